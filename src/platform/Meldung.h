@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace platform {
+
+// Message boxes. Production shows a QMessageBox; tests install a responder that
+// records every box and answers it.
+namespace Meldung {
+
+enum class Symbol { Stop, Frage, Ausrufezeichen, Information };
+enum class Knoepfe { Ok, JaNein };
+enum class Antwort { Ok, Ja, Nein };
+
+struct Box {
+    QString text;   // as given, a CR starts a new line
+    QString titel;
+    Symbol symbol = Symbol::Information;
+    Knoepfe knoepfe = Knoepfe::Ok;
+    Antwort vorgabe = Antwort::Ok;
+};
+
+using Responder = std::function<Antwort(const Box &)>;
+
+// Shows the box modally and returns the button pressed. Closing the box
+// without a button counts as OK, or as No for a Yes/No question.
+Antwort zeigen(const QString &text, Symbol symbol, Knoepfe knoepfe, const QString &titel,
+               Antwort vorgabe = Antwort::Ok);
+
+// Replaces the real message box (tests). An empty responder restores it.
+void setzeResponder(Responder responder);
+
+} // namespace Meldung
+} // namespace platform

@@ -1,0 +1,75 @@
+#include "QtSerialPort.h"
+
+namespace platform {
+
+QtSerialPort::QtSerialPort(QObject *parent) : SerialPort(parent)
+{
+    connect(&port_, &QSerialPort::readyRead, this, &SerialPort::readyRead);
+}
+
+void QtSerialPort::setPortName(const QString &device) { port_.setPortName(device); }
+
+QString QtSerialPort::portName() const { return port_.portName(); }
+
+bool QtSerialPort::setLineSettings19200N81()
+{
+    return port_.setBaudRate(QSerialPort::Baud19200) && port_.setParity(QSerialPort::NoParity)
+        && port_.setDataBits(QSerialPort::Data8) && port_.setStopBits(QSerialPort::OneStop);
+}
+
+void QtSerialPort::setRequestToSend(bool on)
+{
+    // Applied when the port opens; a device without modem-control lines (a
+    // pseudo-terminal, some USB adapters) refuses it, which is not a port failure.
+    requestToSend_ = on;
+    if (port_.isOpen())
+        port_.setRequestToSend(on);
+}
+
+bool QtSerialPort::open()
+{
+    if (port_.isOpen())
+        return true;
+    if (!port_.open(QIODevice::ReadWrite))
+        return false;
+    if (requestToSend_)
+        port_.setRequestToSend(true);
+    port_.clearError();
+    return true;
+}
+
+void QtSerialPort::close()
+{
+    if (port_.isOpen())
+        port_.close();
+}
+
+bool QtSerialPort::isOpen() const { return port_.isOpen(); }
+
+qint64 QtSerialPort::write(const QByteArray &data)
+{
+    if (!port_.isOpen())
+        return -1;
+    const qint64 n = port_.write(data);
+    // Hand the bytes to the driver now rather than on the next event-loop pass.
+    port_.flush();
+    return n;
+}
+
+QByteArray QtSerialPort::readAll()
+{
+    if (!port_.isOpen())
+        return {};
+    return port_.readAll();
+}
+
+QString standardGeraetFuerPort(int portNummer)
+{
+#ifdef Q_OS_WIN
+    return QStringLiteral("COM%1").arg(portNummer);
+#else
+    return QStringLiteral("/dev/ttyS%1").arg(portNummer - 1);
+#endif
+}
+
+} // namespace platform

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+namespace platform {
+
+// The line to the phone. Production uses QSerialPort; tests may use a scripted
+// in-memory port. Every operation fails quietly on a closed port: the channel
+// above skips a failed step and lets its time-out decide.
+class SerialPort : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    ~SerialPort() override = default;
+
+    // Device path (Linux) or port name (Windows) to open.
+    virtual void setPortName(const QString &device) = 0;
+    virtual QString portName() const = 0;
+    // 19200 baud, no parity, 8 data bits, 1 stop bit.
+    virtual bool setLineSettings19200N81() = 0;
+    virtual void setRequestToSend(bool on) = 0;
+    virtual bool open() = 0;
+    virtual void close() = 0;
+    virtual bool isOpen() const = 0;
+    virtual qint64 write(const QByteArray &data) = 0;
+    virtual QByteArray readAll() = 0;
+
+signals:
+    // Emitted from the event loop whenever new input has arrived.
+    void readyRead();
+};
+
+} // namespace platform

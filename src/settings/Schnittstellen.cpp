@@ -1,0 +1,5 @@
+#include "Schnittstellen.h"
+#include "platform/QtSerialPort.h"
+namespace settings {
+QString GeraetFuerPort(int n) { return platform::standardGeraetFuerPort(n); }
+}

@@ -1,0 +1,5 @@
+#include "mdlEinstellungen.h"
+#include "frmEinstellungen.h"
+namespace mdlEinstellungen {
+void EinstellungenLaden(frmEinstellungen &d) { d.optionWaehlen(1); }
+}
