@@ -1,8 +1,240 @@
 #include "mdlInit.h"
-// Placeholder until the search lands.
+
+#include "Programm.h"
+#include "frmStart.h"
+#include "mdlDiv.h"
+
+#include "link/mdlKommunikation.h"
+#include "platform/Bildschirm.h"
+#include "platform/EscTaste.h"
+#include "platform/Meldung.h"
+#include "platform/Programmende.h"
+#include "platform/SerialPort.h"
+#include "platform/Warten.h"
+#include "settings/Schnittstellen.h"
+#include "settings/frmEinstellungen.h"
+#include "settings/mdlMain.h"
+
+#include <QProgressBar>
+#include <QTimer>
+
+using namespace platform::Meldung;
+
 namespace mdlInit {
-void TelefonSuchen() {}
-bool VerbindungPruefen() { return false; }
-bool SchriftPruefen() { return true; }
-void SchriftWarnungZeigen() {}
+
+namespace {
+
+const QString Titel = QStringLiteral("zevizizaz");
+const QString TitelProgrammstart = QStringLiteral("zevizizaz - Programmstart");
+const QByteArray AtzAntwort = QByteArrayLiteral("ATZ\r\r\nOK\r\n");
+
+// The port number of the running search, as the messages name it.
+QString g_portText;
+
+// The search's progress count on the start window.
+void FortschrittSetzen(int wert)
+{
+    if (frmStart *start = frmStart::geladenes())
+        start->progbarStart()->setValue(qMin(wert, start->progbarStart()->maximum()));
 }
+
+int g_fortschritt = 0;
+
+void FortschrittErhoehen() { FortschrittSetzen(++g_fortschritt); }
+
+void FortschrittNull()
+{
+    g_fortschritt = 0;
+    FortschrittSetzen(0);
+}
+
+void StartTimerAnhalten()
+{
+    if (frmStart *start = frmStart::geladenes())
+        start->tmrStart()->stop();
+}
+
+// Step 2 of a pass: the port number is the settings value read as a whole
+// number; 1 to 8 are the ports the program knows.
+bool PortNummerLesen(int &nummer)
+{
+    const QString wert = mdlMain::IniLesen(QStringLiteral("frmEinstellungen"), QStringLiteral("Comport"));
+    bool ok = false;
+    nummer = wert.trimmed().toInt(&ok);
+    g_portText = ok ? QString::number(nummer) : wert;
+    return ok && nummer >= 1 && nummer <= 8;
+}
+
+bool PortOeffnen(int nummer)
+{
+    platform::SerialPort *port = mdlKommunikation::port();
+    if (!port)
+        return false;
+    port->close();
+    port->setPortName(settings::GeraetFuerPort(nummer));
+    if (!port->setLineSettings19200N81())
+        return false;
+    port->setRequestToSend(true);
+    return port->open();
+}
+
+// Asks whether to change the port. No ends the program; Yes hands over to the
+// port dialog. Either way the search is over.
+void PortFrage()
+{
+    StartTimerAnhalten();
+    platform::Warten(0.3);
+    const Antwort a = zeigen(QStringLiteral("Möchten Sie die Schnittstelleneinstellungen ändern ?"), Symbol::Frage,
+                             Knoepfe::JaNein, Titel, Antwort::Ja);
+    mdlKommunikation::PortSchliessen();
+    if (a != Antwort::Ja) {
+        platform::ProgrammBeenden();
+        return;
+    }
+    frmStart::entladen();
+    frmEinstellungen &dialog = frmEinstellungen::instanz();
+    dialog.zeigen();
+    dialog.abbruchZeigen(false);
+}
+
+void PortFehler()
+{
+    StartTimerAnhalten();
+    platform::Warten(0.3);
+    zeigen(QStringLiteral("COM ") + g_portText + QStringLiteral(" konnte nicht geöffnet werden"), Symbol::Ausrufezeichen,
+           Knoepfe::Ok, TitelProgrammstart);
+    PortFrage();
+}
+
+bool ModemFrageWiederholen()
+{
+    const QString text = QStringLiteral(
+        "Am gewählten Port wurde ein Modem, jedoch kein bekanntes Korvane Telefon gefunden. Vermutlich haben Sie den "
+        "Comport gewählt, an dem Ihr Internet Modem angeschlossen ist oder ein Telefon angeschlossen, das nicht "
+        "unterstützt wird.\r\rSoll die Suche mit den gleichen Einstellungen wiederholt werden ?");
+    return zeigen(text, Symbol::Frage, Knoepfe::JaNein, QStringLiteral("zevizizaz  -  Programmstart"), Antwort::Ja)
+        == Antwort::Ja;
+}
+
+bool KeinTelefonFrageWiederholen()
+{
+    const QString text = QStringLiteral("An COM ") + g_portText
+        + QStringLiteral(" konnte via Kabel kein Mobiltelefon gefunden werde. Soll die Suche mit den gleichen "
+                         "Einstellungen wiederholt werden ?");
+    return zeigen(text, Symbol::Frage, Knoepfe::JaNein, TitelProgrammstart, Antwort::Ja) == Antwort::Ja;
+}
+
+void NeuerDurchgangVorbereiten()
+{
+    mdlKommunikation::PortSchliessen();
+    platform::Warten(0.5);
+}
+
+void StartfensterBeschriften(int nummer)
+{
+    if (frmStart *start = frmStart::geladenes())
+        start->setWindowTitle(QStringLiteral("Suche Mobile an COM ") + QString::number(nummer));
+}
+
+} // namespace
+
+void TelefonSuchen()
+{
+    for (;;) {
+        FortschrittNull();
+        int nummer = 0;
+        if (!PortNummerLesen(nummer)) {
+            PortFehler();
+            return;
+        }
+        StartfensterBeschriften(nummer);
+        if (!PortOeffnen(nummer)) {
+            PortFehler();
+            return;
+        }
+        if (!VerbindungPruefen()) {
+            PortFrage();
+            return;
+        }
+        if (!mdlDiv::ModellSetzen()) {
+            if (ModemFrageWiederholen()) {
+                NeuerDurchgangVorbereiten();
+                continue;
+            }
+            PortFrage();
+            return;
+        }
+        if (!mdlDiv::SimPruefen()) {
+            zeigen(QStringLiteral("Der Betrieb ohne SIM Karte ist nicht möglich."), Symbol::Ausrufezeichen, Knoepfe::Ok,
+                   Titel);
+            NeuerDurchgangVorbereiten();
+            continue;
+        }
+        const QByteArray kurzeFehler = QByteArrayLiteral("AT+CMEE=0\r");
+        QByteArray antwort;
+        mdlKommunikation::BefehlSenden(kurzeFehler);
+        mdlKommunikation::AntwortHolen(antwort, kurzeFehler, 1.0f);
+        SchriftWarnungZeigen();
+        Programm::HauptfensterZeigen();
+        return;
+    }
+}
+
+bool VerbindungPruefen()
+{
+    platform::SerialPort *port = mdlKommunikation::port();
+    for (;;) {
+        mdlKommunikation::EingangLeeren();
+        if (!platform::EscGedrueckt()) {
+            FortschrittErhoehen();
+            platform::Warten(0.2);
+            FortschrittErhoehen();
+            platform::Warten(0.2);
+            mdlKommunikation::BefehlSenden(QByteArrayLiteral("ATZ\r"));
+            FortschrittErhoehen();
+            platform::Warten(0.3);
+            FortschrittErhoehen();
+            const QByteArray antwort = port ? port->readAll() : QByteArray();
+            platform::Warten(0.3);
+            // The count comes first: an answer in the pass that runs it out is not used.
+            if (g_fortschritt <= 39) {
+                if (antwort == AtzAntwort)
+                    return true;
+                continue;
+            }
+        }
+        if (!KeinTelefonFrageWiederholen())
+            return false;
+        FortschrittNull();
+    }
+}
+
+bool SchriftPruefen()
+{
+    const std::optional<int> hoehe = platform::BildschirmZeichenhoehe();
+    return !hoehe || *hoehe <= 16;
+}
+
+void SchriftWarnungZeigen()
+{
+    if (SchriftPruefen())
+        return;
+    if (mdlMain::IniLesen(QStringLiteral("frmEinstellungen"), QStringLiteral("SchriftWarnung"))
+        != QLatin1String("<no value>"))
+        return;
+    const QString text = QStringLiteral(
+        "Sie verwenden nicht die Standardschriftgröße von 96dpi - es kommt zu folgenden Einschränkungen:\r\r"
+        "-  Grafiken erscheinen in falscher Größe und füllen die Rahmen nicht aus\r"
+        "-  Der Logoeditor wird deaktiviert\r"
+        "-  Die automatische Logoanpassung an das angeschlossene Telefon wird deaktiviert\r"
+        "-  Die Importfunktion für Logos im *.gif und *.jpg Format wird deaktiviert\r\r"
+        "Hinweise zum Umschalten auf die Standardschriftart finden Sie in der Programmhilfe (F1 drücken).");
+    zeigen(text, Symbol::Stop, Knoepfe::Ok, QStringLiteral("zevizizaz - Warnung Schriftgröße"));
+    if (zeigen(QStringLiteral("Diese Warnung weiterhin anzeigen?"), Symbol::Frage, Knoepfe::JaNein,
+               QStringLiteral("Zentrova  -  Warnung Schriftgröße"), Antwort::Ja)
+        == Antwort::Nein)
+        mdlMain::IniSchreiben(QStringLiteral("frmEinstellungen"), QStringLiteral("SchriftWarnung"),
+                              QStringLiteral("0"));
+}
+
+} // namespace mdlInit

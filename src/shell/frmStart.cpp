@@ -1,0 +1,178 @@
+#include "frmStart.h"
+
+#include "Programm.h"
+#include "Twips.h"
+#include "mdlInit.h"
+
+#include "platform/Einzelinstanz.h"
+#include "platform/ProgrammOrdner.h"
+#include "settings/frmEinstellungen.h"
+#include "settings/mdlEinstellungen.h"
+#include "settings/mdlMain.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPalette>
+#include <QPixmap>
+#include <QProgressBar>
+#include <QScreen>
+#include <QTimer>
+
+namespace {
+
+frmStart *g_startfenster = nullptr;
+
+void platzieren(QWidget *w, int linksTwips, int obenTwips, int breiteTwips = 0, int hoeheTwips = 0)
+{
+    w->move(twips::px(linksTwips), twips::px(obenTwips));
+    if (breiteTwips > 0 && hoeheTwips > 0)
+        w->resize(twips::px(breiteTwips), twips::px(hoeheTwips));
+    else
+        w->adjustSize();
+}
+
+} // namespace
+
+frmStart *frmStart::geladenes() { return g_startfenster; }
+
+bool frmStart::ladenUndZeigen()
+{
+    entladen();
+    g_startfenster = new frmStart;
+    if (!g_startfenster->laden()) {
+        entladen();
+        return false;
+    }
+    if (!g_startfenster->versteckt_)
+        g_startfenster->show();
+    return true;
+}
+
+void frmStart::entladen()
+{
+    if (!g_startfenster)
+        return;
+    frmStart *f = g_startfenster;
+    g_startfenster = nullptr;
+    f->tmrStart_->stop();
+    f->hide();
+    // The search may unload the window from inside its own timer handler.
+    f->deleteLater();
+}
+
+frmStart::frmStart(QWidget *parent)
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setObjectName(QStringLiteral("frmStart"));
+    setWindowTitle(QStringLiteral("suche Telefon"));
+    setFixedSize(twips::px(6060), twips::px(4335));
+
+    QPalette grau = palette();
+    grau.setColor(QPalette::Window, QColor(192, 192, 192));
+    const QPixmap splash(QStringLiteral(":/bilder/splash.png"));
+    if (!splash.isNull())
+        grau.setBrush(QPalette::Window, splash.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    setPalette(grau);
+    setAutoFillBackground(true);
+
+    lblVersion_ = new QLabel(this);
+    lblVersion_->setObjectName(QStringLiteral("lblVersion"));
+    lblVersion_->setAttribute(Qt::WA_TranslucentBackground);
+    platzieren(lblVersion_, 960, 2040);
+
+    Label1_ = new QLabel(QStringLiteral("F1 - Hilfe"), this);
+    Label1_->setObjectName(QStringLiteral("Label1"));
+    Label1_->setAttribute(Qt::WA_TranslucentBackground);
+    QFont klein(QStringLiteral("Arial"));
+    klein.setPointSizeF(8.25);
+    klein.setItalic(true);
+    Label1_->setFont(klein);
+    QPalette weiss = Label1_->palette();
+    weiss.setColor(QPalette::WindowText, Qt::white);
+    Label1_->setPalette(weiss);
+    platzieren(Label1_, 45, 4125);
+
+    progbarStart_ = new QProgressBar(this);
+    progbarStart_->setObjectName(QStringLiteral("progbarStart"));
+    progbarStart_->setTextVisible(false);
+    // Ten probe passes of four steps fill the bar.
+    progbarStart_->setRange(0, 40);
+    progbarStart_->setValue(0);
+    platzieren(progbarStart_, 1450, 4180, 4605, 150);
+
+    tmrStart_ = new QTimer(this);
+    tmrStart_->setObjectName(QStringLiteral("tmrStart"));
+    tmrStart_->setSingleShot(true);
+    tmrStart_->setInterval(100);
+    connect(tmrStart_, &QTimer::timeout, this, &frmStart::tmrStartTimer);
+
+    if (const QScreen *s = QGuiApplication::primaryScreen())
+        move(s->availableGeometry().center() - rect().center());
+
+    for (QWidget *w : {static_cast<QWidget *>(lblVersion_), static_cast<QWidget *>(Label1_)})
+        w->setAccessibleName(static_cast<QLabel *>(w)->text());
+}
+
+frmStart::~frmStart()
+{
+    if (g_startfenster == this)
+        g_startfenster = nullptr;
+}
+
+bool frmStart::laden()
+{
+    if (!platform::EinzigeInstanzSichern())
+        return false;
+
+    lblVersion_->setText(QStringLiteral("v") + Programm::Version);
+    lblVersion_->setAccessibleName(lblVersion_->text());
+    lblVersion_->adjustSize();
+
+    platform::KonfigOrdnerAnlegen();
+
+    if (!QFile::exists(mdlMain::IniDatei()))
+        portDialogZeigen();
+
+    mdlEinstellungen::EinstellungenLaden(frmEinstellungen::instanz());
+
+    if (mdlMain::IniLesen(QStringLiteral("frmEinstellungen"), QStringLiteral("Version")) != Programm::Version)
+        portDialogZeigen();
+    else
+        tmrStart_->start();
+    return true;
+}
+
+void frmStart::portDialogZeigen()
+{
+    frmEinstellungen &dialog = frmEinstellungen::instanz();
+    dialog.optionWaehlen(1);
+    versteckt_ = true;
+    hide();
+    dialog.zeigen();
+}
+
+void frmStart::tmrStartTimer()
+{
+    tmrStart_->stop();
+    mdlInit::TelefonSuchen();
+    if (g_startfenster == this)
+        entladen();
+}
+
+void frmStart::closeEvent(QCloseEvent *ev)
+{
+    // The search runs inside this window; it ends through its own questions.
+    ev->ignore();
+}
+
+void frmStart::keyPressEvent(QKeyEvent *ev)
+{
+    if (ev->key() == Qt::Key_F1) {
+        Programm::HilfeZeigen();
+        return;
+    }
+    QWidget::keyPressEvent(ev);
+}
