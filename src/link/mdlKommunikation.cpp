@@ -1,17 +1,165 @@
 #include "mdlKommunikation.h"
 
 #include "platform/SerialPort.h"
+#include "platform/Warten.h"
 
-// Placeholder until the channel lands.
+#include <QElapsedTimer>
+
+#include <algorithm>
+
 namespace mdlKommunikation {
+
 namespace {
+
 platform::SerialPort *g_port = nullptr;
+
+constexpr int MaxVersuche = 3;
+constexpr char StrgZ = '\x1a';
+const QByteArray CmeFehler = QByteArrayLiteral("+CME ERROR:");
+
+// Final result codes, compared with the last five characters of an attempt.
+const QByteArray FehlerEnden[] = {QByteArrayLiteral("ROR\r\n"), QByteArrayLiteral("ORD\r\n")};
+const QByteArray ErfolgsEnden[] = {QByteArrayLiteral("\nOK\r\n"), QByteArrayLiteral("\r\r\n> "),
+                                   QByteArrayLiteral("RED\r\n")};
+
+enum class Schluss { Keiner, Fehler, Erfolg };
+enum class Versuch { Erfolg, Wiederholen, CmeFehler };
+
+bool portOffen() { return g_port && g_port->isOpen(); }
+
+void schreiben(const QByteArray &text)
+{
+    if (portOffen())
+        g_port->write(text);
 }
+
+QByteArray lesen() { return portOffen() ? g_port->readAll() : QByteArray(); }
+
+// Sleeps until new input arrives or the time has passed. Without a port
+// there is nothing to wake the wait early.
+void schlafen(qint64 millisekunden)
+{
+    if (g_port)
+        platform::WartenAufEingang(*g_port, millisekunden);
+    else
+        platform::Warten(static_cast<double>(millisekunden) / 1000.0);
+}
+
+Schluss schlussErkennen(const QByteArray &gesammelt)
+{
+    const auto endetMit = [&gesammelt](const QByteArray &ende) { return gesammelt.endsWith(ende); };
+    if (std::any_of(std::begin(FehlerEnden), std::end(FehlerEnden), endetMit))
+        return Schluss::Fehler;
+    if (std::any_of(std::begin(ErfolgsEnden), std::end(ErfolgsEnden), endetMit))
+        return Schluss::Erfolg;
+    return Schluss::Keiner;
+}
+
+// The text between the echo (command plus CR LF) and the final result code;
+// the cut is by length only, whatever the phone sent.
+QByteArray antwortAusschneiden(const QByteArray &gesammelt, qsizetype befehlsLaenge)
+{
+    constexpr qsizetype SchlussLaenge = 8; // CR LF CR LF "OK" CR LF
+    if (gesammelt.size() < SchlussLaenge)
+        return {};
+    const QByteArray ohneSchluss = gesammelt.first(gesammelt.size() - SchlussLaenge);
+    const qsizetype echoLaenge = befehlsLaenge + 2;
+    if (ohneSchluss.size() < echoLaenge)
+        return {};
+    return ohneSchluss.sliced(echoLaenge);
+}
+
+// One attempt: gathers input pass by pass until a final result code, the
+// time-out or the size bound ends it.
+Versuch versuchen(qint64 grenzeNs, QByteArray &gesammelt)
+{
+    QElapsedTimer start;
+    start.start();
+    gesammelt.clear();
+    for (;;) {
+        platform::EreignisseAbarbeiten();
+        const qsizetype bisher = gesammelt.size();
+        gesammelt += lesen();
+        // Only the new input (and the few characters before it) can hold a new match.
+        const qsizetype suchAb = std::max<qsizetype>(0, bisher - (CmeFehler.size() - 1));
+        if (gesammelt.indexOf(CmeFehler, suchAb) >= 0)
+            return Versuch::CmeFehler;
+        // Before the tail: a reply completed in the pass in which the time
+        // runs out is late.
+        const qint64 vergangenNs = start.nsecsElapsed();
+        if (vergangenNs > grenzeNs)
+            return Versuch::Wiederholen;
+        // A phone that streams without end is treated like an error reply.
+        if (gesammelt.size() > MaxAntwortLaenge)
+            return Versuch::Wiederholen;
+        switch (schlussErkennen(gesammelt)) {
+        case Schluss::Erfolg:
+            return Versuch::Erfolg;
+        case Schluss::Fehler:
+            return Versuch::Wiederholen;
+        case Schluss::Keiner:
+            break;
+        }
+        // Rounded up, so the wake-up lies past the deadline.
+        schlafen((grenzeNs - vergangenNs) / 1'000'000 + 1);
+    }
+}
+
+} // namespace
+
 void setzePort(platform::SerialPort *p) { g_port = p; }
+
 platform::SerialPort *port() { return g_port; }
-void BefehlSenden(const QByteArray &) {}
-bool AntwortHolen(QByteArray &antwort, const QByteArray &, float) { antwort.clear(); return false; }
-void TelefonReset() {}
-void EingangLeeren() {}
-void PortSchliessen() { if (g_port) g_port->close(); }
+
+void BefehlSenden(const QByteArray &text)
+{
+    EingangLeeren();
+    schreiben(text);
+}
+
+bool AntwortHolen(QByteArray &antwort, const QByteArray &befehl, float timeoutSekunden)
+{
+    const qint64 grenzeNs = static_cast<qint64>(static_cast<double>(timeoutSekunden) * 1e9);
+    QByteArray gesammelt;
+    for (int versuch = 1;; ++versuch) {
+        switch (versuchen(grenzeNs, gesammelt)) {
+        case Versuch::CmeFehler:
+            return false;
+        case Versuch::Erfolg:
+            antwort = antwortAusschneiden(gesammelt, befehl.size());
+            return true;
+        case Versuch::Wiederholen:
+            break;
+        }
+        if (versuch >= MaxVersuche) {
+            antwort.clear();
+            return false;
+        }
+        TelefonReset();
+        BefehlSenden(befehl);
+    }
+}
+
+void TelefonReset()
+{
+    platform::Warten(0.1);
+    for (int i = 0; i < 2; ++i) {
+        BefehlSenden(QByteArray(1, StrgZ)); // ends a pending data entry
+        platform::Warten(0.1);
+        BefehlSenden(QByteArrayLiteral("ATZ\r"));
+        platform::Warten(0.1);
+        platform::EreignisseAbarbeiten();
+        EingangLeeren();
+    }
+    EingangLeeren();
+}
+
+void EingangLeeren() { lesen(); }
+
+void PortSchliessen()
+{
+    if (portOffen())
+        g_port->close();
+}
+
 } // namespace mdlKommunikation
