@@ -1,7 +1,232 @@
 #include "mdlMain.h"
-// Placeholder until the settings file lands.
+
+#include "platform/ProgrammOrdner.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QFileInfo>
+#include <QList>
+#include <QSaveFile>
+
+#include <optional>
+
 namespace mdlMain {
-QString IniDatei() { return {}; }
-QString IniLesen(const QString &, const QString &) { return QStringLiteral("<no value>"); }
-QString IniSchreiben(const QString &, const QString &, const QString &) { return QStringLiteral("Ok"); }
+
+namespace {
+
+const QString KeinWert = QStringLiteral("<no value>");
+
+// Reads give back what a 256-character buffer holds.
+constexpr qsizetype MaxWertLaenge = 255;
+
+// The settings file is tiny; a larger one is damaged or not ours. Reads look
+// at this much of it, writes leave a larger file alone rather than cut it.
+constexpr qint64 MaxDateiGroesse = 1024 * 1024;
+
+const QByteArray Utf8Bom = QByteArrayLiteral("\xEF\xBB\xBF");
+
+// One line of the file as byte offsets: the text is [anfang, inhaltEnde),
+// the line break (CR LF, LF, CR or none at the end) is [inhaltEnde, ende).
+struct Zeile {
+    qsizetype anfang = 0;
+    qsizetype inhaltEnde = 0;
+    qsizetype ende = 0;
+};
+
+QList<Zeile> zeilenZerlegen(const QByteArray &text)
+{
+    QList<Zeile> zeilen;
+    qsizetype pos = text.startsWith(Utf8Bom) ? Utf8Bom.size() : 0;
+    while (pos < text.size()) {
+        Zeile z;
+        z.anfang = pos;
+        while (pos < text.size() && text[pos] != '\n' && text[pos] != '\r')
+            ++pos;
+        z.inhaltEnde = pos;
+        if (pos < text.size() && text[pos] == '\r')
+            ++pos;
+        if (pos < text.size() && text[pos] == '\n')
+            ++pos;
+        z.ende = pos;
+        zeilen.append(z);
+    }
+    return zeilen;
 }
+
+QByteArrayView inhalt(const QByteArray &text, const Zeile &z)
+{
+    return QByteArrayView(text).sliced(z.anfang, z.inhaltEnde - z.anfang);
+}
+
+bool gleicherName(QByteArrayView imText, const QString &gesucht)
+{
+    return QString::fromUtf8(imText).trimmed().compare(gesucht.trimmed(), Qt::CaseInsensitive) == 0;
+}
+
+// The name of a section head "[name]", or nothing for any other line.
+std::optional<QByteArrayView> abschnittsName(QByteArrayView zeile)
+{
+    const QByteArrayView t = zeile.trimmed();
+    if (!t.startsWith('['))
+        return std::nullopt;
+    const qsizetype zu = t.indexOf(']');
+    if (zu < 0)
+        return std::nullopt;
+    return t.sliced(1, zu - 1);
+}
+
+struct Fundstelle {
+    qsizetype abschnitt = -1;    // line of the section head
+    qsizetype letzteZeile = -1;  // last non-blank line of the section
+    qsizetype schluessel = -1;   // line of the key
+};
+
+// Finds the first section of that name and the first key of that name in it.
+// Lines before any section head and lines without '=' belong to no key.
+Fundstelle suchen(const QByteArray &text, const QList<Zeile> &zeilen, const QString &abschnitt,
+                  const QString &schluessel)
+{
+    Fundstelle f;
+    for (qsizetype i = 0; i < zeilen.size(); ++i) {
+        const QByteArrayView zeile = inhalt(text, zeilen[i]);
+        if (const auto name = abschnittsName(zeile)) {
+            if (f.abschnitt >= 0)
+                break;
+            if (gleicherName(*name, abschnitt))
+                f.abschnitt = f.letzteZeile = i;
+            continue;
+        }
+        if (f.abschnitt < 0)
+            continue;
+        if (!zeile.trimmed().isEmpty())
+            f.letzteZeile = i;
+        const qsizetype gleich = zeile.indexOf('=');
+        if (gleich >= 0 && f.schluessel < 0 && gleicherName(zeile.first(gleich), schluessel))
+            f.schluessel = i;
+    }
+    return f;
+}
+
+std::optional<QByteArray> dateiLesen(const QString &pfad, qint64 hoechstens)
+{
+    if (!QFileInfo(pfad).isFile())
+        return std::nullopt;
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray text = datei.read(hoechstens);
+    if (datei.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return text;
+}
+
+// New lines take the file's own line break; a new file the platform's.
+QByteArray zeilenUmbruch(const QByteArray &text, const QList<Zeile> &zeilen)
+{
+    for (const Zeile &z : zeilen) {
+        if (z.ende > z.inhaltEnde)
+            return text.sliced(z.inhaltEnde, z.ende - z.inhaltEnde);
+    }
+#ifdef Q_OS_WIN
+    return QByteArrayLiteral("\r\n");
+#else
+    return QByteArrayLiteral("\n");
+#endif
+}
+
+// A line break in a value would start a line of its own, that is another key
+// or section: the value ends where its first line ends.
+QString ersteZeile(const QString &wert)
+{
+    for (qsizetype i = 0; i < wert.size(); ++i) {
+        if (wert[i] == u'\r' || wert[i] == u'\n')
+            return wert.first(i);
+    }
+    return wert;
+}
+
+// The file's text with the key set to the value; all other bytes unchanged.
+QByteArray mitWert(QByteArray text, const QString &abschnitt, const QString &schluessel, const QString &wert)
+{
+    const QList<Zeile> zeilen = zeilenZerlegen(text);
+    const QByteArray umbruch = zeilenUmbruch(text, zeilen);
+    const QByteArray wertBytes = ersteZeile(wert).toUtf8();
+    const QByteArray schluesselZeile = schluessel.toUtf8() + '=' + wertBytes;
+    const Fundstelle f = suchen(text, zeilen, abschnitt, schluessel);
+
+    if (f.schluessel >= 0) {
+        // Keep the key as written, and the blanks after '=', replace the rest.
+        const Zeile &z = zeilen[f.schluessel];
+        qsizetype wertAnfang = text.indexOf('=', z.anfang) + 1;
+        while (wertAnfang < z.inhaltEnde && (text[wertAnfang] == ' ' || text[wertAnfang] == '\t'))
+            ++wertAnfang;
+        return text.replace(wertAnfang, z.inhaltEnde - wertAnfang, wertBytes);
+    }
+    if (f.abschnitt >= 0) {
+        const Zeile &z = zeilen[f.letzteZeile];
+        const bool ohneUmbruch = z.ende == z.inhaltEnde;
+        return text.insert(z.ende, (ohneUmbruch ? umbruch : QByteArray()) + schluesselZeile + umbruch);
+    }
+    if (!text.isEmpty() && !text.endsWith('\n') && !text.endsWith('\r'))
+        text += umbruch;
+    return text + '[' + abschnitt.toUtf8() + ']' + umbruch + schluesselZeile + umbruch;
+}
+
+void schreiben(const QString &abschnitt, const QString &schluessel, const QString &wert)
+{
+    const QString pfad = IniDatei();
+    QByteArray text;
+    const QFileInfo info(pfad);
+    if (info.exists() || info.isSymLink()) {
+        if (!info.isFile() || info.size() > MaxDateiGroesse)
+            return;
+        const auto gelesen = dateiLesen(pfad, MaxDateiGroesse);
+        if (!gelesen)
+            return;
+        text = *gelesen;
+    }
+    const QByteArray neu = mitWert(text, abschnitt, schluessel, wert);
+
+    // Written beside the file and renamed over it: a refused or broken write
+    // leaves the old file complete.
+    QSaveFile datei(pfad);
+    if (!datei.open(QIODevice::WriteOnly))
+        return;
+    if (datei.write(neu) != neu.size()) {
+        datei.cancelWriting();
+        return;
+    }
+    datei.commit();
+}
+
+} // namespace
+
+QString IniDatei() { return platform::KonfigOrdner() + QStringLiteral("/zevizizaz.ini"); }
+
+QString IniLesen(const QString &abschnitt, const QString &schluessel)
+{
+    const auto text = dateiLesen(IniDatei(), MaxDateiGroesse);
+    if (!text)
+        return KeinWert;
+    const QList<Zeile> zeilen = zeilenZerlegen(*text);
+    const Fundstelle f = suchen(*text, zeilen, abschnitt, schluessel);
+    if (f.schluessel < 0)
+        return KeinWert;
+
+    const QByteArrayView zeile = inhalt(*text, zeilen[f.schluessel]);
+    QString wert = QString::fromUtf8(zeile.sliced(zeile.indexOf('=') + 1)).trimmed();
+    if (wert.size() > MaxWertLaenge) {
+        wert.truncate(MaxWertLaenge);
+        if (wert.back().isHighSurrogate())
+            wert.chop(1);
+    }
+    return wert;
+}
+
+QString IniSchreiben(const QString &abschnitt, const QString &schluessel, const QString &wert)
+{
+    schreiben(abschnitt, schluessel, wert);
+    return QStringLiteral("Ok");
+}
+
+} // namespace mdlMain
