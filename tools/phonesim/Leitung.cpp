@@ -1,0 +1,238 @@
+#include "Leitung.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace phonesim {
+
+namespace {
+
+constexpr char CtrlZ = 0x1a;
+// Paced output is written in small batches rather than byte by byte, to keep
+// the wake-ups few; no byte leaves before its time.
+constexpr std::size_t Stapel = 8;
+
+bool rohModus(int fd)
+{
+    termios t{};
+    if (tcgetattr(fd, &t) != 0)
+        return false;
+    cfmakeraw(&t);
+    cfsetispeed(&t, B19200);
+    cfsetospeed(&t, B19200);
+    return tcsetattr(fd, TCSANOW, &t) == 0;
+}
+
+std::string systemFehler(const char *was) { return std::string(was) + ": " + std::strerror(errno); }
+
+} // namespace
+
+Leitung::Leitung(Telefon &telefon, Stoerungen &stoerungen, Protokoll &protokoll)
+    : telefon_(telefon), stoerungen_(stoerungen), protokoll_(protokoll)
+{
+}
+
+Leitung::~Leitung()
+{
+    if (slave_ >= 0)
+        ::close(slave_);
+    if (master_ >= 0)
+        ::close(master_);
+}
+
+std::string Leitung::oeffnen(std::string &fehler)
+{
+    master_ = posix_openpt(O_RDWR | O_NOCTTY);
+    if (master_ < 0) {
+        fehler = systemFehler("posix_openpt");
+        return {};
+    }
+    const char *name = nullptr;
+    if (grantpt(master_) != 0 || unlockpt(master_) != 0 || !(name = ptsname(master_))) {
+        fehler = systemFehler("pseudo-terminal");
+        return {};
+    }
+    const std::string geraet = name;
+    // Our own descriptor of the program's side keeps the pair alive while the
+    // program has it closed, so the master never sees EIO.
+    slave_ = ::open(geraet.c_str(), O_RDWR | O_NOCTTY);
+    if (slave_ < 0 || !rohModus(slave_) || !rohModus(master_)
+        || fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK) != 0) {
+        fehler = systemFehler(geraet.c_str());
+        return {};
+    }
+    return geraet;
+}
+
+short Leitung::erwarteteEreignisse() const { return ungeschrieben_.empty() ? POLLIN : POLLIN | POLLOUT; }
+
+void Leitung::lesen(double jetzt)
+{
+    char puffer[4096];
+    while (offen()) {
+        const ssize_t n = ::read(master_, puffer, sizeof puffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return;
+        protokoll_.empfangen(jetzt, std::string_view(puffer, static_cast<std::size_t>(n)));
+        empfangen_ += static_cast<std::size_t>(n);
+        if (stoerungen_.stille())
+            continue;
+        for (ssize_t i = 0; i < n; ++i) {
+            // The byte is complete at the receiver one character time after the
+            // previous one (or after now, when the line was idle).
+            const double ankunft = takt_ ? std::max(jetzt, eingangFrei_) + Zeichenzeit : jetzt;
+            eingangFrei_ = ankunft;
+            eingang_.push_back({puffer[i], ankunft});
+        }
+    }
+}
+
+void Leitung::schreiben(double jetzt)
+{
+    while (offen() && !ungeschrieben_.empty()) {
+        const ssize_t n = ::write(master_, ungeschrieben_.data(), ungeschrieben_.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 && errno == EAGAIN)
+            return; // the program's input is full; poll() says when there is room
+        if (n <= 0) {
+            protokoll_.ereignis(jetzt, systemFehler("write failed, output dropped"));
+            ungeschrieben_.clear();
+            return;
+        }
+        protokoll_.gesendet(jetzt, std::string_view(ungeschrieben_.data(), static_cast<std::size_t>(n)));
+        gesendet_ += static_cast<std::size_t>(n);
+        ungeschrieben_.erase(0, static_cast<std::size_t>(n));
+    }
+}
+
+void Leitung::fortschreiten(double jetzt)
+{
+    if (!offen())
+        return;
+    if (stoerungen_.stille())
+        eingang_.clear();
+    while (!eingang_.empty() && eingang_.front().zeit <= jetzt && offen()) {
+        const char c = eingang_.front().zeichen;
+        eingang_.pop_front();
+        if (const auto einheit = telefon_.zeichen(c))
+            behandeln(*einheit, jetzt);
+    }
+    ausgabeFortschreiten(jetzt);
+    if (stoerungen_.auflegenNach() == 0 && ausgang_.empty() && ungeschrieben_.empty())
+        auflegen(jetzt);
+}
+
+void Leitung::behandeln(const Einheit &e, double jetzt)
+{
+    std::string antwort;
+    if (const auto alsCme = stoerungen_.ablehnungFuer(e))
+        antwort = telefon_.ablehnen(e, *alsCme);
+    else
+        antwort = telefon_.ausfuehren(e);
+    if (e.art == Einheit::Art::Daten)
+        stoerungen_.blockBeantwortet();
+    einreihen(stoerungen_.vorspannNehmen() + antwort, jetzt + stoerungen_.verzoegerung());
+}
+
+void Leitung::einreihen(const std::string &text, double ab)
+{
+    const std::size_t stueck = stoerungen_.stueckGroesse();
+    if (stueck == 0 || text.size() <= stueck) {
+        ausgang_.push_back({text, ab, 0});
+        return;
+    }
+    for (std::size_t pos = 0; pos < text.size(); pos += stueck)
+        ausgang_.push_back({text.substr(pos, stueck), pos == 0 ? ab : 0, pos == 0 ? 0 : stoerungen_.stueckPause()});
+}
+
+void Leitung::senden(double jetzt, const std::string &text) { einreihen(text, jetzt); }
+
+double Leitung::stueckBeginn(const Stueck &s) const
+{
+    return s.begonnen ? s.beginn : std::max(s.ab, letzteFreigabe_ + s.luecke);
+}
+
+// When the next byte of the piece is complete at the program's end.
+double Leitung::freigabeZeit(const Stueck &s) const
+{
+    const double beginn = stueckBeginn(s);
+    return takt_ ? std::max(beginn, letzteFreigabe_) + Zeichenzeit : beginn;
+}
+
+void Leitung::ausgabeFortschreiten(double jetzt)
+{
+    std::string raus;
+    while (!ausgang_.empty()) {
+        Stueck &s = ausgang_.front();
+        s.beginn = stueckBeginn(s);
+        s.begonnen = true;
+        while (s.pos < s.text.size()) {
+            const double freigabe = freigabeZeit(s);
+            if (freigabe > jetzt)
+                break;
+            raus += s.text[s.pos++];
+            letzteFreigabe_ = takt_ ? freigabe : jetzt;
+        }
+        if (s.pos < s.text.size())
+            break;
+        ausgang_.pop_front();
+    }
+    if (!raus.empty()) {
+        ungeschrieben_ += raus;
+        schreiben(jetzt);
+    }
+}
+
+double Leitung::naechsterTermin() const
+{
+    double termin = std::numeric_limits<double>::infinity();
+    if (!offen())
+        return termin;
+    if (!eingang_.empty()) {
+        // Only a CR or a Ctrl-Z can complete a unit; the bytes before it wait.
+        const auto ende = std::find_if(eingang_.begin(), eingang_.end(),
+                                       [](const Ankunft &a) { return a.zeichen == '\r' || a.zeichen == CtrlZ; });
+        termin = (ende != eingang_.end() ? *ende : eingang_.back()).zeit;
+    }
+    if (!ausgang_.empty()) {
+        const Stueck &s = ausgang_.front();
+        const std::size_t rest = s.text.size() - s.pos;
+        const double stapel = takt_ ? static_cast<double>(std::min(Stapel, rest) - 1) * Zeichenzeit : 0;
+        termin = std::min(termin, freigabeZeit(s) + stapel);
+    } else if (stoerungen_.auflegenNach() == 0 && ungeschrieben_.empty()) {
+        termin = 0; // hang up now
+    }
+    return termin;
+}
+
+void Leitung::auflegen(double jetzt)
+{
+    if (slave_ >= 0)
+        ::close(slave_);
+    if (master_ >= 0)
+        ::close(master_);
+    slave_ = master_ = -1;
+    eingang_.clear();
+    ausgang_.clear();
+    ungeschrieben_.clear();
+    telefon_.verbindungVerloren();
+    stoerungen_.aufgelegt();
+    protokoll_.ereignis(jetzt, "hangup: device closed");
+}
+
+void Leitung::markieren()
+{
+    empfangenMarke_ = empfangen_;
+    gesendetMarke_ = gesendet_;
+}
+
+} // namespace phonesim

@@ -1,0 +1,212 @@
+#include "Stoerungen.h"
+
+#include "Protokoll.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+
+namespace phonesim {
+
+namespace {
+
+std::string gross(std::string_view s)
+{
+    std::string r(s);
+    std::transform(r.begin(), r.end(), r.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return r;
+}
+
+std::string_view ohneRaender(std::string_view s)
+{
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front())))
+        s.remove_prefix(1);
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back())))
+        s.remove_suffix(1);
+    return s;
+}
+
+// Splits off the first blank-separated word.
+std::string_view erstesWort(std::string_view &s)
+{
+    s = ohneRaender(s);
+    const std::size_t ende = std::min(s.find(' '), s.size());
+    const std::string_view wort = s.substr(0, ende);
+    s = ohneRaender(s.substr(ende));
+    return wort;
+}
+
+std::optional<int> nichtNegativ(std::string_view s)
+{
+    int wert = 0;
+    const auto [ende, fehler] = std::from_chars(s.data(), s.data() + s.size(), wert);
+    if (fehler != std::errc() || ende != s.data() + s.size() || wert < 0)
+        return std::nullopt;
+    return wert;
+}
+
+void verbrauchen(int &rest)
+{
+    if (rest > 0)
+        --rest;
+}
+
+} // namespace
+
+std::string Stoerungen::setzen(std::string_view befehl)
+{
+    std::string_view rest = befehl;
+    const std::string art = gross(erstesWort(rest));
+    const bool aus = gross(rest) == "OFF";
+
+    if (art == "CLEAR" && rest.empty()) {
+        *this = Stoerungen{};
+        return {};
+    }
+    if (art == "SILENCE" && (aus || gross(rest) == "ON")) {
+        stille_ = !aus;
+        return {};
+    }
+    if (art == "ERROR" || art == "CME") {
+        const bool cme = art == "CME";
+        if (aus) {
+            std::erase_if(regeln_, [cme](const Regel &r) { return r.cme == cme; });
+            return {};
+        }
+        return regelSetzen(cme, rest);
+    }
+    if (art == "UNSOLICITED") {
+        if (aus) {
+            vorspann_.clear();
+            vorspannRest_ = 0;
+            return {};
+        }
+        return vorspannSetzen(rest);
+    }
+    if (art == "SPLIT") {
+        if (aus) {
+            stueckGroesse_ = 0;
+            return {};
+        }
+        const auto groesse = nichtNegativ(erstesWort(rest));
+        const auto pause = nichtNegativ(rest);
+        if (!groesse || *groesse < 1 || !pause)
+            return "split takes the piece size in bytes and the pause in ms";
+        stueckGroesse_ = static_cast<std::size_t>(*groesse);
+        stueckPauseMs_ = *pause;
+        return {};
+    }
+    if (art == "SLOW") {
+        const auto ms = aus ? std::optional<int>(0) : nichtNegativ(rest);
+        if (!ms)
+            return "slow takes the delay in ms";
+        verzoegerungMs_ = *ms;
+        return {};
+    }
+    if (art == "HANGUP") {
+        const auto bloecke = aus ? std::optional<int>(-1) : nichtNegativ(rest);
+        if (!bloecke)
+            return "hangup takes the number of blocks";
+        auflegenNach_ = *bloecke;
+        return {};
+    }
+    return "unknown fault: " + std::string(befehl);
+}
+
+std::string Stoerungen::regelSetzen(bool cme, std::string_view argumente)
+{
+    const std::string muster = gross(erstesWort(argumente));
+    if (muster.empty())
+        return "which command?";
+    int anzahl = -1;
+    if (!argumente.empty()) {
+        const auto n = nichtNegativ(argumente);
+        if (!n || *n < 1)
+            return "the count must be a positive number";
+        anzahl = *n;
+    }
+    regeln_.push_back({muster, cme, anzahl});
+    return {};
+}
+
+std::string Stoerungen::vorspannSetzen(std::string_view argumente)
+{
+    // Either the bare escaped text, or "text" in quotes followed by a count.
+    std::string_view text = argumente;
+    int anzahl = -1;
+    if (text.size() >= 2 && text.front() == '"') {
+        std::size_t ende = 1;
+        while (ende < text.size() && text[ende] != '"')
+            ende += text[ende] == '\\' ? 2 : 1;
+        if (ende >= text.size())
+            return "missing closing quote";
+        std::string_view nachher = ohneRaender(text.substr(ende + 1));
+        text = text.substr(1, ende - 1);
+        if (!nachher.empty()) {
+            const auto n = nichtNegativ(nachher);
+            if (!n || *n < 1)
+                return "the count must be a positive number";
+            anzahl = *n;
+        }
+    }
+    const auto bytes = demaskieren(text);
+    if (!bytes || bytes->empty())
+        return "the text is empty or has a broken escape";
+    vorspann_ = *bytes;
+    vorspannRest_ = anzahl;
+    return {};
+}
+
+std::optional<bool> Stoerungen::ablehnungFuer(const Einheit &e)
+{
+    const std::string text = e.art == Einheit::Art::Daten ? "DATA" : gross(e.text);
+    for (auto it = regeln_.begin(); it != regeln_.end(); ++it) {
+        if (!text.starts_with(it->muster))
+            continue;
+        const bool cme = it->cme;
+        verbrauchen(it->rest);
+        if (it->rest == 0)
+            regeln_.erase(it);
+        return cme;
+    }
+    return std::nullopt;
+}
+
+std::string Stoerungen::vorspannNehmen()
+{
+    if (vorspannRest_ == 0)
+        return {};
+    std::string text = vorspann_;
+    verbrauchen(vorspannRest_);
+    return text;
+}
+
+void Stoerungen::blockBeantwortet()
+{
+    if (auflegenNach_ > 0)
+        --auflegenNach_;
+}
+
+std::string Stoerungen::beschreibung() const
+{
+    std::string text;
+    const auto anhaengen = [&text](const std::string &teil) { text += (text.empty() ? "" : "; ") + teil; };
+    if (stille_)
+        anhaengen("silence on");
+    for (const Regel &r : regeln_)
+        anhaengen(std::string(r.cme ? "cme " : "error ") + r.muster
+                  + (r.rest > 0 ? " " + std::to_string(r.rest) : ""));
+    if (vorspannRest_ != 0)
+        anhaengen("unsolicited \"" + maskieren(vorspann_) + "\""
+                  + (vorspannRest_ > 0 ? " " + std::to_string(vorspannRest_) : ""));
+    if (stueckGroesse_ > 0)
+        anhaengen("split " + std::to_string(stueckGroesse_) + " " + std::to_string(stueckPauseMs_));
+    if (verzoegerungMs_ > 0)
+        anhaengen("slow " + std::to_string(verzoegerungMs_));
+    if (auflegenNach_ >= 0)
+        anhaengen("hangup " + std::to_string(auflegenNach_));
+    return text.empty() ? "none" : text;
+}
+
+} // namespace phonesim

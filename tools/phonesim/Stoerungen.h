@@ -1,0 +1,61 @@
+#pragma once
+
+#include "Telefon.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace phonesim {
+
+// The faults the line and the phone can show, switched by text such as
+// "silence on", "error AT+CGMM", "split 3 20" (see README.md). A count of
+// -1 means "every time".
+class Stoerungen {
+public:
+    // Applies one switch. Returns an empty text on success, else what is wrong.
+    std::string setzen(std::string_view befehl);
+
+    // Whether this unit is to be refused: nothing, or whether as +CME ERROR.
+    // A counted rule is used up by this call.
+    std::optional<bool> ablehnungFuer(const Einheit &e);
+
+    // Text to send before the next answer (used up like a counted rule).
+    std::string vorspannNehmen();
+
+    bool stille() const { return stille_; }
+    std::size_t stueckGroesse() const { return stueckGroesse_; }
+    double stueckPause() const { return stueckPauseMs_ / 1000.0; }
+    double verzoegerung() const { return verzoegerungMs_ / 1000.0; }
+
+    // Hang-up: the device closes after this many more data blocks have been
+    // answered; -1 when no hang-up is due.
+    int auflegenNach() const { return auflegenNach_; }
+    void blockBeantwortet();
+    void aufgelegt() { auflegenNach_ = -1; }
+
+    // The switches in force, in the form setzen takes them.
+    std::string beschreibung() const;
+
+private:
+    struct Regel {
+        std::string muster; // upper case; "DATA" stands for a data block
+        bool cme = false;
+        int rest = -1;
+    };
+
+    std::string regelSetzen(bool cme, std::string_view argumente);
+    std::string vorspannSetzen(std::string_view argumente);
+
+    bool stille_ = false;
+    std::vector<Regel> regeln_;
+    std::string vorspann_;
+    int vorspannRest_ = 0;
+    std::size_t stueckGroesse_ = 0;
+    int stueckPauseMs_ = 0;
+    int verzoegerungMs_ = 0;
+    int auflegenNach_ = -1;
+};
+
+} // namespace phonesim
