@@ -1,0 +1,307 @@
+#include "ScriptedSerialPort.h"
+#include "link/mdlKommunikation.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+#include <QTimer>
+
+using Antwort = ScriptedSerialPort::Antwort;
+using Art = ScriptedSerialPort::Art;
+
+namespace {
+
+const QByteArray StrgZ(1, '\x1a');
+const QByteArray Atz = QByteArrayLiteral("ATZ\r");
+const QByteArray Cgmm = QByteArrayLiteral("AT+CGMM\r");
+const QByteArray BlockKopf = QByteArrayLiteral("AT^KBNW=\"BMP\",0,1,2\r");
+const QByteArray BlockLesen = QByteArrayLiteral("AT^KBNR=\"BMP\",0\r");
+
+// Writes of one call that makes `versuche` attempts: the caller's own send,
+// then a reset (Ctrl-Z, ATZ, twice) before each resend.
+QList<QByteArray> schreibvorgaenge(const QByteArray &befehl, int versuche)
+{
+    QList<QByteArray> w{befehl};
+    for (int i = 1; i < versuche; ++i)
+        w << StrgZ << Atz << StrgZ << Atz << befehl;
+    return w;
+}
+
+} // namespace
+
+class tst_Kommunikation : public QObject {
+    Q_OBJECT
+
+    ScriptedSerialPort *port_ = nullptr;
+
+    bool befehl(const QByteArray &text, QByteArray &antwort, float timeout)
+    {
+        mdlKommunikation::BefehlSenden(text);
+        return mdlKommunikation::AntwortHolen(antwort, text, timeout);
+    }
+
+private slots:
+    void init()
+    {
+        port_ = new ScriptedSerialPort;
+        port_->wennGleich(Atz).antworte(Antwort::text("ATZ\r\r\nOK\r\n"));
+        QVERIFY(port_->open());
+        mdlKommunikation::setzePort(port_);
+    }
+
+    void cleanup()
+    {
+        mdlKommunikation::setzePort(nullptr);
+        delete port_;
+        port_ = nullptr;
+    }
+
+    // One row per phone behaviour: the answers to the caller's send and to
+    // each resend (an empty answer is silence; the last one repeats).
+    void antwortHolen_data()
+    {
+        QTest::addColumn<QByteArray>("befehlsText");
+        QTest::addColumn<QList<QByteArray>>("antworten");
+        QTest::addColumn<float>("timeout");
+        QTest::addColumn<bool>("erfolg");
+        QTest::addColumn<QByteArray>("antwortText");
+        QTest::addColumn<int>("versuche");
+
+        const QByteArray vorher = "unverändert";
+        QTest::newRow("Modell mit Echo") << Cgmm << QList<QByteArray>{Cgmm + "\r\nN60a\r\n\r\nOK\r\n"} << 5.0f
+                                         << true << QByteArray("N60a") << 1;
+        QTest::newRow("OK ohne Echo") << QByteArray("AT\r") << QList<QByteArray>{"\r\nOK\r\n"} << 5.0f << true
+                                      << QByteArray() << 1;
+        QTest::newRow("Datenaufforderung") << BlockKopf << QList<QByteArray>{BlockKopf + "\r\n> "} << 5.0f << true
+                                           << QByteArray() << 1;
+        QTest::newRow("mehrzeilig") << BlockLesen
+                                    << QList<QByteArray>{BlockLesen + "\r\n^KBNR: 1,2\r\n0A0B\r\n^KBNR: 2,2\r\n0C\r\n\r\nOK\r\n"}
+                                    << 5.0f << true << QByteArray("^KBNR: 1,2\r\n0A0B\r\n^KBNR: 2,2\r\n0C") << 1;
+        // The cut is by length only, whatever the result code.
+        QTest::newRow("RED beendet") << QByteArray("AT\r") << QList<QByteArray>{"AT\r\r\nREGISTERED\r\n"} << 5.0f
+                                     << true << QByteArray("REGI") << 1;
+        QTest::newRow("kürzer als Echo") << Cgmm << QList<QByteArray>{"X\r\n\r\nOK\r\n"} << 5.0f << true
+                                         << QByteArray() << 1;
+        QTest::newRow("CME am Ende") << BlockKopf << QList<QByteArray>{BlockKopf + "\r\n+CME ERROR: 4\r\n"} << 5.0f
+                                     << false << vorher << 1;
+        QTest::newRow("CME ohne Zeilenende") << BlockKopf << QList<QByteArray>{"+CME ERROR: 4"} << 5.0f << false
+                                             << vorher << 1;
+        QTest::newRow("CME vor OK") << BlockKopf << QList<QByteArray>{"\r\n+CME ERROR: 4\r\n\r\nOK\r\n"} << 5.0f
+                                    << false << vorher << 1;
+        QTest::newRow("ERROR dreimal") << QByteArray("AT\r") << QList<QByteArray>{"AT\r\r\nERROR\r\n"} << 5.0f
+                                       << false << QByteArray() << 3;
+        QTest::newRow("ERROR dann OK") << Cgmm
+                                       << QList<QByteArray>{Cgmm + "\r\nERROR\r\n", Cgmm + "\r\nR10\r\n\r\nOK\r\n"}
+                                       << 5.0f << true << QByteArray("R10") << 2;
+        QTest::newRow("ORD wiederholt") << QByteArray("AT\r")
+                                        << QList<QByteArray>{"AT\r\r\nNO RECORD\r\n", "AT\r\r\nOK\r\n"} << 5.0f
+                                        << true << QByteArray() << 2;
+        QTest::newRow("Stille") << QByteArray("AT\r") << QList<QByteArray>{""} << 0.1f << false << QByteArray() << 3;
+        QTest::newRow("weniger als fünf Zeichen") << QByteArray("AT\r") << QList<QByteArray>{"OK\r\n", "\r\nOK\r\n"}
+                                                  << 0.2f << true << QByteArray() << 2;
+        QTest::newRow("Stille dann Antwort")
+            << Cgmm << QList<QByteArray>{"", "", Cgmm + "\r\nVX70\r\n\r\nOK\r\n"} << 0.1f << true
+            << QByteArray("VX70") << 3;
+    }
+
+    void antwortHolen()
+    {
+        QFETCH(QByteArray, befehlsText);
+        QFETCH(QList<QByteArray>, antworten);
+        QFETCH(float, timeout);
+        QFETCH(bool, erfolg);
+        QFETCH(QByteArray, antwortText);
+        QFETCH(int, versuche);
+
+        auto &regel = port_->wennGleich(befehlsText);
+        for (const QByteArray &a : antworten)
+            regel.antworte(Antwort::text(a));
+
+        QByteArray antwort = "unverändert";
+        QCOMPARE(befehl(befehlsText, antwort, timeout), erfolg);
+        QCOMPARE(antwort, antwortText);
+        QCOMPARE(port_->geschrieben(), schreibvorgaenge(befehlsText, versuche));
+        // Every answer, the last resend's included, was awaited and read.
+        QVERIFY(port_->allesGelesen());
+    }
+
+    // The reply reaches the channel split at every possible byte position.
+    void geteilteAntwort_data()
+    {
+        QTest::addColumn<QByteArray>("befehlsText");
+        QTest::addColumn<QByteArray>("antwortDaten");
+        QTest::addColumn<QList<qsizetype>>("schnitte");
+        QTest::addColumn<bool>("erfolg");
+        QTest::addColumn<QByteArray>("antwortText");
+
+        struct Fall {
+            const char *name;
+            QByteArray befehl;
+            QByteArray daten;
+            bool erfolg;
+            QByteArray antwort;
+        };
+        const Fall faelle[] = {
+            {"Modell", Cgmm, Cgmm + "\r\nN60a\r\n\r\nOK\r\n", true, "N60a"},
+            {"Aufforderung", BlockKopf, BlockKopf + "\r\n> ", true, ""},
+            {"CME", BlockKopf, BlockKopf + "\r\n+CME ERROR: 21\r\n", false, "unverändert"},
+        };
+        for (const Fall &f : faelle) {
+            for (qsizetype p = 1; p < f.daten.size(); ++p)
+                QTest::addRow("%s bei %lld", f.name, qlonglong(p))
+                    << f.befehl << f.daten << QList<qsizetype>{p} << f.erfolg << f.antwort;
+            QList<qsizetype> jedesByte;
+            for (qsizetype p = 1; p < f.daten.size(); ++p)
+                jedesByte.append(p);
+            QTest::addRow("%s Byte für Byte", f.name) << f.befehl << f.daten << jedesByte << f.erfolg << f.antwort;
+        }
+    }
+
+    void geteilteAntwort()
+    {
+        QFETCH(QByteArray, befehlsText);
+        QFETCH(QByteArray, antwortDaten);
+        QFETCH(QList<qsizetype>, schnitte);
+        QFETCH(bool, erfolg);
+        QFETCH(QByteArray, antwortText);
+
+        const Antwort geteilt = Antwort::geteilt(antwortDaten, schnitte);
+        port_->wennGleich(befehlsText).antworte(geteilt);
+
+        QByteArray antwort = "unverändert";
+        QCOMPARE(befehl(befehlsText, antwort, 5.0f), erfolg);
+        QCOMPARE(antwort, antwortText);
+        QCOMPARE(port_->geschrieben(), QList<QByteArray>{befehlsText});
+        if (erfolg) {
+            // The channel really saw the pieces one by one.
+            QList<QByteArray> stuecke;
+            for (const auto &s : geteilt.stuecke)
+                stuecke.append(s.daten);
+            QCOMPARE(port_->gelesen(), stuecke);
+        }
+    }
+
+    // The last characters become readable exactly when the attempt's time
+    // runs out, with no readyRead to wake the channel earlier: the pass woken
+    // by the deadline finds a complete reply and must still count a time-out.
+    void antwortMitDemZeitablaufIstZuSpaet()
+    {
+        constexpr float timeout = 0.3f;
+        Antwort spaet = Antwort::text(Cgmm);
+        spaet.stuecke.append({"\r\nT60a\r\n\r\nOK\r\n", int(timeout * 1000), true});
+        port_->wennGleich(Cgmm).antworte(spaet).antworte(Antwort::text(Cgmm + "\r\nP60a\r\n\r\nOK\r\n"));
+
+        QByteArray antwort;
+        QVERIFY(befehl(Cgmm, antwort, timeout));
+        QCOMPARE(antwort, QByteArray("P60a"));
+        QCOMPARE(port_->geschrieben(), schreibvorgaenge(Cgmm, 2));
+    }
+
+    void spaeteAntwortWecktDenKanal()
+    {
+        port_->wennGleich(Cgmm).antworte(Antwort::text(Cgmm + "\r\nR10\r\n\r\nOK\r\n", 150));
+
+        QByteArray antwort;
+        QVERIFY(befehl(Cgmm, antwort, 5.0f));
+        QCOMPARE(antwort, QByteArray("R10"));
+        QCOMPARE(port_->geschrieben(), QList<QByteArray>{Cgmm});
+    }
+
+    void befehlSendenVerwirftAltenEingang()
+    {
+        port_->liefere(Antwort::text("\r\nRING\r\n"));
+        QTRY_VERIFY_WITH_TIMEOUT(port_->verfuegbar() > 0, 5000);
+        port_->wennGleich(Cgmm).antworte(Antwort::text(Cgmm + "\r\nN60a\r\n\r\nOK\r\n"));
+
+        mdlKommunikation::BefehlSenden(Cgmm);
+        const auto &e = port_->ereignisse();
+        QCOMPARE(e.last(), (ScriptedSerialPort::Ereignis{Art::Geschrieben, Cgmm}));
+        QCOMPARE(e.at(e.size() - 2), (ScriptedSerialPort::Ereignis{Art::Gelesen, "\r\nRING\r\n"}));
+
+        QByteArray antwort;
+        QVERIFY(mdlKommunikation::AntwortHolen(antwort, Cgmm, 5.0f));
+        QCOMPARE(antwort, QByteArray("N60a"));
+    }
+
+    void telefonResetSchicktStrgZUndAtzZweimal()
+    {
+        port_->liefere(Antwort::text("alter Rest"));
+        QTRY_VERIFY_WITH_TIMEOUT(port_->verfuegbar() > 0, 5000);
+
+        mdlKommunikation::TelefonReset();
+
+        QCOMPARE(port_->geschrieben(), (QList<QByteArray>{StrgZ, Atz, StrgZ, Atz}));
+        QVERIFY(port_->allesGelesen());
+    }
+
+    // Window events and timers keep running while the channel waits.
+    void ereignisseLaufenWaehrendDesWartens()
+    {
+        int ticks = 0;
+        QTimer uhr;
+        connect(&uhr, &QTimer::timeout, this, [&ticks] { ++ticks; });
+        uhr.start(10);
+        bool eingereiht = false;
+        QMetaObject::invokeMethod(this, [&eingereiht] { eingereiht = true; }, Qt::QueuedConnection);
+
+        QByteArray antwort;
+        QVERIFY(!befehl("AT\r", antwort, 0.1f));
+        QVERIFY(eingereiht);
+        QVERIFY(ticks > 0);
+    }
+
+    // Every step on a missing, closed or failing port is skipped; the call
+    // ends by its time-outs.
+    void ohneFunktionierendenPort_data()
+    {
+        QTest::addColumn<QString>("zustand");
+        QTest::newRow("geschlossen") << "geschlossen";
+        QTest::newRow("kein Port") << "kein Port";
+        QTest::newRow("Schreiben scheitert") << "Schreiben scheitert";
+    }
+
+    void ohneFunktionierendenPort()
+    {
+        QFETCH(QString, zustand);
+        port_->wennGleich("AT\r").antworte(Antwort::text("AT\r\r\nOK\r\n"));
+        if (zustand == "geschlossen")
+            mdlKommunikation::PortSchliessen();
+        else if (zustand == "kein Port")
+            mdlKommunikation::setzePort(nullptr);
+        else
+            port_->setzeSchreibenScheitert(true);
+
+        QByteArray antwort = "unverändert";
+        QVERIFY(!befehl("AT\r", antwort, 0.05f));
+        QCOMPARE(antwort, QByteArray());
+        QVERIFY(port_->geschrieben().isEmpty());
+        if (zustand == "Schreiben scheitert") {
+            // A failed write stops nothing: both resets and resends are tried.
+            QList<QByteArray> versucht;
+            for (const auto &e : port_->ereignisse())
+                if (e.art == Art::SchreibenAbgelehnt)
+                    versucht.append(e.daten);
+            QCOMPARE(versucht, schreibvorgaenge("AT\r", 3));
+        }
+    }
+
+    // A phone that streams without end: each attempt stops at the bound and
+    // counts as an error reply, so the call ends long before its time-out
+    // with little more than three bounds' worth of input taken.
+    void endloserStromIstBegrenzt()
+    {
+        const QByteArray chunk = QByteArray("0123456789ABCDEF").repeated(64);
+        // A phone lost in its stream does not answer the reset either.
+        port_->regelnLoeschen();
+        port_->wennGleich("AT\r").antworte(Antwort::endlos(chunk));
+
+        QByteArray antwort = "unverändert";
+        QVERIFY(!befehl("AT\r", antwort, 10.0f));
+        QCOMPARE(antwort, QByteArray());
+        QCOMPARE(port_->geschrieben(), schreibvorgaenge("AT\r", 3));
+        QVERIFY2(port_->geliefert() < 4 * mdlKommunikation::MaxAntwortLaenge,
+                 QByteArray::number(port_->geliefert()));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_Kommunikation)
+#include "tst_kommunikation.moc"
