@@ -1,0 +1,260 @@
+#include "link/ObjektLesen.h"
+#include "link/ObjektSenden.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using mdlKommunikation::SchreibErgebnis;
+
+namespace {
+
+enum class Leser { Bild, Midi };
+
+QByteArray bildKopf(int k, int n) { return "^KBNR: \"BMP\",0," + QByteArray::number(k) + ',' + QByteArray::number(n); }
+QByteArray midiKopf(int k, int n) { return "^KBNR: \"MID\",0," + QByteArray::number(k) + ',' + QByteArray::number(n); }
+
+// A block-read reply as the channel hands it over: header, CR LF, data, and
+// CR LF between the blocks.
+QByteArray antwort(Leser leser, const QList<QByteArray> &bloecke)
+{
+    QList<QByteArray> zeilen;
+    for (int k = 1; k <= bloecke.size(); ++k) {
+        const int n = static_cast<int>(bloecke.size());
+        zeilen << (leser == Leser::Bild ? bildKopf(k, n) : midiKopf(k, n)) << bloecke.at(k - 1);
+    }
+    return zeilen.join("\r\n");
+}
+
+// `anzahl` bytes counting up from `ab`, as upper-case hex.
+QByteArray ziffern(int anzahl, int ab = 0)
+{
+    QByteArray bytes;
+    for (int i = ab; i < ab + anzahl; ++i)
+        bytes += static_cast<char>(i);
+    return bytes.toHex().toUpper();
+}
+
+QByteArray bytes(int anzahl, int ab = 0) { return QByteArray::fromHex(ziffern(anzahl, ab)); }
+
+SchreibErgebnis schreiben(Leser leser, const QByteArray &antwort, const QString &pfad)
+{
+    return leser == Leser::Bild ? mdlKommunikation::BildDateiSchreiben(antwort, pfad)
+                                : mdlKommunikation::MidiDateiSchreiben(antwort, pfad);
+}
+
+QByteArray dateiInhalt(const QString &pfad)
+{
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<fehlt>");
+}
+
+bool dateiAnlegen(const QString &pfad, const QByteArray &inhalt)
+{
+    QFile f(pfad);
+    return f.open(QIODevice::WriteOnly) && f.write(inhalt) == inhalt.size();
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Leser)
+Q_DECLARE_METATYPE(SchreibErgebnis)
+
+class tst_ObjektLesen : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir ordner_;
+
+    QString pfad() const { return ordner_.filePath(QStringLiteral("BildTemp.bmp")); }
+
+private slots:
+    void initTestCase() { QVERIFY(ordner_.isValid()); }
+    void cleanup() { QFile::remove(pfad()); }
+
+    void hexZuText_data()
+    {
+        QTest::addColumn<QByteArray>("hex");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("gemischte Schreibung") << QByteArray("00FF7f") << QByteArray("\x00\xff\x7f\x00", 4);
+        QTest::newRow("leer") << QByteArray() << QByteArray(1, '\0');
+        QTest::newRow("BM") << QByteArray("424D") << QByteArray("BM\0", 3);
+    }
+
+    void hexZuText()
+    {
+        QFETCH(QByteArray, hex);
+        QFETCH(QByteArray, bytes);
+        QCOMPARE(mdlKommunikation::HexZuText(hex).value_or("<fehlerhaft>"), bytes);
+    }
+
+    void hexZuTextFehlerhaft_data()
+    {
+        QTest::addColumn<QByteArray>("hex");
+        QTest::newRow("ungerade") << QByteArray("424");
+        QTest::newRow("keine Hexziffer") << QByteArray("4G");
+        QTest::newRow("Leerzeichen") << QByteArray("42 4D");
+        QTest::newRow("Zeilenende") << QByteArray("424D\r\n");
+    }
+
+    void hexZuTextFehlerhaft()
+    {
+        QFETCH(QByteArray, hex);
+        QVERIFY(!mdlKommunikation::HexZuText(hex));
+    }
+
+    // Every byte value survives the way out and back.
+    void hexHinUndZurueck()
+    {
+        const QByteArray alle = bytes(256);
+        QCOMPARE(mdlKommunikation::HexZuText(mdlKommunikation::TextZuHex(alle)).value_or("<fehlerhaft>"), alle + '\0');
+    }
+
+    void leseBefehl()
+    {
+        QCOMPARE(mdlKommunikation::ObjektLeseBefehl("BMP", 0), QByteArray("AT^KBNR=\"BMP\",0\r"));
+        QCOMPARE(mdlKommunikation::ObjektLeseBefehl("MID", 2), QByteArray("AT^KBNR=\"MID\",2\r"));
+    }
+
+    void dateiSchreiben_data()
+    {
+        QTest::addColumn<Leser>("leser");
+        QTest::addColumn<QByteArray>("antwort");
+        QTest::addColumn<QByteArray>("datei");
+
+        QTest::newRow("Logo, ein Block") << Leser::Bild << antwort(Leser::Bild, {"424D"}) << QByteArray("BM\0", 3);
+        QTest::newRow("Logo, drei Blöcke")
+            << Leser::Bild << antwort(Leser::Bild, {ziffern(110), ziffern(110, 110), ziffern(5, 220)})
+            << bytes(225) + '\0';
+        QTest::newRow("Logo, neun Blöcke") << Leser::Bild
+                                           << antwort(Leser::Bild, QList<QByteArray>(9, ziffern(110)))
+                                           << bytes(110).repeated(9) + '\0';
+        // The last digit pair gives way to the trailing 0x00.
+        QTest::newRow("Klingelton, ein Block") << Leser::Midi << antwort(Leser::Midi, {"4D546864"})
+                                               << QByteArray("MTh\0", 4);
+        QTest::newRow("Klingelton, zwei Blöcke")
+            << Leser::Midi << antwort(Leser::Midi, {ziffern(176), "00FF2F"}) << bytes(176) + QByteArray("\x00\xff\x00", 3);
+        QTest::newRow("Klingelton, drei Blöcke")
+            << Leser::Midi << antwort(Leser::Midi, {ziffern(176), ziffern(176, 176), ziffern(4, 100)})
+            << bytes(352) + bytes(3, 100) + '\0';
+    }
+
+    void dateiSchreiben()
+    {
+        QFETCH(Leser, leser);
+        QFETCH(QByteArray, antwort);
+        QFETCH(QByteArray, datei);
+        QCOMPARE(schreiben(leser, antwort, pfad()), SchreibErgebnis::Geschrieben);
+        QCOMPARE(dateiInhalt(pfad()), datei);
+    }
+
+    // The fixture builds ringtone replies in the phone's fixed geometry: data at 21, 395, 769.
+    void midiPositionen()
+    {
+        const QByteArray r = antwort(Leser::Midi, {ziffern(176), "FFFE" + ziffern(174), "EEDD"});
+        QCOMPARE(midiKopf(1, 3).size(), 18);
+        QCOMPARE(r.indexOf(ziffern(176)) + 1, 21);
+        QCOMPARE(r.indexOf("FFFE") + 1, 395);
+        QCOMPARE(r.indexOf("EEDD") + 1, 769);
+    }
+
+    // Writing over a longer file leaves nothing of it behind.
+    void kuerzerUeberLaenger_data()
+    {
+        QTest::addColumn<Leser>("leser");
+        QTest::newRow("Logo") << Leser::Bild;
+        QTest::newRow("Klingelton") << Leser::Midi;
+    }
+
+    void kuerzerUeberLaenger()
+    {
+        QFETCH(Leser, leser);
+        QVERIFY(dateiAnlegen(pfad(), QByteArray(1000, 'x')));
+        QCOMPARE(schreiben(leser, antwort(leser, {"424D0A"}), pfad()), SchreibErgebnis::Geschrieben);
+        QCOMPARE(dateiInhalt(pfad()).size(), leser == Leser::Bild ? 4 : 3);
+    }
+
+    // A reply not of the expected shape writes nothing: the old file stays byte for byte.
+    void fehlerhafteAntwort_data()
+    {
+        QTest::addColumn<Leser>("leser");
+        QTest::addColumn<QByteArray>("antwort");
+
+        const QByteArray bildBlock = ziffern(110);
+        const QByteArray midiBlock = ziffern(176);
+        QTest::newRow("Logo: leer") << Leser::Bild << QByteArray();
+        QTest::newRow("Logo: ohne ^KBNR") << Leser::Bild << QByteArray("KBNR: \"BMP\",0,1,1\r\n424D");
+        QTest::newRow("Logo: ohne CR LF") << Leser::Bild << QByteArray("^KBNR: \"BMP\",0,1,1 424D");
+        QTest::newRow("Logo: Anzahl keine Ziffer") << Leser::Bild << QByteArray("^KBNR: \"BMP\",0,1,x\r\n424D");
+        QTest::newRow("Logo: zehn Blöcke") << Leser::Bild << antwort(Leser::Bild, QList<QByteArray>(10, bildBlock));
+        QTest::newRow("Logo: mehr Blöcke als die Anzahl")
+            << Leser::Bild << antwort(Leser::Bild, {bildBlock}) + "\r\n" + bildKopf(2, 1) + "\r\n" + bildBlock;
+        QTest::newRow("Logo: weniger Blöcke als die Anzahl")
+            << Leser::Bild << bildKopf(1, 3) + "\r\n" + bildBlock + "\r\n" + bildKopf(2, 3) + "\r\n" + bildBlock;
+        QTest::newRow("Logo: mittlerer Block ohne CR") << Leser::Bild << bildKopf(1, 2) + "\r\n" + bildBlock;
+        QTest::newRow("Logo: ungerade Ziffern") << Leser::Bild << antwort(Leser::Bild, {"424"});
+        QTest::newRow("Logo: ungerader Block vor geradem") << Leser::Bild << antwort(Leser::Bild, {"424", "D0"});
+        QTest::newRow("Logo: keine Hexziffern") << Leser::Bild << antwort(Leser::Bild, {"42ZZ"});
+        QTest::newRow("Logo: leerer Block") << Leser::Bild << antwort(Leser::Bild, {""});
+        QTest::newRow("Logo: Zeilenende am Schluss") << Leser::Bild << antwort(Leser::Bild, {"424D"}) + "\r\n";
+
+        QTest::newRow("Klingelton: leer") << Leser::Midi << QByteArray();
+        QTest::newRow("Klingelton: kürzer als der Kopf") << Leser::Midi << QByteArray("^KBNR: \"MID\",0,1");
+        QTest::newRow("Klingelton: ohne ^KBNR") << Leser::Midi << QByteArray("+KBNR: \"MID\",0,1,1\r\n4D54");
+        QTest::newRow("Klingelton: Anzahl keine Ziffer") << Leser::Midi << QByteArray("^KBNR: \"MID\",0,1,x\r\n4D54");
+        QTest::newRow("Klingelton: Kopf länger als 18")
+            << Leser::Midi << QByteArray("^KBNR: \"MID\",0,1,12\r\n4D54");
+        QTest::newRow("Klingelton: zehn Blöcke")
+            << Leser::Midi << antwort(Leser::Midi, QList<QByteArray>(10, midiBlock));
+        QTest::newRow("Klingelton: erster Block zu kurz")
+            << Leser::Midi << antwort(Leser::Midi, {ziffern(175), ziffern(2)});
+        QTest::newRow("Klingelton: mehr Blöcke als die Anzahl")
+            << Leser::Midi << antwort(Leser::Midi, {midiBlock}) + "\r\n" + midiKopf(2, 1) + "\r\n" + midiBlock;
+        QTest::newRow("Klingelton: weniger Blöcke als die Anzahl") << Leser::Midi << midiKopf(1, 2) + "\r\n" + midiBlock;
+        QTest::newRow("Klingelton: nur der Kopf") << Leser::Midi << midiKopf(1, 1) + "\r\n";
+        QTest::newRow("Klingelton: ungerade Ziffern") << Leser::Midi << antwort(Leser::Midi, {"4D5"});
+        QTest::newRow("Klingelton: keine Hexziffern") << Leser::Midi << antwort(Leser::Midi, {"4D5X"});
+    }
+
+    void fehlerhafteAntwort()
+    {
+        QFETCH(Leser, leser);
+        QFETCH(QByteArray, antwort);
+        const QByteArray alt = bytes(256);
+        QVERIFY(dateiAnlegen(pfad(), alt));
+
+        QCOMPARE(schreiben(leser, antwort, pfad()), SchreibErgebnis::AntwortFehlerhaft);
+
+        QCOMPARE(dateiInhalt(pfad()), alt);
+        if (leser == Leser::Bild)
+            QVERIFY(!mdlKommunikation::ObjektDatenHolen(antwort));
+        QVERIFY(!mdlKommunikation::SchreibFehlerText(SchreibErgebnis::AntwortFehlerhaft, pfad()).isEmpty());
+    }
+
+    // A file that cannot be created is reported, not claimed as written.
+    void dateiNichtSchreibbar_data()
+    {
+        QTest::addColumn<Leser>("leser");
+        QTest::newRow("Logo") << Leser::Bild;
+        QTest::newRow("Klingelton") << Leser::Midi;
+    }
+
+    void dateiNichtSchreibbar()
+    {
+        QFETCH(Leser, leser);
+        // A regular file where the folder should be: no user can create a file below it.
+        const QString keinOrdner = ordner_.filePath(QStringLiteral("keinOrdner"));
+        QVERIFY(dateiAnlegen(keinOrdner, "x"));
+        const QString ziel = keinOrdner + QStringLiteral("/BildTemp.bmp");
+
+        QCOMPARE(schreiben(leser, antwort(leser, {"424D0A"}), ziel), SchreibErgebnis::DateiFehler);
+
+        QVERIFY(!QFile::exists(ziel));
+        QVERIFY(mdlKommunikation::SchreibFehlerText(SchreibErgebnis::DateiFehler, ziel)
+                    .contains(QDir::toNativeSeparators(ziel)));
+        QVERIFY(mdlKommunikation::SchreibFehlerText(SchreibErgebnis::Geschrieben, ziel).isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_ObjektLesen)
+#include "tst_objektlesen.moc"
