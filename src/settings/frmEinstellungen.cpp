@@ -1,17 +1,291 @@
 #include "frmEinstellungen.h"
-#include <QEvent>
-// Placeholder until the port dialog lands.
-namespace { frmEinstellungen *g_dialog = nullptr; }
-frmEinstellungen &frmEinstellungen::instanz() { if (!g_dialog) g_dialog = new frmEinstellungen; return *g_dialog; }
-void frmEinstellungen::entladen() { delete g_dialog; g_dialog = nullptr; }
-frmEinstellungen::frmEinstellungen(QWidget *parent) : QWidget(parent) { setObjectName("frmEinstellungen"); }
-void frmEinstellungen::optionWaehlen(int) {}
-int frmEinstellungen::gewaehlterPort() const { return 0; }
-void frmEinstellungen::abbruchZeigen(bool) {}
-void frmEinstellungen::zeigen() { show(); }
-void frmEinstellungen::modalZeigen() {}
+
+#include "BildKnopf.h"
+#include "Schnittstellen.h"
+#include "link/mdlKommunikation.h"
+#include "mdlEinstellungen.h"
+#include "mdlMain.h"
+#include "platform/Hintergrund.h"
+
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QRadioButton>
+#include <QScreen>
+
+#include <utility>
+
+namespace {
+
+frmEinstellungen *g_dialog = nullptr;
+
+const QString Abschnitt = QStringLiteral("frmEinstellungen");
+const QString ProgrammVersion = QStringLiteral("1.0.2");
+
+// The dialog is laid out in twips, 15 to the pixel.
+constexpr int TwipsProPixel = 15;
+
+constexpr QRect twips(int x, int y, int breite, int hoehe)
+{
+    return QRect(x / TwipsProPixel, y / TwipsProPixel, breite / TwipsProPixel, hoehe / TwipsProPixel);
+}
+
+constexpr QSize Fenstergroesse(5280 / TwipsProPixel, 1965 / TwipsProPixel);
+constexpr QRect FrameCom = twips(120, 120, 3975, 1695);
+constexpr QRect CmdAbbruch = twips(4200, 240, 975, 735);
+constexpr QRect CmdOK = twips(4200, 1080, 975, 735);
+
+// Places of "COM 1" to "COM 8" inside the frame: three columns, top to bottom.
+constexpr std::array<QRect, 8> OptCOM = {
+    twips(240, 360, 855, 255),  twips(240, 660, 855, 255),  twips(240, 960, 855, 255),
+    twips(1320, 360, 855, 255), twips(1320, 660, 855, 255), twips(1320, 960, 855, 255),
+    twips(2520, 360, 855, 255), twips(2520, 660, 855, 255),
+};
+
+QPushButton *bildKnopf(QWidget *eltern, const char *name, const QString &beschriftung, const QString &bild,
+                       const QRect &platz)
+{
+    auto *knopf = new BildKnopf(beschriftung, bild, eltern);
+    knopf->setObjectName(QLatin1String(name));
+    knopf->setAccessibleName(beschriftung);
+    knopf->setGeometry(platz);
+    return knopf;
+}
+
+} // namespace
+
+frmEinstellungen &frmEinstellungen::instanz()
+{
+    if (!g_dialog)
+        g_dialog = new frmEinstellungen;
+    return *g_dialog;
+}
+
+void frmEinstellungen::entladen()
+{
+    frmEinstellungen *dialog = std::exchange(g_dialog, nullptr);
+    if (!dialog)
+        return;
+    dialog->hide();
+    // From inside Speichern or Abbruch the click is still on the stack.
+    if (dialog->inAktion_)
+        dialog->entladenBeantragt_ = true;
+    else
+        delete dialog;
+}
+
+frmEinstellungen::frmEinstellungen(QWidget *parent)
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setObjectName(QStringLiteral("frmEinstellungen"));
+    setWindowTitle(QStringLiteral("zevizizaz") + QStringLiteral(" - Einstellungen"));
+    setFixedSize(Fenstergroesse);
+    steuerelementeAnlegen();
+    schriftEinpassen();
+    platform::HintergrundZeichnen(*this, 0xFF0000, false);
+}
+
+bool frmEinstellungen::beschriftungenPassen() const
+{
+    if (frameCom_->minimumSizeHint().width() > frameCom_->width())
+        return false;
+    for (const QRadioButton *option : optCOM_) {
+        if (option->sizeHint().width() > option->width() || option->sizeHint().height() > option->height())
+            return false;
+    }
+    for (const QPushButton *knopf : {cmdAbbruch_, cmdOK_}) {
+        if (knopf->fontMetrics().horizontalAdvance(knopf->text()) + 4 > knopf->width())
+            return false;
+    }
+    return true;
+}
+
+// The places are fixed in twips; a desktop font larger than the classic
+// 8 points would cut the captions, so the dialog's font shrinks until they fit.
+void frmEinstellungen::schriftEinpassen()
+{
+    constexpr qreal KleinstePunktgroesse = 6.0;
+    QFont schrift = font();
+    if (schrift.pointSizeF() <= 0)
+        return; // a font in pixels: leave it as the desktop has it
+    while (!beschriftungenPassen() && schrift.pointSizeF() > KleinstePunktgroesse) {
+        schrift.setPointSizeF(qMax(KleinstePunktgroesse, schrift.pointSizeF() - 0.5));
+        setFont(schrift);
+    }
+}
+
+void frmEinstellungen::steuerelementeAnlegen()
+{
+    frameCom_ = new QGroupBox(QStringLiteral("An welchem Port ist das Datenkabel ageschlossen?"), this);
+    frameCom_->setObjectName(QStringLiteral("frameCom"));
+    frameCom_->setAccessibleName(frameCom_->title());
+    frameCom_->setGeometry(FrameCom);
+
+    // White captions stay readable on the blue ramp; the option marks keep
+    // their own colours.
+    const QPalette ursprung = frameCom_->palette();
+    QPalette hell = ursprung;
+    hell.setColor(QPalette::WindowText, Qt::white);
+    hell.setColor(QPalette::Text, Qt::white);
+    frameCom_->setPalette(hell);
+
+    gruppe_ = new QButtonGroup(this);
+    gruppe_->setExclusive(true);
+    for (int i = 0; i < int(optCOM_.size()); ++i) {
+        auto *option = new QRadioButton(QStringLiteral("COM %1").arg(i + 1), frameCom_);
+        option->setObjectName(QStringLiteral("optCOM%1").arg(i + 1));
+        option->setAccessibleName(option->text());
+        option->setGeometry(OptCOM[i]);
+        QPalette optionFarben = hell;
+        optionFarben.setColor(QPalette::Text, ursprung.color(QPalette::Text));
+        option->setPalette(optionFarben);
+        gruppe_->addButton(option, i + 1);
+        optCOM_[i] = option;
+    }
+
+    cmdAbbruch_ = bildKnopf(this, "cmdAbbruch", QStringLiteral("Abbruch"),
+                            QStringLiteral(":/bilder/knopf_abbruch.png"), CmdAbbruch);
+    cmdAbbruch_->hide();
+    cmdOK_ = bildKnopf(this, "cmdOK", QStringLiteral("Speichern"), QStringLiteral(":/bilder/knopf_speichern.png"),
+                       CmdOK);
+    connect(cmdOK_, &QPushButton::clicked, this, &frmEinstellungen::speichern);
+    connect(cmdAbbruch_, &QPushButton::clicked, this, &frmEinstellungen::abbrechen);
+}
+
+void frmEinstellungen::optionWaehlen(int portNummer)
+{
+    if (portNummer >= 1 && portNummer <= int(optCOM_.size()))
+        optCOM_[portNummer - 1]->setChecked(true);
+}
+
+int frmEinstellungen::gewaehlterPort() const { return qMax(0, gruppe_->checkedId()); }
+
+void frmEinstellungen::abbruchZeigen(bool sichtbar) { cmdAbbruch_->setVisible(sichtbar); }
+
+void frmEinstellungen::mittigStellen()
+{
+    const QScreen *bildschirm = QGuiApplication::primaryScreen();
+    if (!bildschirm)
+        return;
+    const QRect flaeche = bildschirm->availableGeometry();
+    const QSize aussen = frameGeometry().size();
+    move(flaeche.center() - QPoint(aussen.width() / 2, aussen.height() / 2));
+}
+
+// Modality only takes effect on a window that is shown anew; a dialog already
+// shown with that modality is just brought to the front.
+void frmEinstellungen::anzeigen(Qt::WindowModality modalitaet)
+{
+    if (isVisible() && windowModality() != modalitaet && modalitaet == Qt::ApplicationModal)
+        hide();
+    if (!isVisible()) {
+        setWindowModality(modalitaet);
+        mittigStellen();
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void frmEinstellungen::zeigen() { anzeigen(Qt::NonModal); }
+
+void frmEinstellungen::modalZeigen()
+{
+    anzeigen(Qt::ApplicationModal);
+
+    QPointer<frmEinstellungen> selbst(this);
+    QEventLoop schleife;
+    connect(this, &frmEinstellungen::verborgen, &schleife, &QEventLoop::quit);
+    connect(this, &QObject::destroyed, &schleife, &QEventLoop::quit);
+    if (isVisible())
+        schleife.exec(QEventLoop::DialogExec);
+    if (selbst && !selbst->isVisible())
+        selbst->setWindowModality(Qt::NonModal);
+}
+
 void frmEinstellungen::setzeNachSpeichern(std::function<void()> a) { nachSpeichern_ = std::move(a); }
 void frmEinstellungen::setzeNachAbbruch(std::function<void()> a) { nachAbbruch_ = std::move(a); }
-bool frmEinstellungen::event(QEvent *ev) { return QWidget::event(ev); }
-void frmEinstellungen::speichern() {}
-void frmEinstellungen::abbrechen() {}
+
+bool frmEinstellungen::event(QEvent *ev)
+{
+    if (ev->type() == QEvent::WindowActivate && QFileInfo::exists(mdlMain::IniDatei()))
+        mdlEinstellungen::EinstellungenLaden(*this);
+    return QWidget::event(ev);
+}
+
+void frmEinstellungen::showEvent(QShowEvent *ev)
+{
+    geraeteAlsTipps();
+    QWidget::showEvent(ev);
+}
+
+void frmEinstellungen::hideEvent(QHideEvent *ev)
+{
+    QWidget::hideEvent(ev);
+    emit verborgen();
+}
+
+void frmEinstellungen::closeEvent(QCloseEvent *ev)
+{
+    // The user leaves only by Speichern or Abbruch. A close by the program
+    // itself (the application quitting) goes through.
+    if (ev->spontaneous())
+        ev->ignore();
+    else
+        QWidget::closeEvent(ev);
+}
+
+void frmEinstellungen::keyPressEvent(QKeyEvent *ev)
+{
+    if (ev->key() == Qt::Key_Escape && ev->modifiers() == Qt::NoModifier) {
+        if (!cmdAbbruch_->isHidden())
+            cmdAbbruch_->click();
+        return;
+    }
+    QWidget::keyPressEvent(ev);
+}
+
+// The settings may name other devices since the last showing.
+void frmEinstellungen::geraeteAlsTipps()
+{
+    for (int i = 0; i < int(optCOM_.size()); ++i) {
+        const QString geraet = settings::GeraetFuerPort(i + 1);
+        optCOM_[i]->setToolTip(geraet);
+        optCOM_[i]->setAccessibleDescription(geraet);
+    }
+}
+
+void frmEinstellungen::speichern()
+{
+    mdlMain::IniSchreiben(Abschnitt, QStringLiteral("Version"), ProgrammVersion);
+    if (const int port = gewaehlterPort())
+        mdlMain::IniSchreiben(Abschnitt, QStringLiteral("Comport"), QString::number(port));
+    mdlKommunikation::PortSchliessen();
+    hide();
+    nachAktion(nachSpeichern_);
+}
+
+void frmEinstellungen::abbrechen()
+{
+    mdlEinstellungen::EinstellungenLaden(*this);
+    hide();
+    nachAktion(nachAbbruch_);
+}
+
+// Runs the shell's hook; the hook may unload this very dialog.
+void frmEinstellungen::nachAktion(const std::function<void()> &aktion)
+{
+    if (!aktion)
+        return;
+    const std::function<void()> kopie = aktion;
+    inAktion_ = true;
+    kopie();
+    inAktion_ = false;
+    if (entladenBeantragt_)
+        deleteLater();
+}

@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 
+class QButtonGroup;
 class QGroupBox;
 class QPushButton;
 class QRadioButton;
@@ -15,7 +16,8 @@ class frmEinstellungen final : public QWidget {
 public:
     // The program's one port dialog, created on first use.
     static frmEinstellungen &instanz();
-    // Destroys the dialog (tests; the next instanz() loads it afresh).
+    // Destroys the dialog (tests; the next instanz() loads it afresh). Safe
+    // from inside the dialog's own hooks: the dialog then goes once they return.
     static void entladen();
 
     // Selects "COM n"; other numbers change nothing.
@@ -36,18 +38,36 @@ public:
     void setzeNachSpeichern(std::function<void()> aktion);
     void setzeNachAbbruch(std::function<void()> aktion);
 
+signals:
+    // The dialog has been hidden (Speichern, Abbruch or by the program).
+    void verborgen();
+
 protected:
     bool event(QEvent *ev) override;
+    void showEvent(QShowEvent *ev) override;
+    void hideEvent(QHideEvent *ev) override;
+    void closeEvent(QCloseEvent *ev) override;
+    void keyPressEvent(QKeyEvent *ev) override;
 
 private:
     explicit frmEinstellungen(QWidget *parent = nullptr);
+    void steuerelementeAnlegen();
+    bool beschriftungenPassen() const;
+    void schriftEinpassen();
+    void geraeteAlsTipps();
+    void mittigStellen();
+    void anzeigen(Qt::WindowModality modalitaet);
     void speichern();
     void abbrechen();
+    void nachAktion(const std::function<void()> &aktion);
 
     QGroupBox *frameCom_ = nullptr;
     std::array<QRadioButton *, 8> optCOM_{};
+    QButtonGroup *gruppe_ = nullptr;
     QPushButton *cmdAbbruch_ = nullptr;
     QPushButton *cmdOK_ = nullptr;
     std::function<void()> nachSpeichern_;
     std::function<void()> nachAbbruch_;
+    bool inAktion_ = false;
+    bool entladenBeantragt_ = false;
 };

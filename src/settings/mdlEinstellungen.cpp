@@ -1,5 +1,43 @@
 #include "mdlEinstellungen.h"
+
 #include "frmEinstellungen.h"
+#include "mdlMain.h"
+
+#include <exception>
+#include <limits>
+
 namespace mdlEinstellungen {
-void EinstellungenLaden(frmEinstellungen &d) { d.optionWaehlen(1); }
+
+qint64 FuehrendeZahl(const QString &text)
+{
+    qsizetype pos = 0;
+    while (pos < text.size() && (text[pos] == u' ' || text[pos] == u'\t'))
+        ++pos;
+    bool negativ = false;
+    if (pos < text.size() && (text[pos] == u'+' || text[pos] == u'-')) {
+        negativ = text[pos] == u'-';
+        ++pos;
+    }
+    // Saturates instead of overflowing: any huge number is simply out of range.
+    constexpr qint64 Grenze = std::numeric_limits<qint64>::max() / 10 - 9;
+    qint64 zahl = 0;
+    for (; pos < text.size() && text[pos] >= u'0' && text[pos] <= u'9'; ++pos) {
+        if (zahl < Grenze)
+            zahl = zahl * 10 + (text[pos].unicode() - u'0');
+    }
+    return negativ ? -zahl : zahl;
 }
+
+void EinstellungenLaden(frmEinstellungen &dialog)
+{
+    try {
+        const qint64 port = FuehrendeZahl(mdlMain::IniLesen(QStringLiteral("frmEinstellungen"),
+                                                            QStringLiteral("Comport")));
+        if (port >= 1 && port <= 8)
+            dialog.optionWaehlen(static_cast<int>(port));
+    } catch (const std::exception &) {
+        dialog.optionWaehlen(1);
+    }
+}
+
+} // namespace mdlEinstellungen

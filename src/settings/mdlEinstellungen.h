@@ -1,8 +1,14 @@
 #pragma once
 
+#include <QString>
+
 class frmEinstellungen;
 
 namespace mdlEinstellungen {
+
+// The leading number of a text: leading blanks skipped, an optional sign,
+// then digits ("3x" gives 3, " 3" gives 3); 0 when no digit follows.
+qint64 FuehrendeZahl(const QString &text);
 
 // Selects in the port dialog the COM option saved under
 // frmEinstellungen/Comport (by its leading number; 1 to 8 only). When
