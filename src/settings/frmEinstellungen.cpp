@@ -9,6 +9,7 @@
 
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QHideEvent>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -227,7 +228,9 @@ void frmEinstellungen::showEvent(QShowEvent *ev)
 void frmEinstellungen::hideEvent(QHideEvent *ev)
 {
     QWidget::hideEvent(ev);
-    emit verborgen();
+    // A spontaneous hide is the window system's (minimised, other desktop).
+    if (!ev->spontaneous())
+        emit verborgen();
 }
 
 void frmEinstellungen::closeEvent(QCloseEvent *ev)

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QHideEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -485,6 +486,24 @@ private slots:
         QCOMPARE(abgebrochen_, abgebrochen);
     }
 
+    // Minimising or another desktop hides the window without ending the wait.
+    void modalWartetUeberFensterSystemHide()
+    {
+        bool geklickt = false;
+        QTimer::singleShot(0, this, [&] {
+            QHideEvent verborgen;
+            QSpontaneKeyEvent::setSpontaneous(&verborgen);
+            qApp->notify(&dialog(), &verborgen);
+            QTimer::singleShot(0, this, [&] {
+                geklickt = true;
+                element<QPushButton>("cmdOK")->click();
+            });
+        });
+        dialog().modalZeigen();
+        QVERIFY(geklickt);
+        QCOMPARE(gespeichert_, 1);
+    }
+
     void escape_data()
     {
         QTest::addColumn<bool>("abbruchSichtbar");
@@ -500,7 +519,7 @@ private slots:
         dialog().abbruchZeigen(abbruchSichtbar);
         zeigenUndAktivieren();
         QTest::mouseClick(option(4), Qt::LeftButton);
-        QTest::keyClick(&dialog(), Qt::Key_Escape);
+        QTest::keyClick(option(4), Qt::Key_Escape); // from the focused option up to the dialog
         QCOMPARE(dialog().isHidden(), abbruchSichtbar);
         QCOMPARE(abgebrochen_, abbruchSichtbar ? 1 : 0);
         QCOMPARE(gewaehlte(), QList<int>{abbruchSichtbar ? 2 : 4});
