@@ -6,6 +6,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -17,6 +18,9 @@ constexpr char CtrlZ = 0x1a;
 // Paced output is written in small batches rather than byte by byte, to keep
 // the wake-ups few; no byte leaves before its time.
 constexpr std::size_t Stapel = 8;
+// How a hang-up waits for the program to read the last answer.
+constexpr double AbholPause = 0.005;
+constexpr double MaxAbholZeit = 1.0;
 
 bool rohModus(int fd)
 {
@@ -109,6 +113,7 @@ void Leitung::schreiben(double jetzt)
             return;
         }
         protokoll_.gesendet(jetzt, std::string_view(ungeschrieben_.data(), static_cast<std::size_t>(n)));
+        letztesSchreiben_ = jetzt;
         gesendet_ += static_cast<std::size_t>(n);
         ungeschrieben_.erase(0, static_cast<std::size_t>(n));
     }
@@ -127,8 +132,27 @@ void Leitung::fortschreiten(double jetzt)
             behandeln(*einheit, jetzt);
     }
     ausgabeFortschreiten(jetzt);
-    if (stoerungen_.auflegenNach() == 0 && ausgang_.empty() && ungeschrieben_.empty())
+    auflegenWennFaellig(jetzt);
+}
+
+// The hang-up comes once the last answer has left and the program has taken it
+// from the device (closing the pair would throw away what it has not read),
+// or after a second at the latest.
+void Leitung::auflegenWennFaellig(double jetzt)
+{
+    if (stoerungen_.auflegenNach() != 0 || !ausgang_.empty() || !ungeschrieben_.empty()) {
+        auflegenFaelligSeit_ = -1;
+        return;
+    }
+    if (auflegenFaelligSeit_ < 0)
+        auflegenFaelligSeit_ = jetzt;
+    int ungelesen = 0;
+    const bool abgeholt = jetzt - letztesSchreiben_ >= AbholPause && ::ioctl(slave_, FIONREAD, &ungelesen) == 0
+        && ungelesen == 0;
+    if (abgeholt || jetzt - auflegenFaelligSeit_ >= MaxAbholZeit)
         auflegen(jetzt);
+    else
+        naechstePruefung_ = jetzt + AbholPause;
 }
 
 void Leitung::behandeln(const Einheit &e, double jetzt)
@@ -209,7 +233,7 @@ double Leitung::naechsterTermin() const
         const double stapel = takt_ ? static_cast<double>(std::min(Stapel, rest) - 1) * Zeichenzeit : 0;
         termin = std::min(termin, freigabeZeit(s) + stapel);
     } else if (stoerungen_.auflegenNach() == 0 && ungeschrieben_.empty()) {
-        termin = 0; // hang up now
+        termin = auflegenFaelligSeit_ < 0 ? 0 : naechstePruefung_;
     }
     return termin;
 }

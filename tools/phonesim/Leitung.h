@@ -76,6 +76,7 @@ private:
     void behandeln(const Einheit &e, double jetzt);
     void einreihen(const std::string &text, double ab);
     void ausgabeFortschreiten(double jetzt);
+    void auflegenWennFaellig(double jetzt);
     double stueckBeginn(const Stueck &s) const;
     double freigabeZeit(const Stueck &s) const;
 
@@ -91,6 +92,9 @@ private:
     std::deque<Stueck> ausgang_;
     double letzteFreigabe_ = -std::numeric_limits<double>::infinity();
     std::string ungeschrieben_;
+    double letztesSchreiben_ = -1;
+    double auflegenFaelligSeit_ = -1;
+    double naechstePruefung_ = 0;
 
     std::size_t empfangen_ = 0, gesendet_ = 0;
     std::size_t empfangenMarke_ = 0, gesendetMarke_ = 0;
