@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+namespace platform {
+
+// A decoded picture. `groesse` is the picture's own size in pixels, the unit
+// every stretched paint counts in; `pixel` may hold it at a lower resolution
+// (a large JPEG decoded at 1/2, 1/4 or 1/8 of its size).
+struct Bild {
+    Bild() = default;
+    explicit Bild(QImage voll) : pixel(std::move(voll)), groesse(pixel.size()) {}
+    Bild(QImage verkleinert, QSize eigeneGroesse) : pixel(std::move(verkleinert)), groesse(eigeneGroesse) {}
+
+    bool geladen() const { return !pixel.isNull() && !groesse.isEmpty(); }
+
+    QImage pixel;
+    QSize groesse;
+};
+
+// Loads a picture file; its kind (BMP, JPEG, GIF, ...) is found from the
+// content, whatever the name says (".SLG", ".tmp"). An unreadable file gives
+// a Bild that is not geladen(). With `mindestens` given, a JPEG may be
+// decoded at a reduced size that still has at least that many pixels each
+// way, which makes a large photo several times faster to load.
+Bild BildLaden(const QString &pfad, QSize mindestens = QSize());
+
+} // namespace platform

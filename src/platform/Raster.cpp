@@ -1,0 +1,313 @@
+#include "Raster.h"
+
+#include <QFont>
+#include <QPainter>
+#include <QVarLengthArray>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <utility>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+QImage leeresBild(QSize groesse, QColor hintergrund)
+{
+    QImage bild(groesse.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    bild.fill(hintergrund);
+    return bild;
+}
+
+// How one target pixel along one axis is taken from the picture: the stored
+// pixels from `erster` on, each with its share of the covered length. No
+// shares: the pixel's centre lies outside the picture and it is left alone.
+struct Abtastung {
+    int erster = 0;
+    QVarLengthArray<float, 16> anteile;
+};
+
+// One axis of a stretched paint. Positions are in the picture's own pixels
+// (eigeneLaenge of them); the stored picture has gespeicherteLaenge pixels.
+std::vector<Abtastung> achseAbtasten(int zielLaenge, double quellAnfang, double quellLaenge,
+                                     int eigeneLaenge, int gespeicherteLaenge)
+{
+    std::vector<Abtastung> achse(zielLaenge);
+    const double schritt = quellLaenge / zielLaenge;
+    const double faktor = double(gespeicherteLaenge) / eigeneLaenge;
+    const bool verkleinert = schritt * faktor > 1.0;
+    for (int t = 0; t < zielLaenge; ++t) {
+        const double mitte = quellAnfang + (t + 0.5) * schritt;
+        if (mitte < 0.0 || mitte >= eigeneLaenge)
+            continue;
+        Abtastung &a = achse[t];
+        if (!verkleinert) {
+            // Enlarged (or 1:1): the stored pixel under the centre, so whole
+            // factors give plain blocks.
+            a.erster = std::clamp(int(std::floor(mitte * faktor)), 0, gespeicherteLaenge - 1);
+            a.anteile.append(1.0f);
+            continue;
+        }
+        // Shrunk: the covered stretch, cut at the picture's edges, averaged.
+        const double von = std::max(0.0, quellAnfang + t * schritt) * faktor;
+        const double bis = std::min(double(eigeneLaenge), quellAnfang + (t + 1) * schritt) * faktor;
+        a.erster = std::clamp(int(std::floor(von)), 0, gespeicherteLaenge - 1);
+        const int letzter = std::clamp(int(std::ceil(bis)) - 1, a.erster, gespeicherteLaenge - 1);
+        for (int i = a.erster; i <= letzter; ++i)
+            a.anteile.append(float(std::max(0.0, std::min(bis, i + 1.0) - std::max(von, double(i)))));
+    }
+    return achse;
+}
+
+// The weighted average of the covered source pixels (premultiplied), laid
+// over the target pixel as far as the source is transparent.
+QRgb mischen(const QImage &quelle, const Abtastung &zeile, const Abtastung &spalte, QRgb ziel)
+{
+    double r = 0, g = 0, b = 0, alpha = 0, summe = 0;
+    for (int j = 0; j < zeile.anteile.size(); ++j) {
+        const auto *punkte = reinterpret_cast<const QRgb *>(quelle.constScanLine(zeile.erster + j));
+        for (int i = 0; i < spalte.anteile.size(); ++i) {
+            const double w = double(zeile.anteile[j]) * spalte.anteile[i];
+            const QRgb p = punkte[spalte.erster + i];
+            r += w * qRed(p);
+            g += w * qGreen(p);
+            b += w * qBlue(p);
+            alpha += w * qAlpha(p);
+            summe += w;
+        }
+    }
+    if (summe <= 0.0)
+        return ziel;
+    const double rest = 1.0 - alpha / summe / 255.0;
+    const auto kanal = [&](double wert, int hinten) {
+        return std::clamp(int(std::lround(wert / summe + rest * hinten)), 0, 255);
+    };
+    return qRgb(kanal(r, qRed(ziel)), kanal(g, qGreen(ziel)), kanal(b, qBlue(ziel)));
+}
+
+QImage alsPremultiplied(const QImage &bild)
+{
+    if (bild.format() == QImage::Format_RGB32 || bild.format() == QImage::Format_ARGB32_Premultiplied)
+        return bild;
+    return bild.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+} // namespace
+
+Raster::Raster(QSize groesse, QColor hintergrund, QObject *parent)
+    : QObject(parent), bild_(leeresBild(groesse, hintergrund)), hintergrund_(hintergrund)
+{
+}
+
+void Raster::GroesseSetzen(QSize groesse)
+{
+    QImage neu = leeresBild(groesse, hintergrund_);
+    QPainter maler(&neu);
+    maler.setCompositionMode(QPainter::CompositionMode_Source);
+    maler.drawImage(0, 0, bild_);
+    maler.end();
+    bild_ = std::move(neu);
+    emit geaendert();
+}
+
+void Raster::HintergrundSetzen(QColor farbe)
+{
+    hintergrund_ = farbe;
+    Leeren();
+}
+
+void Raster::Leeren()
+{
+    bild_.fill(hintergrund_);
+    emit geaendert();
+}
+
+void Raster::BildSetzen(const QImage &bild)
+{
+    bild_.fill(hintergrund_);
+    QPainter maler(&bild_);
+    maler.drawImage(0, 0, bild);
+    maler.end();
+    emit geaendert();
+}
+
+std::optional<QRgb> Raster::Pixel(int x, int y) const
+{
+    if (!bild_.valid(x, y))
+        return std::nullopt;
+    return bild_.pixel(x, y) | 0xFF000000u;
+}
+
+void Raster::PixelSetzen(int x, int y, QColor farbe)
+{
+    if (!bild_.valid(x, y))
+        return;
+    bild_.setPixel(x, y, farbe.rgb());
+    emit geaendert();
+}
+
+void Raster::quadratSetzen(QPoint mitte, int breite, QRgb farbe)
+{
+    const QRect quadrat(mitte.x() - breite / 2, mitte.y() - breite / 2, breite, breite);
+    const QRect teil = quadrat.intersected(bild_.rect());
+    for (int y = teil.top(); y <= teil.bottom(); ++y) {
+        auto *zeile = reinterpret_cast<QRgb *>(bild_.scanLine(y));
+        std::fill(zeile + teil.left(), zeile + teil.right() + 1, farbe);
+    }
+}
+
+void Raster::LinieZeichnen(QPoint von, QPoint bis, QColor farbe, int stiftbreite)
+{
+    // Bresenham, stopping before the end point.
+    const int dx = std::abs(bis.x() - von.x()), sx = von.x() < bis.x() ? 1 : -1;
+    const int dy = -std::abs(bis.y() - von.y()), sy = von.y() < bis.y() ? 1 : -1;
+    int fehler = dx + dy;
+    QPoint p = von;
+    while (p != bis) {
+        quadratSetzen(p, std::max(1, stiftbreite), farbe.rgb());
+        const int doppelt = 2 * fehler;
+        if (doppelt >= dy) {
+            fehler += dy;
+            p.rx() += sx;
+        }
+        if (doppelt <= dx) {
+            fehler += dx;
+            p.ry() += sy;
+        }
+    }
+    emit geaendert();
+}
+
+void Raster::RechteckZeichnen(QPoint ecke, QPoint gegenecke, QColor farbe, int stiftbreite, bool gefuellt)
+{
+    const int links = std::min(ecke.x(), gegenecke.x()), rechts = std::max(ecke.x(), gegenecke.x());
+    const int oben = std::min(ecke.y(), gegenecke.y()), unten = std::max(ecke.y(), gegenecke.y());
+    const int breite = std::max(1, stiftbreite);
+    if (gefuellt) {
+        for (int y = oben; y <= unten; ++y)
+            for (int x = links; x <= rechts; ++x)
+                quadratSetzen(QPoint(x, y), 1, farbe.rgb());
+    }
+    for (int x = links; x <= rechts; ++x) {
+        quadratSetzen(QPoint(x, oben), breite, farbe.rgb());
+        quadratSetzen(QPoint(x, unten), breite, farbe.rgb());
+    }
+    for (int y = oben; y <= unten; ++y) {
+        quadratSetzen(QPoint(links, y), breite, farbe.rgb());
+        quadratSetzen(QPoint(rechts, y), breite, farbe.rgb());
+    }
+    emit geaendert();
+}
+
+void Raster::KreisZeichnen(QPoint mitte, double radius, double aspekt, QColor farbe, int stiftbreite,
+                           bool gefuellt)
+{
+    const double halbX = std::max(0.0, aspekt > 1.0 ? radius / aspekt : radius);
+    const double halbY = std::max(0.0, aspekt > 1.0 ? radius : radius * aspekt);
+    // The shape is the set of pixels whose centre lies within the semi-axes
+    // plus half a pixel; its outline is the pixels of that set with a
+    // 4-neighbour outside it, a gapless curve one pixel thick.
+    const double ax = halbX + 0.5, ay = halbY + 0.5;
+    const auto innen = [&](int dx, int dy) { return (dx / ax) * (dx / ax) + (dy / ay) * (dy / ay) < 1.0; };
+    const int weiteX = int(std::ceil(ax)), weiteY = int(std::ceil(ay));
+    const int breite = std::max(1, stiftbreite);
+    for (int dy = -weiteY; dy <= weiteY; ++dy) {
+        for (int dx = -weiteX; dx <= weiteX; ++dx) {
+            if (!innen(dx, dy))
+                continue;
+            const bool rand = !innen(dx - 1, dy) || !innen(dx + 1, dy) || !innen(dx, dy - 1) || !innen(dx, dy + 1);
+            if (rand)
+                quadratSetzen(mitte + QPoint(dx, dy), breite, farbe.rgb());
+            else if (gefuellt)
+                quadratSetzen(mitte + QPoint(dx, dy), 1, farbe.rgb());
+        }
+    }
+    emit geaendert();
+}
+
+void Raster::FlaecheFuellen(QPoint start, QColor farbe)
+{
+    if (!bild_.valid(start))
+        return;
+    const QRgb alt = bild_.pixel(start);
+    const QRgb neu = farbe.rgb();
+    if (alt == neu)
+        return;
+    const auto gleich = [&](int x, int y) { return bild_.valid(x, y) && bild_.pixel(x, y) == alt; };
+    // Span fill: each popped point fills its whole run of the row and queues
+    // one point per run above and below.
+    std::vector<QPoint> offen{start};
+    while (!offen.empty()) {
+        const QPoint p = offen.back();
+        offen.pop_back();
+        if (!gleich(p.x(), p.y()))
+            continue;
+        int links = p.x(), rechts = p.x();
+        while (gleich(links - 1, p.y()))
+            --links;
+        while (gleich(rechts + 1, p.y()))
+            ++rechts;
+        for (int x = links; x <= rechts; ++x)
+            bild_.setPixel(x, p.y(), neu);
+        for (int nachbar : {p.y() - 1, p.y() + 1}) {
+            bool imLauf = false;
+            for (int x = links; x <= rechts; ++x) {
+                const bool passt = gleich(x, nachbar);
+                if (passt && !imLauf)
+                    offen.emplace_back(x, nachbar);
+                imLauf = passt;
+            }
+        }
+    }
+    emit geaendert();
+}
+
+void Raster::TextSchreiben(QPoint obenLinks, const QString &text, const QFont &schrift, QColor farbe)
+{
+    QFont ohneGlaettung(schrift);
+    ohneGlaettung.setStyleStrategy(QFont::NoAntialias);
+    QString zeilen(text);
+    zeilen.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QPainter maler(&bild_);
+    maler.setFont(ohneGlaettung);
+    maler.setPen(farbe);
+    maler.drawText(QRectF(obenLinks, QSizeF(0, 0)), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, zeilen);
+    maler.end();
+    emit geaendert();
+}
+
+void Raster::BildMalen(const Bild &bild, QRect ziel, QPoint quellUrsprung, QSize quellGroesse)
+{
+    if (!bild.geladen() || ziel.isEmpty())
+        return;
+    if (quellGroesse.isEmpty())
+        quellGroesse = bild.groesse;
+    const QImage quelle = alsPremultiplied(bild.pixel);
+    const auto spalten = achseAbtasten(ziel.width(), quellUrsprung.x(), quellGroesse.width(),
+                                       bild.groesse.width(), quelle.width());
+    const auto zeilen = achseAbtasten(ziel.height(), quellUrsprung.y(), quellGroesse.height(),
+                                      bild.groesse.height(), quelle.height());
+    const QRect teil = ziel.intersected(bild_.rect());
+    for (int y = teil.top(); y <= teil.bottom(); ++y) {
+        const Abtastung &zeile = zeilen[y - ziel.top()];
+        if (zeile.anteile.isEmpty())
+            continue;
+        auto *punkte = reinterpret_cast<QRgb *>(bild_.scanLine(y));
+        for (int x = teil.left(); x <= teil.right(); ++x) {
+            const Abtastung &spalte = spalten[x - ziel.left()];
+            if (!spalte.anteile.isEmpty())
+                punkte[x] = mischen(quelle, zeile, spalte, punkte[x]);
+        }
+    }
+    emit geaendert();
+}
+
+bool Raster::Speichern(const QString &pfad) const
+{
+    // An RGB32 image is written with 24 bits per pixel: nothing is lost.
+    return bild_.save(pfad, "BMP");
+}
+
+} // namespace platform

@@ -1,0 +1,310 @@
+#include "platform/Bild.h"
+#include "platform/Raster.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFont>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <set>
+
+using platform::Raster;
+
+namespace {
+
+const QColor Grau(192, 192, 192);
+const QRgb Rot = qRgb(255, 0, 0);
+
+// The raster as rows of '#' (the colour) and '.' (anything else).
+QStringList karte(const Raster &raster, QRgb farbe)
+{
+    QStringList zeilen;
+    for (int y = 0; y < raster.groesse().height(); ++y) {
+        QString zeile;
+        for (int x = 0; x < raster.groesse().width(); ++x)
+            zeile += *raster.Pixel(x, y) == farbe ? QLatin1Char('#') : QLatin1Char('.');
+        zeilen << zeile;
+    }
+    return zeilen;
+}
+
+// A picture in which every pixel has its own colour.
+QImage muster(QSize groesse)
+{
+    QImage bild(groesse, QImage::Format_RGB32);
+    for (int y = 0; y < groesse.height(); ++y)
+        for (int x = 0; x < groesse.width(); ++x)
+            bild.setPixel(x, y, qRgb(10 + x * 20, 10 + y * 40, 200 - x - y));
+    return bild;
+}
+
+QByteArray kodiert(const QImage &bild, const char *format)
+{
+    QByteArray daten;
+    QBuffer puffer(&daten);
+    puffer.open(QIODevice::WriteOnly);
+    bild.save(&puffer, format);
+    return daten;
+}
+
+// A 1 × 1 GIF whose only pixel is red.
+const QByteArray RoterGifPunkt = QByteArray::fromHex(
+    "474946383961" "01000100" "800000" "ff0000" "000000" "2c00000000010001000002024401003b");
+
+} // namespace
+
+class tst_raster : public QObject {
+    Q_OBJECT
+private:
+    QTemporaryDir ordner_;
+
+private slots:
+    void speichernLiestPixelGenauZurueck()
+    {
+        Raster raster({37, 11}, Grau);
+        raster.BildMalen(platform::Bild(muster({37, 11})), QRect(0, 0, 37, 11));
+        const QString pfad = ordner_.filePath("raster.tmp");
+        QVERIFY(raster.Speichern(pfad));
+
+        QFile datei(pfad);
+        QVERIFY(datei.open(QIODevice::ReadOnly));
+        QCOMPARE(datei.read(30).at(28), char(24)); // 24 bits per pixel
+        QCOMPARE(QImage(pfad).convertToFormat(QImage::Format_RGB32), muster({37, 11}));
+    }
+
+    void bildLadenNachInhalt_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("inhalt");
+        QTest::addColumn<QSize>("groesse");
+        QTest::newRow("GIF named .SLG") << "logo.SLG" << RoterGifPunkt << QSize(1, 1);
+        QTest::newRow("BMP named .tmp") << "convpre.tmp" << kodiert(muster({5, 3}), "BMP") << QSize(5, 3);
+        QTest::newRow("JPEG named .gif") << "foto.gif" << kodiert(muster({8, 8}), "JPEG") << QSize(8, 8);
+        QTest::newRow("text") << "text.bmp" << QByteArray("kein Bild") << QSize();
+    }
+
+    void bildLadenNachInhalt()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, inhalt);
+        QFETCH(QSize, groesse);
+        QFile datei(ordner_.filePath(name));
+        QVERIFY(datei.open(QIODevice::WriteOnly));
+        datei.write(inhalt);
+        datei.close();
+
+        const platform::Bild bild = platform::BildLaden(datei.fileName());
+        QCOMPARE(bild.geladen(), groesse.isValid());
+        QCOMPARE(bild.groesse, groesse);
+        if (name.endsWith(QLatin1String(".SLG")))
+            QCOMPARE(bild.pixel.pixel(0, 0), Rot);
+    }
+
+    void grossesJpegWirdVerkleinertDecodiert()
+    {
+        const QString pfad = ordner_.filePath("gross.jpg");
+        QImage foto(1600, 1200, QImage::Format_RGB32);
+        foto.fill(Qt::darkCyan);
+        QVERIFY(foto.save(pfad, "JPEG"));
+
+        const platform::Bild klein = platform::BildLaden(pfad, {100, 50});
+        QCOMPARE(klein.groesse, QSize(1600, 1200));
+        QCOMPARE(klein.pixel.size(), QSize(200, 150)); // decoded at 1/8
+        QCOMPARE(platform::BildLaden(pfad, {500, 50}).pixel.size(), QSize(800, 600));
+        QCOMPARE(platform::BildLaden(pfad).pixel.size(), QSize(1600, 1200));
+    }
+
+    void ganzzahligVergroessertGibtBloecke()
+    {
+        Raster raster({20, 15}, Grau);
+        const QImage quelle = muster({4, 3});
+        raster.BildMalen(platform::Bild(quelle), QRect(0, 0, 20, 15));
+        for (int y = 0; y < 15; ++y)
+            for (int x = 0; x < 20; ++x)
+                QCOMPARE(*raster.Pixel(x, y), quelle.pixel(x / 5, y / 5));
+    }
+
+    void quelleAusserhalbLaesstZielStehen()
+    {
+        Raster raster({10, 10}, Grau);
+        raster.PixelSetzen(1, 1, Qt::green);
+        QImage rot(4, 4, QImage::Format_RGB32);
+        rot.fill(Rot);
+        // Source (-2, -2) to (2, 2) enlarged twice into (0, 0)-(8, 8).
+        raster.BildMalen(platform::Bild(rot), QRect(0, 0, 8, 8), QPoint(-2, -2), QSize(4, 4));
+        QCOMPARE(karte(raster, Rot), QStringList({
+            "..........", "..........", "..........", "..........",
+            "....####..", "....####..", "....####..", "....####..",
+            "..........", ".........."}));
+        QCOMPARE(*raster.Pixel(1, 1), QColor(Qt::green).rgb());
+    }
+
+    void verkleinertWirdGemittelt()
+    {
+        QImage streifen(4, 2, QImage::Format_RGB32);
+        for (int x = 0; x < 4; ++x)
+            for (int y = 0; y < 2; ++y)
+                streifen.setPixel(x, y, x % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
+        Raster raster({2, 1}, Grau);
+        raster.BildMalen(platform::Bild(streifen), QRect(0, 0, 2, 1));
+        QCOMPARE(*raster.Pixel(0, 0), qRgb(128, 128, 128));
+        QCOMPARE(*raster.Pixel(1, 0), qRgb(128, 128, 128));
+    }
+
+    void durchsichtigeQuelleZeigtZiel()
+    {
+        QImage halb(2, 2, QImage::Format_ARGB32);
+        halb.fill(Qt::transparent);
+        halb.setPixel(1, 1, qRgba(255, 0, 0, 255));
+        Raster raster({2, 2}, Grau);
+        raster.BildMalen(platform::Bild(halb), QRect(0, 0, 2, 2));
+        QCOMPARE(*raster.Pixel(0, 0), Grau.rgb());
+        QCOMPARE(*raster.Pixel(1, 1), Rot);
+    }
+
+    void linie_data()
+    {
+        QTest::addColumn<QPoint>("von");
+        QTest::addColumn<QPoint>("bis");
+        QTest::addColumn<int>("breite");
+        QTest::addColumn<QStringList>("erwartet");
+        QTest::newRow("end pixel not covered") << QPoint(2, 2) << QPoint(8, 2) << 1
+            << QStringList({"..........", "..........", "..######..", "..........", ".........."});
+        QTest::newRow("pen 3 is a square around each point") << QPoint(2, 2) << QPoint(8, 2) << 3
+            << QStringList({"..........", ".########.", ".########.", ".########.", ".........."});
+        QTest::newRow("diagonal backwards") << QPoint(4, 4) << QPoint(0, 0) << 1
+            << QStringList({"..........", ".#........", "..#.......", "...#......", "....#....."});
+        QTest::newRow("no length, nothing") << QPoint(3, 3) << QPoint(3, 3) << 1
+            << QStringList({"..........", "..........", "..........", "..........", ".........."});
+    }
+
+    void linie()
+    {
+        QFETCH(QPoint, von);
+        QFETCH(QPoint, bis);
+        QFETCH(int, breite);
+        QFETCH(QStringList, erwartet);
+        Raster raster({10, 5}, Grau);
+        raster.LinieZeichnen(von, bis, Rot, breite);
+        QCOMPARE(karte(raster, Rot), erwartet);
+    }
+
+    void rechteck_data()
+    {
+        QTest::addColumn<bool>("gefuellt");
+        QTest::addColumn<QStringList>("erwartet");
+        QTest::newRow("outline, both corners included") << false
+            << QStringList({"........", ".#####..", ".#...#..", ".#####..", "........"});
+        QTest::newRow("filled") << true
+            << QStringList({"........", ".#####..", ".#####..", ".#####..", "........"});
+    }
+
+    void rechteck()
+    {
+        QFETCH(bool, gefuellt);
+        QFETCH(QStringList, erwartet);
+        Raster raster({8, 5}, Grau);
+        raster.RechteckZeichnen({5, 3}, {1, 1}, Rot, 1, gefuellt);
+        QCOMPARE(karte(raster, Rot), erwartet);
+    }
+
+    void kreis_data()
+    {
+        QTest::addColumn<double>("aspekt");
+        QTest::addColumn<bool>("gefuellt");
+        QTest::newRow("circle") << 1.0 << false;
+        QTest::newRow("filled circle") << 1.0 << true;
+        QTest::newRow("flat ellipse") << 0.5 << true;
+        QTest::newRow("narrow ellipse") << 2.0 << true;
+    }
+
+    // Symmetric about its centre pixel, in one exact colour, within its semi-axes.
+    void kreis()
+    {
+        QFETCH(double, aspekt);
+        QFETCH(bool, gefuellt);
+        Raster raster({21, 21}, Grau);
+        raster.KreisZeichnen({10, 10}, 6, aspekt, Rot, 1, gefuellt);
+        const QStringList k = karte(raster, Rot);
+        std::set<QRgb> farben;
+        for (int y = 0; y < 21; ++y) {
+            for (int x = 0; x < 21; ++x) {
+                farben.insert(*raster.Pixel(x, y));
+                QCOMPARE(k[y][x], k[20 - y][x]);
+                QCOMPARE(k[y][x], k[y][20 - x]);
+            }
+        }
+        QCOMPARE(farben, std::set<QRgb>({Grau.rgb(), Rot}));
+        QCOMPARE(k[10][10] == QLatin1Char('#'), gefuellt);
+        const int halbX = aspekt > 1 ? int(6 / aspekt) : 6;
+        const int halbY = aspekt > 1 ? 6 : int(6 * aspekt);
+        QCOMPARE(k[10].indexOf(QLatin1Char('#')), 10 - halbX);
+        QCOMPARE(k[10].lastIndexOf(QLatin1Char('#')), 10 + halbX);
+        int oberste = 0;
+        while (k[oberste][10] != QLatin1Char('#'))
+            ++oberste;
+        QCOMPARE(oberste, 10 - halbY);
+    }
+
+    void flaecheFuellen()
+    {
+        Raster raster({7, 5}, Grau);
+        // A wall with a diagonal gap only: the fill must not leak through it.
+        for (QPoint p : {QPoint(3, 0), QPoint(3, 1), QPoint(2, 2), QPoint(2, 3), QPoint(2, 4)})
+            raster.PixelSetzen(p.x(), p.y(), Qt::black);
+        raster.FlaecheFuellen({0, 0}, Rot);
+        QCOMPARE(karte(raster, Rot), QStringList({"###....", "###....", "##.....", "##.....", "##....."}));
+
+        QSignalSpy geaendert(&raster, &Raster::geaendert);
+        const QImage vorher = raster.bild();
+        raster.FlaecheFuellen({1, 1}, Rot); // already that colour
+        QCOMPARE(raster.bild(), vorher);
+        QCOMPARE(geaendert.count(), 0);
+    }
+
+    void textOhneGlaettungAbObenLinks()
+    {
+        Raster raster({60, 30}, Grau);
+        QFont schrift;
+        schrift.setPixelSize(14);
+        raster.TextSchreiben({5, 4}, QStringLiteral("Hallo"), schrift, Rot);
+        const QStringList k = karte(raster, Rot);
+        std::set<QRgb> farben;
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 60; ++x)
+                farben.insert(*raster.Pixel(x, y));
+        QCOMPARE(farben, std::set<QRgb>({Grau.rgb(), Rot}));
+        for (int y = 0; y < 4; ++y)
+            QVERIFY(!k[y].contains(QLatin1Char('#')));
+        QVERIFY(k.join(QString()).count(QLatin1Char('#')) > 10);
+    }
+
+    void groesseSetzenBehaeltInhalt()
+    {
+        Raster raster({3, 3}, Grau);
+        raster.PixelSetzen(1, 1, Rot);
+        raster.PixelSetzen(7, 1, Rot); // outside: ignored
+        raster.GroesseSetzen({5, 4});
+        QCOMPARE(karte(raster, Rot), QStringList({".....", ".#...", ".....", "....."}));
+        QCOMPARE(*raster.Pixel(4, 3), Grau.rgb());
+        QVERIFY(!raster.Pixel(5, 0));
+    }
+
+    void bildSetzenLeertUndLegtOben()
+    {
+        Raster raster({6, 4}, Grau);
+        raster.PixelSetzen(5, 3, Rot);
+        QSignalSpy geaendert(&raster, &Raster::geaendert);
+        QImage weiss(3, 3, QImage::Format_RGB32);
+        weiss.fill(Qt::white);
+        raster.BildSetzen(weiss);
+        QCOMPARE(karte(raster, qRgb(255, 255, 255)), QStringList({"###...", "###...", "###...", "......"}));
+        QCOMPARE(*raster.Pixel(5, 3), Grau.rgb());
+        QCOMPARE(geaendert.count(), 1);
+    }
+};
+
+QTEST_MAIN(tst_raster)
+#include "tst_raster.moc"
