@@ -1,0 +1,231 @@
+// The phone search against the simulated phone: every way it can end.
+
+#include "E2eUmgebung.h"
+
+#include "link/mdlKommunikation.h"
+#include "platform/Programmende.h"
+#include "platform/Telefontyp.h"
+#include "settings/frmEinstellungen.h"
+#include "shell/frmStart.h"
+#include "shell/mdlInit.h"
+
+#include <QProgressBar>
+#include <QTest>
+#include <QTimer>
+
+using platform::Meldung::Antwort;
+using platform::Meldung::Knoepfe;
+using platform::Meldung::Symbol;
+
+namespace {
+
+const QString ModemFrage = QStringLiteral(
+    "Am gewählten Port wurde ein Modem, jedoch kein bekanntes Korvane Telefon gefunden. Vermutlich haben Sie den "
+    "Comport gewählt, an dem Ihr Internet Modem angeschlossen ist oder ein Telefon angeschlossen, das nicht "
+    "unterstützt wird.\r\rSoll die Suche mit den gleichen Einstellungen wiederholt werden ?");
+const QString PortFrage = QStringLiteral("Möchten Sie die Schnittstelleneinstellungen ändern ?");
+const QString KeinTelefon = QStringLiteral(
+    "An COM 1 konnte via Kabel kein Mobiltelefon gefunden werde. Soll die Suche mit den gleichen Einstellungen "
+    "wiederholt werden ?");
+const QString OhneSim = QStringLiteral("Der Betrieb ohne SIM Karte ist nicht möglich.");
+const QString Uebertragungsfehler = QStringLiteral(
+    "Es ist ein Übertragungsfehler aufgetreten. Bitte Überprüfen Sie, ob das Datenkabel richtig angeschlossen ist. "
+    "Fehlercode: ");
+
+} // namespace
+
+class tst_e2e_suche : public QObject {
+    Q_OBJECT
+
+    bool beendet_ = false;
+
+    int fortschritt() const
+    {
+        return frmStart::geladenes() ? frmStart::geladenes()->progbarStart()->value() : -1;
+    }
+
+private slots:
+    void init()
+    {
+        Telefontyp = 0;
+        beendet_ = false;
+        platform::setzeProgrammendeAktion([this] { beendet_ = true; });
+    }
+
+    void cleanup()
+    {
+        frmStart::entladen();
+        frmEinstellungen::entladen();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        platform::setzeProgrammendeAktion({});
+    }
+
+    void findetJedesModell_data()
+    {
+        QTest::addColumn<QString>("modell");
+        QTest::addColumn<int>("index");
+        QTest::newRow("R10") << "R10" << 1;
+        QTest::newRow("P60a") << "P60a" << 2;
+        QTest::newRow("N60a") << "N60a" << 3;
+        QTest::newRow("T60a") << "T60a" << 4;
+        QTest::newRow("VX70") << "VX70" << 5;
+    }
+    void findetJedesModell()
+    {
+        QFETCH(QString, modell);
+        QFETCH(int, index);
+        E2eUmgebung u({"--model", modell});
+        QVERIFY2(u.einrichten(), qPrintable(u.fehler()));
+
+        mdlInit::TelefonSuchen();
+
+        QCOMPARE(Telefontyp, index);
+        QVERIFY(u.meldungen().boxen().isEmpty());
+        QVERIFY(u.port().isOpen());
+        QVERIFY(!beendet_);
+        // The wire of a search: probes, then the three questions, each with its CR.
+        QList<QByteArray> befehle = u.telefon().befehle();
+        QVERIFY(!befehle.isEmpty());
+        while (befehle.size() > 3 && befehle.first() == "ATZ\r")
+            befehle.removeFirst();
+        QCOMPARE(befehle, (QList<QByteArray>{"AT+CGMM\r", "AT^KCKS?\r", "AT+CMEE=0\r"}));
+    }
+
+    void modemOhneModellabfrage()
+    {
+        E2eUmgebung u({"--model", "VX70"});
+        QVERIFY2(u.einrichten(), qPrintable(u.fehler()));
+        QVERIFY(u.telefon().stoerung("error AT+CGMM"));
+        u.meldungen().antworte(Antwort::Ok);
+        u.meldungen().antworte(Antwort::Nein);
+        u.meldungen().antworte(Antwort::Nein);
+
+        mdlInit::TelefonSuchen();
+
+        const auto &boxen = u.meldungen().boxen();
+        QCOMPARE(boxen.size(), 3);
+        QCOMPARE(boxen[0].text, Uebertragungsfehler + "AT+CGMM\r");
+        QCOMPARE(boxen[0].titel, QString("zevizizaz"));
+        QCOMPARE(boxen[0].symbol, Symbol::Ausrufezeichen);
+        QCOMPARE(boxen[1].text, ModemFrage);
+        QCOMPARE(boxen[1].titel, QString("zevizizaz  -  Programmstart"));
+        QCOMPARE(boxen[1].knoepfe, Knoepfe::JaNein);
+        QCOMPARE(boxen[1].vorgabe, Antwort::Ja);
+        QCOMPARE(boxen[2].text, PortFrage);
+        QVERIFY(beendet_);
+        QCOMPARE(Telefontyp, 0);
+        QVERIFY(!u.port().isOpen());
+    }
+
+    void unbekanntesModellFragtGleichNachDemModem()
+    {
+        E2eUmgebung u({"--model", "Modem 56k"});
+        QVERIFY2(u.einrichten(), qPrintable(u.fehler()));
+        // Yes: search again with the same settings, which finds a VX70 this time.
+        u.meldungen().setzeBeantworter([&](const MeldungsRecorder::Box &box) {
+            if (box.text == ModemFrage)
+                u.telefon().ok("model VX70");
+            return box.vorgabe;
+        });
+
+        mdlInit::TelefonSuchen();
+
+        QCOMPARE(u.meldungen().texte(), QStringList{ModemFrage});
+        QCOMPARE(Telefontyp, 5);
+        QVERIFY(u.port().isOpen());
+    }
+
+    void ohneSimSuchtVonSelbstWeiter()
+    {
+        E2eUmgebung u({"--model", "T60a", "--no-sim"});
+        QVERIFY2(u.einrichten(), qPrintable(u.fehler()));
+        int simMeldungen = 0;
+        u.meldungen().setzeBeantworter([&](const MeldungsRecorder::Box &box) {
+            if (box.text == OhneSim && ++simMeldungen == 2)
+                u.telefon().ok("sim on");
+            return box.vorgabe;
+        });
+
+        mdlInit::TelefonSuchen();
+
+        QCOMPARE(u.meldungen().texte(), (QStringList{OhneSim, OhneSim}));
+        QCOMPARE(u.meldungen().boxen()[0].symbol, Symbol::Ausrufezeichen);
+        QCOMPARE(u.meldungen().boxen()[0].titel, QString("zevizizaz"));
+        QCOMPARE(Telefontyp, 4);
+    }
+
+    // A silent device: ten probe passes of four steps, then the question.
+    void stummesGeraetNachZehnDurchgaengen()
+    {
+        E2eUmgebung u;
+        QVERIFY2(u.einrichten(), qPrintable(u.fehler()));
+        QVERIFY(u.telefon().stoerung("silence on"));
+        QVERIFY(frmStart::ladenUndZeigen());
+        frmStart::geladenes()->tmrStart()->stop();
+        int fortschrittBeiFrage = -1;
+        u.meldungen().setzeBeantworter([&](const MeldungsRecorder::Box &box) {
+            if (box.text == KeinTelefon)
+                fortschrittBeiFrage = fortschritt();
+            return Antwort::Nein;
+        });
+
+        mdlInit::TelefonSuchen();
+
+        QCOMPARE(u.meldungen().texte(), (QStringList{KeinTelefon, PortFrage}));
+        QVERIFY(beendet_);
+        QCOMPARE(u.meldungen().boxen()[0].titel, QString("zevizizaz - Programmstart"));
+        QCOMPARE(u.meldungen().boxen()[0].vorgabe, Antwort::Ja);
+        QCOMPARE(fortschrittBeiFrage, 40);
+        QCOMPARE(u.telefon().befehle().count("ATZ\r"), 10);
+    }
+
+    void escapeBringtDieFrageSofort()
+    {
+        E2eUmgebung u;
+        QVERIFY2(u.einrichten(), qPrintable(u.fehler()));
+        QVERIFY(u.telefon().stoerung("silence on"));
+        QVERIFY(frmStart::ladenUndZeigen());
+        frmStart *start = frmStart::geladenes();
+        start->tmrStart()->stop();
+        QList<int> fortschrittBeiFrage;
+        u.meldungen().setzeBeantworter([&](const MeldungsRecorder::Box &box) {
+            if (box.text != KeinTelefon)
+                return Antwort::Nein;
+            fortschrittBeiFrage.append(fortschritt());
+            // Yes once: the probe starts again from 0; then No.
+            return fortschrittBeiFrage.size() == 1 ? Antwort::Ja : Antwort::Nein;
+        });
+        QTimer::singleShot(300, start, [start] { QTest::keyClick(start, Qt::Key_Escape); });
+        QTimer::singleShot(1500, start, [start] { QTest::keyClick(start, Qt::Key_Escape); });
+
+        mdlInit::TelefonSuchen();
+
+        // Each press is seen at the start of the next probe pass, after one pass of four steps.
+        QCOMPARE(fortschrittBeiFrage, (QList<int>{4, 4}));
+        QVERIFY(beendet_);
+    }
+
+    void gefundenesTelefonNachJa()
+    {
+        // The no-phone question answered Yes restarts the count from 0, and a
+        // phone that answers then is found.
+        E2eUmgebung u({"--model", "P60a"});
+        QVERIFY2(u.einrichten(), qPrintable(u.fehler()));
+        QVERIFY(u.telefon().stoerung("silence on"));
+        QVERIFY(frmStart::ladenUndZeigen());
+        frmStart::geladenes()->tmrStart()->stop();
+        u.meldungen().setzeBeantworter([&](const MeldungsRecorder::Box &) {
+            u.telefon().stoerung("silence off");
+            return Antwort::Ja;
+        });
+        QTimer::singleShot(200, frmStart::geladenes(),
+                           [] { QTest::keyClick(frmStart::geladenes(), Qt::Key_Escape); });
+
+        mdlInit::TelefonSuchen();
+        QCOMPARE(u.meldungen().texte(), QStringList{KeinTelefon});
+        QCOMPARE(Telefontyp, 2);
+    }
+};
+
+QTEST_MAIN(tst_e2e_suche)
+#include "tst_e2e_suche.moc"
