@@ -4,6 +4,8 @@
 #include <QSize>
 #include <QString>
 
+#include <utility>
+
 namespace platform {
 
 // A decoded picture. `groesse` is the picture's own size in pixels, the unit

@@ -61,30 +61,46 @@ std::vector<Abtastung> achseAbtasten(int zielLaenge, double quellAnfang, double 
     return achse;
 }
 
-// The weighted average of the covered source pixels (premultiplied), laid
-// over the target pixel as far as the source is transparent.
-QRgb mischen(const QImage &quelle, const Abtastung &zeile, const Abtastung &spalte, QRgb ziel)
+// Sums of premultiplied channels and of the weights that went into them.
+struct Summe {
+    float rot = 0, gruen = 0, blau = 0, alpha = 0, gewicht = 0;
+};
+
+// Adds one source row's share to every target pixel of a target row.
+void zeileAufsummieren(const QRgb *punkte, float zeilenAnteil, const std::vector<Abtastung> &spalten,
+                       int erste, std::vector<Summe> &summen)
 {
-    double r = 0, g = 0, b = 0, alpha = 0, summe = 0;
-    for (int j = 0; j < zeile.anteile.size(); ++j) {
-        const auto *punkte = reinterpret_cast<const QRgb *>(quelle.constScanLine(zeile.erster + j));
+    for (size_t t = 0; t < summen.size(); ++t) {
+        const Abtastung &spalte = spalten[erste + t];
+        Summe teil;
         for (int i = 0; i < spalte.anteile.size(); ++i) {
-            const double w = double(zeile.anteile[j]) * spalte.anteile[i];
+            const float w = spalte.anteile[i];
             const QRgb p = punkte[spalte.erster + i];
-            r += w * qRed(p);
-            g += w * qGreen(p);
-            b += w * qBlue(p);
-            alpha += w * qAlpha(p);
-            summe += w;
+            teil.rot += w * qRed(p);
+            teil.gruen += w * qGreen(p);
+            teil.blau += w * qBlue(p);
+            teil.alpha += w * qAlpha(p);
+            teil.gewicht += w;
         }
+        Summe &s = summen[t];
+        s.rot += zeilenAnteil * teil.rot;
+        s.gruen += zeilenAnteil * teil.gruen;
+        s.blau += zeilenAnteil * teil.blau;
+        s.alpha += zeilenAnteil * teil.alpha;
+        s.gewicht += zeilenAnteil * teil.gewicht;
     }
-    if (summe <= 0.0)
+}
+
+// The average laid over the target pixel as far as the source is transparent.
+QRgb mischen(const Summe &s, QRgb ziel)
+{
+    if (s.gewicht <= 0.0f)
         return ziel;
-    const double rest = 1.0 - alpha / summe / 255.0;
-    const auto kanal = [&](double wert, int hinten) {
-        return std::clamp(int(std::lround(wert / summe + rest * hinten)), 0, 255);
+    const float rest = 1.0f - s.alpha / s.gewicht / 255.0f;
+    const auto kanal = [&](float wert, int hinten) {
+        return std::clamp(int(std::lround(wert / s.gewicht + rest * hinten)), 0, 255);
     };
-    return qRgb(kanal(r, qRed(ziel)), kanal(g, qGreen(ziel)), kanal(b, qBlue(ziel)));
+    return qRgb(kanal(s.rot, qRed(ziel)), kanal(s.gruen, qGreen(ziel)), kanal(s.blau, qBlue(ziel)));
 }
 
 QImage alsPremultiplied(const QImage &bild)
@@ -290,16 +306,21 @@ void Raster::BildMalen(const Bild &bild, QRect ziel, QPoint quellUrsprung, QSize
     const auto zeilen = achseAbtasten(ziel.height(), quellUrsprung.y(), quellGroesse.height(),
                                       bild.groesse.height(), quelle.height());
     const QRect teil = ziel.intersected(bild_.rect());
+    if (teil.isEmpty())
+        return;
+    // Source rows are read front to back, each once per target row it feeds.
+    std::vector<Summe> summen(size_t(teil.width()));
     for (int y = teil.top(); y <= teil.bottom(); ++y) {
         const Abtastung &zeile = zeilen[y - ziel.top()];
         if (zeile.anteile.isEmpty())
             continue;
+        std::fill(summen.begin(), summen.end(), Summe{});
+        for (int j = 0; j < zeile.anteile.size(); ++j)
+            zeileAufsummieren(reinterpret_cast<const QRgb *>(quelle.constScanLine(zeile.erster + j)),
+                              zeile.anteile[j], spalten, teil.left() - ziel.left(), summen);
         auto *punkte = reinterpret_cast<QRgb *>(bild_.scanLine(y));
-        for (int x = teil.left(); x <= teil.right(); ++x) {
-            const Abtastung &spalte = spalten[x - ziel.left()];
-            if (!spalte.anteile.isEmpty())
-                punkte[x] = mischen(quelle, zeile, spalte, punkte[x]);
-        }
+        for (int x = teil.left(); x <= teil.right(); ++x)
+            punkte[x] = mischen(summen[size_t(x - teil.left())], punkte[x]);
     }
     emit geaendert();
 }
