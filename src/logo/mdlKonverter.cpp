@@ -1,0 +1,110 @@
+#include "mdlKonverter.h"
+
+#include "cDIBSection.h"
+#include "cDIBSectionSave.h"
+
+#include "platform/ProgrammOrdner.h"
+#include "platform/Raster.h"
+#include "platform/Telefontyp.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace mdlKonverter {
+
+namespace {
+
+// The white 3 × 3 picture that marks the canvas's corner and stands in for
+// a picture that cannot be read.
+QImage platzhalter()
+{
+    QImage weiss(3, 3, QImage::Format_RGB32);
+    weiss.fill(Qt::white);
+    return weiss;
+}
+
+// A shrunk photo is averaged from a decode with at least twice the
+// rectangle's pixels each way, which keeps the area average true to the
+// full-size picture.
+QSize decodierGroesse(QSize rechteck) { return rechteck * 2; }
+
+} // namespace
+
+QSize Zeichenrechteck(qint32 telefontyp)
+{
+    switch (telefontyp) {
+    case 1:
+        return {98, 27};
+    case 2:
+    case 3:
+        return {102, 22};
+    case 4:
+        return {102, 44};
+    case 5:
+        return {102, 47};
+    default:
+        // No model: the canvas keeps pic2's design size (15 × 11 inside its border).
+        return {14, 10};
+    }
+}
+
+QSize LeinwandGroesse(qint32 telefontyp)
+{
+    return Zeichenrechteck(telefontyp) + QSize(1, 1);
+}
+
+platform::Raster &Leinwand()
+{
+    static platform::Raster leinwand(LeinwandGroesse(0), Knopfflaeche);
+    return leinwand;
+}
+
+QString VorschauDatei() { return platform::KonfigOrdner() + QStringLiteral("/convpre.tmp"); }
+QString LogoDatei() { return platform::KonfigOrdner() + QStringLiteral("/conv.bmp"); }
+
+platform::Bild LogoAnpassen(const QString &pfad)
+{
+    platform::Raster &leinwand = Leinwand();
+    const QSize rechteck = Zeichenrechteck(Telefontyp);
+    leinwand.GroesseSetzen(LeinwandGroesse(Telefontyp));
+    leinwand.HintergrundSetzen(Knopfflaeche);
+    leinwand.BildSetzen(platzhalter());
+
+    const platform::Bild bild = platform::BildLaden(pfad, decodierGroesse(rechteck));
+    if (bild.geladen())
+        leinwand.BildMalen(bild, QRect(QPoint(0, 0), rechteck), QPoint(-1, -1));
+    else
+        leinwand.BildMalen(platform::Bild(platzhalter()), QRect(QPoint(0, 0), rechteck));
+
+    // A canvas that could not be saved must not leave the previous picture
+    // behind to be sent in its place.
+    if (!leinwand.Speichern(VorschauDatei()))
+        QFile::remove(VorschauDatei());
+    return bild;
+}
+
+bool LogoUmwandeln(QString *fehlertext)
+{
+    const auto melden = [&](const QString &text) {
+        if (fehlertext)
+            *fehlertext = text;
+        return false;
+    };
+    const platform::Bild vorschau = platform::BildLaden(VorschauDatei());
+    if (!vorschau.geladen())
+        return melden(QStringLiteral("Das angepasste Bild konnte nicht gelesen werden."));
+
+    cDIBSection oberflaeche;
+    oberflaeche.CreateFromPicture(vorschau.pixel);
+    if (!oberflaeche.DIBSectionBitsPtr())
+        return melden(QStringLiteral("Das angepasste Bild konnte nicht umgewandelt werden."));
+
+    const cDIBSectionSave::Fehler fehler = cDIBSectionSave().Save(
+        LogoDatei(), oberflaeche, nullptr, cDIBSectionSave::Farbtiefe16, cDIBSectionSave::ReduktionZurueck);
+    if (fehler)
+        return melden(QStringLiteral("Die Datei %1 konnte nicht geschrieben werden: %2")
+                          .arg(QDir::toNativeSeparators(LogoDatei()), fehler.Beschreibung));
+    return true;
+}
+
+} // namespace mdlKonverter

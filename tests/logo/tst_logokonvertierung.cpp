@@ -1,0 +1,303 @@
+#include "logo/mdlKonverter.h"
+
+#include "platform/ProgrammOrdner.h"
+#include "platform/Raster.h"
+#include "platform/Telefontyp.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QRgb Grau = qRgb(192, 192, 192);
+const QRgb Weiss = qRgb(255, 255, 255);
+
+// The 16 colours the phone's files hold, in the file's order.
+const QList<QRgb> DateiFarben = {
+    qRgb(0, 0, 0),       qRgb(0, 0, 128),   qRgb(0, 128, 0),   qRgb(0, 128, 128),
+    qRgb(128, 0, 0),     qRgb(128, 0, 128), qRgb(128, 128, 0), qRgb(192, 192, 192),
+    qRgb(128, 128, 128), qRgb(0, 0, 255),   qRgb(0, 255, 0),   qRgb(0, 255, 255),
+    qRgb(255, 0, 0),     qRgb(255, 0, 255), qRgb(255, 255, 0), qRgb(255, 255, 255)};
+
+// A picture in which every pixel differs from its neighbours and from the background.
+QImage muster(QSize groesse)
+{
+    QImage bild(groesse, QImage::Format_RGB32);
+    for (int y = 0; y < groesse.height(); ++y)
+        for (int x = 0; x < groesse.width(); ++x)
+            bild.setPixel(x, y, qRgb(x * 2 % 256, y * 5 % 256, 7 + (x * 3 + y) % 100));
+    return bild;
+}
+
+// A smooth red-to-blue gradient with no grey in it.
+QImage verlauf(QSize groesse)
+{
+    QImage bild(groesse, QImage::Format_RGB32);
+    for (int y = 0; y < groesse.height(); ++y)
+        for (int x = 0; x < groesse.width(); ++x)
+            bild.setPixel(x, y, qRgb(x * 255 / (groesse.width() - 1), 40, y * 255 / (groesse.height() - 1)));
+    return bild;
+}
+
+QByteArray dateiInhalt(const QString &pfad)
+{
+    QFile datei(pfad);
+    return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
+}
+
+bool schreiben(const QString &pfad, const QByteArray &daten)
+{
+    QFile datei(pfad);
+    return datei.open(QIODevice::WriteOnly) && datei.write(daten) == daten.size();
+}
+
+QImage vorschau() { return QImage(mdlKonverter::VorschauDatei()).convertToFormat(QImage::Format_RGB32); }
+
+} // namespace
+
+class tst_logokonvertierung : public QObject {
+    Q_OBJECT
+private:
+    QTemporaryDir ordner_;
+
+    QString datei(const QString &name) const { return ordner_.filePath(name); }
+
+    // The canvas column W and row H keep the background in every case.
+    static void randBleibtHintergrund(const QImage &leinwand, QSize rechteck)
+    {
+        for (int y = 0; y <= rechteck.height(); ++y)
+            QCOMPARE(leinwand.pixel(rechteck.width(), y), Grau);
+        for (int x = 0; x <= rechteck.width(); ++x)
+            QCOMPARE(leinwand.pixel(x, rechteck.height()), Grau);
+    }
+
+private slots:
+    void init()
+    {
+        platform::setzeProgrammOrdner(ordner_.path());
+        QVERIFY(platform::KonfigOrdnerAnlegen());
+    }
+
+    void cleanup()
+    {
+        QFile::remove(mdlKonverter::VorschauDatei());
+        QFile::remove(mdlKonverter::LogoDatei());
+        platform::setzeProgrammOrdner({});
+        Telefontyp = 0;
+    }
+
+    // Whole-factor pictures: canvas pixel (X, Y) shows picture pixel
+    // (X / fx - 1, Y / fy - 1); the first block column and row keep the
+    // background, apart from the white placeholder corner.
+    void bildWirdVerschobenGezeichnet_data()
+    {
+        QTest::addColumn<qint32>("modell");
+        QTest::addColumn<QSize>("bildGroesse");
+        QTest::newRow("R10, 98 x 27") << 1 << QSize(98, 27);
+        QTest::newRow("P60a, 102 x 22") << 2 << QSize(102, 22);
+        QTest::newRow("N60a, 102 x 22") << 3 << QSize(102, 22);
+        QTest::newRow("T60a, 102 x 44") << 4 << QSize(102, 44);
+        QTest::newRow("VX70, 102 x 47") << 5 << QSize(102, 47);
+        QTest::newRow("R10, 49 x 9 enlarged 2 x 3") << 1 << QSize(49, 9);
+        QTest::newRow("T60a, 51 x 22 enlarged 2 x 2") << 4 << QSize(51, 22);
+    }
+
+    void bildWirdVerschobenGezeichnet()
+    {
+        QFETCH(qint32, modell);
+        QFETCH(QSize, bildGroesse);
+        Telefontyp = modell;
+        const QSize rechteck = mdlKonverter::Zeichenrechteck(modell);
+        const int fx = rechteck.width() / bildGroesse.width();
+        const int fy = rechteck.height() / bildGroesse.height();
+        const QImage bild = muster(bildGroesse);
+        QVERIFY(bild.save(datei("bild.bmp")));
+
+        QVERIFY(mdlKonverter::LogoAnpassen(datei("bild.bmp")).geladen());
+
+        const QImage leinwand = vorschau();
+        QCOMPARE(leinwand.size(), rechteck + QSize(1, 1));
+        QCOMPARE(leinwand, mdlKonverter::Leinwand().bild());
+        for (int y = 0; y < rechteck.height(); ++y) {
+            for (int x = 0; x < rechteck.width(); ++x) {
+                QRgb erwartet = Grau;
+                if (x >= fx && y >= fy)
+                    erwartet = bild.pixel(x / fx - 1, y / fy - 1);
+                else if (x < 3 && y < 3)
+                    erwartet = Weiss;
+                if (leinwand.pixel(x, y) != erwartet)
+                    QFAIL(qPrintable(QStringLiteral("canvas pixel %1, %2").arg(x).arg(y)));
+            }
+        }
+        randBleibtHintergrund(leinwand, rechteck);
+    }
+
+    void grossesFotoFuelltRechteck()
+    {
+        Telefontyp = 1;
+        const QSize rechteck(98, 27);
+        QVERIFY(verlauf({640, 480}).save(datei("foto.jpg"), "JPEG", 95));
+
+        mdlKonverter::LogoAnpassen(datei("foto.jpg"));
+
+        const QImage leinwand = vorschau();
+        for (int y = 0; y < rechteck.height(); ++y) {
+            for (int x = 0; x < rechteck.width(); ++x) {
+                // The centre of the area the canvas pixel averages, under the
+                // mapping shifted by one picture pixel.
+                const double u = (x + 0.5) * 640 / 98 - 1;
+                const double v = (y + 0.5) * 480 / 27 - 1;
+                const QRgb p = leinwand.pixel(x, y);
+                if (qAbs(qRed(p) - u * 255 / 639) > 6 || qAbs(qBlue(p) - v * 255 / 479) > 6
+                    || qAbs(qGreen(p) - 40) > 6)
+                    QFAIL(qPrintable(QStringLiteral("canvas pixel %1, %2").arg(x).arg(y)));
+            }
+        }
+        randBleibtHintergrund(leinwand, rechteck);
+    }
+
+    void unlesbareDateiGibtWeissesRechteck_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("inhalt");
+        QTest::newRow("broken JPEG") << "kaputt.jpg" << QByteArray("\xff\xd8\xff\xe0 nothing more", 17);
+        QTest::newRow("text as SLG") << "text.SLG" << QByteArray("kein Bild");
+        QTest::newRow("missing file") << "fehlt.bmp" << QByteArray();
+    }
+
+    void unlesbareDateiGibtWeissesRechteck()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, inhalt);
+        if (!inhalt.isEmpty())
+            QVERIFY(schreiben(datei(name), inhalt));
+        Telefontyp = 2;
+        const QSize rechteck(102, 22);
+
+        QVERIFY(!mdlKonverter::LogoAnpassen(datei(name)).geladen());
+
+        const QImage leinwand = vorschau();
+        QCOMPARE(leinwand.size(), QSize(103, 23));
+        QCOMPARE(leinwand.copy(QRect(QPoint(0, 0), rechteck)), [&] {
+            QImage weiss(rechteck, QImage::Format_RGB32);
+            weiss.fill(Weiss);
+            return weiss;
+        }());
+        randBleibtHintergrund(leinwand, rechteck);
+    }
+
+    // The kind is found from the content, whatever the name says.
+    void artNachInhalt_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("format");
+        QTest::newRow("BMP named .SLG") << "logo.SLG" << QByteArray("BMP");
+        QTest::newRow("JPEG named .tmp") << "bild.tmp" << QByteArray("JPEG");
+        QTest::newRow("PNG named .jpg") << "anders.jpg" << QByteArray("PNG");
+    }
+
+    void artNachInhalt()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, format);
+        Telefontyp = 1;
+        QImage bild(98, 27, QImage::Format_RGB32);
+        bild.fill(qRgb(255, 0, 0));
+        QVERIFY(bild.save(datei(name), format.constData(), 100));
+
+        QVERIFY(mdlKonverter::LogoAnpassen(datei(name)).geladen());
+
+        const QRgb mitte = vorschau().pixel(50, 13);
+        QVERIFY2(qRed(mitte) > 240 && qGreen(mitte) < 15 && qBlue(mitte) < 15, qPrintable(QString::number(mitte, 16)));
+    }
+
+    void neueWahlErsetztVorschau()
+    {
+        Telefontyp = 1;
+        QImage bild(98, 27, QImage::Format_RGB32);
+        bild.fill(qRgb(0, 0, 255));
+        QVERIFY(bild.save(datei("blau.bmp")));
+        mdlKonverter::LogoAnpassen(datei("blau.bmp"));
+        QCOMPARE(vorschau().pixel(50, 13), qRgb(0, 0, 255));
+
+        Telefontyp = 4; // another model in between: the canvas follows it
+        mdlKonverter::LogoAnpassen(datei("fehlt.bmp"));
+        QCOMPARE(vorschau().size(), QSize(103, 45));
+        QCOMPARE(vorschau().pixel(50, 13), Weiss);
+    }
+
+    // conv.bmp from a given convpre.tmp, checked against bytes built here from
+    // the layout: colour bands of the 16 file colours, black column, bottom row first.
+    void convBmpAusConvpre()
+    {
+        QImage leinwand(99, 28, QImage::Format_RGB32);
+        for (int y = 0; y < 28; ++y)
+            for (int x = 0; x < 99; ++x)
+                leinwand.setPixel(x, y, DateiFarben[(x / 7 + y) % 16]);
+        QVERIFY(leinwand.save(mdlKonverter::VorschauDatei(), "BMP"));
+
+        QString fehler;
+        QVERIFY2(mdlKonverter::LogoUmwandeln(&fehler), qPrintable(fehler));
+
+        QByteArray erwartet = QByteArray::fromHex("424d" "26060000" "00000000" "76000000" "28000000"
+                                                  "64000000" "1c000000" "0100" "0400" "00000000"
+                                                  "b0050000" "00000000" "00000000" "10000000" "10000000");
+        for (QRgb farbe : DateiFarben)
+            erwartet += QByteArray::fromHex(QByteArray::number(qBlue(farbe) << 16 | qGreen(farbe) << 8 | qRed(farbe), 16)
+                                                .rightJustified(6, '0'))
+                + '\0';
+        for (int y = 27; y >= 0; --y) {
+            QByteArray zeile(52, '\0');
+            for (int x = 0; x < 99; ++x) // x = 99 is the black column, index 0
+                zeile[x / 2] = char(zeile[x / 2] | (((x / 7 + y) % 16) << (x % 2 ? 0 : 4)));
+            erwartet += zeile;
+        }
+        QCOMPARE(dateiInhalt(mdlKonverter::LogoDatei()).toHex(), erwartet.toHex());
+    }
+
+    void logoDateigroesseJeModell_data()
+    {
+        QTest::addColumn<qint32>("modell");
+        QTest::addColumn<qint64>("groesse");
+        QTest::newRow("R10") << 1 << qint64(1574);
+        QTest::newRow("P60a") << 2 << qint64(1314);
+        QTest::newRow("N60a") << 3 << qint64(1314);
+        QTest::newRow("T60a") << 4 << qint64(2458);
+        QTest::newRow("VX70") << 5 << qint64(2614);
+    }
+
+    void logoDateigroesseJeModell()
+    {
+        QFETCH(qint32, modell);
+        QFETCH(qint64, groesse);
+        Telefontyp = modell;
+        QVERIFY(verlauf({320, 200}).save(datei("foto.jpg"), "JPEG"));
+        mdlKonverter::LogoAnpassen(datei("foto.jpg"));
+        QVERIFY(mdlKonverter::LogoUmwandeln());
+        QCOMPARE(QFileInfo(mdlKonverter::LogoDatei()).size(), groesse);
+    }
+
+    void umwandelnOhneVorschauScheitert()
+    {
+        QString fehler;
+        QVERIFY(!mdlKonverter::LogoUmwandeln(&fehler));
+        QVERIFY(!fehler.isEmpty());
+        QVERIFY(!QFileInfo::exists(mdlKonverter::LogoDatei()));
+    }
+
+    void umwandelnOhneSchreibbaresZiel()
+    {
+        QVERIFY(QImage(muster({99, 28})).save(mdlKonverter::VorschauDatei(), "BMP"));
+        QVERIFY(QDir().mkpath(mdlKonverter::LogoDatei())); // a folder where the file belongs
+        QString fehler;
+        QVERIFY(!mdlKonverter::LogoUmwandeln(&fehler));
+        QVERIFY2(fehler.contains(QStringLiteral("conv.bmp")), qPrintable(fehler));
+        QVERIFY(QDir().rmdir(mdlKonverter::LogoDatei()));
+    }
+};
+
+QTEST_MAIN(tst_logokonvertierung)
+#include "tst_logokonvertierung.moc"
