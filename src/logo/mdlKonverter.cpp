@@ -25,8 +25,9 @@ QImage platzhalter()
 
 // A shrunk photo is averaged from a decode with at least twice the
 // rectangle's pixels each way, which keeps the area average true to the
-// full-size picture.
-QSize decodierGroesse(QSize rechteck) { return rechteck * 2; }
+// full-size picture; and at least the largest preview box (2363 × 1178
+// twips), so the picture handed back also serves the preview unblurred.
+QSize decodierGroesse(QSize rechteck) { return (rechteck * 2).expandedTo(QSize(158, 79)); }
 
 } // namespace
 
