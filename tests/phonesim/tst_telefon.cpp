@@ -87,7 +87,7 @@ private slots:
         row("unknown device lacks block read", "GSM Modem", cmee, "AT^KBNR=\"BMP\",0\r", error("AT^KBNR=\"BMP\",0\r"));
         row("SIM present", "VX70", {}, "AT^KCKS?\r", info("AT^KCKS?\r", "^KCKS: 1"));
         row("no SIM", "VX70", {}, "AT^KCKS?\r", info("AT^KCKS?\r", "^KCKS: 0"), false);
-        row("bare AT is no contract command", "VX70", {}, "AT\r", error("AT\r"));
+        row("bare AT is not among the commands", "VX70", {}, "AT\r", error("AT\r"));
         row("unknown command is plain ERROR even with +CMEE=1", "VX70", cmee, "AT+CGSN\r", error("AT+CGSN\r"));
         row("+CMEE=2 refused", "VX70", {}, "AT+CMEE=2\r", error("AT+CMEE=2\r"));
         row("noise before AT is dropped", "VX70", {}, "\x1a" "0A1BAT+CGMM\r", info("AT+CGMM\r", "VX70"));

@@ -33,7 +33,7 @@ std::string gross(std::string_view s)
 bool istA(char c) { return c == 'A' || c == 'a'; }
 bool istT(char c) { return c == 'T' || c == 't'; }
 
-// A decimal number as the contract writes it: digits only, no sign, no leading
+// A decimal number as the commands write it: digits only, no sign, no leading
 // zero, no blank.
 std::optional<int> zahl(std::string_view s)
 {

@@ -37,7 +37,7 @@ input, one a line; each is answered by one line on standard output.
   --ringtone FILE     put FILE into ringtone slot 0 (--ringtone1, --ringtone2:
                       slots 1 and 2)
   --log FILE          wire log (default: standard error)
-  --fault SPEC        a fault as the control command "fault SPEC", repeatable
+  --fault FAULT       a fault as the control command "fault FAULT", repeatable
   --quit-on-eof       end when standard input closes
   --help              this text
 
