@@ -1,0 +1,295 @@
+#include "EditorSeite.h"
+
+#include "platform/Steuerelemente.h"
+#include "platform/Twips.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QToolButton>
+
+using platform::Beschriftung;
+using platform::benennen;
+using platform::grafikKnopf;
+using platform::platzieren;
+
+namespace {
+
+const QColor Leinwandgrau(0xC0, 0xC0, 0xC0);
+
+// A picture box with the classic sunken 2-pixel border and a grey ground.
+QLabel *bildfeld(QWidget *eltern, const QString &name, const QString &sichtbarerName)
+{
+    auto *feld = new QLabel(eltern);
+    benennen(feld, name, sichtbarerName);
+    feld->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    feld->setLineWidth(2);
+    feld->setAutoFillBackground(true);
+    QPalette grund = feld->palette();
+    grund.setColor(QPalette::Window, Leinwandgrau);
+    feld->setPalette(grund);
+    return feld;
+}
+
+QGroupBox *rahmen(QWidget *eltern, const QString &name, const QString &titel, const QString &tipp = {})
+{
+    auto *box = new QGroupBox(titel, eltern);
+    benennen(box, name, titel, tipp);
+    return box;
+}
+
+QLabel *beschriftung(QWidget *eltern, const QString &name, const QString &text)
+{
+    auto *label = new QLabel(text, eltern);
+    benennen(label, name, text);
+    return label;
+}
+
+// One of a group of graphical option buttons: exactly one stays pressed.
+QToolButton *werkzeug(QWidget *eltern, const QString &name, const QString &beschriftung, const QString &tipp,
+                      const QString &bild)
+{
+    QToolButton *knopf =
+        grafikKnopf(eltern, name, beschriftung, tipp, QStringLiteral(":/bilder/") + bild, Beschriftung::NurBild);
+    knopf->setCheckable(true);
+    knopf->setAutoExclusive(true);
+    knopf->setIconSize(QSize(24, 24));
+    return knopf;
+}
+
+// A colour button shows its colour as its face.
+QToolButton *farbknopf(QWidget *eltern, const QString &name, const QString &tipp, QColor gesicht)
+{
+    auto *knopf = new QToolButton(eltern);
+    knopf->setText(tipp);
+    benennen(knopf, name, tipp, tipp);
+    QPixmap flaeche(16, 16);
+    flaeche.fill(gesicht);
+    QPainter rand(&flaeche);
+    rand.setPen(Qt::darkGray);
+    rand.drawRect(0, 0, 15, 15);
+    knopf->setIcon(QIcon(flaeche));
+    knopf->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    knopf->setCheckable(true);
+    knopf->setAutoExclusive(true);
+    return knopf;
+}
+
+QLabel *halter(QWidget *eltern, const QString &name)
+{
+    auto *label = new QLabel(eltern);
+    benennen(label, name, QString());
+    label->hide();
+    return label;
+}
+
+} // namespace
+
+EditorSeite::EditorSeite(QWidget *fenster)
+    : QObject(fenster)
+{
+    frameBmpEditor = new QGroupBox(fenster);
+    benennen(frameBmpEditor, QStringLiteral("frameBmpEditor"), QStringLiteral("Bildeditor"));
+    // It covers the other tabs' groups that share its place.
+    frameBmpEditor->setAutoFillBackground(true);
+    platzieren(frameBmpEditor, 240, 600, 8655, 5730);
+
+    leinwandBauen();
+    vorschauBauen();
+    farbenBauen();
+    formenBauen();
+    befehleBauen();
+    halterBauen();
+    // The brush square floats above everything on the page.
+    picDD->raise();
+}
+
+void EditorSeite::EditorBetreten() {}
+
+void EditorSeite::wegenSchriftgroesseSperren()
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{frameEditorBefehle, frameEditorFarben, frameEditorForm,
+                                                      frameEditorVorschau, picEdit})
+        w->setEnabled(false);
+    lblEditorWarnung->show();
+}
+
+void EditorSeite::leinwandBauen()
+{
+    picEdit = bildfeld(frameBmpEditor, QStringLiteral("picEdit"), QStringLiteral("Zeichenfläche"));
+    platzieren(picEdit, 120, 120, 7635, 1635);
+
+    // A sibling over the canvas rather than its child, so it stays red while
+    // the canvas is disabled.
+    lblEditorWarnung = beschriftung(frameBmpEditor, QStringLiteral("lblEditorWarnung"),
+                                    QStringLiteral("Deaktiviert  -  falsche Standardschriftgröße"));
+    QFont fett = lblEditorWarnung->font();
+    fett.setPointSize(12);
+    fett.setBold(true);
+    fett.setItalic(true);
+    lblEditorWarnung->setFont(fett);
+    QPalette rot = lblEditorWarnung->palette();
+    for (const auto gruppe : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        rot.setColor(gruppe, QPalette::WindowText, Qt::red);
+    lblEditorWarnung->setPalette(rot);
+    lblEditorWarnung->setAttribute(Qt::WA_TranslucentBackground);
+    lblEditorWarnung->setAttribute(Qt::WA_TransparentForMouseEvents);
+    platzieren(lblEditorWarnung, 360, 480, 7155, 450);
+    lblEditorWarnung->hide();
+
+    picDD = new QLabel(frameBmpEditor);
+    benennen(picDD, QStringLiteral("picDD"), QString());
+    picDD->setAutoFillBackground(true);
+    QPalette schwarz = picDD->palette();
+    schwarz.setColor(QPalette::Window, Qt::black);
+    picDD->setPalette(schwarz);
+    picDD->setAttribute(Qt::WA_TransparentForMouseEvents);
+    platzieren(picDD, 8280, 1920, 615, 495);
+}
+
+void EditorSeite::vorschauBauen()
+{
+    frameEditorVorschau = rahmen(frameBmpEditor, QStringLiteral("frameEditorVorschau"), QStringLiteral("Vorschau"),
+                                 QStringLiteral("Bildforschau"));
+    platzieren(frameEditorVorschau, 120, 3750, 1875, 1890);
+
+    picEditKlein = bildfeld(frameEditorVorschau, QStringLiteral("picEditKlein"), QStringLiteral("Vorschau"));
+    platzieren(picEditKlein, 120, 270, 1575, 701);
+
+    lblEditorX = beschriftung(frameEditorVorschau, QStringLiteral("lblEditorX"), QStringLiteral("-"));
+    lblEditorX->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    platzieren(lblEditorX, 120, 1530, 600, 240);
+    Label5 = beschriftung(frameEditorVorschau, QStringLiteral("Label5"), QStringLiteral("/"));
+    Label5->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    platzieren(Label5, 720, 1530, 240, 240);
+    lblEditorY = beschriftung(frameEditorVorschau, QStringLiteral("lblEditorY"), QStringLiteral("-"));
+    platzieren(lblEditorY, 960, 1530, 600, 240);
+}
+
+void EditorSeite::farbenBauen()
+{
+    frameEditorFarben = rahmen(frameBmpEditor, QStringLiteral("frameEditorFarben"), QStringLiteral("Farbe / Grösse"));
+    platzieren(frameEditorFarben, 2085, 3750, 2250, 1890);
+
+    // Faces as designed; the blue face is darker than the blue it draws with.
+    optFarbeSchwarz = farbknopf(frameEditorFarben, QStringLiteral("optFarbeSchwarz"), QStringLiteral("Schwarz"), Qt::black);
+    optFarbeWeiß = farbknopf(frameEditorFarben, QStringLiteral("optFarbeWeiß"), QStringLiteral("Weiss"), Qt::white);
+    optFarbeRot = farbknopf(frameEditorFarben, QStringLiteral("optFarbeRot"), QStringLiteral("Rot"), QColor(255, 0, 0));
+    optFarbeGrün = farbknopf(frameEditorFarben, QStringLiteral("optFarbeGrün"), QStringLiteral("Grün"), QColor(0, 255, 0));
+    optFarbeBlau = farbknopf(frameEditorFarben, QStringLiteral("optFarbeBlau"), QStringLiteral("Blau"), QColor(0, 0, 192));
+    optFarbeSchwarz->setChecked(true);
+    int links = 120;
+    for (QToolButton *knopf : {optFarbeSchwarz, optFarbeWeiß, optFarbeRot, optFarbeGrün, optFarbeBlau}) {
+        platzieren(knopf, links, 300, 375, 375);
+        links += 405;
+    }
+
+    vscrlMalBreite = new QScrollBar(Qt::Vertical, frameEditorFarben);
+    benennen(vscrlMalBreite, QStringLiteral("vscrlMalBreite"), QStringLiteral("Pinselbreite"));
+    // 5 at the upper arrow: moving up makes the brush wider.
+    vscrlMalBreite->setInvertedAppearance(true);
+    vscrlMalBreite->setInvertedControls(false);
+    vscrlMalBreite->setRange(1, 5);
+    vscrlMalBreite->setPageStep(1);
+    vscrlMalBreite->setValue(1);
+    platzieren(vscrlMalBreite, 120, 780, 255, 990);
+    lblMalBreite = beschriftung(frameEditorFarben, QStringLiteral("lblMalBreite"), QStringLiteral("1"));
+    platzieren(lblMalBreite, 450, 1140, 300, 240);
+
+    chkEditorGitter = new QCheckBox(QStringLiteral("Gitter"), frameEditorFarben);
+    benennen(chkEditorGitter, QStringLiteral("chkEditorGitter"), chkEditorGitter->text(),
+             QStringLiteral("Pixelgitter zeigen"));
+    chkEditorGitter->setChecked(true);
+    platzieren(chkEditorGitter, 960, 1140, 1200, 255);
+}
+
+void EditorSeite::formenBauen()
+{
+    frameEditorForm = rahmen(frameBmpEditor, QStringLiteral("frameEditorForm"), QStringLiteral("Form"),
+                             QStringLiteral("Malform"));
+    platzieren(frameEditorForm, 4425, 3750, 3330, 1890);
+
+    optEditPinsel = werkzeug(frameEditorForm, QStringLiteral("optEditPinsel"), QStringLiteral("Punkte"),
+                             QStringLiteral("Punkte"), QStringLiteral("knopf_pinsel.png"));
+    optEditLinie = werkzeug(frameEditorForm, QStringLiteral("optEditLinie"), QStringLiteral("Linie"),
+                            QStringLiteral("Linie"), QStringLiteral("knopf_linie.png"));
+    optEditRechteck = werkzeug(frameEditorForm, QStringLiteral("optEditRechteck"), QStringLiteral("Rechteck"),
+                               QStringLiteral("Rechteck"), QStringLiteral("knopf_rechteck.png"));
+    optEditKreis = werkzeug(frameEditorForm, QStringLiteral("optEditKreis"), QStringLiteral("Kreis"),
+                            QStringLiteral("Kreis"), QStringLiteral("knopf_kreis.png"));
+    optEditElipse = werkzeug(frameEditorForm, QStringLiteral("optEditElipse"), QStringLiteral("Elipse"),
+                             QStringLiteral("Elipse"), QStringLiteral("knopf_ellipse.png"));
+    optEditFlood = werkzeug(frameEditorForm, QStringLiteral("optEditFlood"), QStringLiteral("Füllen"),
+                            QStringLiteral("füllt begrenzte Fläche mit gewählter Farbe"),
+                            QStringLiteral("knopf_fuellen.png"));
+    optEditText = werkzeug(frameEditorForm, QStringLiteral("optEditText"), QStringLiteral("Text"),
+                           QStringLiteral("Textfeld einfügen"), QStringLiteral("knopf_text.png"));
+    optEditPinsel->setChecked(true);
+    int links = 90;
+    for (QToolButton *knopf :
+         {optEditPinsel, optEditLinie, optEditRechteck, optEditKreis, optEditElipse, optEditFlood, optEditText}) {
+        platzieren(knopf, links, 270, 420, 420);
+        links += 450;
+    }
+
+    chkEditRechteckFüllen = new QCheckBox(QStringLiteral("gefüllt"), frameEditorForm);
+    benennen(chkEditRechteckFüllen, QStringLiteral("chkEditRechteckFüllen"), chkEditRechteckFüllen->text(),
+             QStringLiteral("Form gefüllt zeichnen"));
+    chkEditRechteckFüllen->setEnabled(false);
+    platzieren(chkEditRechteckFüllen, 90, 780, 1200, 255);
+
+    txtEditText = new QPlainTextEdit(QStringLiteral("hier Text eingeben..."), frameEditorForm);
+    benennen(txtEditText, QStringLiteral("txtEditText"), QStringLiteral("Textfeld"), QStringLiteral("Textfeld"));
+    txtEditText->setEnabled(false);
+    platzieren(txtEditText, 90, 1110, 2610, 690);
+
+    cmdEditFont = grafikKnopf(frameEditorForm, QStringLiteral("cmdEditFont"), QStringLiteral("Schriftart"),
+                              QStringLiteral("Schriftart ändern"), QStringLiteral(":/bilder/knopf_schrift.png"),
+                              Beschriftung::NurBild);
+    cmdEditFont->setIconSize(QSize(24, 24));
+    cmdEditFont->setEnabled(false);
+    platzieren(cmdEditFont, 2790, 1110, 450, 450);
+}
+
+void EditorSeite::befehleBauen()
+{
+    frameEditorBefehle = rahmen(frameBmpEditor, QStringLiteral("frameEditorBefehle"), QString());
+    platzieren(frameEditorBefehle, 7830, 2250, 720, 3240);
+
+    const auto befehl = [this](const QString &name, const QString &tipp, const QString &bild) {
+        return grafikKnopf(frameEditorBefehle, name, tipp, tipp, QStringLiteral(":/bilder/") + bild,
+                           Beschriftung::NurBild);
+    };
+    cmdBMPöffnen = befehl(QStringLiteral("cmdBMPöffnen"), QStringLiteral("Bild öffnen"),
+                          QStringLiteral("knopf_editor_oeffnen.png"));
+    cmdEditorSpeichern = befehl(QStringLiteral("cmdEditorSpeichern"), QStringLiteral("Bild speichern"),
+                                QStringLiteral("knopf_editor_speichern.png"));
+    cmdEditorNeu = befehl(QStringLiteral("cmdEditorNeu"), QStringLiteral("neue Zeichnung"),
+                          QStringLiteral("knopf_editor_neu.png"));
+    cmdEditorSenden = befehl(QStringLiteral("cmdEditorSenden"), QStringLiteral("Bild zum Telefon übertragen"),
+                             QStringLiteral("knopf_editor_senden.png"));
+    Command2 = befehl(QStringLiteral("Command2"), QStringLiteral("Änderung rückgängig machen"),
+                      QStringLiteral("knopf_rueckgaengig.png"));
+    int oben = 60;
+    for (QToolButton *knopf : {cmdBMPöffnen, cmdEditorSpeichern, cmdEditorNeu, cmdEditorSenden, Command2}) {
+        platzieren(knopf, 60, oben, 600, 600);
+        oben += 630;
+    }
+}
+
+void EditorSeite::halterBauen()
+{
+    imgEdit = halter(frameBmpEditor, QStringLiteral("imgEdit"));
+    for (int i = 0; i < int(imgHistory.size()); ++i)
+        imgHistory[i] = halter(frameBmpEditor, QStringLiteral("imgHistory%1").arg(i + 1));
+
+    imgEditorHGweiss = halter(frameBmpEditor, QStringLiteral("imgEditorHGweiss"));
+    QPixmap weiss(3, 3);
+    weiss.fill(Qt::white);
+    imgEditorHGweiss->setPixmap(weiss);
+    imgEditorHGweiss->resize(3, 3);
+}

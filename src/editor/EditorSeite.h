@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QObject>
+
+#include <array>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPlainTextEdit;
+class QScrollBar;
+class QToolButton;
+class QWidget;
+
+// The controls of the tab "Bildeditor" on the main window: the frame
+// frameBmpEditor with the canvas, the logo preview, the colours and brush
+// width, the drawing tools and the command column, and the hidden picture
+// holders. It builds them on the window it is given; the frame lies above
+// all other tab content.
+class EditorSeite final : public QObject {
+    Q_OBJECT
+public:
+    explicit EditorSeite(QWidget *fenster);
+
+    QGroupBox *frameBmpEditor;
+    QLabel *picEdit;
+    QLabel *lblEditorWarnung;
+    QLabel *picDD;
+
+    QGroupBox *frameEditorVorschau;
+    QLabel *picEditKlein;
+    QLabel *lblEditorX;
+    QLabel *Label5;
+    QLabel *lblEditorY;
+
+    QGroupBox *frameEditorFarben;
+    QToolButton *optFarbeSchwarz;
+    QToolButton *optFarbeWeiß;
+    QToolButton *optFarbeRot;
+    QToolButton *optFarbeGrün;
+    QToolButton *optFarbeBlau;
+    QScrollBar *vscrlMalBreite;
+    QLabel *lblMalBreite;
+    QCheckBox *chkEditorGitter;
+
+    QGroupBox *frameEditorForm;
+    QToolButton *optEditPinsel;
+    QToolButton *optEditLinie;
+    QToolButton *optEditRechteck;
+    QToolButton *optEditKreis;
+    QToolButton *optEditElipse;
+    QToolButton *optEditFlood;
+    QToolButton *optEditText;
+    QCheckBox *chkEditRechteckFüllen;
+    QPlainTextEdit *txtEditText;
+    QToolButton *cmdEditFont;
+
+    QGroupBox *frameEditorBefehle;
+    QToolButton *cmdBMPöffnen;
+    QToolButton *cmdEditorSpeichern;
+    QToolButton *cmdEditorNeu;
+    QToolButton *cmdEditorSenden;
+    QToolButton *Command2;
+
+    // Hidden picture holders: the loaded picture, the undo steps (newest
+    // first) and the white page.
+    QLabel *imgEdit;
+    std::array<QLabel *, 4> imgHistory{};
+    QLabel *imgEditorHGweiss;
+
+    // Runs each time the tab is entered, before the frame is shown. Empty
+    // until the editor commands are built: the last drawing or a white page,
+    // the undo steps, the grid, and "Bilder anpassen" ticked.
+    void EditorBetreten();
+
+    // A screen that does not run at 96 dpi: the editor takes no input and
+    // says why on its canvas.
+    void wegenSchriftgroesseSperren();
+
+private:
+    void leinwandBauen();
+    void vorschauBauen();
+    void farbenBauen();
+    void formenBauen();
+    void befehleBauen();
+    void halterBauen();
+};

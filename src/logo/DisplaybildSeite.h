@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QObject>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QToolButton;
+
+// The controls of the tab "Displaybild" on the main window: the preview
+// frame with "Bilder anpassen", the frame "Telefon" with the phone's logo and
+// its commands, the send button (shared with the ringtone tab) and the hidden
+// conversion canvas. It builds them on the window it is given.
+class DisplaybildSeite final : public QObject {
+    Q_OBJECT
+public:
+    explicit DisplaybildSeite(QWidget *fenster);
+
+    QGroupBox *frameBmpVorschau;
+    QLabel *imgVorschauUser;
+    QCheckBox *chkBmpKonv;
+    QToolButton *cmdBildBearbeiten;
+
+    QGroupBox *frameBmp;
+    QLabel *picLoad;
+    QToolButton *cmdBmpLesen;
+    QToolButton *cmdBmpSpeichern;
+    QToolButton *cmdBmpLöschen;
+    QToolButton *cmdBildBearbeitenDirekt;
+
+    QToolButton *cmdBmpSenden;
+    QLabel *pic2;
+
+    // The file patterns of the tab, with and without "Bilder anpassen".
+    static QString dateimuster(bool bilderAnpassen);
+
+    // A screen that does not run at 96 dpi: the adjustment is cleared and
+    // cannot be switched on.
+    void anpassungAbschalten();
+
+private:
+    void vorschauRahmenBauen(QWidget *fenster);
+    void telefonRahmenBauen(QWidget *fenster);
+};

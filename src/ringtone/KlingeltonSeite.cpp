@@ -1,0 +1,174 @@
+#include "KlingeltonSeite.h"
+
+#include "platform/Steuerelemente.h"
+#include "platform/Twips.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QToolButton>
+
+using platform::Beschriftung;
+using platform::benennen;
+using platform::grafikKnopf;
+using platform::platzieren;
+
+namespace {
+
+QLabel *beschriftung(QWidget *eltern, const QString &name, const QString &text)
+{
+    auto *label = new QLabel(text, eltern);
+    benennen(label, name, text);
+    return label;
+}
+
+// The classic vertical scroll bar whose upper arrow raises the value.
+QScrollBar *regler(QWidget *eltern, const QString &name, const QString &sichtbarerName, int von, int bis)
+{
+    auto *bar = new QScrollBar(Qt::Vertical, eltern);
+    benennen(bar, name, sichtbarerName);
+    bar->setInvertedAppearance(true);
+    bar->setInvertedControls(false);
+    bar->setRange(von, bis);
+    bar->setPageStep(1);
+    return bar;
+}
+
+QRadioButton *option(QWidget *eltern, const QString &name, const QString &text)
+{
+    auto *knopf = new QRadioButton(text, eltern);
+    benennen(knopf, name, text);
+    return knopf;
+}
+
+QToolButton *playerKnopf(QWidget *eltern, const QString &name, const QString &beschriftung, QStyle::StandardPixmap bild)
+{
+    auto *knopf = new QToolButton(eltern);
+    knopf->setText(beschriftung);
+    knopf->setIcon(eltern->style()->standardIcon(bild));
+    knopf->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    benennen(knopf, name, beschriftung, beschriftung);
+    return knopf;
+}
+
+} // namespace
+
+KlingeltonSeite::KlingeltonSeite(QWidget *fenster)
+    : QObject(fenster)
+{
+    frameMidi = new QGroupBox(QStringLiteral("Telefon"), fenster);
+    benennen(frameMidi, QStringLiteral("frameMidi"), frameMidi->title());
+    platzieren(frameMidi, 5520, 600, 3375, 5415);
+
+    reglerBauen();
+    optionenBauen();
+    speicherBauen();
+    vorschauBauen(fenster);
+}
+
+void KlingeltonSeite::KlingeltonSeiteEinrichten() {}
+
+void KlingeltonSeite::KlingeltonAbfragen() {}
+
+void KlingeltonSeite::AlarmartAbfragen() {}
+
+void KlingeltonSeite::VibrationAbfragen() {}
+
+void KlingeltonSeite::AbspielerSchliessen() {}
+
+void KlingeltonSeite::reglerBauen()
+{
+    platzieren(beschriftung(frameMidi, QStringLiteral("lblTyp"), QStringLiteral("Typ")), 240, 330, 600, 240);
+    vscrlTyp = regler(frameMidi, QStringLiteral("vscrlTyp"), QStringLiteral("Typ"), 1, 42);
+    platzieren(vscrlTyp, 300, 600, 255, 1650);
+    lblTon = beschriftung(frameMidi, QStringLiteral("lblTon"), QStringLiteral("AAA"));
+    lblTon->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    platzieren(lblTon, 0, 2310, 855, 240);
+
+    platzieren(beschriftung(frameMidi, QStringLiteral("lblLautstaerke"), QStringLiteral("Lautstärke")), 960, 330,
+               1200, 240);
+    vscrlVolume = regler(frameMidi, QStringLiteral("vscrlVolume"), QStringLiteral("Lautstärke"), 0, 4);
+    platzieren(vscrlVolume, 1260, 600, 255, 1650);
+    lblVolume = beschriftung(frameMidi, QStringLiteral("lblVolume"), QStringLiteral("AAA"));
+    lblVolume->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    platzieren(lblVolume, 780, 2310, 1215, 240);
+
+    chkKlingeln = grafikKnopf(frameMidi, QStringLiteral("chkKlingeln"), QStringLiteral("klingeln"),
+                              QStringLiteral("Klingeldemo an / aus"), QStringLiteral(":/bilder/knopf_klingeln.png"));
+    chkKlingeln->setCheckable(true);
+    platzieren(chkKlingeln, 2205, 600, 945, 840);
+}
+
+void KlingeltonSeite::optionenBauen()
+{
+    frame60Mid = new QGroupBox(QStringLiteral("Klingeloptionen"), frameMidi);
+    benennen(frame60Mid, QStringLiteral("frame60Mid"), frame60Mid->title());
+    platzieren(frame60Mid, 120, 2640, 3135, 1320);
+
+    opt60KlingelNormal = option(frame60Mid, QStringLiteral("opt60KlingelNormal"), QStringLiteral("normaler Alarm"));
+    opt60KlingelSilent = option(frame60Mid, QStringLiteral("opt60KlingelSilent"), QStringLiteral("lautloser Alarm"));
+    opt60KlingelBeep = option(frame60Mid, QStringLiteral("opt60KlingelBeep"), QStringLiteral("Einzelsignal (Beep)"));
+    chkt60KlingelVibra = new QCheckBox(QStringLiteral("Vibrationsalarm"), frame60Mid);
+    benennen(chkt60KlingelVibra, QStringLiteral("chkt60KlingelVibra"), chkt60KlingelVibra->text());
+    int oben = 270;
+    for (QWidget *w : std::initializer_list<QWidget *>{opt60KlingelNormal, opt60KlingelSilent, opt60KlingelBeep,
+                                                       chkt60KlingelVibra}) {
+        platzieren(w, 120, oben, 2880, 255);
+        oben += 255;
+    }
+}
+
+void KlingeltonSeite::speicherBauen()
+{
+    frameIndKlingelTon = new QGroupBox(QStringLiteral("Ziel für Melodieübertragung"), frameMidi);
+    benennen(frameIndKlingelTon, QStringLiteral("frameIndKlingelTon"), frameIndKlingelTon->title());
+    platzieren(frameIndKlingelTon, 120, 4050, 3135, 1260);
+
+    optMidiSpeicher0 = option(frameIndKlingelTon, QStringLiteral("optMidiSpeicher0"), QStringLiteral("Speicher 42"));
+    optMidiSpeicher1 = option(frameIndKlingelTon, QStringLiteral("optMidiSpeicher1"), QStringLiteral("Individuell 2"));
+    optMidiSpeicher2 =
+        option(frameIndKlingelTon, QStringLiteral("optMidiSpeicher2"), QStringLiteral("Individuell 2 (nur VX70)"));
+    optMidiSpeicher0->setChecked(true);
+    int oben = 270;
+    for (QRadioButton *knopf : {optMidiSpeicher0, optMidiSpeicher1, optMidiSpeicher2}) {
+        platzieren(knopf, 120, oben, 2280, 285);
+        oben += 300;
+    }
+
+    cmdMidLesen = grafikKnopf(frameIndKlingelTon, QStringLiteral("cmdMidLesen"), QStringLiteral("Sichern"),
+                              QStringLiteral("Klingeltone als Midi sichern"), QStringLiteral(":/bilder/knopf_midi_lesen.png"),
+                              Beschriftung::NurBild);
+    cmdMidLöschen = grafikKnopf(frameIndKlingelTon, QStringLiteral("cmdMidLöschen"), QStringLiteral("Löschen"),
+                                QStringLiteral("Klingelton löschen"), QStringLiteral(":/bilder/knopf_midi_loeschen.png"),
+                                Beschriftung::NurBild);
+    for (QToolButton *knopf : {cmdMidLesen, cmdMidLöschen})
+        knopf->setIconSize(QSize(24, 24));
+    platzieren(cmdMidLesen, 2535, 240, 480, 480);
+    platzieren(cmdMidLöschen, 2535, 735, 480, 480);
+}
+
+void KlingeltonSeite::vorschauBauen(QWidget *fenster)
+{
+    frameMidiVorschau = new QGroupBox(fenster);
+    benennen(frameMidiVorschau, QStringLiteral("frameMidiVorschau"), QStringLiteral("über Soundkarte abspielen"));
+    platzieren(frameMidiVorschau, 360, 4200, 3015, 1790);
+
+    platzieren(beschriftung(frameMidiVorschau, QStringLiteral("lblSoundkarte"), QStringLiteral("über Soundkarte abspielen")),
+               120, 120, 2775, 240);
+
+    // The player's own transport buttons: back to the start, play, stop.
+    mciWave = new QWidget(frameMidiVorschau);
+    benennen(mciWave, QStringLiteral("mciWave"), QStringLiteral("Abspieler"));
+    platzieren(mciWave, 120, 480, 2775, 600);
+    int links = 0;
+    for (const auto &[name, text, bild] :
+         {std::tuple{QStringLiteral("mciWaveZurueck"), QStringLiteral("Zum Anfang"), QStyle::SP_MediaSkipBackward},
+          std::tuple{QStringLiteral("mciWaveAbspielen"), QStringLiteral("Abspielen"), QStyle::SP_MediaPlay},
+          std::tuple{QStringLiteral("mciWaveStopp"), QStringLiteral("Stopp"), QStyle::SP_MediaStop}}) {
+        platzieren(playerKnopf(mciWave, name, text, bild), links, 0, 600, 600);
+        links += 660;
+    }
+}
