@@ -1,0 +1,442 @@
+#include "frmBmpMid.h"
+
+#include "Programm.h"
+#include "Webbrowser.h"
+#include "frmEnde.h"
+#include "mdlBmpMid.h"
+#include "mdlInit.h"
+
+#include "browser/Dateiauswahl.h"
+#include "browser/Dateiliste.h"
+#include "browser/Laufwerksliste.h"
+#include "browser/Verzeichnisliste.h"
+#include "editor/EditorSeite.h"
+#include "link/mdlKommunikation.h"
+#include "logo/DisplaybildSeite.h"
+#include "platform/Hintergrund.h"
+#include "platform/Programmende.h"
+#include "platform/ProgrammOrdner.h"
+#include "platform/Steuerelemente.h"
+#include "platform/Telefontyp.h"
+#include "platform/Twips.h"
+#include "ringtone/KlingeltonSeite.h"
+#include "settings/frmEinstellungen.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPixmap>
+#include <QPointer>
+#include <QProgressBar>
+#include <QShowEvent>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+
+using mdlBmpMid::TabBildeditor;
+using mdlBmpMid::TabDisplaybild;
+using mdlBmpMid::TabKlingeltoene;
+using platform::benennen;
+using platform::platzieren;
+
+namespace {
+
+frmBmpMid *g_hauptfenster = nullptr;
+
+constexpr quint32 Blau = 0xFF0000;
+constexpr int StatusTakt = 40;
+// The status bar runs from 1 to 148 and starts again.
+constexpr int StatusUeberlauf = 149;
+
+QLabel *weissesLabel(QWidget *eltern, const QString &name, const QString &text)
+{
+    auto *label = new QLabel(text, eltern);
+    benennen(label, name, text);
+    QPalette weiss = label->palette();
+    weiss.setColor(QPalette::WindowText, Qt::white);
+    label->setPalette(weiss);
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    return label;
+}
+
+// The light grey used to blank previews; drawn here when its picture is missing.
+QPixmap hintergrundBild()
+{
+    QPixmap bild(QStringLiteral(":/bilder/hintergrund.png"));
+    if (bild.isNull()) {
+        bild = QPixmap(9, 2);
+        bild.fill(QColor(191, 191, 191));
+    }
+    return bild;
+}
+
+} // namespace
+
+frmBmpMid &frmBmpMid::instanz()
+{
+    if (!g_hauptfenster)
+        g_hauptfenster = new frmBmpMid;
+    return *g_hauptfenster;
+}
+
+bool frmBmpMid::geladen() { return g_hauptfenster != nullptr; }
+
+void frmBmpMid::entladen()
+{
+    delete g_hauptfenster;
+    g_hauptfenster = nullptr;
+}
+
+frmBmpMid::frmBmpMid(QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("frmBmpMid"));
+    setFixedSize(platform::Pixel(10110), platform::Pixel(6660));
+    // The classic 8-point dialog font the places and sizes are designed for.
+    QFont schrift(QStringLiteral("Arial"));
+    schrift.setPointSizeF(8.25);
+    setFont(schrift);
+    const QPixmap symbol(QStringLiteral(":/bilder/programm.png"));
+    if (!symbol.isNull())
+        setWindowIcon(symbol);
+
+    bauen();
+    laden();
+
+    platform::setzeHauptfenster(this);
+    // Keyboard preview: the window sees Escape and F1 before its controls.
+    qApp->installEventFilter(this);
+}
+
+frmBmpMid::~frmBmpMid()
+{
+    if (platform::hauptfenster() == this)
+        platform::setzeHauptfenster(nullptr);
+    if (g_hauptfenster == this)
+        g_hauptfenster = nullptr;
+}
+
+void frmBmpMid::bauen()
+{
+    // Created bottom to top: the groups lie on the tab strip, the preview
+    // frames on the file browser, the editor above all other tab content.
+    TabStr1_ = new QTabWidget(this);
+    benennen(TabStr1_, QStringLiteral("TabStr1"), QString());
+    for (const QString &tab : {TabDisplaybild, TabBildeditor, TabKlingeltoene})
+        TabStr1_->addTab(new QWidget, tab);
+    platzieren(TabStr1_, 120, 120, 8895, 6300);
+
+    dateiauswahl_ = new Dateiauswahl(this);
+    displaybild_ = new DisplaybildSeite(this);
+    klingeltoene_ = new KlingeltonSeite(this);
+    editor_ = new EditorSeite(this);
+
+    telefonBilderBauen();
+    knoepfeBauen();
+    statuszeileBauen();
+
+    lblPfad_ = new QLabel(this);
+    benennen(lblPfad_, QStringLiteral("lblPfad"), QString());
+    platzieren(lblPfad_, 5640, 0, 3000, 240);
+    lblPfad_->hide();
+
+    imgHintergrund_ = new QLabel(this);
+    benennen(imgHintergrund_, QStringLiteral("imgHintergrund"), QString());
+    imgHintergrund_->setPixmap(hintergrundBild());
+    imgHintergrund_->move(platform::Pixel(7800), platform::Pixel(600));
+    imgHintergrund_->adjustSize();
+    imgHintergrund_->hide();
+
+    connect(TabStr1_, &QTabWidget::currentChanged, this, &frmBmpMid::tabWechseln);
+}
+
+void frmBmpMid::telefonBilderBauen()
+{
+    struct Telefon {
+        const char *name;
+        const char *modell;
+        const char *bild;
+        int breite;
+        int hoehe;
+    };
+    static constexpr Telefon telefone[] = {
+        {"imgR10", "R10", "telefon_r10.png", 765, 2310},   {"imgP60", "P60a", "telefon_p60a.png", 810, 2280},
+        {"imgN60", "N60a", "telefon_n60a.png", 915, 2280}, {"imgT60", "T60a", "telefon_t60a.png", 870, 2280},
+        {"imgVX70", "VX70", "telefon_vx70.png", 900, 2280},
+    };
+    for (std::size_t i = 0; i < telefonBilder_.size(); ++i) {
+        const Telefon &t = telefone[i];
+        auto *bild = new QLabel(this);
+        benennen(bild, QString::fromLatin1(t.name), QString::fromLatin1(t.modell));
+        bild->setPixmap(QPixmap(QStringLiteral(":/bilder/") + QString::fromLatin1(t.bild)));
+        bild->setScaledContents(true);
+        platzieren(bild, 9120, 120, t.breite, t.hoehe);
+        bild->hide();
+        telefonBilder_[i] = bild;
+    }
+}
+
+void frmBmpMid::knoepfeBauen()
+{
+    Command3_ = platform::grafikKnopf(this, QStringLiteral("Command3"), QStringLiteral("Setup"), QString(),
+                                     QStringLiteral(":/bilder/knopf_setup.png"));
+    platzieren(Command3_, 9120, 4800, 855, 735);
+    connect(Command3_, &QToolButton::clicked, this, &frmBmpMid::setupKlick);
+
+    cmdEnde_ = platform::grafikKnopf(this, QStringLiteral("cmdEnde"), QStringLiteral("Ende"), QString(),
+                                     QStringLiteral(":/bilder/knopf_ende.png"));
+    platzieren(cmdEnde_, 9120, 5670, 855, 735);
+    connect(cmdEnde_, &QToolButton::clicked, this, &frmBmpMid::endeKlick);
+
+    lblHilfe_ = weissesLabel(this, QStringLiteral("lblHilfe"), QStringLiteral("F1 - Hilfe"));
+    lblHilfe_->move(platform::Pixel(9220), platform::Pixel(6430));
+    lblHilfe_->adjustSize();
+}
+
+void frmBmpMid::statuszeileBauen()
+{
+    lblStatus_ = weissesLabel(this, QStringLiteral("lblStatus"), QStringLiteral("Abfrage läuft..."));
+    lblStatus_->move(platform::Pixel(120), platform::Pixel(6435));
+    lblStatus_->adjustSize();
+    lblStatus_->hide();
+
+    progbarStatus_ = new QProgressBar(this);
+    benennen(progbarStatus_, QStringLiteral("progbarStatus"), QStringLiteral("Fortschritt"));
+    progbarStatus_->setTextVisible(false);
+    platzieren(progbarStatus_, 2160, 6465, 6840, 150);
+    progbarStatus_->hide();
+
+    tmrStatus_ = new QTimer(this);
+    tmrStatus_->setObjectName(QStringLiteral("tmrStatus"));
+    tmrStatus_->setInterval(StatusTakt);
+    connect(tmrStatus_, &QTimer::timeout, this, &frmBmpMid::tmrStatusTimer);
+}
+
+void frmBmpMid::laden()
+{
+    setWindowTitle(QStringLiteral("zevizizaz") + QStringLiteral(" v") + Programm::Version
+                   + QStringLiteral("  -  Korvane Bild- & Klingeltoneditor"));
+    dateiauswahl_->filDateien->setzeMuster(DisplaybildSeite::dateimuster(true));
+    platform::HintergrundZeichnen(*this, Blau, false);
+    klingeltoene_->KlingeltonSeiteEinrichten();
+    if (!mdlInit::SchriftPruefen()) {
+        editor_->wegenSchriftgroesseSperren();
+        displaybild_->anpassungAbschalten();
+        dateiauswahl_->filDateien->setzeMuster(DisplaybildSeite::dateimuster(false));
+    }
+
+    // The groups of "Displaybild" show first.
+    klingeltoene_->frameMidi->hide();
+    klingeltoene_->frameMidiVorschau->hide();
+    editor_->frameBmpEditor->hide();
+    tabTag_ = TabDisplaybild;
+}
+
+void frmBmpMid::aktivieren()
+{
+    mdlBmpMid::LayoutSetzen(*this);
+    // The ringtone folder first, so the lists end on the logo folder.
+    if (mdlBmpMid::PfadLaden(*this, TabKlingeltoene) && mdlBmpMid::PfadLaden(*this, TabDisplaybild))
+        return;
+    setzeAuswahlPfad(platform::ProgrammOrdner());
+    mdlBmpMid::PfadSichern(*this, TabKlingeltoene);
+    mdlBmpMid::PfadSichern(*this, TabDisplaybild);
+}
+
+void frmBmpMid::tabWechseln(int index)
+{
+    const QString neu = TabStr1_->tabText(index);
+    setzeAuswahlPfad(QString());
+    klingeltoene_->AbspielerSchliessen();
+    platform::FensterSperre sperre;
+    if (neu == TabDisplaybild)
+        zuDisplaybild();
+    else if (neu == TabKlingeltoene)
+        zuKlingeltoenen();
+    else
+        zuBildeditor();
+    tabTag_ = neu;
+}
+
+void frmBmpMid::zuDisplaybild()
+{
+    editor_->frameBmpEditor->hide();
+    mdlBmpMid::PfadSichern(*this, tabTag_);
+    ordnerDesTabsZeigen(TabDisplaybild);
+    dateiauswahl_->filDateien->setzeMuster(DisplaybildSeite::dateimuster(displaybild_->chkBmpKonv->isChecked()));
+    gruppenZeigen(TabDisplaybild);
+}
+
+void frmBmpMid::zuKlingeltoenen()
+{
+    editor_->frameBmpEditor->hide();
+    mdlBmpMid::PfadSichern(*this, tabTag_);
+    ordnerDesTabsZeigen(TabKlingeltoene);
+    dateiauswahl_->filDateien->setzeMuster(QStringLiteral("*.MID;*.SRT"));
+    gruppenZeigen(TabKlingeltoene);
+    displaybild_->imgVorschauUser->setPixmap(imgHintergrund_->pixmap());
+
+    // Each query gives the window back when it ends; the switch still runs.
+    klingeltoene_->KlingeltonAbfragen();
+    setzeBedienbar(false);
+    if (Telefontyp >= 2 && Telefontyp <= 5) {
+        klingeltoene_->AlarmartAbfragen();
+        setzeBedienbar(false);
+        klingeltoene_->VibrationAbfragen();
+        setzeBedienbar(false);
+    }
+}
+
+void frmBmpMid::gruppenZeigen(const QString &tab)
+{
+    const bool bild = tab == TabDisplaybild;
+    for (QWidget *gruppe : std::initializer_list<QWidget *>{displaybild_->frameBmp, displaybild_->frameBmpVorschau,
+                                                           displaybild_->chkBmpKonv})
+        gruppe->setVisible(bild);
+    for (QWidget *gruppe : std::initializer_list<QWidget *>{klingeltoene_->frameMidi, klingeltoene_->frameIndKlingelTon,
+                                                           klingeltoene_->frameMidiVorschau})
+        gruppe->setVisible(!bild);
+}
+
+void frmBmpMid::zuBildeditor()
+{
+    mdlBmpMid::PfadSichern(*this, tabTag_);
+    editor_->EditorBetreten();
+    editor_->frameBmpEditor->show();
+    editor_->frameBmpEditor->raise();
+    klingeltoene_->frameMidi->hide();
+    klingeltoene_->frameIndKlingelTon->hide();
+}
+
+void frmBmpMid::ordnerDesTabsZeigen(const QString &tab)
+{
+    if (mdlBmpMid::PfadLaden(*this, tab))
+        return;
+    // A saved folder that is gone (a removed stick, a deleted folder): the
+    // lists start again at the program's folder, without a message.
+    const QString ordner = platform::ProgrammOrdner();
+    dateiauswahl_->drvPlatte->setzeLaufwerk(Laufwerksliste::laufwerkVon(ordner));
+    dateiauswahl_->dirVerzeichnis->setzePfad(ordner);
+}
+
+void frmBmpMid::setupKlick()
+{
+    frmEinstellungen &dialog = frmEinstellungen::instanz();
+    dialog.abbruchZeigen(true);
+    QPointer<frmBmpMid> selbst(this);
+    dialog.modalZeigen();
+    // Abbruch leaves the window up: it is active again. After Speichern it
+    // stays hidden until the new search shows it.
+    if (selbst && isVisible())
+        aktivieren();
+}
+
+void frmBmpMid::endeKlick()
+{
+    mdlBmpMid::PfadSichern(*this, tabTag_);
+    mdlKommunikation::PortSchliessen();
+    frmEnde::zeigen();
+    hide();
+}
+
+void frmBmpMid::tmrStatusTimer()
+{
+    int wert = progbarStatus_->value() + 1;
+    if (wert >= StatusUeberlauf)
+        wert = 1;
+    progbarStatus_->setValue(wert);
+}
+
+void frmBmpMid::showEvent(QShowEvent *ereignis)
+{
+    // Shown by the program (a search, the port dialog); restoring from the
+    // task bar is no new activation.
+    if (!ereignis->spontaneous())
+        aktivieren();
+    QWidget::showEvent(ereignis);
+}
+
+void frmBmpMid::closeEvent(QCloseEvent *ereignis)
+{
+    const bool vomProgramm = vomProgramm_;
+    vomProgramm_ = false;
+    // While a phone operation runs the user cannot close the window; the
+    // operation ends first.
+    if (!vomProgramm && !isEnabled()) {
+        ereignis->ignore();
+        return;
+    }
+    mdlBmpMid::PfadSichern(*this, tabTag_);
+    mdlKommunikation::PortSchliessen();
+    ereignis->accept();
+    if (vomProgramm)
+        platform::ProgrammBeenden();
+    else
+        frmEnde::zeigen();
+}
+
+bool frmBmpMid::eventFilter(QObject *objekt, QEvent *ereignis)
+{
+    if (ereignis->type() != QEvent::KeyPress || !objekt->isWidgetType()
+        || static_cast<QWidget *>(objekt)->window() != this)
+        return false;
+    switch (static_cast<QKeyEvent *>(ereignis)->key()) {
+    case Qt::Key_F1:
+        Webbrowser::HilfeZeigen();
+        return true;
+    case Qt::Key_Escape:
+        // Ignored while a phone operation or a tab switch runs.
+        if (!isEnabled() || !isVisible())
+            return false;
+        vomProgrammSchliessen();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool frmBmpMid::bedienbar() const { return isEnabled(); }
+
+void frmBmpMid::setzeBedienbar(bool bedienbar) { setEnabled(bedienbar); }
+
+void frmBmpMid::statusZeigen(const QString &text)
+{
+    lblStatus_->setText(text);
+    lblStatus_->setAccessibleName(text);
+    lblStatus_->adjustSize();
+    lblStatus_->show();
+}
+
+void frmBmpMid::statusVerbergen() { lblStatus_->hide(); }
+
+void frmBmpMid::fortschrittZeigen() { progbarStatus_->show(); }
+
+void frmBmpMid::fortschrittVerbergen() { progbarStatus_->hide(); }
+
+void frmBmpMid::setzeFortschrittMaximum(int maximum) { progbarStatus_->setMaximum(maximum); }
+
+void frmBmpMid::setzeFortschritt(int wert) { progbarStatus_->setValue(wert); }
+
+void frmBmpMid::animationStarten() { tmrStatus_->start(); }
+
+void frmBmpMid::animationAnhalten() { tmrStatus_->stop(); }
+
+QString frmBmpMid::auswahlPfad() const { return lblPfad_->text(); }
+
+void frmBmpMid::setzeAuswahlPfad(const QString &pfad)
+{
+    if (pfad == lblPfad_->text())
+        return;
+    lblPfad_->setText(pfad);
+    dateiauswahl_->VorschauAktualisieren();
+}
+
+void frmBmpMid::vomProgrammSchliessen()
+{
+    vomProgramm_ = true;
+    close();
+}

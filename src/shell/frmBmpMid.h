@@ -1,0 +1,114 @@
+#pragma once
+
+#include "platform/Hauptfenster.h"
+
+#include <QWidget>
+
+#include <array>
+
+class Dateiauswahl;
+class DisplaybildSeite;
+class EditorSeite;
+class KlingeltonSeite;
+class QLabel;
+class QProgressBar;
+class QTabWidget;
+class QTimer;
+class QToolButton;
+
+// The main window: the tabs "Displaybild", "Bildeditor" and "Klingeltöne"
+// over a shared file browser, the phone's picture, Setup and Ende, and the
+// status line of phone operations. Loaded by the first successful search,
+// it lives until the program ends.
+class frmBmpMid final : public QWidget, public platform::Hauptfenster {
+    Q_OBJECT
+public:
+    // The program's main window, loaded on first use.
+    static frmBmpMid &instanz();
+    static bool geladen();
+    // Destroys the window (tests; the next instanz() loads it afresh).
+    static void entladen();
+
+    // Runs whenever the window is brought up: shown by a search, or back
+    // from the port dialog. Applies the model's layout and puts the lists on
+    // the saved folders (the logo tab's last); without usable folder keys
+    // the lists' own folder is saved for both tabs.
+    void aktivieren();
+
+    // The caption of the tab whose folder is in the lists.
+    QString tabTag() const { return tabTag_; }
+
+    Dateiauswahl &dateiauswahl() { return *dateiauswahl_; }
+    DisplaybildSeite &displaybild() { return *displaybild_; }
+    KlingeltonSeite &klingeltoene() { return *klingeltoene_; }
+    EditorSeite &editor() { return *editor_; }
+    QTabWidget *TabStr1() const { return TabStr1_; }
+    // imgR10, imgP60, imgN60, imgT60, imgVX70: model 1 first.
+    const std::array<QLabel *, 5> &telefonBilder() const { return telefonBilder_; }
+    QToolButton *Command3() const { return Command3_; }
+    QToolButton *cmdEnde() const { return cmdEnde_; }
+    QLabel *lblStatus() const { return lblStatus_; }
+    QProgressBar *progbarStatus() const { return progbarStatus_; }
+    QTimer *tmrStatus() const { return tmrStatus_; }
+    QLabel *lblPfad() const { return lblPfad_; }
+    QLabel *imgHintergrund() const { return imgHintergrund_; }
+
+    // platform::Hauptfenster
+    bool bedienbar() const override;
+    void setzeBedienbar(bool bedienbar) override;
+    void statusZeigen(const QString &text) override;
+    void statusVerbergen() override;
+    void fortschrittZeigen() override;
+    void fortschrittVerbergen() override;
+    void setzeFortschrittMaximum(int maximum) override;
+    void setzeFortschritt(int wert) override;
+    void animationStarten() override;
+    void animationAnhalten() override;
+    QString auswahlPfad() const override;
+    void setzeAuswahlPfad(const QString &pfad) override;
+    void vomProgrammSchliessen() override;
+
+protected:
+    void showEvent(QShowEvent *ereignis) override;
+    void closeEvent(QCloseEvent *ereignis) override;
+    bool eventFilter(QObject *objekt, QEvent *ereignis) override;
+
+private:
+    explicit frmBmpMid(QWidget *parent = nullptr);
+    ~frmBmpMid() override;
+
+    void bauen();
+    void telefonBilderBauen();
+    void knoepfeBauen();
+    void statuszeileBauen();
+    void laden();
+
+    void tabWechseln(int index);
+    void zuDisplaybild();
+    void zuKlingeltoenen();
+    void zuBildeditor();
+    // The groups of the logo or the ringtone tab, the other tab's hidden.
+    void gruppenZeigen(const QString &tab);
+    void ordnerDesTabsZeigen(const QString &tab);
+    void setupKlick();
+    void endeKlick();
+    void tmrStatusTimer();
+
+    QTabWidget *TabStr1_ = nullptr;
+    Dateiauswahl *dateiauswahl_ = nullptr;
+    DisplaybildSeite *displaybild_ = nullptr;
+    KlingeltonSeite *klingeltoene_ = nullptr;
+    EditorSeite *editor_ = nullptr;
+    std::array<QLabel *, 5> telefonBilder_{};
+    QToolButton *Command3_ = nullptr;
+    QToolButton *cmdEnde_ = nullptr;
+    QLabel *lblHilfe_ = nullptr;
+    QLabel *lblStatus_ = nullptr;
+    QProgressBar *progbarStatus_ = nullptr;
+    QTimer *tmrStatus_ = nullptr;
+    QLabel *lblPfad_ = nullptr;
+    QLabel *imgHintergrund_ = nullptr;
+
+    QString tabTag_;
+    bool vomProgramm_ = false;
+};

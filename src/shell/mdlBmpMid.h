@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+#include <QtGlobal>
+
+class frmBmpMid;
+
+// The procedures of the main window: the per-model layout and the folders
+// each tab remembers.
+namespace mdlBmpMid {
+
+inline const QString TabDisplaybild = QStringLiteral("Displaybild");
+inline const QString TabBildeditor = QStringLiteral("Bildeditor");
+inline const QString TabKlingeltoene = QStringLiteral("Klingeltöne");
+
+// The sizes one model gives the main window's pictures, in pixels.
+struct Modelllayout {
+    QSize picEdit;
+    QSize picEditKlein;
+    QSize imgLaden;
+    QSize pic2;
+    QSize picLoad;
+    QSize imgVorschauUser;
+};
+
+// The layout of model 1 to 5; null for any other index.
+const Modelllayout *LayoutFuerModell(qint32 telefontyp);
+
+// Applies the layout of the current Telefontyp to the window: brush square,
+// picture holders, phone picture, picture sizes and colour buttons. With no
+// model identified only the model-independent part is applied.
+void LayoutSetzen(frmBmpMid &fenster);
+
+// Saves the drive and folder of the lists under the keys of the tab that is
+// left: DriveBmp/PathBmp for "Displaybild", DriveMidi/PathMidi for
+// "Klingeltöne"; nothing for any other tab.
+void PfadSichern(frmBmpMid &fenster, const QString &tab);
+
+// Sets the drive list, then the folder list, to what the tab's keys hold.
+// False as soon as one cannot be selected; true for a tab without keys.
+bool PfadLaden(frmBmpMid &fenster, const QString &tab);
+
+} // namespace mdlBmpMid

@@ -1,0 +1,445 @@
+// The main window: load and activation, the folders each tab remembers, the
+// ways out (Escape, closing, Ende), Setup, F1 and the status animation.
+#include "MeldungsRecorder.h"
+#include "ScriptedSerialPort.h"
+
+#include "browser/Dateiauswahl.h"
+#include "browser/Dateiliste.h"
+#include "browser/Laufwerksliste.h"
+#include "browser/Verzeichnisliste.h"
+#include "editor/EditorSeite.h"
+#include "link/mdlKommunikation.h"
+#include "logo/DisplaybildSeite.h"
+#include "platform/Hauptfenster.h"
+#include "platform/ProgrammOrdner.h"
+#include "platform/Programmende.h"
+#include "platform/Telefontyp.h"
+#include "ringtone/KlingeltonSeite.h"
+#include "settings/frmEinstellungen.h"
+#include "settings/mdlMain.h"
+#include "shell/Webbrowser.h"
+#include "shell/frmBmpMid.h"
+#include "shell/frmEnde.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+const QString Abschnitt = QStringLiteral("frmBmpMid");
+
+QString ini(const QString &schluessel) { return mdlMain::IniLesen(Abschnitt, schluessel); }
+
+void dateiAnlegen(const QString &pfad)
+{
+    QFile datei(pfad);
+    QVERIFY(datei.open(QIODevice::WriteOnly));
+}
+
+QStringList dateien(frmBmpMid &f)
+{
+    QStringList namen;
+    for (int i = 0; i < f.dateiauswahl().filDateien->count(); ++i)
+        namen.append(f.dateiauswahl().filDateien->item(i)->text());
+    return namen;
+}
+
+} // namespace
+
+class tst_frmbmpmid : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir *ordner_ = nullptr;
+    MeldungsRecorder *meldungen_ = nullptr;
+    ScriptedSerialPort *port_ = nullptr;
+    int beendet_ = 0;
+    QList<QUrl> geoeffnet_;
+
+    QString programm() const { return ordner_->path(); }
+    QString bilder() const { return programm() + "/bilder"; }
+    QString toene() const { return programm() + "/toene"; }
+
+    // Both tabs' folder keys on the given folders, as a previous run left them.
+    void ordnerEintragen(const QString &bildOrdner, const QString &tonOrdner)
+    {
+        mdlMain::IniSchreiben(Abschnitt, "DriveBmp", Laufwerksliste::laufwerkVon(bildOrdner));
+        mdlMain::IniSchreiben(Abschnitt, "PathBmp", bildOrdner);
+        mdlMain::IniSchreiben(Abschnitt, "DriveMidi", Laufwerksliste::laufwerkVon(tonOrdner));
+        mdlMain::IniSchreiben(Abschnitt, "PathMidi", tonOrdner);
+    }
+
+    frmBmpMid &gezeigt()
+    {
+        frmBmpMid &f = frmBmpMid::instanz();
+        f.show();
+        return f;
+    }
+
+    void tabWaehlen(frmBmpMid &f, const QString &tab)
+    {
+        for (int i = 0; i < f.TabStr1()->count(); ++i) {
+            if (f.TabStr1()->tabText(i) == tab)
+                f.TabStr1()->setCurrentIndex(i);
+        }
+        QCOMPARE(f.tabTag(), tab);
+    }
+
+private slots:
+    void init()
+    {
+        ordner_ = new QTemporaryDir;
+        platform::setzeProgrammOrdner(ordner_->path());
+        QVERIFY(platform::KonfigOrdnerAnlegen());
+        QVERIFY(QDir().mkpath(bilder() + "/unter"));
+        QVERIFY(QDir().mkpath(toene()));
+        for (const char *name : {"a.bmp", "B.JPG", "c.gif", "d.SLG", "e.mid", "notiz.txt"})
+            dateiAnlegen(bilder() + '/' + name);
+        for (const char *name : {"f.MID", "g.srt", "h.bmp"})
+            dateiAnlegen(toene() + '/' + name);
+
+        meldungen_ = new MeldungsRecorder;
+        port_ = new ScriptedSerialPort;
+        port_->open();
+        mdlKommunikation::setzePort(port_);
+        beendet_ = 0;
+        platform::setzeProgrammendeAktion([this] { ++beendet_; });
+        geoeffnet_.clear();
+        Webbrowser::setzeOeffner([this](const QUrl &seite) {
+            geoeffnet_.append(seite);
+            return true;
+        });
+        Telefontyp = 2;
+    }
+
+    void cleanup()
+    {
+        frmEnde::entladen();
+        frmBmpMid::entladen();
+        frmEinstellungen::entladen();
+        mdlKommunikation::setzePort(nullptr);
+        Webbrowser::setzeOeffner({});
+        platform::setzeProgrammendeAktion({});
+        delete port_;
+        delete meldungen_;
+        delete ordner_;
+        Telefontyp = 0;
+    }
+
+    void ladenMitTitelUndGruppenDesDisplaybilds()
+    {
+        frmBmpMid &f = gezeigt();
+        QCOMPARE(f.windowTitle(), QStringLiteral("zevizizaz v1.0.2  -  Korvane Bild- & Klingeltoneditor"));
+        QCOMPARE(f.size(), QSize(674, 444));
+        QCOMPARE(f.tabTag(), QStringLiteral("Displaybild"));
+        QCOMPARE(f.dateiauswahl().filDateien->muster(), QStringLiteral("*.BMP;*.JPG;*.GIF;*.SLG"));
+        QVERIFY(f.displaybild().frameBmp->isVisible());
+        QVERIFY(f.displaybild().frameBmpVorschau->isVisible());
+        QVERIFY(f.displaybild().cmdBmpSenden->isVisible());
+        QVERIFY(!f.klingeltoene().frameMidi->isVisible());
+        QVERIFY(!f.klingeltoene().frameMidiVorschau->isVisible());
+        QVERIFY(!f.editor().frameBmpEditor->isVisible());
+        QVERIFY(!f.lblStatus()->isVisible());
+        QVERIFY(!f.progbarStatus()->isVisible());
+        QCOMPARE(platform::hauptfenster(), static_cast<platform::Hauptfenster *>(&f));
+    }
+
+    void ersteAktivierungSchreibtAlleVierOrdner()
+    {
+        frmBmpMid &f = gezeigt();
+        const QString laufwerk = Laufwerksliste::laufwerkVon(programm());
+        QCOMPARE(f.lblPfad()->text(), programm());
+        QCOMPARE(ini("DriveMidi"), laufwerk);
+        QCOMPARE(ini("PathMidi"), programm());
+        QCOMPARE(ini("DriveBmp"), laufwerk);
+        QCOMPARE(ini("PathBmp"), programm());
+        QCOMPARE(f.dateiauswahl().dirVerzeichnis->pfad(), programm());
+    }
+
+    void aktivierungEndetImBildOrdner()
+    {
+        ordnerEintragen(bilder(), toene());
+        frmBmpMid &f = gezeigt();
+        QCOMPARE(f.dateiauswahl().dirVerzeichnis->pfad(), bilder());
+        QCOMPARE(dateien(f), QStringList({"a.bmp", "B.JPG", "c.gif", "d.SLG"}));
+        QVERIFY2(f.lblPfad()->text().isEmpty(), "the fallback ran although the keys were usable");
+    }
+
+    void fehlenderOrdnerFuehrtZumProgrammordner()
+    {
+        ordnerEintragen(bilder(), toene());
+        mdlMain::IniSchreiben(Abschnitt, "PathMidi", programm() + "/weg");
+        frmBmpMid &f = gezeigt();
+        QCOMPARE(f.lblPfad()->text(), programm());
+        // The lists' own folder is saved for both tabs.
+        const QString jetzt = f.dateiauswahl().dirVerzeichnis->pfad();
+        QCOMPARE(ini("PathMidi"), jetzt);
+        QCOMPARE(ini("PathBmp"), jetzt);
+    }
+
+    void wechselZuKlingeltoenenUndZurueck()
+    {
+        ordnerEintragen(bilder(), toene());
+        frmBmpMid &f = gezeigt();
+        QVERIFY(f.dateiauswahl().dirVerzeichnis->setzePfad(bilder() + "/unter"));
+
+        tabWaehlen(f, "Klingeltöne");
+        QCOMPARE(ini("PathBmp"), bilder() + "/unter");
+        QCOMPARE(f.dateiauswahl().dirVerzeichnis->pfad(), toene());
+        QCOMPARE(f.dateiauswahl().filDateien->muster(), QStringLiteral("*.MID;*.SRT"));
+        QCOMPARE(dateien(f), QStringList({"f.MID", "g.srt"}));
+        QVERIFY(f.klingeltoene().frameMidi->isVisible());
+        QVERIFY(f.klingeltoene().frameIndKlingelTon->isVisible());
+        QVERIFY(f.klingeltoene().frameMidiVorschau->isVisible());
+        QVERIFY(!f.displaybild().frameBmp->isVisible());
+        QVERIFY(!f.displaybild().frameBmpVorschau->isVisible());
+        QVERIFY(f.displaybild().cmdBmpSenden->isVisible());
+        QVERIFY(f.isEnabled());
+
+        QVERIFY(f.dateiauswahl().dirVerzeichnis->setzePfad(programm()));
+        tabWaehlen(f, "Displaybild");
+        QCOMPARE(ini("PathMidi"), programm());
+        QCOMPARE(f.dateiauswahl().dirVerzeichnis->pfad(), bilder() + "/unter");
+        QCOMPARE(f.dateiauswahl().filDateien->muster(), QStringLiteral("*.BMP;*.JPG;*.GIF;*.SLG"));
+        QVERIFY(f.displaybild().frameBmp->isVisible());
+        QVERIFY(f.displaybild().chkBmpKonv->isVisible());
+        QVERIFY(!f.klingeltoene().frameMidi->isVisible());
+        QVERIFY(f.isEnabled());
+    }
+
+    void tabWechselLeertAuswahlPfad()
+    {
+        frmBmpMid &f = gezeigt();
+        f.setzeAuswahlPfad(bilder() + "/a.bmp");
+        tabWaehlen(f, "Klingeltöne");
+        QCOMPARE(f.auswahlPfad(), QString());
+    }
+
+    void bildeditorSichertKeinenOrdner()
+    {
+        ordnerEintragen(bilder(), toene());
+        frmBmpMid &f = gezeigt();
+        tabWaehlen(f, "Bildeditor");
+        QVERIFY(f.editor().frameBmpEditor->isVisible());
+        QVERIFY(!f.klingeltoene().frameMidi->isVisible());
+
+        // Wherever the lists are now, leaving the editor writes no key.
+        QVERIFY(f.dateiauswahl().dirVerzeichnis->setzePfad(programm()));
+        tabWaehlen(f, "Klingeltöne");
+        QCOMPARE(ini("PathBmp"), bilder());
+        QCOMPARE(ini("PathMidi"), toene());
+        QVERIFY(!f.editor().frameBmpEditor->isVisible());
+    }
+
+    void ohneBilderAnpassenNurBmpUndSlg()
+    {
+        ordnerEintragen(bilder(), toene());
+        frmBmpMid &f = gezeigt();
+        f.displaybild().chkBmpKonv->setChecked(false);
+        tabWaehlen(f, "Klingeltöne");
+        tabWaehlen(f, "Displaybild");
+        QCOMPARE(f.dateiauswahl().filDateien->muster(), QStringLiteral("*.BMP;*.SLG"));
+        QCOMPARE(dateien(f), QStringList({"a.bmp", "d.SLG"}));
+    }
+
+    void verschwundenerOrdnerBeimTabWechsel()
+    {
+        ordnerEintragen(bilder(), toene());
+        frmBmpMid &f = gezeigt();
+        QVERIFY(QDir(toene()).removeRecursively());
+        tabWaehlen(f, "Klingeltöne");
+        QCOMPARE(f.dateiauswahl().dirVerzeichnis->pfad(), programm());
+        QVERIFY(meldungen_->boxen().isEmpty());
+    }
+
+    void escape_data()
+    {
+        QTest::addColumn<bool>("bedienbar");
+        QTest::newRow("enabled: ends without exit screen") << true;
+        QTest::newRow("disabled: nothing happens") << false;
+    }
+
+    void escape()
+    {
+        QFETCH(bool, bedienbar);
+        ordnerEintragen(bilder(), toene());
+        frmBmpMid &f = gezeigt();
+        QVERIFY(f.dateiauswahl().dirVerzeichnis->setzePfad(bilder() + "/unter"));
+        f.setEnabled(bedienbar);
+
+        QTest::keyClick(f.dateiauswahl().filDateien, Qt::Key_Escape);
+
+        QCOMPARE(beendet_, bedienbar ? 1 : 0);
+        QCOMPARE(f.isVisible(), !bedienbar);
+        QCOMPARE(port_->isOpen(), !bedienbar);
+        QCOMPARE(ini("PathBmp"), bedienbar ? bilder() + "/unter" : bilder());
+        QVERIFY(!frmEnde::geladenes());
+    }
+
+    void schliessenDurchBenutzerZeigtEndeBild()
+    {
+        ordnerEintragen(bilder(), toene());
+        frmBmpMid &f = gezeigt();
+        tabWaehlen(f, "Klingeltöne");
+        QVERIFY(f.dateiauswahl().dirVerzeichnis->setzePfad(programm()));
+
+        QVERIFY(f.close());
+
+        QVERIFY(!f.isVisible());
+        QVERIFY(frmEnde::geladenes() && frmEnde::geladenes()->isVisible());
+        QCOMPARE(beendet_, 0);
+        QVERIFY(!port_->isOpen());
+        QCOMPARE(ini("PathMidi"), programm());
+    }
+
+    void schliessenWaehrendEinerOperationWirdAbgewiesen()
+    {
+        frmBmpMid &f = gezeigt();
+        {
+            platform::FensterSperre sperre;
+            QVERIFY(!f.close());
+            QVERIFY(f.isVisible());
+            QVERIFY(port_->isOpen());
+            QVERIFY(!frmEnde::geladenes());
+        }
+        QVERIFY(f.isEnabled());
+    }
+
+    void endeKnopf()
+    {
+        ordnerEintragen(bilder(), toene());
+        frmBmpMid &f = gezeigt();
+        QVERIFY(f.dateiauswahl().dirVerzeichnis->setzePfad(bilder() + "/unter"));
+
+        QTest::mouseClick(f.cmdEnde(), Qt::LeftButton);
+
+        QVERIFY(!f.isVisible());
+        QVERIFY(frmEnde::geladenes() && frmEnde::geladenes()->isVisible());
+        QVERIFY(!port_->isOpen());
+        QCOMPARE(ini("PathBmp"), bilder() + "/unter");
+        QCOMPARE(beendet_, 0);
+    }
+
+    void setupMitAbbruchZeigtWiederDenBildOrdner()
+    {
+        ordnerEintragen(bilder(), toene());
+        frmBmpMid &f = gezeigt();
+        tabWaehlen(f, "Klingeltöne");
+        QCOMPARE(f.dateiauswahl().dirVerzeichnis->pfad(), toene());
+
+        bool abbruchSichtbar = false;
+        // Runs inside the dialog's modal wait.
+        QTimer::singleShot(0, &f, [&abbruchSichtbar] {
+            auto *abbruch = frmEinstellungen::instanz().findChild<QPushButton *>("cmdAbbruch");
+            QVERIFY(abbruch);
+            abbruchSichtbar = abbruch->isVisible();
+            abbruch->click();
+        });
+        QTest::mouseClick(f.Command3(), Qt::LeftButton);
+
+        QVERIFY(abbruchSichtbar);
+        QVERIFY(!frmEinstellungen::instanz().isVisible());
+        QCOMPARE(f.dateiauswahl().dirVerzeichnis->pfad(), bilder());
+        QVERIFY(port_->isOpen());
+    }
+
+    void f1OeffnetDieHilfe()
+    {
+        frmBmpMid &f = gezeigt();
+        QTest::keyClick(f.dateiauswahl().drvPlatte, Qt::Key_F1);
+
+        QCOMPARE(geoeffnet_.size(), 1);
+        QVERIFY(geoeffnet_[0].isLocalFile());
+        QFile hilfe(geoeffnet_[0].toLocalFile());
+        QVERIFY(hilfe.open(QIODevice::ReadOnly));
+        QVERIFY(hilfe.readAll().contains("zevizizaz"));
+        QVERIFY(meldungen_->boxen().isEmpty());
+    }
+
+    void hilfeOhneBrowserMeldetSich()
+    {
+        Webbrowser::setzeOeffner([](const QUrl &) { return false; });
+        frmBmpMid &f = gezeigt();
+        QTest::keyClick(&f, Qt::Key_F1);
+        QCOMPARE(meldungen_->texte(), QStringList{"Die Programmhilfe konnte nicht geöffnet werden."});
+    }
+
+    void statusAnimationLaeuftVon1Bis148()
+    {
+        frmBmpMid &f = gezeigt();
+        QCOMPARE(f.tmrStatus()->interval(), 40);
+        QVERIFY(!f.tmrStatus()->isActive());
+        f.setzeFortschrittMaximum(150);
+        f.setzeFortschritt(146);
+        QSignalSpy werte(f.progbarStatus(), &QProgressBar::valueChanged);
+
+        f.animationStarten();
+        QTRY_VERIFY_WITH_TIMEOUT(werte.size() >= 4, 5000);
+        f.animationAnhalten();
+
+        QList<int> folge;
+        for (const QList<QVariant> &wert : werte.mid(0, 4))
+            folge.append(wert.at(0).toInt());
+        QCOMPARE(folge, QList<int>({147, 148, 1, 2}));
+    }
+
+    void statuszeileUeberDieSchnittstelle()
+    {
+        frmBmpMid &f = gezeigt();
+        platform::Hauptfenster *fenster = platform::hauptfenster();
+        fenster->statusZeigen("Bild wird eingelesen...");
+        fenster->fortschrittZeigen();
+        QVERIFY(f.lblStatus()->isVisible());
+        QCOMPARE(f.lblStatus()->text(), QStringLiteral("Bild wird eingelesen..."));
+        QVERIFY(f.progbarStatus()->isVisible());
+        fenster->statusVerbergen();
+        fenster->fortschrittVerbergen();
+        QVERIFY(!f.lblStatus()->isVisible());
+        QVERIFY(!f.progbarStatus()->isVisible());
+    }
+
+    void sperreGibtDasFensterAufJedemWegZurueck()
+    {
+        frmBmpMid &f = gezeigt();
+        {
+            platform::FensterSperre aussen;
+            QVERIFY(!f.isEnabled());
+            {
+                platform::FensterSperre innen;
+            }
+            QVERIFY2(!f.isEnabled(), "a nested operation gave the window back too early");
+        }
+        QVERIFY(f.isEnabled());
+
+        {
+            platform::FensterSperre sperre;
+            sperre.aufheben();
+            QVERIFY(f.isEnabled());
+        }
+        QVERIFY(f.isEnabled());
+    }
+
+    void entladenMeldetDasFensterAb()
+    {
+        frmBmpMid::instanz();
+        QVERIFY(platform::hauptfenster());
+        frmBmpMid::entladen();
+        QVERIFY(!platform::hauptfenster());
+        QVERIFY(!frmBmpMid::geladen());
+        // A guard outliving the window does not touch it.
+        platform::FensterSperre sperre;
+    }
+};
+
+QTEST_MAIN(tst_frmbmpmid)
+#include "tst_frmbmpmid.moc"

@@ -1,0 +1,67 @@
+// The main window on a screen that does not run at 96 dpi: the editor and
+// the picture adjustment are switched off at load.
+#include "MeldungsRecorder.h"
+
+#include "browser/Dateiauswahl.h"
+#include "browser/Dateiliste.h"
+#include "editor/EditorSeite.h"
+#include "logo/DisplaybildSeite.h"
+#include "platform/ProgrammOrdner.h"
+#include "platform/Telefontyp.h"
+#include "shell/frmBmpMid.h"
+#include "shell/mdlInit.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+
+class tst_frmbmpmid_schrift : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir ordner_;
+    MeldungsRecorder meldungen_;
+
+private slots:
+    void initTestCase()
+    {
+        platform::setzeProgrammOrdner(ordner_.path());
+        QVERIFY(platform::KonfigOrdnerAnlegen());
+        QVERIFY2(!mdlInit::SchriftPruefen(), "the screen should run at 120 dpi here");
+    }
+
+    void editorUndAnpassungAbgeschaltet()
+    {
+        Telefontyp = 4;
+        frmBmpMid &f = frmBmpMid::instanz();
+        f.show();
+        EditorSeite &e = f.editor();
+        for (QWidget *w : std::initializer_list<QWidget *>{e.frameEditorBefehle, e.frameEditorFarben,
+                                                          e.frameEditorForm, e.frameEditorVorschau, e.picEdit})
+            QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
+        QVERIFY(!e.lblEditorWarnung->isHidden());
+        QCOMPARE(e.lblEditorWarnung->text(), QStringLiteral("Deaktiviert  -  falsche Standardschriftgröße"));
+        QCOMPARE(e.lblEditorWarnung->palette().color(QPalette::Disabled, QPalette::WindowText), QColor(Qt::red));
+
+        QCheckBox *anpassen = f.displaybild().chkBmpKonv;
+        QVERIFY(!anpassen->isChecked());
+        QVERIFY(!anpassen->isEnabled());
+        QCOMPARE(f.dateiauswahl().filDateien->muster(), QStringLiteral("*.BMP;*.SLG"));
+        // No message: the search has warned already.
+        QVERIFY(meldungen_.boxen().isEmpty());
+        frmBmpMid::entladen();
+    }
+};
+
+int main(int argc, char **argv)
+{
+    // A larger screen font setting, as the user's desktop would set it.
+    qputenv("QT_FONT_DPI", "120");
+    QApplication app(argc, argv);
+    tst_frmbmpmid_schrift test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_frmbmpmid_schrift.moc"
