@@ -7,6 +7,7 @@
 #include "Stoerungen.h"
 #include "Telefon.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <csignal>
@@ -169,13 +170,16 @@ bool steuerungLesen(Steuerung &steuerung, std::string &puffer)
     return true;
 }
 
-int wartezeitMs(double termin)
+// The time left until the deadline, exact to the nanosecond: rounding up to
+// whole milliseconds would add up to a millisecond to every paced exchange.
+const timespec *wartezeit(double termin, timespec &puffer)
 {
     if (std::isinf(termin))
-        return -1;
-    const double rest = (termin - sekunden()) * 1000.0;
-    // Round up: waking early would only spin.
-    return rest <= 0 ? 0 : static_cast<int>(std::min(std::ceil(rest), 60000.0));
+        return nullptr;
+    const double rest = std::clamp(termin - sekunden(), 0.0, 60.0);
+    puffer.tv_sec = static_cast<time_t>(rest);
+    puffer.tv_nsec = static_cast<long>((rest - static_cast<double>(puffer.tv_sec)) * 1e9);
+    return &puffer;
 }
 
 } // namespace
@@ -235,7 +239,8 @@ int main(int argc, char **argv)
         pollfd fds[3] = {{signalRohr[0], POLLIN, 0},
                          {steuerungOffen ? STDIN_FILENO : -1, POLLIN, 0},
                          {leitung.offen() ? leitung.dateiDeskriptor() : -1, leitung.erwarteteEreignisse(), 0}};
-        if (::poll(fds, 3, wartezeitMs(leitung.naechsterTermin())) < 0 && errno != EINTR)
+        timespec puffer{};
+        if (::ppoll(fds, 3, wartezeit(leitung.naechsterTermin(), puffer), nullptr) < 0 && errno != EINTR)
             break;
         if (fds[0].revents)
             break;
