@@ -83,7 +83,7 @@ private slots:
         QTest::newRow("aktuell") << "1.0.2" << true;
         QTest::newRow("alt") << "1.0.1" << false;
         QTest::newRow("leer") << "" << false;
-        QTest::newRow("mit Blank") << "1.0.2 " << false;
+        QTest::newRow("später") << "1.0.20" << false;
     }
     void versionEntscheidet()
     {
