@@ -6,6 +6,7 @@
 #include "mdlEinstellungen.h"
 #include "mdlMain.h"
 #include "platform/Hintergrund.h"
+#include "platform/Version.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -26,7 +27,6 @@ namespace {
 frmEinstellungen *g_dialog = nullptr;
 
 const QString Abschnitt = QStringLiteral("frmEinstellungen");
-const QString ProgrammVersion = QStringLiteral("1.0.2");
 
 // The dialog is laid out in twips, 15 to the pixel.
 constexpr int TwipsProPixel = 15;
@@ -265,7 +265,7 @@ void frmEinstellungen::geraeteAlsTipps()
 
 void frmEinstellungen::speichern()
 {
-    mdlMain::IniSchreiben(Abschnitt, QStringLiteral("Version"), ProgrammVersion);
+    mdlMain::IniSchreiben(Abschnitt, QStringLiteral("Version"), platform::ProgrammVersion);
     if (const int port = gewaehlterPort())
         mdlMain::IniSchreiben(Abschnitt, QStringLiteral("Comport"), QString::number(port));
     mdlKommunikation::PortSchliessen();

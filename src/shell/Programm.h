@@ -1,12 +1,14 @@
 #pragma once
 
+#include "platform/Version.h"
+
 #include <QString>
 
 // The program as a whole: its version, its start and the wiring between the
 // windows that belong to different subsystems.
 namespace Programm {
 
-inline const QString Version = QStringLiteral("1.0.2");
+inline const QString &Version = platform::ProgrammVersion;
 
 // Creates the program's serial port, connects the port dialog to the windows
 // and loads the start window. False when the program is to end at once
