@@ -1,5 +1,7 @@
 #include "Programm.h"
 
+#include "Webbrowser.h"
+#include "frmBmpMid.h"
 #include "frmStart.h"
 
 #include "link/mdlKommunikation.h"
@@ -13,15 +15,23 @@ namespace Programm {
 
 namespace {
 
+// After Speichern in the port dialog: the search starts afresh on the saved
+// port; a main window already loaded waits hidden until it finds the phone.
 void nachSpeichernImPortDialog()
 {
-    // Placeholder for the main window until it lands: with a model found it is hidden.
-    if (Telefontyp == 0)
+    if (Telefontyp != 0 && frmBmpMid::geladen())
+        frmBmpMid::instanz().hide();
+    else
         frmStart::entladen();
     frmStart::ladenUndZeigen();
 }
 
-void nachAbbruchImPortDialog() {}
+// After Abbruch (only offered from Setup): back to the main window.
+void nachAbbruchImPortDialog()
+{
+    if (frmBmpMid::geladen())
+        HauptfensterZeigen();
+}
 
 } // namespace
 
@@ -29,14 +39,25 @@ bool starten()
 {
     if (!mdlKommunikation::port())
         mdlKommunikation::setzePort(new platform::QtSerialPort(QCoreApplication::instance()));
-    frmEinstellungen &dialog = frmEinstellungen::instanz();
-    dialog.setzeNachSpeichern(nachSpeichernImPortDialog);
-    dialog.setzeNachAbbruch(nachAbbruchImPortDialog);
+    FensterVerbinden();
     return frmStart::ladenUndZeigen();
 }
 
-void HauptfensterZeigen() {}
+void FensterVerbinden()
+{
+    frmEinstellungen &dialog = frmEinstellungen::instanz();
+    dialog.setzeNachSpeichern(nachSpeichernImPortDialog);
+    dialog.setzeNachAbbruch(nachAbbruchImPortDialog);
+}
 
-void HilfeZeigen() {}
+void HauptfensterZeigen()
+{
+    frmBmpMid &fenster = frmBmpMid::instanz();
+    fenster.show();
+    fenster.raise();
+    fenster.activateWindow();
+}
+
+void HilfeZeigen() { Webbrowser::HilfeZeigen(); }
 
 } // namespace Programm

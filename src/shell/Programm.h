@@ -15,6 +15,10 @@ inline const QString &Version = platform::ProgrammVersion;
 // (another instance runs).
 bool starten();
 
+// Connects the port dialog's Speichern and Abbruch to the start and main
+// windows. Part of starten(); tests that load the dialog afresh call it again.
+void FensterVerbinden();
+
 // Shows the main window at the end of a successful search.
 void HauptfensterZeigen();
 

@@ -1,11 +1,11 @@
 #include "frmStart.h"
 
 #include "Programm.h"
-#include "Twips.h"
 #include "mdlInit.h"
 
 #include "platform/Einzelinstanz.h"
 #include "platform/ProgrammOrdner.h"
+#include "platform/Twips.h"
 #include "settings/frmEinstellungen.h"
 #include "settings/mdlEinstellungen.h"
 #include "settings/mdlMain.h"
@@ -27,9 +27,9 @@ frmStart *g_startfenster = nullptr;
 
 void platzieren(QWidget *w, int linksTwips, int obenTwips, int breiteTwips = 0, int hoeheTwips = 0)
 {
-    w->move(twips::px(linksTwips), twips::px(obenTwips));
+    w->move(platform::Pixel(linksTwips), platform::Pixel(obenTwips));
     if (breiteTwips > 0 && hoeheTwips > 0)
-        w->resize(twips::px(breiteTwips), twips::px(hoeheTwips));
+        w->resize(platform::Pixel(breiteTwips), platform::Pixel(hoeheTwips));
     else
         w->adjustSize();
 }
@@ -68,7 +68,7 @@ frmStart::frmStart(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmStart"));
     setWindowTitle(QStringLiteral("suche Telefon"));
-    setFixedSize(twips::px(6060), twips::px(4335));
+    setFixedSize(platform::Pixel(6060), platform::Pixel(4335));
 
     QPalette grau = palette();
     grau.setColor(QPalette::Window, QColor(192, 192, 192));

@@ -6,10 +6,18 @@
 #include "platform/Programmende.h"
 #include "platform/Telefontyp.h"
 #include "settings/frmEinstellungen.h"
+#include "settings/mdlMain.h"
+#include "shell/Programm.h"
+#include "shell/frmBmpMid.h"
 #include "shell/frmStart.h"
 #include "shell/mdlInit.h"
 
+#include <QFile>
+#include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
 #include <QTest>
 #include <QTimer>
 
@@ -50,10 +58,12 @@ private slots:
         Telefontyp = 0;
         beendet_ = false;
         platform::setzeProgrammendeAktion([this] { beendet_ = true; });
+        Programm::FensterVerbinden();
     }
 
     void cleanup()
     {
+        frmBmpMid::entladen();
         frmStart::entladen();
         frmEinstellungen::entladen();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -80,6 +90,8 @@ private slots:
         mdlInit::TelefonSuchen();
 
         QCOMPARE(Telefontyp, index);
+        QVERIFY(frmBmpMid::geladen() && frmBmpMid::instanz().isVisible());
+        QVERIFY(frmBmpMid::instanz().telefonBilder()[index - 1]->isVisible());
         QVERIFY(u.meldungen().boxen().isEmpty());
         QVERIFY(u.port().isOpen());
         QVERIFY(!beendet_);
@@ -224,6 +236,75 @@ private slots:
         mdlInit::TelefonSuchen();
         QCOMPARE(u.meldungen().texte(), QStringList{KeinTelefon});
         QCOMPARE(Telefontyp, 2);
+    }
+
+    // Setup on the main window, another port chosen, then Abbruch: nothing is
+    // written and the phone stays connected.
+    void setupAbbruchLaesstAllesWieEsWar()
+    {
+        E2eUmgebung u({"--model", "VX70"});
+        QVERIFY2(u.einrichten(), qPrintable(u.fehler()));
+        mdlInit::TelefonSuchen();
+        QVERIFY(frmBmpMid::geladen() && frmBmpMid::instanz().isVisible());
+        QFile ini(mdlMain::IniDatei());
+        QVERIFY(ini.open(QIODevice::ReadOnly));
+        const QByteArray vorher = ini.readAll();
+        ini.close();
+
+        frmEinstellungen *dialog = &frmEinstellungen::instanz();
+        QTimer::singleShot(0, dialog, [dialog] {
+            QVERIFY(dialog->isVisible());
+            QVERIFY(dialog->findChild<QPushButton *>("cmdAbbruch")->isVisible());
+            dialog->findChild<QRadioButton *>("optCOM4")->click();
+            dialog->findChild<QPushButton *>("cmdAbbruch")->click();
+        });
+        frmBmpMid::instanz().Command3()->click();
+
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(dialog->gewaehlterPort(), 1);
+        QVERIFY(ini.open(QIODevice::ReadOnly));
+        QCOMPARE(ini.readAll(), vorher);
+        QVERIFY(frmBmpMid::instanz().isVisible());
+        QVERIFY(u.port().isOpen());
+        QVERIFY(u.meldungen().boxen().isEmpty());
+    }
+
+    // Setup, COM 4, Speichern: the search starts afresh on COM 4, where a
+    // second phone answers, and the main window comes back laid out for it.
+    void setupSpeichernSuchtAmNeuenPort()
+    {
+        E2eUmgebung u({"--model", "VX70"});
+        QVERIFY2(u.einrichten(), qPrintable(u.fehler()));
+        SimuliertesTelefon zweites({"--model", "R10"});
+        QVERIFY2(zweites.starten(), qPrintable(zweites.fehler()));
+        mdlMain::IniSchreiben("Schnittstellen", "COM4", zweites.geraet());
+        mdlInit::TelefonSuchen();
+        QCOMPARE(Telefontyp, 5);
+
+        QStringList titel;
+        frmEinstellungen *dialog = &frmEinstellungen::instanz();
+        QTimer::singleShot(0, dialog, [dialog, &titel] {
+            dialog->findChild<QRadioButton *>("optCOM4")->click();
+            dialog->findChild<QPushButton *>("cmdOK")->click();
+            QVERIFY(frmStart::geladenes());
+            QObject::connect(frmStart::geladenes(), &QWidget::windowTitleChanged,
+                             [&titel](const QString &t) { titel.append(t); });
+        });
+        frmBmpMid::instanz().Command3()->click();
+
+        QVERIFY(!dialog->isVisible());
+        QVERIFY(!frmBmpMid::instanz().isVisible());
+        QVERIFY(!u.port().isOpen() || u.port().portName() == zweites.geraet());
+        QCOMPARE(mdlMain::IniLesen("frmEinstellungen", "Comport"), QString("4"));
+        QCOMPARE(mdlMain::IniLesen("frmEinstellungen", "Version"), QString("1.0.2"));
+
+        QTRY_VERIFY_WITH_TIMEOUT(frmBmpMid::instanz().isVisible(), 10000);
+        QCOMPARE(Telefontyp, 1);
+        QCOMPARE(titel, QStringList{"Suche Mobile an COM 4"});
+        QVERIFY(frmBmpMid::instanz().telefonBilder()[0]->isVisible());
+        QVERIFY(!frmBmpMid::instanz().telefonBilder()[4]->isVisible());
+        QVERIFY(zweites.befehle().contains("AT+CGMM\r"));
+        QVERIFY(u.meldungen().boxen().isEmpty());
     }
 };
 
