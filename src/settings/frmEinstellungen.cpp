@@ -6,6 +6,7 @@
 #include "mdlEinstellungen.h"
 #include "mdlMain.h"
 #include "platform/Hintergrund.h"
+#include "platform/Twips.h"
 #include "platform/Version.h"
 
 #include <QButtonGroup>
@@ -28,15 +29,13 @@ frmEinstellungen *g_dialog = nullptr;
 
 const QString Abschnitt = QStringLiteral("frmEinstellungen");
 
-// The dialog is laid out in twips, 15 to the pixel.
-constexpr int TwipsProPixel = 15;
-
+// The dialog is laid out in twips.
 constexpr QRect twips(int x, int y, int breite, int hoehe)
 {
-    return QRect(x / TwipsProPixel, y / TwipsProPixel, breite / TwipsProPixel, hoehe / TwipsProPixel);
+    return QRect(platform::Pixel(x), platform::Pixel(y), platform::Pixel(breite), platform::Pixel(hoehe));
 }
 
-constexpr QSize Fenstergroesse(5280 / TwipsProPixel, 1965 / TwipsProPixel);
+constexpr QSize Fenstergroesse(platform::Pixel(5280), platform::Pixel(1965));
 constexpr QRect FrameCom = twips(120, 120, 3975, 1695);
 constexpr QRect CmdAbbruch = twips(4200, 240, 975, 735);
 constexpr QRect CmdOK = twips(4200, 1080, 975, 735);
