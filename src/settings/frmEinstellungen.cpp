@@ -1,11 +1,11 @@
 #include "frmEinstellungen.h"
 
-#include "BildKnopf.h"
 #include "Schnittstellen.h"
 #include "link/mdlKommunikation.h"
 #include "mdlEinstellungen.h"
 #include "mdlMain.h"
 #include "platform/Hintergrund.h"
+#include "platform/Steuerelemente.h"
 #include "platform/Twips.h"
 #include "platform/Version.h"
 
@@ -20,6 +20,7 @@
 #include <QPointer>
 #include <QRadioButton>
 #include <QScreen>
+#include <QToolButton>
 
 #include <utility>
 
@@ -47,12 +48,10 @@ constexpr std::array<QRect, 8> OptCOM = {
     twips(2520, 360, 855, 255), twips(2520, 660, 855, 255),
 };
 
-QPushButton *bildKnopf(QWidget *eltern, const char *name, const QString &beschriftung, const QString &bild,
+QToolButton *bildKnopf(QWidget *eltern, const char *name, const QString &beschriftung, const QString &bild,
                        const QRect &platz)
 {
-    auto *knopf = new BildKnopf(beschriftung, bild, eltern);
-    knopf->setObjectName(QLatin1String(name));
-    knopf->setAccessibleName(beschriftung);
+    QToolButton *knopf = platform::grafikKnopf(eltern, QLatin1String(name), beschriftung, QString(), bild);
     knopf->setGeometry(platz);
     return knopf;
 }
@@ -98,7 +97,7 @@ bool frmEinstellungen::beschriftungenPassen() const
         if (option->sizeHint().width() > option->width() || option->sizeHint().height() > option->height())
             return false;
     }
-    for (const QPushButton *knopf : {cmdAbbruch_, cmdOK_}) {
+    for (const QToolButton *knopf : {cmdAbbruch_, cmdOK_}) {
         if (knopf->fontMetrics().horizontalAdvance(knopf->text()) + 4 > knopf->width())
             return false;
     }
@@ -153,8 +152,8 @@ void frmEinstellungen::steuerelementeAnlegen()
     cmdAbbruch_->hide();
     cmdOK_ = bildKnopf(this, "cmdOK", QStringLiteral("Speichern"), QStringLiteral(":/bilder/knopf_speichern.png"),
                        CmdOK);
-    connect(cmdOK_, &QPushButton::clicked, this, &frmEinstellungen::speichern);
-    connect(cmdAbbruch_, &QPushButton::clicked, this, &frmEinstellungen::abbrechen);
+    connect(cmdOK_, &QToolButton::clicked, this, &frmEinstellungen::speichern);
+    connect(cmdAbbruch_, &QToolButton::clicked, this, &frmEinstellungen::abbrechen);
 }
 
 void frmEinstellungen::optionWaehlen(int portNummer)

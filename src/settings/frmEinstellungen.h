@@ -7,7 +7,7 @@
 
 class QButtonGroup;
 class QGroupBox;
-class QPushButton;
+class QToolButton;
 class QRadioButton;
 
 // The port dialog: choose COM 1 to COM 8, save and restart the search.
@@ -64,8 +64,8 @@ private:
     QGroupBox *frameCom_ = nullptr;
     std::array<QRadioButton *, 8> optCOM_{};
     QButtonGroup *gruppe_ = nullptr;
-    QPushButton *cmdAbbruch_ = nullptr;
-    QPushButton *cmdOK_ = nullptr;
+    QToolButton *cmdAbbruch_ = nullptr;
+    QToolButton *cmdOK_ = nullptr;
     std::function<void()> nachSpeichern_;
     std::function<void()> nachAbbruch_;
     bool inAktion_ = false;

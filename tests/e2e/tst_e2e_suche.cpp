@@ -15,7 +15,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QProgressBar>
-#include <QPushButton>
+#include <QAbstractButton>
 #include <QRadioButton>
 #include <QToolButton>
 #include <QTest>
@@ -254,9 +254,9 @@ private slots:
         frmEinstellungen *dialog = &frmEinstellungen::instanz();
         QTimer::singleShot(0, dialog, [dialog] {
             QVERIFY(dialog->isVisible());
-            QVERIFY(dialog->findChild<QPushButton *>("cmdAbbruch")->isVisible());
+            QVERIFY(dialog->findChild<QAbstractButton *>("cmdAbbruch")->isVisible());
             dialog->findChild<QRadioButton *>("optCOM4")->click();
-            dialog->findChild<QPushButton *>("cmdAbbruch")->click();
+            dialog->findChild<QAbstractButton *>("cmdAbbruch")->click();
         });
         frmBmpMid::instanz().Command3()->click();
 
@@ -285,7 +285,7 @@ private slots:
         frmEinstellungen *dialog = &frmEinstellungen::instanz();
         QTimer::singleShot(0, dialog, [dialog, &titel] {
             dialog->findChild<QRadioButton *>("optCOM4")->click();
-            dialog->findChild<QPushButton *>("cmdOK")->click();
+            dialog->findChild<QAbstractButton *>("cmdOK")->click();
             QVERIFY(frmStart::geladenes());
             QObject::connect(frmStart::geladenes(), &QWidget::windowTitleChanged,
                              [&titel](const QString &t) { titel.append(t); });

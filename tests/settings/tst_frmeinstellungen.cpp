@@ -1,4 +1,3 @@
-#include "settings/BildKnopf.h"
 #include "settings/Schnittstellen.h"
 #include "settings/frmEinstellungen.h"
 #include "settings/mdlEinstellungen.h"
@@ -15,7 +14,7 @@
 #include <QGroupBox>
 #include <QHideEvent>
 #include <QPointer>
-#include <QPushButton>
+#include <QAbstractButton>
 #include <QScopeGuard>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -244,8 +243,8 @@ private slots:
             QCOMPARE(option(n)->text(), QStringLiteral("COM %1").arg(n));
             QCOMPARE(option(n)->accessibleName(), QStringLiteral("COM %1").arg(n));
         }
-        auto *abbruch = element<QPushButton>("cmdAbbruch");
-        auto *ok = element<QPushButton>("cmdOK");
+        auto *abbruch = element<QAbstractButton>("cmdAbbruch");
+        auto *ok = element<QAbstractButton>("cmdOK");
         QVERIFY(abbruch && ok);
         QCOMPARE(abbruch->text(), QStringLiteral("Abbruch"));
         QCOMPARE(abbruch->accessibleName(), QStringLiteral("Abbruch"));
@@ -307,7 +306,7 @@ private slots:
             QVERIFY(option(n)->sizeHint().height() <= option(n)->height());
         }
         for (const char *name : {"cmdAbbruch", "cmdOK"}) {
-            auto *knopf = element<QPushButton>(name);
+            auto *knopf = element<QAbstractButton>(name);
             QVERIFY(knopf->fontMetrics().horizontalAdvance(knopf->text()) < knopf->width());
         }
     }
@@ -391,9 +390,9 @@ private slots:
         dialog().optionWaehlen(1);
         zeigenUndAktivieren();
         QCOMPARE(gewaehlte(), QList<int>{1}); // no file: activation changes nothing
-        QVERIFY(element<QPushButton>("cmdAbbruch")->isHidden());
+        QVERIFY(element<QAbstractButton>("cmdAbbruch")->isHidden());
 
-        QTest::mouseClick(element<QPushButton>("cmdOK"), Qt::LeftButton);
+        QTest::mouseClick(element<QAbstractButton>("cmdOK"), Qt::LeftButton);
         QCOMPARE(dateiInhalt(), QByteArray("[frmEinstellungen]\nVersion=1.0.2\nComport=1\n"));
         QVERIFY(!port.isOpen());
         QVERIFY(dialog().isHidden());
@@ -407,7 +406,7 @@ private slots:
         zeigenUndAktivieren();
         QCOMPARE(gewaehlte(), QList<int>{2});
         QTest::mouseClick(option(7), Qt::LeftButton);
-        QTest::mouseClick(element<QPushButton>("cmdOK"), Qt::LeftButton);
+        QTest::mouseClick(element<QAbstractButton>("cmdOK"), Qt::LeftButton);
         QCOMPARE(dateiInhalt(), QByteArray("[frmEinstellungen]\nVersion=1.0.2\nComport=7\nSchriftWarnung=0\n"
                                            "[frmBmpMid]\nPathBmp=/tmp\n"));
     }
@@ -416,7 +415,7 @@ private slots:
     {
         dialog().zeigen();
         QCOMPARE(dialog().gewaehlterPort(), 0);
-        QTest::mouseClick(element<QPushButton>("cmdOK"), Qt::LeftButton);
+        QTest::mouseClick(element<QAbstractButton>("cmdOK"), Qt::LeftButton);
         QCOMPARE(mdlMain::IniLesen("frmEinstellungen", "Version"), QStringLiteral("1.0.2"));
         QCOMPARE(mdlMain::IniLesen("frmEinstellungen", "Comport"), QStringLiteral("<no value>"));
         QCOMPARE(gespeichert_, 1);
@@ -438,7 +437,7 @@ private slots:
         QTest::mouseClick(option(4), Qt::LeftButton);
         QCOMPARE(gewaehlte(), QList<int>{4});
 
-        QTest::mouseClick(element<QPushButton>("cmdAbbruch"), Qt::LeftButton);
+        QTest::mouseClick(element<QAbstractButton>("cmdAbbruch"), Qt::LeftButton);
         QCOMPARE(gewaehlte(), QList<int>{2});
         QCOMPARE(dateiInhalt(), vorher);
         QVERIFY(port.isOpen());
@@ -476,7 +475,7 @@ private slots:
         QTimer::singleShot(0, this, [&] {
             QTRY_VERIFY(dialog().isActiveWindow());
             warModal = QApplication::activeModalWidget() == &dialog();
-            dialog().findChild<QPushButton *>(knopf)->click();
+            dialog().findChild<QAbstractButton *>(knopf)->click();
         });
         dialog().modalZeigen();
         QVERIFY(warModal);
@@ -496,7 +495,7 @@ private slots:
             qApp->notify(&dialog(), &verborgen);
             QTimer::singleShot(0, this, [&] {
                 geklickt = true;
-                element<QPushButton>("cmdOK")->click();
+                element<QAbstractButton>("cmdOK")->click();
             });
         });
         dialog().modalZeigen();
@@ -552,54 +551,11 @@ private slots:
             frmEinstellungen::entladen();
         });
         dialog().zeigen();
-        element<QPushButton>("cmdOK")->click();
+        element<QAbstractButton>("cmdOK")->click();
         QCOMPARE(gespeichert_, 1);
         QTRY_VERIFY(alt.isNull());
         QCOMPARE(dialog().gewaehlterPort(), 0); // a fresh one loads
         QVERIFY(dialog().isHidden());
-    }
-
-    // --- the graphical button ---
-
-    void knopfOhneBildZeigtText()
-    {
-        BildKnopf knopf(QStringLiteral("Speichern"), QStringLiteral(":/gibt/es/nicht.png"));
-        QVERIFY(knopf.icon().isNull());
-        QCOMPARE(knopf.text(), QStringLiteral("Speichern"));
-    }
-
-    void knopfMitBildUndBeschriftung()
-    {
-        QTemporaryDir ordner;
-        QImage rot(16, 16, QImage::Format_RGB32);
-        rot.fill(Qt::red);
-        const QString pfad = ordner.filePath("rot.png");
-        QVERIFY(rot.save(pfad));
-
-        BildKnopf knopf(QStringLiteral("Speichern"), pfad);
-        knopf.resize(65, 49);
-        QVERIFY(!knopf.icon().isNull());
-        const QImage bild = knopf.grab().toImage();
-        int rotePunkte = 0;
-        int rotUnten = 49;
-        int dunkelUnterRot = 0;
-        for (int y = 0; y < bild.height(); ++y) {
-            for (int x = 0; x < bild.width(); ++x) {
-                const QColor c = bild.pixelColor(x, y);
-                if (c == QColor(Qt::red)) {
-                    ++rotePunkte;
-                    rotUnten = y;
-                }
-            }
-        }
-        for (int y = rotUnten + 1; y < bild.height(); ++y) {
-            for (int x = 0; x < bild.width(); ++x) {
-                if (bild.pixelColor(x, y).lightness() < 100)
-                    ++dunkelUnterRot;
-            }
-        }
-        QCOMPARE(rotePunkte, 16 * 16); // the picture whole, unscaled
-        QVERIFY2(dunkelUnterRot > 10, "the caption stands below the picture");
     }
 };
 
