@@ -1,6 +1,7 @@
 // Binary objects sent to and read back from the simulated phone through the
 // real serial port and channel.
 
+#include "Dateien.h"
 #include "E2eUmgebung.h"
 
 #include "link/ObjektLesen.h"
@@ -24,18 +25,6 @@ QByteArray objekt(int groesse, int saat = 0)
     for (int i = 0; i < groesse; ++i)
         b[i] = static_cast<char>((i * 7 + i / 256 + saat) & 0xff);
     return b;
-}
-
-QByteArray dateiInhalt(const QString &pfad)
-{
-    QFile f(pfad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<fehlt>");
-}
-
-bool dateiAnlegen(const QString &pfad, const QByteArray &inhalt)
-{
-    QFile f(pfad);
-    return f.open(QIODevice::WriteOnly) && f.write(inhalt) == inhalt.size();
 }
 
 QString speicherDatei(const QByteArray &typ, int slot)

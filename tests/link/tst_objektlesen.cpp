@@ -1,3 +1,4 @@
+#include "Dateien.h"
 #include "link/ObjektLesen.h"
 #include "link/ObjektSenden.h"
 
@@ -42,18 +43,6 @@ SchreibErgebnis schreiben(Leser leser, const QByteArray &antwort, const QString 
 {
     return leser == Leser::Bild ? mdlKommunikation::BildDateiSchreiben(antwort, pfad)
                                 : mdlKommunikation::MidiDateiSchreiben(antwort, pfad);
-}
-
-QByteArray dateiInhalt(const QString &pfad)
-{
-    QFile f(pfad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<fehlt>");
-}
-
-bool dateiAnlegen(const QString &pfad, const QByteArray &inhalt)
-{
-    QFile f(pfad);
-    return f.open(QIODevice::WriteOnly) && f.write(inhalt) == inhalt.size();
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "Dateien.h"
 #include "logo/cDIBSection.h"
 #include "logo/cDIBSectionSave.h"
 #include "logo/cPalette.h"
@@ -26,12 +27,6 @@ QImage einfarbig(QSize groesse, QRgb farbe)
     QImage bild(groesse, QImage::Format_RGB32);
     bild.fill(farbe);
     return bild;
-}
-
-QByteArray dateiInhalt(const QString &pfad)
-{
-    QFile datei(pfad);
-    return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
 }
 
 quint32 doppelwortBei(const QByteArray &daten, int stelle)

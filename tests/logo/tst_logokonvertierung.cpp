@@ -1,3 +1,4 @@
+#include "Dateien.h"
 #include "logo/mdlKonverter.h"
 
 #include "platform/ProgrammOrdner.h"
@@ -40,12 +41,6 @@ QImage verlauf(QSize groesse)
         for (int x = 0; x < groesse.width(); ++x)
             bild.setPixel(x, y, qRgb(x * 255 / (groesse.width() - 1), 40, y * 255 / (groesse.height() - 1)));
     return bild;
-}
-
-QByteArray dateiInhalt(const QString &pfad)
-{
-    QFile datei(pfad);
-    return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
 }
 
 bool schreiben(const QString &pfad, const QByteArray &daten)
