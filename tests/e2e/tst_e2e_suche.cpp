@@ -252,14 +252,21 @@ private slots:
         ini.close();
 
         frmEinstellungen *dialog = &frmEinstellungen::instanz();
-        QTimer::singleShot(0, dialog, [dialog] {
-            QVERIFY(dialog->isVisible());
-            QVERIFY(dialog->findChild<QAbstractButton *>("cmdAbbruch")->isVisible());
-            dialog->findChild<QRadioButton *>("optCOM4")->click();
-            dialog->findChild<QAbstractButton *>("cmdAbbruch")->click();
+        bool abbruchAngeboten = false;
+        QTimer::singleShot(0, dialog, [dialog, &abbruchAngeboten] {
+            auto *abbruch = dialog->findChild<QAbstractButton *>("cmdAbbruch");
+            auto *com4 = dialog->findChild<QRadioButton *>("optCOM4");
+            if (!abbruch || !com4) {
+                dialog->hide(); // ends the modal wait; the test fails below
+                return;
+            }
+            abbruchAngeboten = dialog->isVisible() && abbruch->isVisible();
+            com4->click();
+            abbruch->click();
         });
         frmBmpMid::instanz().Command3()->click();
 
+        QVERIFY(abbruchAngeboten);
         QVERIFY(!dialog->isVisible());
         QCOMPARE(dialog->gewaehlterPort(), 1);
         QVERIFY(ini.open(QIODevice::ReadOnly));
@@ -284,11 +291,17 @@ private slots:
         QStringList titel;
         frmEinstellungen *dialog = &frmEinstellungen::instanz();
         QTimer::singleShot(0, dialog, [dialog, &titel] {
-            dialog->findChild<QRadioButton *>("optCOM4")->click();
-            dialog->findChild<QAbstractButton *>("cmdOK")->click();
-            QVERIFY(frmStart::geladenes());
-            QObject::connect(frmStart::geladenes(), &QWidget::windowTitleChanged,
-                             [&titel](const QString &t) { titel.append(t); });
+            auto *speichern = dialog->findChild<QAbstractButton *>("cmdOK");
+            auto *com4 = dialog->findChild<QRadioButton *>("optCOM4");
+            if (!speichern || !com4) {
+                dialog->hide(); // ends the modal wait; the test fails below
+                return;
+            }
+            com4->click();
+            speichern->click();
+            if (frmStart::geladenes())
+                QObject::connect(frmStart::geladenes(), &QWidget::windowTitleChanged,
+                                 [&titel](const QString &t) { titel.append(t); });
         });
         frmBmpMid::instanz().Command3()->click();
 

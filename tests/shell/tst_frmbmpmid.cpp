@@ -27,7 +27,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QProgressBar>
-#include <QPushButton>
+#include <QAbstractButton>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -172,7 +172,8 @@ private slots:
         frmBmpMid &f = gezeigt();
         QCOMPARE(f.dateiauswahl().dirVerzeichnis->pfad(), bilder());
         QCOMPARE(dateien(f), QStringList({"a.bmp", "B.JPG", "c.gif", "d.SLG"}));
-        QVERIFY2(f.lblPfad()->text().isEmpty(), "the fallback ran although the keys were usable");
+        // The folder with no file selected, not the fallback's program folder.
+        QCOMPARE(f.lblPfad()->text(), bilder() + "/");
     }
 
     void fehlenderOrdnerFuehrtZumProgrammordner()
@@ -340,8 +341,11 @@ private slots:
         bool abbruchSichtbar = false;
         // Runs inside the dialog's modal wait.
         QTimer::singleShot(0, &f, [&abbruchSichtbar] {
-            auto *abbruch = frmEinstellungen::instanz().findChild<QPushButton *>("cmdAbbruch");
-            QVERIFY(abbruch);
+            auto *abbruch = frmEinstellungen::instanz().findChild<QAbstractButton *>("cmdAbbruch");
+            if (!abbruch) {
+                frmEinstellungen::instanz().hide(); // ends the modal wait; the test fails below
+                return;
+            }
             abbruchSichtbar = abbruch->isVisible();
             abbruch->click();
         });
