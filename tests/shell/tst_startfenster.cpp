@@ -10,6 +10,7 @@
 #include "settings/mdlMain.h"
 #include "shell/Programm.h"
 #include "shell/frmStart.h"
+#include "shell/mdlInit.h"
 
 #include <QDir>
 #include <QLabel>
@@ -94,6 +95,13 @@ private slots:
         QCOMPARE(startfensterSichtbar(), sucht);
         QCOMPARE(frmStart::geladenes()->tmrStart()->isActive(), sucht);
         QCOMPARE(frmEinstellungen::instanz().isVisible(), !sucht);
+    }
+
+    void bei96DpiKeineSchriftwarnung()
+    {
+        QVERIFY(mdlInit::SchriftPruefen());
+        mdlInit::SchriftWarnungZeigen();
+        QVERIFY(meldungen_->boxen().isEmpty());
     }
 
     void startfensterGestalt()

@@ -1,0 +1,114 @@
+// The warning about a screen that does not run at 96 dpi, at the end of a
+// successful search. This program runs at 120 dpi (character height 20).
+#include "MeldungsRecorder.h"
+
+#include "platform/Bildschirm.h"
+#include "platform/ProgrammOrdner.h"
+#include "settings/mdlMain.h"
+#include "shell/mdlInit.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTest>
+
+using platform::Meldung::Antwort;
+using platform::Meldung::Knoepfe;
+using platform::Meldung::Symbol;
+
+namespace {
+
+const QString Warnung = QStringLiteral(
+    "Sie verwenden nicht die Standardschriftgröße von 96dpi - es kommt zu folgenden Einschränkungen:\r\r"
+    "-  Grafiken erscheinen in falscher Größe und füllen die Rahmen nicht aus\r"
+    "-  Der Logoeditor wird deaktiviert\r"
+    "-  Die automatische Logoanpassung an das angeschlossene Telefon wird deaktiviert\r"
+    "-  Die Importfunktion für Logos im *.gif und *.jpg Format wird deaktiviert\r\r"
+    "Hinweise zum Umschalten auf die Standardschriftart finden Sie in der Programmhilfe (F1 drücken).");
+const QString Frage = QStringLiteral("Diese Warnung weiterhin anzeigen?");
+
+} // namespace
+
+class tst_schriftwarnung : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir *ordner_ = nullptr;
+
+    QString schriftWarnung() const { return mdlMain::IniLesen("frmEinstellungen", "SchriftWarnung"); }
+
+private slots:
+    void init()
+    {
+        ordner_ = new QTemporaryDir;
+        platform::setzeProgrammOrdner(ordner_->path());
+        QVERIFY(platform::KonfigOrdnerAnlegen());
+    }
+    void cleanup()
+    {
+        platform::setzeProgrammOrdner({});
+        delete ordner_;
+    }
+
+    void zeichenhoeheBei120Dpi()
+    {
+        QCOMPARE(platform::BildschirmZeichenhoehe().value_or(0), 20);
+        QVERIFY(!mdlInit::SchriftPruefen());
+    }
+
+    void warnungUndFrage_data()
+    {
+        QTest::addColumn<Antwort>("antwort");
+        QTest::addColumn<QString>("danach");
+        QTest::newRow("Nein schaltet ab") << Antwort::Nein << "0";
+        QTest::newRow("Ja schreibt nichts") << Antwort::Ja << "<no value>";
+    }
+    void warnungUndFrage()
+    {
+        QFETCH(Antwort, antwort);
+        QFETCH(QString, danach);
+        MeldungsRecorder meldungen;
+        meldungen.antworte(Antwort::Ok);
+        meldungen.antworte(antwort);
+
+        mdlInit::SchriftWarnungZeigen();
+
+        const auto &boxen = meldungen.boxen();
+        QCOMPARE(boxen.size(), 2);
+        QCOMPARE(boxen[0].text, Warnung);
+        QCOMPARE(boxen[0].titel, QString("zevizizaz - Warnung Schriftgröße"));
+        QCOMPARE(boxen[0].symbol, Symbol::Stop);
+        QCOMPARE(boxen[0].knoepfe, Knoepfe::Ok);
+        QCOMPARE(boxen[1].text, Frage);
+        QCOMPARE(boxen[1].titel, QString("Zentrova  -  Warnung Schriftgröße"));
+        QCOMPARE(boxen[1].symbol, Symbol::Frage);
+        QCOMPARE(boxen[1].knoepfe, Knoepfe::JaNein);
+        QCOMPARE(boxen[1].vorgabe, Antwort::Ja);
+        QCOMPARE(schriftWarnung(), danach);
+    }
+
+    // Only the key's presence counts, whatever its value.
+    void abgeschalteteWarnungKommtNicht_data()
+    {
+        QTest::addColumn<QString>("wert");
+        QTest::newRow("0") << "0";
+        QTest::newRow("1") << "1";
+        QTest::newRow("leer") << "";
+    }
+    void abgeschalteteWarnungKommtNicht()
+    {
+        QFETCH(QString, wert);
+        mdlMain::IniSchreiben("frmEinstellungen", "SchriftWarnung", wert);
+        MeldungsRecorder meldungen;
+        mdlInit::SchriftWarnungZeigen();
+        QVERIFY(meldungen.boxen().isEmpty());
+    }
+};
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_FONT_DPI", "120");
+    QApplication app(argc, argv);
+    tst_schriftwarnung test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_schriftwarnung.moc"
