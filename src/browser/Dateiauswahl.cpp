@@ -4,15 +4,34 @@
 #include "Laufwerksliste.h"
 #include "Verzeichnisliste.h"
 
+#include "logo/Bildanzeige.h"
+#include "logo/DisplaybildSeite.h"
+#include "logo/Logobefehle.h"
+#include "logo/mdlKonverter.h"
+#include "platform/Hauptfenster.h"
+#include "platform/Meldung.h"
 #include "platform/ProgrammOrdner.h"
+#include "platform/Raster.h"
 #include "platform/Steuerelemente.h"
 #include "platform/Twips.h"
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QSignalBlocker>
+#include <QToolButton>
 
 using platform::benennen;
 using platform::platzieren;
+
+namespace {
+
+void aufrufen(const std::function<void()> &f)
+{
+    if (f)
+        f();
+}
+
+} // namespace
 
 Dateiauswahl::Dateiauswahl(QWidget *fenster)
     : QObject(fenster)
@@ -41,17 +60,157 @@ Dateiauswahl::Dateiauswahl(QWidget *fenster)
     imgLaden->hide();
 
     connect(drvPlatte, &QComboBox::currentTextChanged, this, &Dateiauswahl::laufwerkGewechselt);
-    connect(dirVerzeichnis, &Verzeichnisliste::pfadGeaendert, filDateien, &Dateiliste::setzeOrdner);
+    connect(dirVerzeichnis, &Verzeichnisliste::pfadGeaendert, this, &Dateiauswahl::verzeichnisGewechselt);
+    connect(dirVerzeichnis, &Verzeichnisliste::oeffnenGescheitert, this,
+            [] { platform::Meldung::zeigen(QStringLiteral("Laufwerk nicht verfügbar"),
+                                           platform::Meldung::Symbol::Information, platform::Meldung::Knoepfe::Ok,
+                                           QStringLiteral("zevizizaz")); });
+    // Arrow keys and type-ahead change the selection as a click does; a
+    // click on the file already selected picks it again after the path was
+    // cleared (tab switch, "Bilder anpassen").
+    connect(filDateien, &QListWidget::itemSelectionChanged, this, &Dateiauswahl::AuswahlPfadSetzen);
+    connect(filDateien, &QListWidget::itemClicked, this, &Dateiauswahl::AuswahlPfadSetzen);
+    connect(filDateien, &QListWidget::itemDoubleClicked, this, &Dateiauswahl::dateiDoppelklick);
+    connect(filDateien, &Dateiliste::eingabeTaste, this, &Dateiauswahl::eingabeTaste);
 
     const QString start = platform::ProgrammOrdner();
     dirVerzeichnis->setzePfad(start);
+    const QSignalBlocker stumm(drvPlatte);
     drvPlatte->setzeLaufwerk(Laufwerksliste::laufwerkVon(start));
 }
 
-void Dateiauswahl::VorschauAktualisieren() {}
+void Dateiauswahl::verbinden(DisplaybildSeite &seite, QLabel *imgHintergrund)
+{
+    seite_ = &seite;
+    imgHintergrund_ = imgHintergrund;
+    Logobefehle::Nachbarn &nachbarn = seite.befehle->nachbarn;
+    nachbarn.dateimusterSetzen = [this](const QString &muster) { filDateien->setzeMuster(muster); };
+    nachbarn.dateilisteAuffrischen = [this] { filDateien->aktualisieren(); };
+    nachbarn.dateilisteFokussieren = [this] { filDateien->setFocus(); };
+}
+
+QString Dateiauswahl::AuswahlPfad(const QString &ordner, const QString &dateiname)
+{
+    const bool mitTrenner = ordner.endsWith(QLatin1Char('/'));
+    return ordner + (mitTrenner ? QString() : QStringLiteral("/")) + dateiname;
+}
+
+void Dateiauswahl::AuswahlPfadSetzen()
+{
+    if (platform::Hauptfenster *fenster = platform::hauptfenster())
+        fenster->setzeAuswahlPfad(AuswahlPfad(filDateien->ordner(), filDateien->dateiname()));
+}
+
+Dateiauswahl::Dateiart Dateiauswahl::DateiartVon(const QString &pfad)
+{
+    const QString art = pfad.right(3).toUpper();
+    if (art == QLatin1String("BMP") || art == QLatin1String("JPG") || art == QLatin1String("GIF")
+        || art == QLatin1String("SLG"))
+        return Dateiart::Bild;
+    if (art == QLatin1String("MID") || art == QLatin1String("SRT"))
+        return Dateiart::Klingelton;
+    return Dateiart::Nichts;
+}
+
+void Dateiauswahl::VorschauAktualisieren()
+{
+    aufrufen(klingelton.abspielerSchliessen);
+    const platform::Hauptfenster *fenster = platform::hauptfenster();
+    const QString pfad = fenster ? fenster->auswahlPfad() : QString();
+    switch (DateiartVon(pfad)) {
+    case Dateiart::Bild:
+        bildVorschau(pfad);
+        break;
+    case Dateiart::Klingelton:
+        if (seite_)
+            seite_->cmdBmpSenden->setEnabled(true);
+        if (klingelton.vorschau)
+            klingelton.vorschau(pfad);
+        break;
+    case Dateiart::Nichts:
+        vorschauLeeren();
+        break;
+    }
+}
+
+void Dateiauswahl::bildVorschau(const QString &pfad)
+{
+    // The conversion hands back the decoded picture, so the file is read once.
+    const platform::Bild bild = mdlKonverter::LogoAnpassen(pfad);
+    if (!seite_)
+        return;
+    // A file that is no picture leaves the preview as it was; the canvas has
+    // the white rectangle, which is what the send would deliver.
+    if (bild.geladen())
+        Bildanzeige::Zeigen(seite_->imgVorschauUser, bild.pixel);
+    seite_->cmdBmpSenden->setEnabled(true);
+}
+
+void Dateiauswahl::vorschauLeeren()
+{
+    const QPixmap grau = imgHintergrund_ ? imgHintergrund_->pixmap() : Bildanzeige::Hintergrund();
+    mdlKonverter::Leinwand().BildSetzen(grau.toImage());
+    if (!seite_)
+        return;
+    seite_->cmdBmpSenden->setEnabled(false);
+    // Nothing to send: the preview shows no picture either.
+    seite_->imgVorschauUser->setPixmap(grau);
+}
 
 void Dateiauswahl::laufwerkGewechselt(const QString &wurzel)
 {
-    if (Laufwerksliste::laufwerkVon(dirVerzeichnis->pfad()) != wurzel)
-        dirVerzeichnis->setzePfad(wurzel);
+    // Back to the folder last shown on that drive, or its root.
+    const QString ordner = ordnerJeLaufwerk_.value(wurzel, wurzel);
+    const bool gefunden = Laufwerksliste::laufwerkVon(dirVerzeichnis->pfad()) == wurzel
+        || dirVerzeichnis->setzePfad(ordner) || dirVerzeichnis->setzePfad(wurzel);
+    if (!gefunden) {
+        laufwerkNichtVerfuegbar();
+        return;
+    }
+    AuswahlPfadSetzen();
+}
+
+void Dateiauswahl::laufwerkNichtVerfuegbar()
+{
+    platform::Meldung::zeigen(QStringLiteral("Laufwerk nicht verfügbar"), platform::Meldung::Symbol::Information,
+                              platform::Meldung::Knoepfe::Ok, QStringLiteral("zevizizaz"));
+    const QString ersatz = Laufwerksliste::ersatzLaufwerk();
+    // The fallback drive itself may be the one that failed: no second round.
+    if (drvPlatte->laufwerk() == ersatz)
+        return;
+    dirVerzeichnis->setzePfad(ersatz);
+    if (platform::Hauptfenster *fenster = platform::hauptfenster())
+        fenster->setzeAuswahlPfad(ersatz);
+    drvPlatte->setzeLaufwerk(ersatz);
+}
+
+void Dateiauswahl::verzeichnisGewechselt(const QString &pfad)
+{
+    ordnerJeLaufwerk_.insert(Laufwerksliste::laufwerkVon(pfad), pfad);
+    filDateien->setzeOrdner(pfad);
+    // A folder on another volume (a mount point inside this one) takes the
+    // drive list with it.
+    {
+        const QSignalBlocker stumm(drvPlatte);
+        drvPlatte->setzeLaufwerk(Laufwerksliste::laufwerkVon(pfad));
+    }
+    AuswahlPfadSetzen();
+}
+
+bool Dateiauswahl::klingeltonSeite() const { return klingelton.seiteSichtbar && klingelton.seiteSichtbar(); }
+
+void Dateiauswahl::dateiDoppelklick()
+{
+    if (klingeltonSeite())
+        aufrufen(klingelton.abspielen);
+}
+
+void Dateiauswahl::eingabeTaste()
+{
+    if (!seite_ || !seite_->cmdBmpSenden->isEnabled())
+        return;
+    if (klingeltonSeite())
+        aufrufen(klingelton.abspielen);
+    else if (seite_->frameBmp->isVisible())
+        seite_->cmdBmpSenden->click();
 }

@@ -1,17 +1,23 @@
 #pragma once
 
+#include <QHash>
 #include <QObject>
+#include <QString>
+
+#include <functional>
 
 class Dateiliste;
+class DisplaybildSeite;
 class Laufwerksliste;
 class QGroupBox;
 class QLabel;
 class Verzeichnisliste;
 
 // The file browser of the main window: the frame "Dateiauswahl" (Frame1)
-// with the drive, folder and file lists, and the hidden picture holder of
-// the preview. It builds its controls on the window it is given; the main
-// window shows it on the logo and ringtone tabs.
+// with the drive, folder and file lists, and the preview of the selected
+// file. The selected path is the main window's lblPfad; every change of it
+// runs VorschauAktualisieren. The main window shows the browser on the logo
+// and ringtone tabs.
 class Dateiauswahl final : public QObject {
     Q_OBJECT
 public:
@@ -23,11 +29,51 @@ public:
     Dateiliste *filDateien;
     QLabel *imgLaden;
 
-    // Runs on every change of the selected path. Empty until the preview
-    // (picture conversion, ringtone player, send button) is built.
+    // What the ringtone tab adds to the browser. Each is optional: an empty
+    // one is skipped.
+    struct Klingelton {
+        // The ringtone page is showing (its frame frameMidi is visible).
+        std::function<bool()> seiteSichtbar;
+        // The player's "Close", at the start of every preview.
+        std::function<void()> abspielerSchliessen;
+        // A ringtone file was selected: open it in the player.
+        std::function<void(const QString &pfad)> vorschau;
+        // Double click or Enter on the ringtone page: play it.
+        std::function<void()> abspielen;
+    };
+    Klingelton klingelton;
+
+    // Ties the preview to the logo tab's controls and the file list to its
+    // commands. imgHintergrund holds the light grey that blanks the preview.
+    void verbinden(DisplaybildSeite &seite, QLabel *imgHintergrund);
+
+    // The selected path from the lists: the file list's folder, a separator
+    // unless the folder ends with one, and the selected file's name (none
+    // selected: the folder alone, with its separator). Written to lblPfad.
+    void AuswahlPfadSetzen();
+
+    // Runs on every change of the selected path: a picture is drawn into
+    // the conversion canvas (convpre.tmp) and shown, a ringtone goes to the
+    // player, and the send button follows.
     void VorschauAktualisieren();
 
+    enum class Dateiart { Nichts, Bild, Klingelton };
+    // From the last three characters of the path, in upper case.
+    static Dateiart DateiartVon(const QString &pfad);
+    static QString AuswahlPfad(const QString &ordner, const QString &dateiname);
+
 private:
-    // The folder list follows a drive that does not hold its folder.
     void laufwerkGewechselt(const QString &wurzel);
+    void verzeichnisGewechselt(const QString &pfad);
+    void dateiDoppelklick();
+    void eingabeTaste();
+    bool klingeltonSeite() const;
+    void laufwerkNichtVerfuegbar();
+    void bildVorschau(const QString &pfad);
+    void vorschauLeeren();
+
+    DisplaybildSeite *seite_ = nullptr;
+    QLabel *imgHintergrund_ = nullptr;
+    // The folder last shown on each drive, where a change of drive returns to.
+    QHash<QString, QString> ordnerJeLaufwerk_;
 };

@@ -40,14 +40,17 @@ Verzeichnisliste::Verzeichnisliste(QWidget *eltern)
     setRootIsDecorated(false);
     setItemsExpandable(false);
     setExpandsOnDoubleClick(false);
-    connect(this, &QTreeWidget::itemActivated, this,
-            [this](QTreeWidgetItem *eintrag) { setzePfad(eintrag->data(0, PfadRolle).toString()); });
+    connect(this, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem *eintrag) {
+        const QString pfad = eintrag->data(0, PfadRolle).toString();
+        if (!setzePfad(pfad))
+            emit oeffnenGescheitert(pfad);
+    });
 }
 
 bool Verzeichnisliste::setzePfad(const QString &pfad)
 {
     const QFileInfo info(pfad);
-    if (pfad.isEmpty() || !QDir::isAbsolutePath(pfad) || !info.isDir())
+    if (pfad.isEmpty() || !QDir::isAbsolutePath(pfad) || !info.isDir() || !info.isReadable())
         return false;
     const QString neu = QDir::cleanPath(info.absoluteFilePath());
     const bool geaendert = neu != pfad_;

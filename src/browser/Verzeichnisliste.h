@@ -12,11 +12,13 @@ public:
     // Absolute path of the current folder.
     QString pfad() const { return pfad_; }
     // Makes the folder current. False, and nothing changes, when the path is
-    // not absolute or names no folder.
+    // not absolute or names no folder that can be read.
     bool setzePfad(const QString &pfad);
 
 signals:
     void pfadGeaendert(const QString &pfad);
+    // The user opened a folder that cannot be read (gone, no permission).
+    void oeffnenGescheitert(const QString &pfad);
 
 private:
     void fuellen();

@@ -1,11 +1,16 @@
 #include "DisplaybildSeite.h"
 
+#include "Logobefehle.h"
+#include "mdlKonverter.h"
+
+#include "platform/Raster.h"
 #include "platform/Steuerelemente.h"
 #include "platform/Twips.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPixmap>
 #include <QToolButton>
 
 using platform::Beschriftung;
@@ -50,6 +55,23 @@ DisplaybildSeite::DisplaybildSeite(QWidget *fenster)
     benennen(pic2, QStringLiteral("pic2"), QString());
     platzieren(pic2, 0, 0, 285, 225);
     pic2->hide();
+    const platform::Raster &leinwand = mdlKonverter::Leinwand();
+    connect(&leinwand, &platform::Raster::geaendert, pic2,
+            [this, &leinwand] { pic2->setPixmap(QPixmap::fromImage(leinwand.bild())); });
+
+    befehle = new Logobefehle(*this);
+    befehleVerbinden();
+}
+
+void DisplaybildSeite::befehleVerbinden()
+{
+    // clicked, not toggled: only the user's click switches the pattern; the
+    // program's own changes of the box (96 dpi check, editor) set it themselves.
+    connect(chkBmpKonv, &QCheckBox::clicked, befehle, &Logobefehle::BilderAnpassenGeklickt);
+    connect(cmdBmpLesen, &QToolButton::clicked, befehle, &Logobefehle::BildLesen);
+    connect(cmdBmpLöschen, &QToolButton::clicked, befehle, &Logobefehle::BildLoeschen);
+    connect(cmdBmpSpeichern, &QToolButton::clicked, befehle, &Logobefehle::BildSpeichern);
+    connect(cmdBmpSenden, &QToolButton::clicked, befehle, &Logobefehle::Senden);
 }
 
 QString DisplaybildSeite::dateimuster(bool bilderAnpassen)
@@ -80,7 +102,8 @@ void DisplaybildSeite::vorschauRahmenBauen(QWidget *fenster)
     platzieren(imgVorschauUser, 120, 300, 2363, 1050);
 
     chkBmpKonv = new QCheckBox(QStringLiteral("Bilder anpassen"), frameBmpVorschau);
-    benennen(chkBmpKonv, QStringLiteral("chkBmpKonv"), chkBmpKonv->text());
+    benennen(chkBmpKonv, QStringLiteral("chkBmpKonv"), chkBmpKonv->text(),
+             QStringLiteral("Bilder werden automatisch auf die Displaygröße angepaßt"));
     chkBmpKonv->setChecked(true);
     platzieren(chkBmpKonv, 120, 1500, 2250, 255);
 

@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+class Logobefehle;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -29,7 +30,15 @@ public:
     QToolButton *cmdBildBearbeitenDirekt;
 
     QToolButton *cmdBmpSenden;
+    // The hidden conversion canvas; it shows mdlKonverter::Leinwand().
     QLabel *pic2;
+
+    // The main window's light-grey picture that blanks the previews and
+    // stands for an empty phone display. Set by the main window.
+    QLabel *imgHintergrund = nullptr;
+
+    // The commands behind the buttons above.
+    Logobefehle *befehle;
 
     // The file patterns of the tab, with and without "Bilder anpassen".
     static QString dateimuster(bool bilderAnpassen);
@@ -39,6 +48,7 @@ public:
     void anpassungAbschalten();
 
 private:
+    void befehleVerbinden();
     void vorschauRahmenBauen(QWidget *fenster);
     void telefonRahmenBauen(QWidget *fenster);
 };

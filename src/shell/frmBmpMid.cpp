@@ -13,6 +13,7 @@
 #include "editor/EditorSeite.h"
 #include "link/mdlKommunikation.h"
 #include "logo/DisplaybildSeite.h"
+#include "logo/Logobefehle.h"
 #include "platform/Hintergrund.h"
 #include "platform/Programmende.h"
 #include "platform/ProgrammOrdner.h"
@@ -150,6 +151,13 @@ void frmBmpMid::bauen()
     imgHintergrund_->move(platform::Pixel(7800), platform::Pixel(600));
     imgHintergrund_->adjustSize();
     imgHintergrund_->hide();
+
+    // The browser's preview and the logo commands reach each other and the other tabs here.
+    displaybild_->imgHintergrund = imgHintergrund_;
+    dateiauswahl_->verbinden(*displaybild_, imgHintergrund_);
+    displaybild_->befehle->nachbarn.editorSichtbar = [this] { return editor_->frameBmpEditor->isVisible(); };
+    dateiauswahl_->klingelton.seiteSichtbar = [this] { return klingeltoene_->frameMidi->isVisible(); };
+    dateiauswahl_->klingelton.abspielerSchliessen = [this] { klingeltoene_->AbspielerSchliessen(); };
 
     connect(TabStr1_, &QTabWidget::currentChanged, this, &frmBmpMid::tabWechseln);
 }

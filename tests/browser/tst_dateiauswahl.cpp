@@ -1,0 +1,326 @@
+// The file browser in the real main window: what a pick selects and
+// previews, the send button it enables, the keys, and the drives and
+// folders that cannot be read.
+
+#include "Dateien.h"
+#include "MeldungsRecorder.h"
+#include "ScriptedSerialPort.h"
+
+#include "browser/Dateiauswahl.h"
+#include "browser/Dateiliste.h"
+#include "browser/Laufwerksliste.h"
+#include "browser/Verzeichnisliste.h"
+#include "link/mdlKommunikation.h"
+#include "logo/DisplaybildSeite.h"
+#include "logo/mdlKonverter.h"
+#include "platform/ProgrammOrdner.h"
+#include "platform/Raster.h"
+#include "platform/Telefontyp.h"
+#include "shell/frmBmpMid.h"
+
+#include <QDir>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+using Antwort = ScriptedSerialPort::Antwort;
+
+namespace {
+
+const QRgb Hellgrau = qRgb(191, 191, 191);
+
+bool bildSpeichern(const QString &pfad, QColor farbe, const char *format)
+{
+    QImage bild(40, 20, QImage::Format_RGB32);
+    bild.fill(farbe);
+    return bild.save(pfad, format);
+}
+
+// A JPEG keeps a colour only nearly.
+bool nahe(QColor a, QColor b)
+{
+    return qAbs(a.red() - b.red()) < 8 && qAbs(a.green() - b.green()) < 8 && qAbs(a.blue() - b.blue()) < 8;
+}
+
+// A yellow 40 × 20 GIF: Qt reads GIF but does not write it.
+const QByteArray GelbesGif = QByteArray::fromHex("47494638396128001400f00000ffff0000000021f90400000000002c000000"
+                                                 "002800140000021a848fa9cbed0fa39cb4da8bb3debcfb0f86e24896e689a6"
+                                                 "ea8a15003b");
+
+QRgb mitte(const QPixmap &bild)
+{
+    const QImage pixel = bild.toImage();
+    return pixel.pixel(pixel.width() / 2, pixel.height() / 2);
+}
+
+} // namespace
+
+class tst_dateiauswahl : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir *ordner_ = nullptr;
+    MeldungsRecorder *meldungen_ = nullptr;
+    ScriptedSerialPort *port_ = nullptr;
+    int vorschauLaeufe_ = 0;
+
+    QString bilder() const { return ordner_->filePath("bilder"); }
+    QString bild(const QString &name) const { return bilder() + '/' + name; }
+
+    frmBmpMid &fenster() { return frmBmpMid::instanz(); }
+    Dateiauswahl &browser() { return fenster().dateiauswahl(); }
+    DisplaybildSeite &seite() { return fenster().displaybild(); }
+    QString auswahl() { return fenster().auswahlPfad(); }
+
+    void klicken(const QString &name)
+    {
+        Dateiliste *liste = browser().filDateien;
+        const QList<QListWidgetItem *> treffer = liste->findItems(name, Qt::MatchExactly);
+        QVERIFY2(treffer.size() == 1, qPrintable(name));
+        liste->scrollToItem(treffer.first());
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(treffer.first()).center());
+    }
+
+private slots:
+    void init()
+    {
+        ordner_ = new QTemporaryDir;
+        QVERIFY(ordner_->isValid());
+        platform::setzeProgrammOrdner(ordner_->path());
+        QVERIFY(platform::KonfigOrdnerAnlegen());
+        QVERIFY(QDir().mkpath(bilder() + "/unter"));
+        QVERIFY(bildSpeichern(bild("LOGO.bmp"), Qt::red, "BMP"));
+        QVERIFY(bildSpeichern(bild("logo2.BMP"), Qt::blue, "BMP"));
+        QVERIFY(bildSpeichern(bild("foto.jpg"), Qt::green, "JPG"));
+        QVERIFY(dateiAnlegen(bild("anim.GIF"), GelbesGif));
+        // An SLG file is decoded by its content like the others.
+        QVERIFY(bildSpeichern(bild("handy.slg"), Qt::magenta, "BMP"));
+        QVERIFY(dateiAnlegen(bild("kaputt.bmp"), "kein Bild"));
+        QVERIFY(bildSpeichern(bild("x.jpeg"), Qt::cyan, "JPG"));
+        QVERIFY(dateiAnlegen(bild("lied.mid"), "MThd"));
+
+        meldungen_ = new MeldungsRecorder;
+        port_ = new ScriptedSerialPort;
+        QVERIFY(port_->open());
+        mdlKommunikation::setzePort(port_);
+        Telefontyp = 5;
+
+        fenster().show();
+        QVERIFY(browser().dirVerzeichnis->setzePfad(bilder()));
+        vorschauLaeufe_ = 0;
+        // Every run of the preview starts by closing the player.
+        browser().klingelton.abspielerSchliessen = [this] { ++vorschauLaeufe_; };
+    }
+
+    void cleanup()
+    {
+        frmBmpMid::entladen();
+        Laufwerksliste::setzeQuelle({});
+        mdlKommunikation::setzePort(nullptr);
+        platform::setzeProgrammOrdner({});
+        delete port_;
+        delete meldungen_;
+        delete ordner_;
+        Telefontyp = 0;
+    }
+
+    void bildWaehlenZeigtUndBereitetVor_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QColor>("farbe");
+        QTest::newRow("LOGO.bmp") << "LOGO.bmp" << QColor(Qt::red);
+        QTest::newRow("logo2.BMP") << "logo2.BMP" << QColor(Qt::blue);
+        QTest::newRow("JPEG") << "foto.jpg" << QColor(Qt::green);
+        QTest::newRow("GIF") << "anim.GIF" << QColor(Qt::yellow);
+        QTest::newRow("SLG") << "handy.slg" << QColor(Qt::magenta);
+    }
+    void bildWaehlenZeigtUndBereitetVor()
+    {
+        QFETCH(QString, name);
+        QFETCH(QColor, farbe);
+        QVERIFY(!seite().cmdBmpSenden->isEnabled());
+
+        klicken(name);
+
+        QCOMPARE(auswahl(), bild(name));
+        QCOMPARE(vorschauLaeufe_, 1);
+        QVERIFY(seite().cmdBmpSenden->isEnabled());
+        const QPixmap vorschau = seite().imgVorschauUser->pixmap();
+        QCOMPARE(vorschau.size(), seite().imgVorschauUser->contentsRect().size());
+        QVERIFY2(nahe(mitte(vorschau), farbe), qPrintable(QColor(mitte(vorschau)).name()));
+        // convpre.tmp holds the model's canvas with the picture in it.
+        const QImage leinwand(mdlKonverter::VorschauDatei());
+        QCOMPARE(leinwand.size(), QSize(103, 48));
+        QVERIFY(nahe(leinwand.pixel(50, 24), farbe));
+        QCOMPARE(seite().pic2->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
+                 mdlKonverter::Leinwand().bild().convertToFormat(QImage::Format_RGB32));
+    }
+
+    void keinBildSperrtDasSendenUndLeertDieVorschau_data()
+    {
+        QTest::addColumn<QString>("pfad");
+        QTest::newRow("x.jpeg") << "x.jpeg";
+        QTest::newRow("Ordner") << "unter/";
+        QTest::newRow("leer") << QString();
+    }
+    void keinBildSperrtDasSendenUndLeertDieVorschau()
+    {
+        QFETCH(QString, pfad);
+        klicken("LOGO.bmp");
+        QVERIFY(seite().cmdBmpSenden->isEnabled());
+
+        fenster().setzeAuswahlPfad(pfad.isEmpty() ? pfad : bild(pfad));
+
+        QVERIFY(!seite().cmdBmpSenden->isEnabled());
+        QCOMPARE(mitte(seite().imgVorschauUser->pixmap()), Hellgrau);
+        QCOMPARE(mdlKonverter::Leinwand().Pixel(0, 0).value_or(0), Hellgrau);
+    }
+
+    void unlesbaresBildBehaeltDieVorschau()
+    {
+        klicken("LOGO.bmp");
+        const qint64 vorher = seite().imgVorschauUser->pixmap().cacheKey();
+
+        klicken("kaputt.bmp");
+
+        QCOMPARE(auswahl(), bild("kaputt.bmp"));
+        QVERIFY(seite().cmdBmpSenden->isEnabled());
+        QCOMPARE(seite().imgVorschauUser->pixmap().cacheKey(), vorher);
+        // What a send would deliver: the white rectangle.
+        QCOMPARE(QImage(mdlKonverter::VorschauDatei()).pixel(50, 24), qRgb(255, 255, 255));
+    }
+
+    void ordnerWechselOhneDateiWaehltDenOrdner()
+    {
+        klicken("LOGO.bmp");
+
+        QVERIFY(browser().dirVerzeichnis->setzePfad(bilder() + "/unter"));
+
+        QCOMPARE(auswahl(), bilder() + "/unter/");
+        QCOMPARE(browser().filDateien->count(), 0);
+        QVERIFY(!seite().cmdBmpSenden->isEnabled());
+    }
+
+    void gewaehlteDateiNochmalKlickenLaeuftNichtErneut()
+    {
+        klicken("foto.jpg");
+        klicken("foto.jpg");
+        QCOMPARE(vorschauLaeufe_, 1);
+
+        // After the path was cleared (a tab switch, "Bilder anpassen") the
+        // same click picks it again.
+        fenster().setzeAuswahlPfad(QString());
+        klicken("foto.jpg");
+        QCOMPARE(auswahl(), bild("foto.jpg"));
+        QCOMPARE(vorschauLaeufe_, 3);
+    }
+
+    void pfeiltastenWaehlenMitVorschau()
+    {
+        klicken("anim.GIF");
+        browser().filDateien->setFocus();
+
+        QTest::keyClick(browser().filDateien, Qt::Key_Down);
+
+        QCOMPARE(auswahl(), bild("foto.jpg"));
+        QVERIFY(seite().cmdBmpSenden->isEnabled());
+        QVERIFY(nahe(mitte(seite().imgVorschauUser->pixmap()), Qt::green));
+    }
+
+    void enterSendetNurMitFreigegebenemKnopf()
+    {
+        // Every send fails at once: enough to see whether one started.
+        port_->wennBeginntMit("").antworte(Antwort::text("\r\n+CME ERROR: 100\r\n"));
+        fenster().setzeAuswahlPfad(bild("x.jpeg"));
+        browser().filDateien->setFocus();
+
+        QTest::keyClick(browser().filDateien, Qt::Key_Return);
+        QVERIFY(port_->geschrieben().isEmpty());
+
+        klicken("LOGO.bmp");
+        QTest::keyClick(browser().filDateien, Qt::Key_Return);
+        QCOMPARE(port_->geschrieben().value(0), QByteArray("at+cmee=1\r"));
+        QCOMPARE(meldungen_->boxen().size(), 2);
+        QVERIFY(fenster().isEnabled());
+    }
+
+    void klingeltonSeiteSpieltBeiDoppelklickUndEnter()
+    {
+        int gespielt = 0;
+        browser().klingelton.abspielen = [&gespielt] { ++gespielt; };
+        QListWidgetItem *logo = browser().filDateien->findItems("LOGO.bmp", Qt::MatchExactly).value(0);
+        QVERIFY(logo);
+
+        emit browser().filDateien->itemDoubleClicked(logo);
+        QCOMPARE(gespielt, 0);
+
+        fenster().TabStr1()->setCurrentIndex(2);
+        QVERIFY(browser().dirVerzeichnis->setzePfad(bilder()));
+        klicken("lied.mid");
+        QVERIFY(seite().cmdBmpSenden->isEnabled());
+        QListWidgetItem *lied = browser().filDateien->findItems("lied.mid", Qt::MatchExactly).value(0);
+        emit browser().filDateien->itemDoubleClicked(lied);
+        QTest::keyClick(browser().filDateien, Qt::Key_Return);
+        QCOMPARE(gespielt, 2);
+        QVERIFY(port_->geschrieben().isEmpty());
+    }
+
+    void laufwerkNichtVerfuegbarFuehrtZurWurzel()
+    {
+        const QString stick = ordner_->filePath("stick");
+        Laufwerksliste::setzeQuelle([stick] { return QStringList{"/", stick}; });
+
+        QVERIFY(browser().drvPlatte->setzeLaufwerk(stick));
+
+        QCOMPARE(meldungen_->texte(), QStringList{"Laufwerk nicht verfügbar"});
+        QCOMPARE(meldungen_->boxen().first().titel, QStringLiteral("zevizizaz"));
+        QCOMPARE(meldungen_->boxen().first().symbol, platform::Meldung::Symbol::Information);
+        QCOMPARE(browser().drvPlatte->laufwerk(), QStringLiteral("/"));
+        QCOMPARE(browser().dirVerzeichnis->pfad(), QStringLiteral("/"));
+        QCOMPARE(browser().filDateien->ordner(), QStringLiteral("/"));
+        QCOMPARE(auswahl(), QStringLiteral("/"));
+        QVERIFY(!seite().cmdBmpSenden->isEnabled());
+    }
+
+    void laufwerkWechselKehrtInDenLetztenOrdnerZurueck()
+    {
+        const QString stick = ordner_->filePath("stick");
+        QVERIFY(QDir().mkpath(stick + "/fotos"));
+        Laufwerksliste::setzeQuelle([stick] { return QStringList{"/", stick}; });
+
+        QVERIFY(browser().drvPlatte->setzeLaufwerk(stick));
+        QCOMPARE(browser().dirVerzeichnis->pfad(), stick);
+        QCOMPARE(auswahl(), stick + "/");
+        QVERIFY(browser().dirVerzeichnis->setzePfad(stick + "/fotos"));
+        QVERIFY(browser().drvPlatte->setzeLaufwerk("/"));
+        QCOMPARE(browser().dirVerzeichnis->pfad(), bilder());
+        QVERIFY(browser().drvPlatte->setzeLaufwerk(stick));
+
+        QCOMPARE(browser().dirVerzeichnis->pfad(), stick + "/fotos");
+        QVERIFY(meldungen_->boxen().isEmpty());
+    }
+
+    void ordnerNichtVerfuegbarAendertNichts()
+    {
+        klicken("LOGO.bmp");
+        Verzeichnisliste *ordner = browser().dirVerzeichnis;
+        QTreeWidgetItem *unter = ordner->findItems("unter", Qt::MatchExactly | Qt::MatchRecursive).value(0);
+        QVERIFY(unter);
+        QVERIFY(QDir(bilder() + "/unter").removeRecursively());
+        ordner->setCurrentItem(unter);
+        ordner->setFocus();
+
+        QTest::keyClick(ordner, Qt::Key_Return);
+
+        QCOMPARE(meldungen_->texte(), QStringList{"Laufwerk nicht verfügbar"});
+        QCOMPARE(ordner->pfad(), bilder());
+        QCOMPARE(browser().filDateien->ordner(), bilder());
+        QCOMPARE(auswahl(), bild("LOGO.bmp"));
+    }
+};
+
+QTEST_MAIN(tst_dateiauswahl)
+#include "tst_dateiauswahl.moc"

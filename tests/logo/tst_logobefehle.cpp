@@ -1,0 +1,549 @@
+// The logo commands of the tab "Displaybild" on the real main window, with a
+// scripted phone where a reply or a fault must be exact.
+
+#include "Dateien.h"
+#include "MeldungsRecorder.h"
+#include "ScriptedSerialPort.h"
+
+#include "browser/Dateiauswahl.h"
+#include "browser/Dateiliste.h"
+#include "browser/Verzeichnisliste.h"
+#include "link/mdlKommunikation.h"
+#include "logo/DisplaybildSeite.h"
+#include "logo/Logobefehle.h"
+#include "logo/mdlKonverter.h"
+#include "platform/Dateidialog.h"
+#include "platform/ProgrammOrdner.h"
+#include "platform/Telefontyp.h"
+#include "shell/frmBmpMid.h"
+
+#include <QBuffer>
+#include <QCheckBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QProgressBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+using Antwort = ScriptedSerialPort::Antwort;
+using platform::Meldung::Knoepfe;
+using platform::Meldung::Symbol;
+using Box = MeldungsRecorder::Box;
+
+namespace {
+
+const QByteArray LeseBefehl = QByteArrayLiteral("AT^KBNR=\"BMP\",0\r");
+const QByteArray LoeschBefehl = QByteArrayLiteral("AT^KBNW=\"BMP\",0,0\r");
+const QByteArray CmeeEin = QByteArrayLiteral("at+cmee=1\r");
+const Antwort CmeFehler = Antwort::text("\r\n+CME ERROR: 100\r\n");
+
+const QString Uebertragungsfehler = QStringLiteral(
+    "Es ist ein Übertragungsfehler aufgetreten. Bitte Überprüfen Sie, ob das Datenkabel richtig angeschlossen ist. "
+    "Fehlercode: ");
+const QString Ratschlag = QStringLiteral(
+    "Sollte dieser Fehler mehrfach auftreten, obwohl die Verbindung zum Telefon besteht und die übertragene Datei "
+    "für das Telefon geeignet ist, schalten Sie das Telefon bitte einmal aus und wieder ein und starten das "
+    "Programm neu.");
+const QString Fehlerhaft = QStringLiteral(
+    "Die Antwort des Telefons ist unvollständig oder fehlerhaft. Die Datei wurde nicht geschrieben.");
+
+// A logo as the phone keeps it: a small BMP.
+QByteArray logoDatei(QColor farbe, QSize groesse = QSize(104, 48))
+{
+    QImage bild(groesse, QImage::Format_RGB888);
+    bild.fill(farbe);
+    QByteArray bytes;
+    QBuffer puffer(&bytes);
+    puffer.open(QIODevice::WriteOnly);
+    bild.save(&puffer, "BMP");
+    return bytes;
+}
+
+// The phone's answer to the read command: echo, the object's hex digits in
+// `bloecke` blocks with their header lines, the final OK.
+QByteArray leseAntwort(const QByteArray &objekt, int bloecke)
+{
+    const QByteArray hex = objekt.toHex().toUpper();
+    const qsizetype laenge = (hex.size() / 2 + bloecke - 1) / bloecke * 2;
+    QList<QByteArray> teile;
+    for (int k = 1; k <= bloecke; ++k)
+        teile << "^KBNR: \"BMP\",0," + QByteArray::number(k) + ',' + QByteArray::number(bloecke) + "\r\n"
+                + hex.mid((k - 1) * laenge, laenge);
+    return LeseBefehl + "\r\n" + teile.join("\r\n") + "\r\n\r\nOK\r\n";
+}
+
+QByteArray mitEcho(const QByteArray &befehl, const QByteArray &inhalt)
+{
+    return befehl + "\r\n" + inhalt + "\r\n\r\nOK\r\n";
+}
+
+} // namespace
+
+class tst_logobefehle : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir *ordner_ = nullptr;
+    MeldungsRecorder *meldungen_ = nullptr;
+    ScriptedSerialPort *port_ = nullptr;
+    QList<platform::Dateidialog::Aufruf> dialoge_;
+    QString dialogAntwort_;
+    qsizetype gesehen_ = 0;
+
+    QString bildTemp() const { return Logobefehle::BildTempDatei(); }
+    QString datei(const QString &name) const { return ordner_->filePath(name); }
+
+    frmBmpMid &fenster()
+    {
+        frmBmpMid &f = frmBmpMid::instanz();
+        if (!f.isVisible()) {
+            f.show();
+            // The lists on a folder of the test's own.
+            f.dateiauswahl().dirVerzeichnis->setzePfad(ordner_->path());
+        }
+        return f;
+    }
+    DisplaybildSeite &seite() { return fenster().displaybild(); }
+    Logobefehle &befehle() { return *seite().befehle; }
+
+    // The window is back as before the command: enabled, no status line.
+    void ruhigPruefen()
+    {
+        frmBmpMid &f = fenster();
+        QVERIFY(f.isEnabled());
+        QVERIFY(!f.lblStatus()->isVisible());
+        QVERIFY(!f.progbarStatus()->isVisible());
+        QVERIFY(!f.tmrStatus()->isActive());
+    }
+
+    void lesenBeantworten(const QByteArray &antwort)
+    {
+        port_->regelnLoeschen();
+        port_->wennGleich(LeseBefehl).antworte(Antwort::text(antwort));
+    }
+
+    // A read that succeeds with this logo.
+    void logoGelesen(const QByteArray &logo)
+    {
+        lesenBeantworten(leseAntwort(logo, 1));
+        befehle().BildLesen();
+        QCOMPARE(befehle().logoGelesen(), QStringLiteral("geladen"));
+        meldungen_->leeren();
+        port_->regelnLoeschen();
+        neuGeschrieben();
+    }
+
+    // What the program wrote since the last call.
+    QList<QByteArray> neuGeschrieben()
+    {
+        const QList<QByteArray> alles = port_->geschrieben();
+        const QList<QByteArray> neu = alles.mid(gesehen_);
+        gesehen_ = alles.size();
+        return neu;
+    }
+
+    qint64 bildKennung() { return seite().picLoad->pixmap().cacheKey(); }
+
+    bool istLeeresDisplay()
+    {
+        const QImage bild = seite().picLoad->pixmap().toImage();
+        return bild.size() == QSize(9, 2) && bild.pixel(0, 0) == qRgb(191, 191, 191);
+    }
+
+private slots:
+    void init()
+    {
+        ordner_ = new QTemporaryDir;
+        QVERIFY(ordner_->isValid());
+        platform::setzeProgrammOrdner(ordner_->path());
+        QVERIFY(platform::KonfigOrdnerAnlegen());
+        meldungen_ = new MeldungsRecorder;
+        port_ = new ScriptedSerialPort;
+        QVERIFY(port_->open());
+        mdlKommunikation::setzePort(port_);
+        dialoge_.clear();
+        dialogAntwort_.clear();
+        gesehen_ = 0;
+        platform::Dateidialog::setzeResponder([this](const platform::Dateidialog::Aufruf &aufruf) {
+            dialoge_.append(aufruf);
+            return dialogAntwort_;
+        });
+        Telefontyp = 5;
+    }
+
+    void cleanup()
+    {
+        frmBmpMid::entladen();
+        mdlKommunikation::setzePort(nullptr);
+        platform::Dateidialog::setzeResponder({});
+        platform::setzeProgrammOrdner({});
+        delete port_;
+        delete meldungen_;
+        delete ordner_;
+        Telefontyp = 0;
+    }
+
+    void lesenZeigtDasLogoUndSetztDieKennung_data()
+    {
+        QTest::addColumn<int>("bloecke");
+        QTest::newRow("ein Block") << 1;
+        QTest::newRow("drei Blöcke") << 3;
+    }
+    void lesenZeigtDasLogoUndSetztDieKennung()
+    {
+        QFETCH(int, bloecke);
+        const QByteArray logo = logoDatei(Qt::red);
+        // The phone answers at the status animation's first tick, once the
+        // status line has been looked at.
+        port_->wennGleich(LeseBefehl);
+        bool statusSichtbar = false;
+        frmBmpMid &f = fenster();
+        QMetaObject::Connection erster;
+        erster = connect(f.tmrStatus(), &QTimer::timeout, this, [&] {
+            disconnect(erster);
+            statusSichtbar = f.lblStatus()->isVisible() && f.lblStatus()->text() == "Bild wird eingelesen..."
+                && f.progbarStatus()->isVisible() && !f.isEnabled();
+            port_->liefere(Antwort::text(leseAntwort(logo, bloecke)));
+        });
+
+        QTest::mouseClick(seite().cmdBmpLesen, Qt::LeftButton);
+
+        QVERIFY(statusSichtbar);
+        QCOMPARE(port_->geschrieben(), QList<QByteArray>{LeseBefehl});
+        QVERIFY(meldungen_->boxen().isEmpty());
+        // The reader adds one 0x00 after the object.
+        QCOMPARE(dateiInhalt(bildTemp()), logo + '\0');
+        QCOMPARE(befehle().logoGelesen(), QStringLiteral("geladen"));
+        const QImage gezeigt = seite().picLoad->pixmap().toImage();
+        QCOMPARE(gezeigt.size(), seite().picLoad->contentsRect().size());
+        QCOMPARE(QColor(gezeigt.pixel(gezeigt.width() / 2, gezeigt.height() / 2)), QColor(Qt::red));
+        QCOMPARE(fenster().progbarStatus()->maximum(), 150);
+        ruhigPruefen();
+    }
+
+    void lesenOhneLogoZeigtDasLeereDisplay()
+    {
+        logoGelesen(logoDatei(Qt::blue));
+        // An empty store: echo and OK only.
+        lesenBeantworten(LeseBefehl + "\r\nOK\r\n");
+
+        befehle().BildLesen();
+
+        QCOMPARE(meldungen_->boxen().size(), 1);
+        const Box box = meldungen_->boxen().first();
+        QCOMPARE(box.text, QStringLiteral("Es ist kein Bild im Telefon gespeichert"));
+        QCOMPARE(box.titel, QStringLiteral("zevizizaz - Bild laden"));
+        QCOMPARE(box.symbol, Symbol::Information);
+        QCOMPARE(box.knoepfe, Knoepfe::Ok);
+        QVERIFY(befehle().logoGelesen().isEmpty());
+        QVERIFY(istLeeresDisplay());
+        ruhigPruefen();
+    }
+
+    void lesefehlerNenntDenBefehl()
+    {
+        port_->wennGleich(LeseBefehl).antworte(CmeFehler);
+
+        befehle().BildLesen();
+
+        QCOMPARE(meldungen_->texte(), QStringList{Uebertragungsfehler + QString::fromLatin1(LeseBefehl)});
+        QCOMPARE(meldungen_->boxen().first().titel, QStringLiteral("zevizizaz"));
+        QCOMPARE(meldungen_->boxen().first().symbol, Symbol::Ausrufezeichen);
+        QVERIFY(befehle().logoGelesen().isEmpty());
+        ruhigPruefen();
+    }
+
+    // A reply the reader cannot take keeps the logo read before: file, picture and flag.
+    void fehlerhafteAntwortBehaeltDasAlteLogo_data()
+    {
+        const QByteArray kopf = "^KBNR: \"BMP\",0,1,1";
+        QTest::addColumn<QByteArray>("inhalt");
+        QTest::newRow("ohne ^KBNR") << QByteArray("KBNR: \"BMP\",0,1,1\r\n424D");
+        QTest::newRow("ohne CR LF") << kopf + "424D";
+        QTest::newRow("Anzahl keine Ziffer") << QByteArray("^KBNR: \"BMP\",0,1,x\r\n424D");
+        QTest::newRow("ungerade Ziffern") << kopf + "\r\n424";
+        QTest::newRow("keine Hexziffern") << kopf + "\r\n42XY";
+        QTest::newRow("mehr Blöcke als die Anzahl sagen kann")
+            << QByteArray("^KBNR: \"BMP\",0,1,0\r\n42\r\n^KBNR: \"BMP\",0,2,0\r\n4D");
+        QTest::newRow("weniger Blöcke als angekündigt") << QByteArray("^KBNR: \"BMP\",0,1,2\r\n424D");
+    }
+    void fehlerhafteAntwortBehaeltDasAlteLogo()
+    {
+        QFETCH(QByteArray, inhalt);
+        const QByteArray alt = logoDatei(Qt::green);
+        logoGelesen(alt);
+        const qint64 vorher = bildKennung();
+        lesenBeantworten(mitEcho(LeseBefehl, inhalt));
+
+        befehle().BildLesen();
+
+        QCOMPARE(meldungen_->texte(), QStringList{Fehlerhaft});
+        QCOMPARE(meldungen_->boxen().first().titel, QStringLiteral("zevizizaz"));
+        QCOMPARE(dateiInhalt(bildTemp()), alt + '\0');
+        QCOMPARE(bildKennung(), vorher);
+        QCOMPARE(befehle().logoGelesen(), QStringLiteral("geladen"));
+        ruhigPruefen();
+    }
+
+    void unbeschreibbareArbeitsdateiWirdGemeldet()
+    {
+        // A folder where the work file should be: it cannot be replaced.
+        QVERIFY(QDir().mkpath(bildTemp()));
+        lesenBeantworten(leseAntwort(logoDatei(Qt::red), 1));
+
+        befehle().BildLesen();
+
+        QCOMPARE(meldungen_->boxen().size(), 1);
+        QVERIFY(meldungen_->texte().first().contains(QDir::toNativeSeparators(bildTemp())));
+        QVERIFY(meldungen_->texte().first().contains("konnte nicht geschrieben werden"));
+        QVERIFY(befehle().logoGelesen().isEmpty());
+        ruhigPruefen();
+    }
+
+    void loeschenFragtMitNeinAlsVorgabe()
+    {
+        logoGelesen(logoDatei(Qt::red));
+        meldungen_->antworte(platform::Meldung::Antwort::Nein);
+
+        QTest::mouseClick(seite().cmdBmpLöschen, Qt::LeftButton);
+
+        QCOMPARE(meldungen_->boxen().size(), 1);
+        const Box frage = meldungen_->boxen().first();
+        QCOMPARE(frage.text, QStringLiteral("Soll das aktuelle Bild wirklich gelöscht werden"));
+        QCOMPARE(frage.titel, QStringLiteral("zevizizaz - Bild löschen"));
+        QCOMPARE(frage.symbol, Symbol::Frage);
+        QCOMPARE(frage.knoepfe, Knoepfe::JaNein);
+        QCOMPARE(frage.vorgabe, platform::Meldung::Antwort::Nein);
+        QVERIFY(neuGeschrieben().isEmpty());
+        QVERIFY(!istLeeresDisplay());
+        ruhigPruefen();
+    }
+
+    void loeschenMitJa_data()
+    {
+        QTest::addColumn<bool>("gelingt");
+        QTest::newRow("gelingt") << true;
+        QTest::newRow("abgelehnt") << false;
+    }
+    void loeschenMitJa()
+    {
+        QFETCH(bool, gelingt);
+        logoGelesen(logoDatei(Qt::red));
+        port_->wennGleich(LoeschBefehl).antworte(gelingt ? Antwort::text(LoeschBefehl + "\r\nOK\r\n") : CmeFehler);
+        meldungen_->antworte(platform::Meldung::Antwort::Ja);
+
+        befehle().BildLoeschen();
+
+        QCOMPARE(neuGeschrieben(), QList<QByteArray>{LoeschBefehl});
+        QCOMPARE(istLeeresDisplay(), gelingt);
+        QStringList erwartet{"Soll das aktuelle Bild wirklich gelöscht werden"};
+        if (!gelingt)
+            erwartet << Uebertragungsfehler + QString::fromLatin1(LoeschBefehl);
+        QCOMPARE(meldungen_->texte(), erwartet);
+        // The flag stays: a save still stores the logo read before.
+        QCOMPARE(befehle().logoGelesen(), QStringLiteral("geladen"));
+        ruhigPruefen();
+    }
+
+    void speichernAbgebrochen()
+    {
+        befehle().BildSpeichern();
+
+        QCOMPARE(dialoge_.size(), 1);
+        const platform::Dateidialog::Aufruf aufruf = dialoge_.first();
+        QCOMPARE(aufruf.art, platform::Dateidialog::Art::Speichern);
+        QCOMPARE(aufruf.titel, QStringLiteral("Bild sichern"));
+        QCOMPARE(aufruf.filter, QStringLiteral(" (*.bmp Bitmap)|*.bmp"));
+        QCOMPARE(aufruf.startOrdner, ordner_->path() + "/");
+        QVERIFY(aufruf.dateiname.isEmpty());
+        QVERIFY(aufruf.ueberschreibenFragen);
+        QVERIFY(aufruf.schreibschutzVerbergen);
+        QCOMPARE(meldungen_->texte(), QStringList{"Speichern abgebrochen"});
+        QCOMPARE(meldungen_->boxen().first().titel, QStringLiteral("zevizizaz - Bild sichern"));
+        QCOMPARE(meldungen_->boxen().first().symbol, Symbol::Information);
+        QVERIFY(port_->geschrieben().isEmpty());
+        ruhigPruefen();
+    }
+
+    void speichernNachDemLesenFragtDasTelefonNicht()
+    {
+        const QByteArray logo = logoDatei(Qt::red);
+        logoGelesen(logo);
+        dialogAntwort_ = datei("gesichert.bmp");
+        QVERIFY(dateiAnlegen(dialogAntwort_, QByteArray(20000, 'x')));
+
+        QTest::mouseClick(seite().cmdBmpSpeichern, Qt::LeftButton);
+
+        QVERIFY(neuGeschrieben().isEmpty());
+        QCOMPARE(dateiInhalt(dialogAntwort_), logo + '\0');
+        QCOMPARE(meldungen_->texte(), QStringList{"Bild gespeichert"});
+        QCOMPARE(meldungen_->boxen().first().titel, QStringLiteral("zevizizaz - Bild sichern"));
+        // The list shows the new file.
+        QVERIFY(!fenster().dateiauswahl().filDateien->findItems("gesichert.bmp", Qt::MatchExactly).isEmpty());
+        ruhigPruefen();
+    }
+
+    void speichernOhneGelesenesLogoLiestZuerst()
+    {
+        const QByteArray logo = logoDatei(Qt::yellow);
+        lesenBeantworten(leseAntwort(logo, 2));
+        dialogAntwort_ = datei("neu.bmp");
+
+        befehle().BildSpeichern();
+
+        QCOMPARE(port_->geschrieben(), QList<QByteArray>{LeseBefehl});
+        QCOMPARE(dateiInhalt(dialogAntwort_), logo + '\0');
+        QCOMPARE(meldungen_->texte(), QStringList{"Bild gespeichert"});
+        ruhigPruefen();
+    }
+
+    void speichernOhneLogoImTelefonSchreibtNichts()
+    {
+        lesenBeantworten(LeseBefehl + "\r\nOK\r\n");
+        dialogAntwort_ = datei("neu.bmp");
+
+        befehle().BildSpeichern();
+
+        QCOMPARE(meldungen_->texte(), QStringList{"Es ist kein Bild im Telefon gespeichert"});
+        QVERIFY(!QFile::exists(dialogAntwort_));
+        ruhigPruefen();
+    }
+
+    void speichernInUnbeschreibbareDateiMeldetEsUndBehaeltSie()
+    {
+        logoGelesen(logoDatei(Qt::red));
+        // A file inside a folder that does not exist cannot be written.
+        dialogAntwort_ = datei("fehlt/neu.bmp");
+
+        befehle().BildSpeichern();
+
+        QCOMPARE(meldungen_->boxen().size(), 1);
+        QVERIFY(meldungen_->texte().first().contains("konnte nicht geschrieben werden"));
+        QCOMPARE(meldungen_->boxen().first().titel, QStringLiteral("zevizizaz"));
+        QVERIFY(!QFile::exists(dialogAntwort_));
+        ruhigPruefen();
+    }
+
+    // "Bilder anpassen" switches the file pattern and clears the chosen file.
+    void bilderAnpassenSchaltetDasMuster()
+    {
+        frmBmpMid &f = fenster();
+        for (const char *name : {"a.bmp", "b.jpg", "c.GIF", "d.slg"})
+            QVERIFY(dateiAnlegen(datei(name), "x"));
+        f.dateiauswahl().filDateien->aktualisieren();
+        f.setzeAuswahlPfad(datei("a.bmp"));
+
+        QTest::mouseClick(seite().chkBmpKonv, Qt::LeftButton);
+
+        QVERIFY(!seite().chkBmpKonv->isChecked());
+        QCOMPARE(f.dateiauswahl().filDateien->muster(), QStringLiteral("*.BMP;*.SLG"));
+        QCOMPARE(f.dateiauswahl().filDateien->count(), 2);
+        QVERIFY(f.lblPfad()->text().isEmpty());
+        QVERIFY(!seite().cmdBmpSenden->isEnabled());
+
+        QTest::mouseClick(seite().chkBmpKonv, Qt::LeftButton);
+
+        QCOMPARE(f.dateiauswahl().filDateien->muster(), QStringLiteral("*.BMP;*.JPG;*.GIF;*.SLG"));
+        QCOMPARE(f.dateiauswahl().filDateien->count(), 4);
+    }
+
+    // The limit is on the file sent: 9,999 bytes pass, 10,000 do not.
+    void sendenOhneAnpassungPrueftDieGroesse_data()
+    {
+        QTest::addColumn<int>("groesse");
+        QTest::addColumn<bool>("gesendet");
+        QTest::newRow("9999 Bytes") << 9999 << true;
+        QTest::newRow("10000 Bytes") << 10000 << false;
+    }
+    void sendenOhneAnpassungPrueftDieGroesse()
+    {
+        QFETCH(int, groesse);
+        QFETCH(bool, gesendet);
+        const QString bild = datei("gross.bmp");
+        const QByteArray klein = logoDatei(Qt::red, QSize(10, 10));
+        QVERIFY(dateiAnlegen(bild, klein + QByteArray(groesse - klein.size(), '\0')));
+        seite().chkBmpKonv->setChecked(false);
+        fenster().setzeAuswahlPfad(bild);
+        port_->wennBeginntMit("AT^KBNW=").antworte(Antwort::text("\r\r\n> "));
+        port_->wennBeginntMit("").antworte(Antwort::text("\r\nOK\r\n"));
+
+        befehle().Senden();
+
+        if (gesendet) {
+            QVERIFY2(meldungen_->boxen().isEmpty(), qPrintable(meldungen_->texte().join('|')));
+            // at+cmee=1, 91 headers and blocks, at+cmee=0.
+            QCOMPARE(port_->geschrieben().size(), 2 + 2 * 91);
+            QCOMPARE(fenster().progbarStatus()->maximum(), 91);
+            QCOMPARE(fenster().progbarStatus()->value(), 91);
+        } else {
+            QVERIFY(port_->geschrieben().isEmpty());
+            QCOMPARE(meldungen_->texte(), QStringList{"Das gewählte Bild ist zu groß"});
+            QCOMPARE(meldungen_->boxen().first().titel, QStringLiteral("zevizizaz"));
+            QCOMPARE(meldungen_->boxen().first().symbol, Symbol::Information);
+        }
+        ruhigPruefen();
+    }
+
+    void sendeFehlerBringtDenRatschlag()
+    {
+        fenster().setzeAuswahlPfad(QString());
+        const QString bild = datei("logo.bmp");
+        QVERIFY(dateiAnlegen(bild, logoDatei(Qt::red)));
+        fenster().setzeAuswahlPfad(bild);
+        const qint64 vorher = bildKennung();
+        QVERIFY(QFile::exists(mdlKonverter::VorschauDatei()));
+        port_->wennGleich(CmeeEin).antworte(Antwort::text(CmeeEin + "\r\nOK\r\n"));
+        port_->wennBeginntMit("AT^KBNW=").antworte(CmeFehler);
+
+        QTest::mouseClick(seite().cmdBmpSenden, Qt::LeftButton);
+
+        QCOMPARE(meldungen_->boxen().size(), 2);
+        QVERIFY(meldungen_->texte().first().endsWith("\"AT^KBNW=\"BMP\",0,1,24\r"));
+        QCOMPARE(meldungen_->boxen().at(1).text, Ratschlag);
+        QCOMPARE(meldungen_->boxen().at(1).symbol, Symbol::Information);
+        QCOMPARE(meldungen_->boxen().at(1).titel, QStringLiteral("zevizizaz"));
+        // Nothing is shown as the phone's logo; conv.bmp is gone all the same.
+        QCOMPARE(bildKennung(), vorher);
+        QVERIFY(!QFile::exists(mdlKonverter::LogoDatei()));
+        ruhigPruefen();
+    }
+
+    void unlesbareDateiWirdGemeldet()
+    {
+        seite().chkBmpKonv->setChecked(false);
+        fenster().setzeAuswahlPfad(datei("fehlt.bmp"));
+
+        befehle().Senden();
+
+        QVERIFY(port_->geschrieben().isEmpty());
+        QCOMPARE(meldungen_->boxen().size(), 1);
+        QVERIFY(meldungen_->texte().first().contains("konnte nicht gelesen werden"));
+        ruhigPruefen();
+    }
+
+    // On the ringtone tab the send is the ringtone's; without it nothing goes out.
+    void klingeltonSeiteSendetKeinLogo()
+    {
+        frmBmpMid &f = fenster();
+        const QString bild = datei("logo.bmp");
+        QVERIFY(dateiAnlegen(bild, logoDatei(Qt::red)));
+        f.TabStr1()->setCurrentIndex(2);
+        QVERIFY(!seite().frameBmp->isVisible());
+        f.setzeAuswahlPfad(bild);
+        port_->regelnLoeschen();
+        const qsizetype vorher = port_->geschrieben().size();
+
+        befehle().Senden();
+
+        QCOMPARE(port_->geschrieben().size(), vorher);
+        QVERIFY(meldungen_->boxen().isEmpty());
+        ruhigPruefen();
+    }
+};
+
+QTEST_MAIN(tst_logobefehle)
+#include "tst_logobefehle.moc"
