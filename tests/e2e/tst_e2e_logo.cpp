@@ -1,0 +1,304 @@
+// The logo's road end to end: the phone found by the search, a picture
+// picked in the file list, sent, read back, saved and deleted through the
+// main window's buttons, against the simulated phone.
+
+#include "Dateien.h"
+#include "E2eUmgebung.h"
+
+#include "browser/Dateiauswahl.h"
+#include "browser/Dateiliste.h"
+#include "browser/Verzeichnisliste.h"
+#include "logo/DisplaybildSeite.h"
+#include "logo/Logobefehle.h"
+#include "logo/mdlKonverter.h"
+#include "platform/Dateidialog.h"
+#include "platform/Programmende.h"
+#include "platform/Telefontyp.h"
+#include "settings/frmEinstellungen.h"
+#include "shell/Programm.h"
+#include "shell/frmBmpMid.h"
+#include "shell/frmStart.h"
+#include "shell/mdlInit.h"
+
+#include <QBuffer>
+#include <QCheckBox>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QProgressBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <cmath>
+
+using platform::Meldung::Antwort;
+using platform::Meldung::Symbol;
+
+namespace {
+
+const QStringList OhneTakt{"--no-pacing"};
+const QString Ratschlag = QStringLiteral(
+    "Sollte dieser Fehler mehrfach auftreten, obwohl die Verbindung zum Telefon besteht und die übertragene Datei "
+    "für das Telefon geeignet ist, schalten Sie das Telefon bitte einmal aus und wieder ein und starten das "
+    "Programm neu.");
+
+// A photo-like picture with detail at every scale.
+QImage foto(QSize groesse)
+{
+    QImage bild(groesse, QImage::Format_RGB32);
+    for (int y = 0; y < groesse.height(); ++y)
+        for (int x = 0; x < groesse.width(); ++x) {
+            const int ring = int(127 + 127 * std::sin(std::hypot(x - 320, y - 240) / 30.0));
+            bild.setPixel(x, y, qRgb(x * 255 / groesse.width(), ring, y * 255 / groesse.height()));
+        }
+    return bild;
+}
+
+// A BMP of exactly `groesse` bytes: a small picture and padding after it.
+QByteArray bmpMitGroesse(int groesse)
+{
+    QImage bild(20, 10, QImage::Format_RGB888);
+    bild.fill(Qt::darkCyan);
+    QByteArray bytes;
+    QBuffer puffer(&bytes);
+    puffer.open(QIODevice::WriteOnly);
+    bild.save(&puffer, "BMP");
+    return bytes + QByteArray(groesse - bytes.size(), '\0');
+}
+
+} // namespace
+
+class tst_e2e_logo : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir bilder_;
+    QList<platform::Dateidialog::Aufruf> dialoge_;
+    QString dialogAntwort_;
+
+    frmBmpMid &fenster() { return frmBmpMid::instanz(); }
+    DisplaybildSeite &seite() { return fenster().displaybild(); }
+
+    // The program as a user starts it: the search finds the phone and shows
+    // the main window; the file list shows the test's pictures.
+    bool gefunden(E2eUmgebung &u)
+    {
+        if (!u.einrichten()) {
+            qWarning("%s", qPrintable(u.fehler()));
+            return false;
+        }
+        mdlInit::TelefonSuchen();
+        if (!frmBmpMid::geladen() || !fenster().isVisible() || !u.meldungen().boxen().isEmpty())
+            return false;
+        return fenster().dateiauswahl().dirVerzeichnis->setzePfad(bilder_.path());
+    }
+
+    void waehlen(const QString &name)
+    {
+        Dateiliste *liste = fenster().dateiauswahl().filDateien;
+        QListWidgetItem *eintrag = liste->findItems(name, Qt::MatchExactly).value(0);
+        QVERIFY2(eintrag, qPrintable(name));
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(eintrag).center());
+        QCOMPARE(fenster().auswahlPfad(), bilder_.filePath(name));
+    }
+
+    void klicken(QToolButton *knopf) { QTest::mouseClick(knopf, Qt::LeftButton); }
+
+    void ruhigPruefen()
+    {
+        QVERIFY(fenster().isEnabled());
+        QVERIFY(!fenster().lblStatus()->isVisible());
+        QVERIFY(!fenster().progbarStatus()->isVisible());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(bilder_.isValid());
+        QVERIFY(foto(QSize(640, 480)).save(bilder_.filePath("urlaub.jpg"), "JPG", 90));
+        QVERIFY(dateiAnlegen(bilder_.filePath("grenze.bmp"), bmpMitGroesse(9999)));
+        QVERIFY(dateiAnlegen(bilder_.filePath("zugross.bmp"), bmpMitGroesse(10000)));
+    }
+
+    void init()
+    {
+        Telefontyp = 0;
+        dialoge_.clear();
+        dialogAntwort_.clear();
+        platform::setzeProgrammendeAktion([] {});
+        platform::Dateidialog::setzeResponder([this](const platform::Dateidialog::Aufruf &aufruf) {
+            dialoge_.append(aufruf);
+            return dialogAntwort_;
+        });
+        Programm::FensterVerbinden();
+    }
+
+    void cleanup()
+    {
+        frmBmpMid::entladen();
+        frmStart::entladen();
+        frmEinstellungen::entladen();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        platform::Dateidialog::setzeResponder({});
+        platform::setzeProgrammendeAktion({});
+    }
+
+    // A photo as the logo of every model: picked, sent adjusted, read back,
+    // saved and deleted.
+    void fotoAlsLogo_data()
+    {
+        QTest::addColumn<QString>("modell");
+        QTest::addColumn<int>("groesse");
+        QTest::newRow("R10") << "R10" << 1574;
+        QTest::newRow("P60a") << "P60a" << 1314;
+        QTest::newRow("N60a") << "N60a" << 1314;
+        QTest::newRow("T60a") << "T60a" << 2458;
+        QTest::newRow("VX70") << "VX70" << 2614;
+    }
+    void fotoAlsLogo()
+    {
+        QFETCH(QString, modell);
+        QFETCH(int, groesse);
+        E2eUmgebung u(OhneTakt + QStringList{"--model", modell});
+        QVERIFY(gefunden(u));
+        QVERIFY(seite().chkBmpKonv->isChecked());
+
+        waehlen("urlaub.jpg");
+        QVERIFY(seite().cmdBmpSenden->isEnabled());
+        // What the send must deliver: conv.bmp made from this pick.
+        QVERIFY(mdlKonverter::LogoUmwandeln());
+        const QByteArray erwartet = dateiInhalt(mdlKonverter::LogoDatei());
+        QCOMPARE(erwartet.size(), groesse);
+        QVERIFY(QFile::remove(mdlKonverter::LogoDatei()));
+
+        klicken(seite().cmdBmpSenden);
+
+        QVERIFY2(u.meldungen().boxen().isEmpty(), qPrintable(u.meldungen().texte().join('|')));
+        QCOMPARE(u.telefon().gespeichert("logo.bmp"), erwartet);
+        QVERIFY(!QFile::exists(mdlKonverter::LogoDatei()));
+        // The picture as picked stands for the phone's logo.
+        QVERIFY(!seite().picLoad->pixmap().isNull());
+        QCOMPARE(fenster().progbarStatus()->maximum(), (2 * groesse + 219) / 220);
+        ruhigPruefen();
+
+        klicken(seite().cmdBmpLesen);
+
+        QVERIFY(u.meldungen().boxen().isEmpty());
+        QCOMPARE(dateiInhalt(Logobefehle::BildTempDatei()), erwartet + '\0');
+        QCOMPARE(seite().befehle->logoGelesen(), QStringLiteral("geladen"));
+        QCOMPARE(seite().picLoad->pixmap().size(), seite().picLoad->contentsRect().size());
+        ruhigPruefen();
+
+        dialogAntwort_ = bilder_.filePath(modell + ".bmp");
+        klicken(seite().cmdBmpSpeichern);
+
+        QCOMPARE(u.meldungen().texte(), QStringList{"Bild gespeichert"});
+        QCOMPARE(dateiInhalt(dialogAntwort_), erwartet + '\0');
+        QVERIFY(!fenster().dateiauswahl().filDateien->findItems(modell + ".bmp", Qt::MatchExactly).isEmpty());
+        u.meldungen().leeren();
+
+        u.meldungen().antworte(Antwort::Ja);
+        klicken(seite().cmdBmpLöschen);
+
+        QCOMPARE(u.meldungen().boxen().size(), 1);
+        QCOMPARE(u.telefon().gespeichert("logo.bmp"), QByteArray());
+        QCOMPARE(u.telefon().befehle().last(), QByteArray("AT^KBNW=\"BMP\",0,0\r"));
+        ruhigPruefen();
+        QVERIFY(QFile::remove(dialogAntwort_));
+    }
+
+    // Without the adjustment the file goes as it is: 9,999 bytes in 91
+    // blocks; 10,000 bytes are refused before anything goes out.
+    void groessengrenzeOhneAnpassung()
+    {
+        E2eUmgebung u(OhneTakt);
+        QVERIFY(gefunden(u));
+        QTest::mouseClick(seite().chkBmpKonv, Qt::LeftButton);
+        QVERIFY(!seite().chkBmpKonv->isChecked());
+        const qsizetype vorher = u.telefon().befehle().size();
+
+        waehlen("grenze.bmp");
+        klicken(seite().cmdBmpSenden);
+
+        QVERIFY(u.meldungen().boxen().isEmpty());
+        QCOMPARE(u.telefon().gespeichert("logo.bmp"), dateiInhalt(bilder_.filePath("grenze.bmp")));
+        const QList<QByteArray> befehle = u.telefon().befehle().mid(vorher);
+        QCOMPARE(befehle.size(), 2 + 2 * 91);
+        QCOMPARE(befehle.at(2 * 91 - 1), QByteArray("AT^KBNW=\"BMP\",0,91,91\r"));
+        ruhigPruefen();
+
+        waehlen("zugross.bmp");
+        klicken(seite().cmdBmpSenden);
+
+        QCOMPARE(u.meldungen().texte(), QStringList{"Das gewählte Bild ist zu groß"});
+        QCOMPARE(u.telefon().befehle().size(), vorher + 2 + 2 * 91);
+        ruhigPruefen();
+    }
+
+    // Cancelled save and a No to the delete question send nothing.
+    void abbruecheSendenNichts()
+    {
+        E2eUmgebung u(OhneTakt);
+        QVERIFY(gefunden(u));
+        const qsizetype vorher = u.telefon().befehle().size();
+
+        klicken(seite().cmdBmpSpeichern);
+        u.meldungen().antworte(Antwort::Nein);
+        klicken(seite().cmdBmpLöschen);
+
+        QCOMPARE(dialoge_.size(), 1);
+        QCOMPARE(u.meldungen().texte(),
+                 (QStringList{"Speichern abgebrochen", "Soll das aktuelle Bild wirklich gelöscht werden"}));
+        QCOMPARE(u.meldungen().boxen().at(1).vorgabe, Antwort::Nein);
+        QCOMPARE(u.telefon().befehle().size(), vorher);
+        ruhigPruefen();
+    }
+
+    // A reply the reader cannot take: the message, and the logo read before stays.
+    void fehlerhafteAntwortBehaeltBildTemp()
+    {
+        const QString logo = bilder_.filePath("telefon.bmp");
+        QVERIFY(dateiAnlegen(logo, bmpMitGroesse(700)));
+        E2eUmgebung u(OhneTakt + QStringList{"--logo", logo});
+        QVERIFY(gefunden(u));
+        klicken(seite().cmdBmpLesen);
+        const QByteArray gelesen = dateiInhalt(Logobefehle::BildTempDatei());
+        QCOMPARE(gelesen, dateiInhalt(logo) + '\0');
+        // Line noise before the echo shifts the reply: its count is no digit.
+        QVERIFY(u.telefon().stoerung("unsolicited \"XYZ\" 1"));
+
+        klicken(seite().cmdBmpLesen);
+
+        QCOMPARE(u.meldungen().texte(),
+                 QStringList{"Die Antwort des Telefons ist unvollständig oder fehlerhaft. Die Datei wurde nicht "
+                             "geschrieben."});
+        QCOMPARE(u.meldungen().boxen().first().titel, QStringLiteral("zevizizaz"));
+        QCOMPARE(dateiInhalt(Logobefehle::BildTempDatei()), gelesen);
+        QCOMPARE(seite().befehle->logoGelesen(), QStringLiteral("geladen"));
+        ruhigPruefen();
+    }
+
+    // The phone refuses a block: its message, then the advice; the old logo stays.
+    void abgelehnterBlockBringtDenRatschlag()
+    {
+        const QString logo = bilder_.filePath("telefon.bmp");
+        QVERIFY(dateiAnlegen(logo, bmpMitGroesse(700)));
+        E2eUmgebung u(OhneTakt + QStringList{"--logo", logo});
+        QVERIFY(gefunden(u));
+        QVERIFY(u.telefon().stoerung("cme DATA 1"));
+        waehlen("urlaub.jpg");
+
+        klicken(seite().cmdBmpSenden);
+
+        QCOMPARE(u.meldungen().boxen().size(), 2);
+        QVERIFY(u.meldungen().texte().first().endsWith("\"AT^KBNW=DATA"));
+        QCOMPARE(u.meldungen().boxen().at(1).text, Ratschlag);
+        QCOMPARE(u.meldungen().boxen().at(1).symbol, Symbol::Information);
+        QCOMPARE(u.telefon().gespeichert("logo.bmp"), dateiInhalt(logo));
+        QVERIFY(!QFile::exists(mdlKonverter::LogoDatei()));
+        ruhigPruefen();
+    }
+};
+
+QTEST_MAIN(tst_e2e_logo)
+#include "tst_e2e_logo.moc"
