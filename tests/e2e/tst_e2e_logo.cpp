@@ -76,6 +76,9 @@ class tst_e2e_logo : public QObject {
     QList<platform::Dateidialog::Aufruf> dialoge_;
     QString dialogAntwort_;
 
+    // The logo a phone holds before a test, kept outside the listed folder.
+    QString telefonLogo() const { return bilder_.filePath("vorher/telefon.bmp"); }
+
     frmBmpMid &fenster() { return frmBmpMid::instanz(); }
     DisplaybildSeite &seite() { return fenster().displaybild(); }
 
@@ -115,9 +118,11 @@ private slots:
     void initTestCase()
     {
         QVERIFY(bilder_.isValid());
+        QVERIFY(QDir(bilder_.path()).mkdir("vorher"));
         QVERIFY(foto(QSize(640, 480)).save(bilder_.filePath("urlaub.jpg"), "JPG", 90));
         QVERIFY(dateiAnlegen(bilder_.filePath("grenze.bmp"), bmpMitGroesse(9999)));
         QVERIFY(dateiAnlegen(bilder_.filePath("zugross.bmp"), bmpMitGroesse(10000)));
+        QVERIFY(dateiAnlegen(telefonLogo(), bmpMitGroesse(700)));
     }
 
     void init()
@@ -257,8 +262,7 @@ private slots:
     // A reply the reader cannot take: the message, and the logo read before stays.
     void fehlerhafteAntwortBehaeltBildTemp()
     {
-        const QString logo = bilder_.filePath("telefon.bmp");
-        QVERIFY(dateiAnlegen(logo, bmpMitGroesse(700)));
+        const QString logo = telefonLogo();
         E2eUmgebung u(OhneTakt + QStringList{"--logo", logo});
         QVERIFY(gefunden(u));
         klicken(seite().cmdBmpLesen);
@@ -281,8 +285,7 @@ private slots:
     // The phone refuses a block: its message, then the advice; the old logo stays.
     void abgelehnterBlockBringtDenRatschlag()
     {
-        const QString logo = bilder_.filePath("telefon.bmp");
-        QVERIFY(dateiAnlegen(logo, bmpMitGroesse(700)));
+        const QString logo = telefonLogo();
         E2eUmgebung u(OhneTakt + QStringList{"--logo", logo});
         QVERIFY(gefunden(u));
         QVERIFY(u.telefon().stoerung("cme DATA 1"));
