@@ -73,10 +73,8 @@ Dateiauswahl::Dateiauswahl(QWidget *fenster)
     connect(filDateien, &QListWidget::itemDoubleClicked, this, &Dateiauswahl::dateiDoppelklick);
     connect(filDateien, &Dateiliste::eingabeTaste, this, &Dateiauswahl::eingabeTaste);
 
-    const QString start = platform::ProgrammOrdner();
-    dirVerzeichnis->setzePfad(start);
-    const QSignalBlocker stumm(drvPlatte);
-    drvPlatte->setzeLaufwerk(Laufwerksliste::laufwerkVon(start));
+    // The drive list follows the folder.
+    dirVerzeichnis->setzePfad(platform::ProgrammOrdner());
 }
 
 void Dateiauswahl::verbinden(DisplaybildSeite &seite, QLabel *imgHintergrund)
