@@ -26,22 +26,27 @@ Bild BildLaden(const QString &pfad, QSize mindestens)
 {
     QImageReader leser(pfad);
     leser.setDecideFormatFromContent(true);
-    leser.setAutoTransform(false); // the pixels as stored; EXIF orientation is not applied
-    const QSize eigene = leser.size();
+    // A camera's portrait photo is stored on its side with an orientation
+    // mark; the picture is shown the way it was taken.
+    leser.setAutoTransform(true);
+    const QSize gespeichert = leser.size();
+    const bool gedreht = leser.transformation().testFlag(QImageIOHandler::TransformationRotate90);
 
     // Only the JPEG decoder scales while it decodes (it averages whole 8×8
     // blocks); for the other kinds a scaled read would just resample afterwards.
-    if (mindestens.isValid() && eigene.isValid() && leser.format() == "jpeg"
+    // The decoder works on the stored orientation, before any turn.
+    if (mindestens.isValid() && gespeichert.isValid() && leser.format() == "jpeg"
         && leser.supportsOption(QImageIOHandler::ScaledSize)) {
-        const int teiler = Verkleinerung(eigene, mindestens);
+        const int teiler = Verkleinerung(gespeichert, gedreht ? mindestens.transposed() : mindestens);
         if (teiler > 1)
-            leser.setScaledSize(QSize(aufgerundetGeteilt(eigene.width(), teiler),
-                                      aufgerundetGeteilt(eigene.height(), teiler)));
+            leser.setScaledSize(QSize(aufgerundetGeteilt(gespeichert.width(), teiler),
+                                      aufgerundetGeteilt(gespeichert.height(), teiler)));
     }
 
     QImage pixel = leser.read();
     if (pixel.isNull())
         return {};
+    const QSize eigene = gedreht ? gespeichert.transposed() : gespeichert;
     const QSize groesse = leser.scaledSize().isValid() ? eigene : pixel.size();
     return Bild(std::move(pixel), groesse);
 }

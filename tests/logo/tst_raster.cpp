@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QBuffer>
 #include <QTest>
 
 #include <set>
@@ -114,6 +115,44 @@ private slots:
         QCOMPARE(klein.pixel.size(), QSize(200, 150)); // decoded at 1/8
         QCOMPARE(platform::BildLaden(pfad, {500, 50}).pixel.size(), QSize(800, 600));
         QCOMPARE(platform::BildLaden(pfad).pixel.size(), QSize(1600, 1200));
+    }
+
+    // A portrait photo stored on its side with an orientation mark comes out
+    // upright, at full and at reduced decoding alike.
+    void hochformatFotoStehtAufrecht()
+    {
+        QImage gespeichert(1600, 800, QImage::Format_RGB32);
+        gespeichert.fill(Qt::blue);
+        for (int y = 0; y < 800; ++y)
+            for (int x = 0; x < 800; ++x)
+                gespeichert.setPixel(x, y, qRgb(255, 0, 0)); // the left half red
+        QBuffer jpeg;
+        jpeg.open(QIODevice::WriteOnly);
+        QVERIFY(gespeichert.save(&jpeg, "JPEG"));
+        // An Exif segment right after the start marker, as a camera writes
+        // it: orientation 6, "turn 90 degrees clockwise to view".
+        const QByteArray exif = QByteArray::fromHex("FFE10022"
+                                                    "457869660000"
+                                                    "4D4D002A00000008"
+                                                    "0001"
+                                                    "011200030000000100060000"
+                                                    "00000000");
+        QByteArray mitExif = jpeg.data();
+        mitExif.insert(2, exif);
+        const QString pfad = ordner_.filePath("hochkant.jpg");
+        QFile datei(pfad);
+        QVERIFY(datei.open(QIODevice::WriteOnly));
+        datei.write(mitExif);
+        datei.close();
+
+        for (const QSize mindestens : {QSize(), QSize(100, 50)}) {
+            const platform::Bild bild = platform::BildLaden(pfad, mindestens);
+            QCOMPARE(bild.groesse, QSize(800, 1600));
+            QCOMPARE(bild.pixel.width() * 2, bild.pixel.height());
+            // Turned clockwise: the stored left half is now on top.
+            QVERIFY(qRed(bild.pixel.pixel(bild.pixel.width() / 2, bild.pixel.height() / 4)) > 200);
+            QVERIFY(qBlue(bild.pixel.pixel(bild.pixel.width() / 2, bild.pixel.height() * 3 / 4)) > 200);
+        }
     }
 
     void ganzzahligVergroessertGibtBloecke()
