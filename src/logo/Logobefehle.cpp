@@ -120,7 +120,7 @@ QString auswahlPfad()
     return fenster ? fenster->auswahlPfad() : QString();
 }
 
-enum class Lesefehler { Keiner, Oeffnen, ZuGross };
+enum class Lesefehler { Keiner, Oeffnen, ZuGross, Leer };
 
 // The file to send, whole; at most the size limit is read.
 Lesefehler dateiLesen(const QString &pfad, QByteArray &daten)
@@ -134,6 +134,9 @@ Lesefehler dateiLesen(const QString &pfad, QByteArray &daten)
     // A read that stopped short of the end is a failed read.
     if (!datei.atEnd() || datei.error() != QFileDevice::NoError)
         return Lesefehler::Oeffnen;
+    // An empty file would be "sent" as no block at all and reported as a success.
+    if (daten.isEmpty())
+        return Lesefehler::Leer;
     return Lesefehler::Keiner;
 }
 
@@ -294,6 +297,11 @@ void Logobefehle::logoSenden()
     case Lesefehler::Oeffnen:
         abschliessen(status, sperre);
         fehler(lesefehlerText(datei));
+        return;
+    case Lesefehler::Leer:
+        abschliessen(status, sperre);
+        fehler(QStringLiteral("Die Datei \"%1\" ist leer und wurde nicht übertragen.")
+                   .arg(QDir::toNativeSeparators(datei)));
         return;
     }
     QFile::remove(mdlKonverter::LogoDatei());

@@ -488,6 +488,24 @@ private slots:
         ruhigPruefen();
     }
 
+    // An empty file would travel as no block at all: refused before anything
+    // goes to the phone, never reported as sent.
+    void leereDateiWirdNichtGesendet()
+    {
+        const QString bild = datei("leer.bmp");
+        QVERIFY(dateiAnlegen(bild, QByteArray()));
+        seite().chkBmpKonv->setChecked(false);
+        fenster().setzeAuswahlPfad(bild);
+
+        befehle().Senden();
+
+        QVERIFY(port_->geschrieben().isEmpty());
+        QCOMPARE(meldungen_->boxen().size(), 1);
+        QVERIFY(meldungen_->boxen().first().text.contains(QStringLiteral("ist leer")));
+        QCOMPARE(meldungen_->boxen().first().titel, QStringLiteral("zevizizaz"));
+        ruhigPruefen();
+    }
+
     void sendeFehlerBringtDenRatschlag()
     {
         fenster().setzeAuswahlPfad(QString());
