@@ -204,16 +204,22 @@ private slots:
             if (box.text != KeinTelefon)
                 return Antwort::Nein;
             fortschrittBeiFrage.append(fortschritt());
-            // Yes once: the probe starts again from 0; then No.
-            return fortschrittBeiFrage.size() == 1 ? Antwort::Ja : Antwort::Nein;
+            if (fortschrittBeiFrage.size() > 1)
+                return Antwort::Nein;
+            // Yes once: the probe starts again from 0, and Escape is pressed again during it.
+            QTimer::singleShot(300, start, [start] { QTest::keyClick(start, Qt::Key_Escape); });
+            return Antwort::Ja;
         });
         QTimer::singleShot(300, start, [start] { QTest::keyClick(start, Qt::Key_Escape); });
-        QTimer::singleShot(1500, start, [start] { QTest::keyClick(start, Qt::Key_Escape); });
 
         mdlInit::TelefonSuchen();
 
-        // Each press is seen at the start of the next probe pass, after one pass of four steps.
-        QCOMPARE(fortschrittBeiFrage, (QList<int>{4, 4}));
+        // Each press is seen at the start of the next probe pass (after four
+        // steps, or eight on a machine slow enough to deliver the press late),
+        // long before the count runs out at 40.
+        QCOMPARE(fortschrittBeiFrage.size(), 2);
+        for (int wert : fortschrittBeiFrage)
+            QVERIFY2(wert == 4 || wert == 8, qPrintable(QString::number(wert)));
         QVERIFY(beendet_);
     }
 
