@@ -186,6 +186,10 @@ void schreiben(const QString &abschnitt, const QString &schluessel, const QStrin
         text = *gelesen;
     }
     const QByteArray neu = mitWert(text, abschnitt, schluessel, wert);
+    // Reads see only the first MaxDateiGroesse bytes: a value written beyond
+    // them would come back cut or not at all.
+    if (neu.size() > MaxDateiGroesse)
+        return;
 
     // Written beside the file and renamed over it: a refused or broken write
     // leaves the old file complete.
