@@ -1,0 +1,309 @@
+// Random, truncated and lying picture files through BildLaden, LogoAnpassen
+// and LogoUmwandeln: no crash, no hang, no giant allocation, and the work
+// files always come out in the model's size.
+
+#include "Dateien.h"
+#include "Zufall.h"
+
+#include "logo/cDIBSection.h"
+#include "logo/cDIBSectionSave.h"
+#include "logo/mdlKonverter.h"
+#include "platform/Bild.h"
+#include "platform/ProgrammOrdner.h"
+#include "platform/Telefontyp.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <QImageWriter>
+#include <QLoggingCategory>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtEndian>
+
+#include <sys/resource.h>
+
+namespace {
+
+// Two GIFs made by an image editor: a 24 × 16 gradient in 16 colours and a
+// 12 × 10 animation of two frames.
+const QByteArray GifVerlauf = QByteArray::fromHex(
+    "47494638396118001000f30000ff0000ee0011dd0022cc0033bb0044aa00559900668800777700886600995500aa4400"
+    "bb3300cc2200dd1100ee0000ff21f90400000000002c000000001800100000045c10c849ab9d21ebcdbb1660288e6438"
+    "9c68aaae28e1be702cbf456ddf786e1b7cefffc0de61482c1a8f448472c96c3a9789a8744aad4a15d8ac76cbcd2ebee0"
+    "b0780c6698cfe8b4fadc68bbdff0b8db41afdbeff8fa63cfeffbff7c11003b");
+const QByteArray GifAnimiert = QByteArray::fromHex(
+    "4749463839610c000a00f00000ffff000000ff21f904000a00000021ff0b4e45545343415045322e3003010000002c00"
+    "0000000c000a0000020f848fa919edc15e8b923eeb96de3c150021f904000a0000002c000000000c000a008000800000"
+    "00000209848fa9cbed0fa39c05003b");
+
+// conv.bmp's size per model (Telefontyp 1 to 5).
+const qint64 LogoBytes[] = {0, 1574, 1314, 1314, 2458, 2614};
+
+QImage muster(QSize groesse, QImage::Format format)
+{
+    QImage bild(groesse, QImage::Format_RGB32);
+    for (int y = 0; y < groesse.height(); ++y)
+        for (int x = 0; x < groesse.width(); ++x)
+            bild.setPixel(x, y, qRgb(x * 9 % 256, y * 13 % 256, (x * y) % 256));
+    return bild.convertToFormat(format);
+}
+
+QByteArray speichern(const QImage &bild, const char *format, bool progressiv = false)
+{
+    QByteArray daten;
+    QBuffer puffer(&daten);
+    puffer.open(QIODevice::WriteOnly);
+    QImageWriter schreiber(&puffer, format);
+    schreiber.setProgressiveScanWrite(progressiv);
+    schreiber.write(bild);
+    return daten;
+}
+
+// A 4-bit BMP as the program itself writes it for the phone.
+QByteArray logoBmp(const QString &pfad)
+{
+    cDIBSection flaeche;
+    flaeche.CreateFromPicture(muster(QSize(40, 20), QImage::Format_RGB32));
+    if (cDIBSectionSave().Save(pfad, flaeche, nullptr, cDIBSectionSave::Farbtiefe16, cDIBSectionSave::ReduktionZurueck))
+        return {};
+    return dateiInhalt(pfad);
+}
+
+enum class Art { Bmp, Jpeg, Gif };
+
+struct Vorlage {
+    const char *name;
+    Art art;
+    QByteArray daten;
+};
+
+void setzen32(QByteArray &d, qsizetype an, quint32 wert)
+{
+    if (an + 4 <= d.size())
+        qToLittleEndian(wert, d.data() + an);
+}
+
+void setzen16(QByteArray &d, qsizetype an, quint16 wert, bool bigEndian = false)
+{
+    if (an + 2 > d.size())
+        return;
+    if (bigEndian)
+        qToBigEndian(wert, d.data() + an);
+    else
+        qToLittleEndian(wert, d.data() + an);
+}
+
+const QList<quint32> Luegen = {0, 1, 60000, 65535, 0x7FFFFFFF, 0x80000000, 0xFFFFFFFF, quint32(-60000), 0x10000};
+
+// The header fields that decide sizes and allocations, set to a lie.
+QByteArray kopfLuege(Zufall &z, const Vorlage &v)
+{
+    QByteArray d = v.daten;
+    const quint32 luege = z.eines(Luegen);
+    switch (v.art) {
+    case Art::Bmp: {
+        // file size, data offset, header size, width, height, planes, bits, compression, image size, colours
+        const QList<qsizetype> felder = {2, 10, 14, 18, 22, 26, 28, 30, 34, 46};
+        const qsizetype feld = z.eines(felder);
+        if (feld == 26 || feld == 28)
+            setzen16(d, feld, quint16(z.eines(QList<quint32>{0, 2, 3, 7, 9, 15, 31, 33, 64, 65535})));
+        else
+            setzen32(d, feld, luege);
+        return d;
+    }
+    case Art::Jpeg: {
+        qsizetype sof = d.indexOf("\xFF\xC0");
+        if (sof < 0)
+            sof = d.indexOf("\xFF\xC2");
+        const qsizetype feld = sof + z.eines(QList<qsizetype>{5, 7, 9, 2});
+        if (feld == sof + 9 && feld < d.size())
+            d[feld] = char(z.eines(QList<quint32>{0, 2, 4, 5, 255}));
+        else
+            setzen16(d, feld, quint16(luege), true);
+        return d;
+    }
+    case Art::Gif: {
+        const qsizetype bild = d.indexOf(',', 13);
+        const qsizetype feld = z.eines(QList<qsizetype>{6, 8, 10, bild + 5, bild + 7, bild + 9, bild + 10});
+        if (feld == 10 || feld == bild + 9 || feld == bild + 10) {
+            if (feld < d.size())
+                d[feld] = z.byte();
+        } else {
+            setzen16(d, feld, quint16(luege));
+        }
+        return d;
+    }
+    }
+    return d;
+}
+
+long hoechsterSpeicherMiB()
+{
+    rusage nutzung{};
+    getrusage(RUSAGE_SELF, &nutzung);
+    return nutzung.ru_maxrss / 1024;
+}
+
+} // namespace
+
+class tst_robust_bilder : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir ordner_;
+    QList<Vorlage> vorlagen_;
+    int faelle_ = 0;
+
+    QString pfad() const { return ordner_.filePath(QStringLiteral("bild.slg")); }
+
+    // One file through both loads and the conversion for one model; every
+    // few cases the send conversion too.
+    void pruefen(const QByteArray &inhalt, bool umwandeln)
+    {
+        QVERIFY(dateiAnlegen(pfad(), inhalt));
+        Telefontyp = qint32(faelle_ % 5 + 1);
+        ++faelle_;
+        for (QSize mindestens : {QSize(), QSize(158, 79)}) {
+            platform::Bild bild;
+            QVERIFY(ohneAusnahme([&] { bild = platform::BildLaden(pfad(), mindestens); }));
+            if (bild.geladen())
+                QVERIFY(!bild.groesse.isEmpty() && !bild.pixel.isNull());
+        }
+        QVERIFY(ohneAusnahme([&] { mdlKonverter::LogoAnpassen(pfad()); }));
+        QCOMPARE(QImage(mdlKonverter::VorschauDatei()).size(), mdlKonverter::LeinwandGroesse(Telefontyp));
+        if (!umwandeln)
+            return;
+        QVERIFY(mdlKonverter::LogoUmwandeln());
+        QCOMPARE(QFile(mdlKonverter::LogoDatei()).size(), LogoBytes[Telefontyp]);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(ordner_.isValid());
+        // The decoders' complaints about each broken file say nothing here.
+        QLoggingCategory::setFilterRules(QStringLiteral("qt.gui.imageio*=false"));
+        platform::setzeProgrammOrdner(ordner_.path());
+        QVERIFY(platform::KonfigOrdnerAnlegen());
+        vorlagen_ = {
+            {"BMP 24 Bit", Art::Bmp, speichern(muster(QSize(30, 20), QImage::Format_RGB32), "bmp")},
+            {"BMP 8 Bit", Art::Bmp, speichern(muster(QSize(30, 20), QImage::Format_Indexed8), "bmp")},
+            {"BMP 1 Bit", Art::Bmp, speichern(muster(QSize(30, 20), QImage::Format_Mono), "bmp")},
+            {"BMP 4 Bit", Art::Bmp, logoBmp(ordner_.filePath("logo.bmp"))},
+            {"JPEG", Art::Jpeg, speichern(muster(QSize(40, 30), QImage::Format_RGB32), "jpeg")},
+            {"JPEG progressiv", Art::Jpeg, speichern(muster(QSize(40, 30), QImage::Format_RGB32), "jpeg", true)},
+            {"GIF", Art::Gif, GifVerlauf},
+            {"GIF animiert", Art::Gif, GifAnimiert},
+        };
+        for (const Vorlage &v : vorlagen_) {
+            QVERIFY2(!v.daten.isEmpty(), v.name);
+            QVERIFY2(QImage::fromData(v.daten).width() > 0, v.name);
+        }
+    }
+
+    void cleanupTestCase()
+    {
+        Telefontyp = 0;
+        platform::setzeProgrammOrdner({});
+        qInfo("%d picture files converted", faelle_);
+    }
+
+    // Runs first, while the process's peak memory is still low: headers that
+    // claim about 60000 × 60000 pixels are refused before any pixel memory is
+    // taken (Qt's allocation limit of 128 MB per picture).
+    void riesigeKoepfeBelegenKeinenSpeicher_data()
+    {
+        QTest::addColumn<QByteArray>("daten");
+        QByteArray bmp = speichern(muster(QSize(30, 20), QImage::Format_RGB32), "bmp");
+        setzen32(bmp, 18, 60000);
+        setzen32(bmp, 22, 60000);
+        QTest::newRow("BMP 60000 x 60000") << bmp;
+        setzen32(bmp, 22, quint32(-60000));
+        QTest::newRow("BMP 60000 x -60000") << bmp;
+        QByteArray jpeg = speichern(muster(QSize(40, 30), QImage::Format_RGB32), "jpeg");
+        const qsizetype sof = jpeg.indexOf("\xFF\xC0");
+        setzen16(jpeg, sof + 5, 65500, true);
+        setzen16(jpeg, sof + 7, 65500, true);
+        QTest::newRow("JPEG 65500 x 65500") << jpeg;
+        QByteArray gif = GifVerlauf;
+        setzen16(gif, 6, 65535);
+        setzen16(gif, 8, 65535);
+        const qsizetype bild = gif.indexOf(',', 13);
+        setzen16(gif, bild + 5, 65535);
+        setzen16(gif, bild + 7, 65535);
+        QTest::newRow("GIF 65535 x 65535") << gif;
+    }
+
+    void riesigeKoepfeBelegenKeinenSpeicher()
+    {
+        QFETCH(QByteArray, daten);
+        const long vorher = hoechsterSpeicherMiB();
+        pruefen(daten, true);
+        QCOMPARE_LT(hoechsterSpeicherMiB() - vorher, 100);
+    }
+
+    // Every template cut at a few hundred places, down to nothing.
+    void abgeschnitteneDateien()
+    {
+        for (const Vorlage &v : vorlagen_) {
+            const qsizetype schritt = std::max<qsizetype>(1, v.daten.size() / 300);
+            for (qsizetype laenge = 0; laenge < v.daten.size() && !QTest::currentTestFailed(); laenge += schritt)
+                pruefen(v.daten.left(laenge), laenge % 10 == 0);
+        }
+    }
+
+    // Sizes, bit depths, palette counts and offsets that lie, alone and together.
+    void luegendeKoepfe()
+    {
+        Zufall z(71);
+        for (int i = 0; i < 600 && !QTest::currentTestFailed(); ++i) {
+            const Vorlage &v = vorlagen_.at(i % vorlagen_.size());
+            QByteArray d = kopfLuege(z, v);
+            if (z.chance(30))
+                d = kopfLuege(z, {v.name, v.art, d});
+            pruefen(d, i % 10 == 0);
+        }
+    }
+
+    void verdorbeneDateien()
+    {
+        Zufall z(72);
+        for (int i = 0; i < 1000 && !QTest::currentTestFailed(); ++i)
+            pruefen(z.verderben(vorlagen_.at(i % vorlagen_.size()).daten, 6), i % 10 == 0);
+    }
+
+    // Noise, some of it behind the magic bytes of each kind.
+    void zufallsdateien()
+    {
+        Zufall z(73);
+        const QList<QByteArray> anfaenge = {"", "BM", "\xFF\xD8\xFF\xE0", "GIF89a", "GIF87a", "\x89PNG\r\n\x1a\n"};
+        for (int i = 0; i < 250 && !QTest::currentTestFailed(); ++i)
+            pruefen(z.eines(anfaenge) + z.bytes(z.zahl(0, 2000)), i % 10 == 0);
+    }
+
+    // A damaged convpre.tmp: the send conversion reports it or writes a logo
+    // of the damaged picture's size.
+    void verdorbeneVorschau()
+    {
+        Zufall z(74);
+        for (int i = 0; i < 400 && !QTest::currentTestFailed(); ++i) {
+            const Vorlage &v = vorlagen_.at(i % vorlagen_.size());
+            const QByteArray d = i % 2 ? z.verderben(v.daten, 4) : kopfLuege(z, v);
+            QVERIFY(dateiAnlegen(mdlKonverter::VorschauDatei(), d));
+            QFile::remove(mdlKonverter::LogoDatei());
+            QString fehler;
+            bool ok = false;
+            QVERIFY(ohneAusnahme([&] { ok = mdlKonverter::LogoUmwandeln(&fehler); }));
+            if (!ok) {
+                QVERIFY(!fehler.isEmpty());
+                continue;
+            }
+            const QImage bild = QImage::fromData(d);
+            const QImage logo(mdlKonverter::LogoDatei());
+            QCOMPARE(logo.size(), bild.size() + QSize(1, 0));
+        }
+    }
+};
+
+QTEST_MAIN(tst_robust_bilder)
+#include "tst_robust_bilder.moc"
