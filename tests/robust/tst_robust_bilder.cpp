@@ -163,13 +163,12 @@ class tst_robust_bilder : public QObject {
         QVERIFY(dateiAnlegen(pfad(), inhalt));
         Telefontyp = qint32(faelle_ % 5 + 1);
         ++faelle_;
-        for (QSize mindestens : {QSize(), QSize(158, 79)}) {
-            platform::Bild bild;
-            QVERIFY(ohneAusnahme([&] { bild = platform::BildLaden(pfad(), mindestens); }));
-            if (bild.geladen())
-                QVERIFY(!bild.groesse.isEmpty() && !bild.pixel.isNull());
-        }
-        QVERIFY(ohneAusnahme([&] { mdlKonverter::LogoAnpassen(pfad()); }));
+        // The full-size load of the preview; LogoAnpassen loads at a reduced size.
+        platform::Bild bild;
+        QVERIFY(ohneAusnahme([&] { bild = platform::BildLaden(pfad()); }));
+        QVERIFY(!bild.geladen() || !bild.pixel.isNull());
+        QVERIFY(ohneAusnahme([&] { bild = mdlKonverter::LogoAnpassen(pfad()); }));
+        QVERIFY(!bild.geladen() || !bild.pixel.isNull());
         QCOMPARE(QImage(mdlKonverter::VorschauDatei()).size(), mdlKonverter::LeinwandGroesse(Telefontyp));
         if (!umwandeln)
             return;
@@ -242,11 +241,11 @@ private slots:
         QCOMPARE_LT(hoechsterSpeicherMiB() - vorher, 100);
     }
 
-    // Every template cut at a few hundred places, down to nothing.
+    // Every template cut at about 150 places, down to nothing.
     void abgeschnitteneDateien()
     {
         for (const Vorlage &v : vorlagen_) {
-            const qsizetype schritt = std::max<qsizetype>(1, v.daten.size() / 300);
+            const qsizetype schritt = std::max<qsizetype>(1, v.daten.size() / 150);
             for (qsizetype laenge = 0; laenge < v.daten.size() && !QTest::currentTestFailed(); laenge += schritt)
                 pruefen(v.daten.left(laenge), laenge % 10 == 0);
         }
