@@ -3,6 +3,7 @@
 // it is painted), and a 12-megapixel JPEG picked in the file list until its
 // preview is shown and convpre.tmp written. Limits: 200 ms and 300 ms.
 
+#include "Testfoto.h"
 #include "browser/Dateiauswahl.h"
 #include "browser/Dateiliste.h"
 #include "browser/Verzeichnisliste.h"
@@ -72,20 +73,6 @@ bool ordnerFuellen(const QString &ordner)
             return false;
     }
     return QDir().mkpath(ordner + QStringLiteral("/Unterordner"));
-}
-
-QImage fotoMalen(QSize groesse)
-{
-    QImage bild(groesse, QImage::Format_RGB32);
-    const double mx = groesse.width() / 2.0, my = groesse.height() / 2.0;
-    for (int y = 0; y < groesse.height(); ++y) {
-        auto *zeile = reinterpret_cast<QRgb *>(bild.scanLine(y));
-        for (int x = 0; x < groesse.width(); ++x) {
-            const int ring = int(127 + 127 * std::sin(std::hypot(x - mx, y - my) / 40.0));
-            zeile[x] = qRgb(x * 255 / groesse.width(), ring, y * 255 / groesse.height());
-        }
-    }
-    return bild;
 }
 
 } // namespace
