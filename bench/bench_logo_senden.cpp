@@ -136,7 +136,7 @@ int main(int argc, char **argv)
         const double cpuVorher = cpuSekunden();
         QElapsedTimer uhr;
         uhr.start();
-        const bool gesendet = mdlKommunikation::ObjektSenden(hex, "BMP", 0);
+        const bool gesendet = static_cast<bool>(mdlKommunikation::ObjektSenden(hex, "BMP", 0));
         Lauf lauf;
         lauf.wand = double(uhr.nsecsElapsed()) / 1e9;
         lauf.cpu = cpuSekunden() - cpuVorher;

@@ -6,7 +6,6 @@
 
 #include "logo/Bildanzeige.h"
 #include "logo/DisplaybildSeite.h"
-#include "logo/Logobefehle.h"
 #include "logo/mdlKonverter.h"
 #include "platform/Hauptfenster.h"
 #include "platform/Meldung.h"
@@ -33,8 +32,9 @@ void aufrufen(const std::function<void()> &f)
 
 } // namespace
 
-Dateiauswahl::Dateiauswahl(QWidget *fenster)
+Dateiauswahl::Dateiauswahl(QWidget *fenster, platform::Hauptfenster &hauptfenster)
     : QObject(fenster)
+    , hauptfenster_(hauptfenster)
 {
     Frame1 = new QGroupBox(QStringLiteral("Dateiauswahl"), fenster);
     benennen(Frame1, QStringLiteral("Frame1"), Frame1->title());
@@ -73,18 +73,19 @@ Dateiauswahl::Dateiauswahl(QWidget *fenster)
     connect(filDateien, &QListWidget::itemDoubleClicked, this, &Dateiauswahl::dateiDoppelklick);
     connect(filDateien, &Dateiliste::eingabeTaste, this, &Dateiauswahl::eingabeTaste);
 
-    // The drive list follows the folder.
-    dirVerzeichnis->setzePfad(platform::ProgrammOrdner());
+    // The lists start on the program's folder; the selected path stays
+    // empty until the user or the main window picks something.
+    {
+        const QSignalBlocker stumm(dirVerzeichnis);
+        dirVerzeichnis->setzePfad(platform::ProgrammOrdner());
+    }
+    ordnerZeigen(dirVerzeichnis->pfad());
 }
 
-void Dateiauswahl::verbinden(DisplaybildSeite &seite, QLabel *imgHintergrund)
+void Dateiauswahl::logoSeiteSetzen(DisplaybildSeite &seite, QLabel *imgHintergrund)
 {
     seite_ = &seite;
     imgHintergrund_ = imgHintergrund;
-    Logobefehle::Nachbarn &nachbarn = seite.befehle->nachbarn;
-    nachbarn.dateimusterSetzen = [this](const QString &muster) { filDateien->setzeMuster(muster); };
-    nachbarn.dateilisteAuffrischen = [this] { filDateien->aktualisieren(); };
-    nachbarn.dateilisteFokussieren = [this] { filDateien->setFocus(); };
 }
 
 QString Dateiauswahl::AuswahlPfad(const QString &ordner, const QString &dateiname)
@@ -95,8 +96,7 @@ QString Dateiauswahl::AuswahlPfad(const QString &ordner, const QString &dateinam
 
 void Dateiauswahl::AuswahlPfadSetzen()
 {
-    if (platform::Hauptfenster *fenster = platform::hauptfenster())
-        fenster->setzeAuswahlPfad(AuswahlPfad(filDateien->ordner(), filDateien->dateiname()));
+    hauptfenster_.setzeAuswahlPfad(AuswahlPfad(filDateien->ordner(), filDateien->dateiname()));
 }
 
 Dateiauswahl::Dateiart Dateiauswahl::DateiartVon(const QString &pfad)
@@ -112,9 +112,8 @@ Dateiauswahl::Dateiart Dateiauswahl::DateiartVon(const QString &pfad)
 
 void Dateiauswahl::VorschauAktualisieren()
 {
-    aufrufen(klingelton.abspielerSchliessen);
-    const platform::Hauptfenster *fenster = platform::hauptfenster();
-    const QString pfad = fenster ? fenster->auswahlPfad() : QString();
+    aufrufen(klingeltonvorschau.abspielerSchliessen);
+    const QString pfad = hauptfenster_.auswahlPfad();
     switch (DateiartVon(pfad)) {
     case Dateiart::Bild:
         bildVorschau(pfad);
@@ -122,8 +121,8 @@ void Dateiauswahl::VorschauAktualisieren()
     case Dateiart::Klingelton:
         if (seite_)
             seite_->cmdBmpSenden->setEnabled(true);
-        if (klingelton.vorschau)
-            klingelton.vorschau(pfad);
+        if (klingeltonvorschau.vorschau)
+            klingeltonvorschau.vorschau(pfad);
         break;
     case Dateiart::Nichts:
         vorschauLeeren();
@@ -177,30 +176,35 @@ void Dateiauswahl::laufwerkNichtVerfuegbar()
     if (drvPlatte->laufwerk() == ersatz)
         return;
     dirVerzeichnis->setzePfad(ersatz);
-    if (platform::Hauptfenster *fenster = platform::hauptfenster())
-        fenster->setzeAuswahlPfad(ersatz);
+    hauptfenster_.setzeAuswahlPfad(ersatz);
     drvPlatte->setzeLaufwerk(ersatz);
 }
 
 void Dateiauswahl::verzeichnisGewechselt(const QString &pfad)
 {
+    ordnerZeigen(pfad);
+    AuswahlPfadSetzen();
+}
+
+void Dateiauswahl::ordnerZeigen(const QString &pfad)
+{
     ordnerJeLaufwerk_.insert(Laufwerksliste::laufwerkVon(pfad), pfad);
     filDateien->setzeOrdner(pfad);
     // A folder on another volume (a mount point inside this one) takes the
     // drive list with it.
-    {
-        const QSignalBlocker stumm(drvPlatte);
-        drvPlatte->setzeLaufwerk(Laufwerksliste::laufwerkVon(pfad));
-    }
-    AuswahlPfadSetzen();
+    const QSignalBlocker stumm(drvPlatte);
+    drvPlatte->setzeLaufwerk(Laufwerksliste::laufwerkVon(pfad));
 }
 
-bool Dateiauswahl::klingeltonSeite() const { return klingelton.seiteSichtbar && klingelton.seiteSichtbar(); }
+bool Dateiauswahl::klingeltonSeite() const
+{
+    return klingeltonvorschau.seiteSichtbar && klingeltonvorschau.seiteSichtbar();
+}
 
 void Dateiauswahl::dateiDoppelklick()
 {
     if (klingeltonSeite())
-        aufrufen(klingelton.abspielen);
+        aufrufen(klingeltonvorschau.abspielen);
 }
 
 void Dateiauswahl::eingabeTaste()
@@ -208,7 +212,7 @@ void Dateiauswahl::eingabeTaste()
     if (!seite_ || !seite_->cmdBmpSenden->isEnabled())
         return;
     if (klingeltonSeite())
-        aufrufen(klingelton.abspielen);
+        aufrufen(klingeltonvorschau.abspielen);
     else if (seite_->frameBmp->isVisible())
         seite_->cmdBmpSenden->click();
 }

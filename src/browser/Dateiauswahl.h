@@ -13,6 +13,10 @@ class QGroupBox;
 class QLabel;
 class Verzeichnisliste;
 
+namespace platform {
+class Hauptfenster;
+}
+
 // The file browser of the main window: the frame "Dateiauswahl" (Frame1)
 // with the drive, folder and file lists, and the preview of the selected
 // file. The selected path is the main window's lblPfad; every change of it
@@ -21,7 +25,7 @@ class Verzeichnisliste;
 class Dateiauswahl final : public QObject {
     Q_OBJECT
 public:
-    explicit Dateiauswahl(QWidget *fenster);
+    Dateiauswahl(QWidget *fenster, platform::Hauptfenster &hauptfenster);
 
     QGroupBox *Frame1;
     Laufwerksliste *drvPlatte;
@@ -29,9 +33,10 @@ public:
     Dateiliste *filDateien;
     QLabel *imgLaden;
 
-    // What the ringtone tab adds to the browser. Each is optional: an empty
-    // one is skipped.
-    struct Klingelton {
+    // The ringtone tab's player and page, as the browser's preview and keys
+    // use them. Set by the main window where it wires its tabs; an empty
+    // function is skipped.
+    struct Klingeltonvorschau {
         // The ringtone page is showing (its frame frameMidi is visible).
         std::function<bool()> seiteSichtbar;
         // The player's "Close", at the start of every preview.
@@ -41,11 +46,11 @@ public:
         // Double click or Enter on the ringtone page: play it.
         std::function<void()> abspielen;
     };
-    Klingelton klingelton;
+    Klingeltonvorschau klingeltonvorschau;
 
-    // Ties the preview to the logo tab's controls and the file list to its
-    // commands. imgHintergrund holds the light grey that blanks the preview.
-    void verbinden(DisplaybildSeite &seite, QLabel *imgHintergrund);
+    // The logo tab's controls the preview shows in and the send button it
+    // enables. imgHintergrund holds the light grey that blanks the preview.
+    void logoSeiteSetzen(DisplaybildSeite &seite, QLabel *imgHintergrund);
 
     // The selected path from the lists: the file list's folder, a separator
     // unless the folder ends with one, and the selected file's name (none
@@ -65,6 +70,7 @@ public:
 private:
     void laufwerkGewechselt(const QString &wurzel);
     void verzeichnisGewechselt(const QString &pfad);
+    void ordnerZeigen(const QString &pfad);
     void dateiDoppelklick();
     void eingabeTaste();
     bool klingeltonSeite() const;
@@ -72,6 +78,7 @@ private:
     void bildVorschau(const QString &pfad);
     void vorschauLeeren();
 
+    platform::Hauptfenster &hauptfenster_;
     DisplaybildSeite *seite_ = nullptr;
     QLabel *imgHintergrund_ = nullptr;
     // The folder last shown on each drive, where a change of drive returns to.

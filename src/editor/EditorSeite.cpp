@@ -62,7 +62,7 @@ QToolButton *werkzeug(QWidget *eltern, const QString &name, const QString &besch
 }
 
 // A colour button shows its colour as its face.
-QToolButton *farbknopf(QWidget *eltern, const QString &name, const QString &tipp, QColor gesicht)
+QToolButton *neuerFarbknopf(QWidget *eltern, const QString &name, const QString &tipp, QColor gesicht)
 {
     auto *knopf = new QToolButton(eltern);
     knopf->setText(tipp);
@@ -89,8 +89,9 @@ QLabel *halter(QWidget *eltern, const QString &name)
 
 } // namespace
 
-EditorSeite::EditorSeite(QWidget *fenster)
+EditorSeite::EditorSeite(QWidget *fenster, platform::Hauptfenster &hauptfenster)
     : QObject(fenster)
+    , hauptfenster_(hauptfenster)
 {
     frameBmpEditor = new QGroupBox(fenster);
     benennen(frameBmpEditor, QStringLiteral("frameBmpEditor"), QStringLiteral("Bildeditor"));
@@ -176,11 +177,11 @@ void EditorSeite::farbenBauen()
     platzieren(frameEditorFarben, 2085, 3750, 2250, 1890);
 
     // Faces as designed; the blue face is darker than the blue it draws with.
-    optFarbeSchwarz = farbknopf(frameEditorFarben, QStringLiteral("optFarbeSchwarz"), QStringLiteral("Schwarz"), Qt::black);
-    optFarbeWeiß = farbknopf(frameEditorFarben, QStringLiteral("optFarbeWeiß"), QStringLiteral("Weiss"), Qt::white);
-    optFarbeRot = farbknopf(frameEditorFarben, QStringLiteral("optFarbeRot"), QStringLiteral("Rot"), QColor(255, 0, 0));
-    optFarbeGrün = farbknopf(frameEditorFarben, QStringLiteral("optFarbeGrün"), QStringLiteral("Grün"), QColor(0, 255, 0));
-    optFarbeBlau = farbknopf(frameEditorFarben, QStringLiteral("optFarbeBlau"), QStringLiteral("Blau"), QColor(0, 0, 192));
+    optFarbeSchwarz = neuerFarbknopf(frameEditorFarben, QStringLiteral("optFarbeSchwarz"), QStringLiteral("Schwarz"), Qt::black);
+    optFarbeWeiß = neuerFarbknopf(frameEditorFarben, QStringLiteral("optFarbeWeiß"), QStringLiteral("Weiss"), Qt::white);
+    optFarbeRot = neuerFarbknopf(frameEditorFarben, QStringLiteral("optFarbeRot"), QStringLiteral("Rot"), QColor(255, 0, 0));
+    optFarbeGrün = neuerFarbknopf(frameEditorFarben, QStringLiteral("optFarbeGrün"), QStringLiteral("Grün"), QColor(0, 255, 0));
+    optFarbeBlau = neuerFarbknopf(frameEditorFarben, QStringLiteral("optFarbeBlau"), QStringLiteral("Blau"), QColor(0, 0, 192));
     optFarbeSchwarz->setChecked(true);
     int links = 120;
     for (QToolButton *knopf : {optFarbeSchwarz, optFarbeWeiß, optFarbeRot, optFarbeGrün, optFarbeBlau}) {
@@ -292,4 +293,21 @@ void EditorSeite::halterBauen()
     weiss.fill(Qt::white);
     imgEditorHGweiss->setPixmap(weiss);
     imgEditorHGweiss->resize(3, 3);
+}
+
+QToolButton *EditorSeite::farbknopf(platform::Farbe farbe) const
+{
+    switch (farbe) {
+    case platform::Farbe::Schwarz:
+        return optFarbeSchwarz;
+    case platform::Farbe::Weiss:
+        return optFarbeWeiß;
+    case platform::Farbe::Rot:
+        return optFarbeRot;
+    case platform::Farbe::Gruen:
+        return optFarbeGrün;
+    case platform::Farbe::Blau:
+        return optFarbeBlau;
+    }
+    return optFarbeWeiß;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Modelle.h"
+
 #include <QObject>
 
 #include <array>
@@ -12,6 +14,10 @@ class QScrollBar;
 class QToolButton;
 class QWidget;
 
+namespace platform {
+class Hauptfenster;
+}
+
 // The controls of the tab "Bildeditor" on the main window: the frame
 // frameBmpEditor with the canvas, the logo preview, the colours and brush
 // width, the drawing tools and the command column, and the hidden picture
@@ -20,7 +26,7 @@ class QWidget;
 class EditorSeite final : public QObject {
     Q_OBJECT
 public:
-    explicit EditorSeite(QWidget *fenster);
+    EditorSeite(QWidget *fenster, platform::Hauptfenster &hauptfenster);
 
     QGroupBox *frameBmpEditor;
     QLabel *picEdit;
@@ -73,6 +79,9 @@ public:
     // the undo steps, the grid, and "Bilder anpassen" ticked.
     void EditorBetreten();
 
+    // The colour button of a colour.
+    QToolButton *farbknopf(platform::Farbe farbe) const;
+
     // A screen that does not run at 96 dpi: the editor takes no input and
     // says why on its canvas.
     void wegenSchriftgroesseSperren();
@@ -84,4 +93,6 @@ private:
     void formenBauen();
     void befehleBauen();
     void halterBauen();
+
+    platform::Hauptfenster &hauptfenster_;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 
 #include <functional>
 
@@ -18,6 +19,24 @@ struct Fortschritt {
     std::function<void(int)> setzeWert;
 };
 
+// How a transfer ended. On failure `text` is the message for the user (title
+// "zevizizaz", exclamation icon, OK); the caller shows it.
+struct Sendeergebnis {
+    enum class Fehler {
+        Keiner,
+        // "at+cmee=1" or "at+cmee=0" failed.
+        Fehlerberichte,
+        // A block's header was not answered with the data prompt.
+        Blockkopf,
+        // A block's digits were not taken.
+        Blockdaten,
+    };
+    Fehler fehler = Fehler::Keiner;
+    QString text;
+
+    explicit operator bool() const { return fehler == Fehler::Keiner; }
+};
+
 // Two upper-case hex digits per byte, first byte first.
 QByteArray TextZuHex(const QByteArray &bytes);
 
@@ -26,9 +45,10 @@ int BlockAnzahl(qsizetype hexLaenge);
 
 // Sends the hex text as object `typ` ("BMP" or "MID") into `slot`: extended
 // error reports on, every block announced by its header and sent with
-// Ctrl-Z, reports off again. The first failure is shown to the user in a
-// message box and ends the transfer with false; nothing is reset then.
-bool ObjektSenden(const QByteArray &hex, const QByteArray &typ, int slot, const Fortschritt &fortschritt = {});
+// Ctrl-Z, reports off again. The first failure ends the transfer; nothing
+// is reset then.
+Sendeergebnis ObjektSenden(const QByteArray &hex, const QByteArray &typ, int slot,
+                           const Fortschritt &fortschritt = {});
 
 // The block-write command that deletes the object, CR included, e.g.
 // AT^KBNW="BMP",0,0. Callers send it and await the reply themselves.

@@ -14,7 +14,6 @@ namespace {
 platform::SerialPort *g_port = nullptr;
 
 constexpr int MaxVersuche = 3;
-constexpr char StrgZ = '\x1a';
 const QByteArray CmeFehler = QByteArrayLiteral("+CME ERROR:");
 
 // Final result codes, compared with the last five characters of an attempt.

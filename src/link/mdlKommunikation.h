@@ -10,6 +10,9 @@ class SerialPort;
 // operations every phone conversation is made of.
 namespace mdlKommunikation {
 
+// Ends a block of data, and a pending data entry in the reset.
+inline constexpr char StrgZ = '\x1a';
+
 // The program's port. The channel does not own it. Null means no port: every
 // operation then behaves as on a closed port.
 void setzePort(platform::SerialPort *port);

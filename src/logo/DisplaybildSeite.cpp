@@ -38,7 +38,7 @@ QToolButton *bildKnopf(QWidget *eltern, const QString &name, const QString &besc
 
 } // namespace
 
-DisplaybildSeite::DisplaybildSeite(QWidget *fenster)
+DisplaybildSeite::DisplaybildSeite(QWidget *fenster, platform::Hauptfenster &hauptfenster)
     : QObject(fenster)
 {
     vorschauRahmenBauen(fenster);
@@ -59,7 +59,7 @@ DisplaybildSeite::DisplaybildSeite(QWidget *fenster)
     connect(&leinwand, &platform::Raster::geaendert, pic2,
             [this, &leinwand] { pic2->setPixmap(QPixmap::fromImage(leinwand.bild())); });
 
-    befehle = new Logobefehle(*this);
+    befehle = new Logobefehle(*this, hauptfenster);
     befehleVerbinden();
 }
 

@@ -8,6 +8,10 @@ class QGroupBox;
 class QLabel;
 class QToolButton;
 
+namespace platform {
+class Hauptfenster;
+}
+
 // The controls of the tab "Displaybild" on the main window: the preview
 // frame with "Bilder anpassen", the frame "Telefon" with the phone's logo and
 // its commands, the send button (shared with the ringtone tab) and the hidden
@@ -15,7 +19,7 @@ class QToolButton;
 class DisplaybildSeite final : public QObject {
     Q_OBJECT
 public:
-    explicit DisplaybildSeite(QWidget *fenster);
+    DisplaybildSeite(QWidget *fenster, platform::Hauptfenster &hauptfenster);
 
     QGroupBox *frameBmpVorschau;
     QLabel *imgVorschauUser;

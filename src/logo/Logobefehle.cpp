@@ -6,7 +6,8 @@
 
 #include "link/ObjektLesen.h"
 #include "link/ObjektSenden.h"
-#include "link/Uebertragungsfehler.h"
+#include "link/Telefonvorgang.h"
+#include "link/Vorgangshilfen.h"
 #include "link/mdlKommunikation.h"
 #include "platform/Dateidialog.h"
 #include "platform/Hauptfenster.h"
@@ -24,7 +25,6 @@ using namespace platform::Meldung;
 
 namespace {
 
-const QString Titel = QStringLiteral("zevizizaz");
 const QString TitelLaden = QStringLiteral("zevizizaz - Bild laden");
 const QString TitelLoeschen = QStringLiteral("zevizizaz - Bild löschen");
 const QString TitelSichern = QStringLiteral("zevizizaz - Bild sichern");
@@ -32,23 +32,20 @@ const QString Geladen = QStringLiteral("geladen");
 
 constexpr float LeseTimeout = 3.5f;
 constexpr float LoeschTimeout = 1.0f;
-// The status bar's range while a read waits (the animation wraps before it).
-constexpr int LeseFortschrittMaximum = 150;
 
 const QByteArray TypBild = QByteArrayLiteral("BMP");
 const QByteArray TypKlingelton = QByteArrayLiteral("MID");
+
+const QString Uebertragen = QStringLiteral("Daten werden übertragen...");
 
 const QString Ratschlag = QStringLiteral(
     "Sollte dieser Fehler mehrfach auftreten, obwohl die Verbindung zum Telefon besteht und die übertragene Datei "
     "für das Telefon geeignet ist, schalten Sie das Telefon bitte einmal aus und wieder ein und starten das "
     "Programm neu.");
 
-void hinweis(const QString &text, const QString &titel = Titel)
-{
-    zeigen(text, Symbol::Information, Knoepfe::Ok, titel);
-}
-
-void fehler(const QString &text) { zeigen(text, Symbol::Ausrufezeichen, Knoepfe::Ok, Titel); }
+using Anzeige = Telefonvorgang::Anzeige;
+using vorgang::Fehler;
+using vorgang::Hinweis;
 
 void aufrufen(const std::function<void()> &f)
 {
@@ -56,111 +53,32 @@ void aufrufen(const std::function<void()> &f)
         f();
 }
 
-// The status line of one phone operation: text and bar shown from the start,
-// hidden again (and the animation stopped) on every path out.
-class Statuszeile {
-public:
-    enum class Art { Uebertragung, Lesen };
-
-    Statuszeile(const QString &text, Art art)
-    {
-        platform::Hauptfenster *fenster = platform::hauptfenster();
-        if (!fenster)
-            return;
-        if (art == Art::Lesen)
-            fenster->setzeFortschrittMaximum(LeseFortschrittMaximum);
-        fenster->setzeFortschritt(0);
-        fenster->fortschrittZeigen();
-        fenster->statusZeigen(text);
-        if (art == Art::Lesen)
-            fenster->animationStarten();
-    }
-    ~Statuszeile() { verbergen(); }
-    Statuszeile(const Statuszeile &) = delete;
-    Statuszeile &operator=(const Statuszeile &) = delete;
-
-    void verbergen()
-    {
-        platform::Hauptfenster *fenster = platform::hauptfenster();
-        if (!aktiv_ || !fenster)
-            return;
-        aktiv_ = false;
-        fenster->animationAnhalten();
-        fenster->fortschrittVerbergen();
-        fenster->statusVerbergen();
-    }
-
-private:
-    bool aktiv_ = true;
-};
-
-// Ends an operation's display before its closing message, as the user sees
-// the window usable again when the message comes.
-void abschliessen(Statuszeile &status, platform::FensterSperre &sperre)
+// The transfer itself; a failure is told with its message, then the advice.
+bool uebertragen(Telefonvorgang &ablauf, const QByteArray &daten, const QByteArray &typ, int slot)
 {
-    status.verbergen();
-    sperre.aufheben();
-}
-
-mdlKommunikation::Fortschritt fortschrittsanzeige()
-{
-    return {[](int maximum) {
-                if (platform::Hauptfenster *fenster = platform::hauptfenster())
-                    fenster->setzeFortschrittMaximum(maximum);
-            },
-            [](int wert) {
-                if (platform::Hauptfenster *fenster = platform::hauptfenster())
-                    fenster->setzeFortschritt(wert);
-            }};
-}
-
-QString auswahlPfad()
-{
-    const platform::Hauptfenster *fenster = platform::hauptfenster();
-    return fenster ? fenster->auswahlPfad() : QString();
-}
-
-enum class Lesefehler { Keiner, Oeffnen, ZuGross, Leer };
-
-// The file to send, whole; at most the size limit is read.
-Lesefehler dateiLesen(const QString &pfad, QByteArray &daten)
-{
-    QFile datei(pfad);
-    if (pfad.isEmpty() || !datei.open(QIODevice::ReadOnly))
-        return Lesefehler::Oeffnen;
-    daten = datei.read(Logobefehle::Groessengrenze);
-    if (daten.size() >= Logobefehle::Groessengrenze)
-        return Lesefehler::ZuGross;
-    // A read that stopped short of the end is a failed read.
-    if (!datei.atEnd() || datei.error() != QFileDevice::NoError)
-        return Lesefehler::Oeffnen;
-    // An empty file would be "sent" as no block at all and reported as a success.
-    if (daten.isEmpty())
-        return Lesefehler::Leer;
-    return Lesefehler::Keiner;
-}
-
-QString lesefehlerText(const QString &pfad)
-{
-    return QStringLiteral("Die Datei \"%1\" konnte nicht gelesen werden.").arg(QDir::toNativeSeparators(pfad));
+    QFile::remove(mdlKonverter::LogoDatei());
+    const mdlKommunikation::Sendeergebnis ergebnis =
+        mdlKommunikation::ObjektSenden(mdlKommunikation::TextZuHex(daten), typ, slot, ablauf.fortschritt());
+    if (!ergebnis)
+        Fehler(ergebnis.text);
+    ablauf.abschliessen();
+    if (!ergebnis)
+        Hinweis(Ratschlag);
+    return static_cast<bool>(ergebnis);
 }
 
 // Replaces the target only once all of it is written, so a failure keeps it.
-bool dateiKopieren(const QString &quelle, const QString &ziel, QString &fehlertext)
+bool dateiKopieren(const QString &quelle, const QString &ziel)
 {
     QFile ein(quelle);
-    if (!ein.open(QIODevice::ReadOnly)) {
-        fehlertext = lesefehlerText(quelle);
+    const QByteArray inhalt = ein.open(QIODevice::ReadOnly) ? ein.readAll() : QByteArray();
+    if (!ein.isOpen() || ein.error() != QFileDevice::NoError) {
+        Fehler(vorgang::DateiFehlerText({vorgang::Dateiinhalt::Fehler::Unlesbar}, quelle));
         return false;
     }
-    const QByteArray inhalt = ein.readAll();
     QSaveFile aus(ziel);
-    if (ein.error() != QFileDevice::NoError) {
-        fehlertext = lesefehlerText(quelle);
-        return false;
-    }
     if (!aus.open(QIODevice::WriteOnly) || aus.write(inhalt) != inhalt.size() || !aus.commit()) {
-        fehlertext = mdlKommunikation::SchreibFehlerText(mdlKommunikation::SchreibErgebnis::DateiFehler, ziel);
+        vorgang::SchreibfehlerZeigen(ziel);
         return false;
     }
     return true;
@@ -168,9 +86,10 @@ bool dateiKopieren(const QString &quelle, const QString &ziel, QString &fehlerte
 
 } // namespace
 
-Logobefehle::Logobefehle(DisplaybildSeite &seite)
+Logobefehle::Logobefehle(DisplaybildSeite &seite, platform::Hauptfenster &fenster)
     : QObject(&seite)
     , seite_(seite)
+    , fenster_(fenster)
 {
 }
 
@@ -180,26 +99,24 @@ void Logobefehle::BilderAnpassenGeklickt()
 {
     if (nachbarn.dateimusterSetzen)
         nachbarn.dateimusterSetzen(DisplaybildSeite::dateimuster(seite_.chkBmpKonv->isChecked()));
-    if (platform::Hauptfenster *fenster = platform::hauptfenster())
-        fenster->setzeAuswahlPfad(QString());
+    fenster_.setzeAuswahlPfad(QString());
 }
 
 void Logobefehle::BildLesen()
 {
-    platform::FensterSperre sperre;
+    Telefonvorgang ablauf(&fenster_, Anzeige::Lesen, QStringLiteral("Bild wird eingelesen..."));
     const QByteArray befehl = mdlKommunikation::ObjektLeseBefehl(TypBild, 0);
     mdlKommunikation::BefehlSenden(befehl);
-    Statuszeile status(QStringLiteral("Bild wird eingelesen..."), Statuszeile::Art::Lesen);
 
     QByteArray antwort;
     if (!mdlKommunikation::AntwortHolen(antwort, befehl, LeseTimeout)) {
-        uebertragungsfehler::Zeigen(befehl);
+        vorgang::UebertragungsfehlerZeigen(befehl);
         return;
     }
     if (antwort.isEmpty()) {
-        abschliessen(status, sperre);
+        ablauf.abschliessen();
         logoGelesen_.clear();
-        hinweis(QStringLiteral("Es ist kein Bild im Telefon gespeichert"), TitelLaden);
+        Hinweis(QStringLiteral("Es ist kein Bild im Telefon gespeichert"), TitelLaden);
         leeresDisplayZeigen();
         return;
     }
@@ -207,8 +124,8 @@ void Logobefehle::BildLesen()
     // leaves the logo read before (file, picture and flag) as it was.
     const auto ergebnis = mdlKommunikation::BildDateiSchreiben(antwort, BildTempDatei());
     if (ergebnis != mdlKommunikation::SchreibErgebnis::Geschrieben) {
-        abschliessen(status, sperre);
-        fehler(mdlKommunikation::SchreibFehlerText(ergebnis, BildTempDatei()));
+        ablauf.abschliessen();
+        Fehler(mdlKommunikation::SchreibFehlerText(ergebnis, BildTempDatei()));
         return;
     }
     if (!Bildanzeige::DateiZeigen(seite_.picLoad, BildTempDatei()))
@@ -222,14 +139,14 @@ void Logobefehle::BildLoeschen()
                TitelLoeschen, Antwort::Nein)
         != Antwort::Ja)
         return;
-    platform::FensterSperre sperre;
+    Telefonvorgang ablauf(&fenster_);
     const QByteArray befehl = mdlKommunikation::ObjektLoeschBefehl(TypBild, 0);
     mdlKommunikation::BefehlSenden(befehl);
     QByteArray antwort;
     if (mdlKommunikation::AntwortHolen(antwort, befehl, LoeschTimeout))
         leeresDisplayZeigen();
     else
-        uebertragungsfehler::Zeigen(befehl);
+        vorgang::UebertragungsfehlerZeigen(befehl);
 }
 
 void Logobefehle::BildSpeichern()
@@ -241,7 +158,7 @@ void Logobefehle::BildSpeichern()
     aufruf.startOrdner = platform::ProgrammOrdner() + QLatin1Char('/');
     const QString ziel = platform::Dateidialog::zeigen(aufruf);
     if (ziel.isEmpty()) {
-        hinweis(QStringLiteral("Speichern abgebrochen"), TitelSichern);
+        Hinweis(QStringLiteral("Speichern abgebrochen"), TitelSichern);
         return;
     }
     if (logoGelesen_.isEmpty())
@@ -249,12 +166,9 @@ void Logobefehle::BildSpeichern()
     // No logo in the phone: the read has said so.
     if (logoGelesen_ != Geladen)
         return;
-    QString fehlertext;
-    if (!dateiKopieren(BildTempDatei(), ziel, fehlertext)) {
-        fehler(fehlertext);
+    if (!dateiKopieren(BildTempDatei(), ziel))
         return;
-    }
-    hinweis(QStringLiteral("Bild gespeichert"), TitelSichern);
+    Hinweis(QStringLiteral("Bild gespeichert"), TitelSichern);
     aufrufen(nachbarn.dateilisteAuffrischen);
 }
 
@@ -275,46 +189,31 @@ bool Logobefehle::istLogo() const
 
 void Logobefehle::logoSenden()
 {
-    platform::FensterSperre sperre;
-    Statuszeile status(QStringLiteral("Daten werden übertragen..."), Statuszeile::Art::Uebertragung);
+    Telefonvorgang ablauf(&fenster_, Anzeige::Uebertragung, Uebertragen);
 
     const bool anpassen = seite_.chkBmpKonv->isChecked();
     QString fehlertext;
     if (anpassen && !mdlKonverter::LogoUmwandeln(&fehlertext)) {
-        abschliessen(status, sperre);
-        fehler(fehlertext);
+        ablauf.abschliessen();
+        Fehler(fehlertext);
         return;
     }
-    const QString datei = anpassen ? mdlKonverter::LogoDatei() : auswahlPfad();
-    QByteArray daten;
-    switch (dateiLesen(datei, daten)) {
-    case Lesefehler::Keiner:
-        break;
-    case Lesefehler::ZuGross:
-        abschliessen(status, sperre);
-        hinweis(QStringLiteral("Das gewählte Bild ist zu groß"));
-        return;
-    case Lesefehler::Oeffnen:
-        abschliessen(status, sperre);
-        fehler(lesefehlerText(datei));
-        return;
-    case Lesefehler::Leer:
-        abschliessen(status, sperre);
-        fehler(QStringLiteral("Die Datei \"%1\" ist leer und wurde nicht übertragen.")
-                   .arg(QDir::toNativeSeparators(datei)));
+    const QString datei = anpassen ? mdlKonverter::LogoDatei() : fenster_.auswahlPfad();
+    const vorgang::Dateiinhalt inhalt = vorgang::DateiLesen(datei, vorgang::LogoGrenze);
+    if (inhalt.fehler != vorgang::Dateiinhalt::Fehler::Keiner) {
+        ablauf.abschliessen();
+        Fehler(vorgang::DateiFehlerText(inhalt, datei));
         return;
     }
-    QFile::remove(mdlKonverter::LogoDatei());
-
-    const bool gesendet = mdlKommunikation::ObjektSenden(mdlKommunikation::TextZuHex(daten), TypBild, 0,
-                                                         fortschrittsanzeige());
-    abschliessen(status, sperre);
-    if (!gesendet) {
-        hinweis(Ratschlag);
+    if (inhalt.laenger) {
+        ablauf.abschliessen();
+        Hinweis(QStringLiteral("Das gewählte Bild ist zu groß"));
         return;
     }
+    if (!uebertragen(ablauf, inhalt.daten, TypBild, 0))
+        return;
     // The picture as the user picked it, not conv.bmp.
-    if (!Bildanzeige::DateiZeigen(seite_.picLoad, auswahlPfad()))
+    if (!Bildanzeige::DateiZeigen(seite_.picLoad, fenster_.auswahlPfad()))
         leeresDisplayZeigen();
 }
 
@@ -323,17 +222,11 @@ void Logobefehle::klingeltonSenden()
     // The ringtone tab supplies its file and slot; until it does, nothing is sent.
     if (!nachbarn.klingeltonLesen)
         return;
-    platform::FensterSperre sperre;
-    Statuszeile status(QStringLiteral("Daten werden übertragen..."), Statuszeile::Art::Uebertragung);
-    const std::optional<Klingelton> klingelton = nachbarn.klingeltonLesen();
-    if (!klingelton)
+    Telefonvorgang ablauf(&fenster_, Anzeige::Uebertragung, Uebertragen);
+    const std::optional<Klingeltonsendung> sendung = nachbarn.klingeltonLesen();
+    if (!sendung)
         return;
-    QFile::remove(mdlKonverter::LogoDatei());
-    const bool gesendet = mdlKommunikation::ObjektSenden(mdlKommunikation::TextZuHex(klingelton->daten),
-                                                         TypKlingelton, klingelton->slot, fortschrittsanzeige());
-    abschliessen(status, sperre);
-    if (!gesendet)
-        hinweis(Ratschlag);
+    uebertragen(ablauf, sendung->daten, TypKlingelton, sendung->slot);
 }
 
 void Logobefehle::leeresDisplayZeigen()

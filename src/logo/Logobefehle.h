@@ -9,6 +9,10 @@
 
 class DisplaybildSeite;
 
+namespace platform {
+class Hauptfenster;
+}
+
 // The commands of the tab "Displaybild": "Bilder anpassen", read, delete and
 // save the phone's logo, and the send shared with the ringtone tab and the
 // editor. Each phone operation disables the main window and gives it back on
@@ -16,16 +20,16 @@ class DisplaybildSeite;
 class Logobefehle final : public QObject {
     Q_OBJECT
 public:
-    explicit Logobefehle(DisplaybildSeite &seite);
+    Logobefehle(DisplaybildSeite &seite, platform::Hauptfenster &fenster);
 
     // What a ringtone send takes: the bytes to send and the slot.
-    struct Klingelton {
+    struct Klingeltonsendung {
         QByteArray daten;
         int slot = 0;
     };
 
-    // The parts of other subsystems the commands use. Each is optional: an
-    // empty one is skipped.
+    // The parts of other subsystems the commands use, set by the main window
+    // where it wires its tabs. An empty one is skipped.
     struct Nachbarn {
         // The file list: a new pattern (the list is read anew), read anew, focus.
         std::function<void(const QString &muster)> dateimusterSetzen;
@@ -38,7 +42,7 @@ public:
         // The ringtone branch of the send: the file's bytes and the slot, or
         // nothing (after the ringtone tab has told the user why). Without it
         // the ringtone tab sends nothing.
-        std::function<std::optional<Klingelton>()> klingeltonLesen;
+        std::function<std::optional<Klingeltonsendung>()> klingeltonLesen;
     };
     Nachbarn nachbarn;
 
@@ -59,9 +63,6 @@ public:
 
     static QString BildTempDatei();
 
-    // Files of this size or larger are not sent.
-    static constexpr qint64 Groessengrenze = 10000;
-
 private:
     bool istLogo() const;
     void logoSenden();
@@ -69,5 +70,6 @@ private:
     void leeresDisplayZeigen();
 
     DisplaybildSeite &seite_;
+    platform::Hauptfenster &fenster_;
     QString logoGelesen_;
 };

@@ -3,6 +3,7 @@
 #include "cDIBSection.h"
 #include "cDIBSectionSave.h"
 
+#include "platform/Modelle.h"
 #include "platform/ProgrammOrdner.h"
 #include "platform/Raster.h"
 #include "platform/Telefontyp.h"
@@ -33,20 +34,10 @@ QSize decodierGroesse(QSize rechteck) { return (rechteck * 2).expandedTo(QSize(1
 
 QSize Zeichenrechteck(qint32 telefontyp)
 {
-    switch (telefontyp) {
-    case 1:
-        return {98, 27};
-    case 2:
-    case 3:
-        return {102, 22};
-    case 4:
-        return {102, 44};
-    case 5:
-        return {102, 47};
-    default:
-        // No model: the canvas keeps pic2's design size (15 × 11 inside its border).
-        return {14, 10};
-    }
+    if (const platform::Modell *modell = platform::ModellFuer(telefontyp))
+        return modell->zeichenrechteck();
+    // No model: the canvas keeps pic2's design size (15 × 11 inside its border).
+    return {14, 10};
 }
 
 QSize LeinwandGroesse(qint32 telefontyp)

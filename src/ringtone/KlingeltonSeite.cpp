@@ -56,8 +56,9 @@ QToolButton *playerKnopf(QWidget *eltern, const QString &name, const QString &be
 
 } // namespace
 
-KlingeltonSeite::KlingeltonSeite(QWidget *fenster)
+KlingeltonSeite::KlingeltonSeite(QWidget *fenster, platform::Hauptfenster &hauptfenster)
     : QObject(fenster)
+    , hauptfenster_(hauptfenster)
 {
     frameMidi = new QGroupBox(QStringLiteral("Telefon"), fenster);
     benennen(frameMidi, QStringLiteral("frameMidi"), frameMidi->title());

@@ -10,6 +10,10 @@ class QScrollBar;
 class QToolButton;
 class QWidget;
 
+namespace platform {
+class Hauptfenster;
+}
+
 // The controls of the tab "Klingeltöne" on the main window: the frame
 // "Telefon" (frameMidi) with the ringer settings, the ringer options and the
 // ringtone slots, and the preview frame with the player. It builds them on
@@ -17,7 +21,7 @@ class QWidget;
 class KlingeltonSeite final : public QObject {
     Q_OBJECT
 public:
-    explicit KlingeltonSeite(QWidget *fenster);
+    KlingeltonSeite(QWidget *fenster, platform::Hauptfenster &hauptfenster);
 
     QGroupBox *frameMidi;
     QScrollBar *vscrlTyp;
@@ -63,4 +67,6 @@ private:
     void optionenBauen();
     void speicherBauen();
     void vorschauBauen(QWidget *fenster);
+
+    platform::Hauptfenster &hauptfenster_;
 };

@@ -6,7 +6,7 @@
 
 #include "link/mdlKommunikation.h"
 #include "platform/QtSerialPort.h"
-#include "platform/Telefontyp.h"
+#include "platform/Modelle.h"
 #include "settings/frmEinstellungen.h"
 
 #include <QCoreApplication>
@@ -19,7 +19,7 @@ namespace {
 // port; a main window already loaded waits hidden until it finds the phone.
 void nachSpeichernImPortDialog()
 {
-    if (Telefontyp != 0 && frmBmpMid::geladen())
+    if (platform::AktuellesModell() && frmBmpMid::geladen())
         frmBmpMid::instanz().hide();
     else
         frmStart::entladen();

@@ -11,14 +11,15 @@
 #include "browser/Laufwerksliste.h"
 #include "browser/Verzeichnisliste.h"
 #include "editor/EditorSeite.h"
+#include "link/Telefonvorgang.h"
 #include "link/mdlKommunikation.h"
 #include "logo/DisplaybildSeite.h"
 #include "logo/Logobefehle.h"
 #include "platform/Hintergrund.h"
+#include "platform/Modelle.h"
 #include "platform/Programmende.h"
 #include "platform/ProgrammOrdner.h"
 #include "platform/Steuerelemente.h"
-#include "platform/Telefontyp.h"
 #include "platform/Twips.h"
 #include "ringtone/KlingeltonSeite.h"
 #include "settings/frmEinstellungen.h"
@@ -108,15 +109,12 @@ frmBmpMid::frmBmpMid(QWidget *parent)
     bauen();
     laden();
 
-    platform::setzeHauptfenster(this);
     // Keyboard preview: the window sees Escape and F1 before its controls.
     qApp->installEventFilter(this);
 }
 
 frmBmpMid::~frmBmpMid()
 {
-    if (platform::hauptfenster() == this)
-        platform::setzeHauptfenster(nullptr);
     if (g_hauptfenster == this)
         g_hauptfenster = nullptr;
 }
@@ -131,10 +129,10 @@ void frmBmpMid::bauen()
         TabStr1_->addTab(new QWidget, tab);
     platzieren(TabStr1_, 120, 120, 8895, 6300);
 
-    dateiauswahl_ = new Dateiauswahl(this);
-    displaybild_ = new DisplaybildSeite(this);
-    klingeltoene_ = new KlingeltonSeite(this);
-    editor_ = new EditorSeite(this);
+    dateiauswahl_ = new Dateiauswahl(this, *this);
+    displaybild_ = new DisplaybildSeite(this, *this);
+    klingeltoene_ = new KlingeltonSeite(this, *this);
+    editor_ = new EditorSeite(this, *this);
 
     telefonBilderBauen();
     knoepfeBauen();
@@ -152,37 +150,37 @@ void frmBmpMid::bauen()
     imgHintergrund_->adjustSize();
     imgHintergrund_->hide();
 
-    // The browser's preview and the logo commands reach each other and the other tabs here.
-    displaybild_->imgHintergrund = imgHintergrund_;
-    dateiauswahl_->verbinden(*displaybild_, imgHintergrund_);
-    displaybild_->befehle->nachbarn.editorSichtbar = [this] { return editor_->frameBmpEditor->isVisible(); };
-    dateiauswahl_->klingelton.seiteSichtbar = [this] { return klingeltoene_->frameMidi->isVisible(); };
-    dateiauswahl_->klingelton.abspielerSchliessen = [this] { klingeltoene_->AbspielerSchliessen(); };
-
+    tabsVerbinden();
     connect(TabStr1_, &QTabWidget::currentChanged, this, &frmBmpMid::tabWechseln);
+}
+
+// Every way one tab's code reaches another's, in one place.
+void frmBmpMid::tabsVerbinden()
+{
+    displaybild_->imgHintergrund = imgHintergrund_;
+    dateiauswahl_->logoSeiteSetzen(*displaybild_, imgHintergrund_);
+
+    Logobefehle::Nachbarn &logo = displaybild_->befehle->nachbarn;
+    Dateiliste *dateien = dateiauswahl_->filDateien;
+    logo.dateimusterSetzen = [dateien](const QString &muster) { dateien->setzeMuster(muster); };
+    logo.dateilisteAuffrischen = [dateien] { dateien->aktualisieren(); };
+    logo.dateilisteFokussieren = [dateien] { dateien->setFocus(); };
+    logo.editorSichtbar = [this] { return editor_->frameBmpEditor->isVisible(); };
+
+    Dateiauswahl::Klingeltonvorschau &vorschau = dateiauswahl_->klingeltonvorschau;
+    vorschau.seiteSichtbar = [this] { return klingeltoene_->frameMidi->isVisible(); };
+    vorschau.abspielerSchliessen = [this] { klingeltoene_->AbspielerSchliessen(); };
 }
 
 void frmBmpMid::telefonBilderBauen()
 {
-    struct Telefon {
-        const char *name;
-        const char *modell;
-        const char *bild;
-        int breite;
-        int hoehe;
-    };
-    static constexpr Telefon telefone[] = {
-        {"imgR10", "R10", "telefon_r10.png", 765, 2310},   {"imgP60", "P60a", "telefon_p60a.png", 810, 2280},
-        {"imgN60", "N60a", "telefon_n60a.png", 915, 2280}, {"imgT60", "T60a", "telefon_t60a.png", 870, 2280},
-        {"imgVX70", "VX70", "telefon_vx70.png", 900, 2280},
-    };
     for (std::size_t i = 0; i < telefonBilder_.size(); ++i) {
-        const Telefon &t = telefone[i];
+        const platform::Modell &modell = platform::Modelle()[i];
         auto *bild = new QLabel(this);
-        benennen(bild, QString::fromLatin1(t.name), QString::fromLatin1(t.modell));
-        bild->setPixmap(QPixmap(QStringLiteral(":/bilder/") + QString::fromLatin1(t.bild)));
+        benennen(bild, QString::fromLatin1(modell.bildName), QString::fromLatin1(modell.name));
+        bild->setPixmap(QPixmap(QStringLiteral(":/bilder/") + QString::fromLatin1(modell.bildDatei)));
         bild->setScaledContents(true);
-        platzieren(bild, 9120, 120, t.breite, t.hoehe);
+        platzieren(bild, 9120, 120, modell.bildBreite, modell.bildHoehe);
         bild->hide();
         telefonBilder_[i] = bild;
     }
@@ -260,7 +258,7 @@ void frmBmpMid::tabWechseln(int index)
     const QString neu = TabStr1_->tabText(index);
     setzeAuswahlPfad(QString());
     klingeltoene_->AbspielerSchliessen();
-    platform::FensterSperre sperre;
+    Telefonvorgang wechsel(this);
     if (neu == TabDisplaybild)
         zuDisplaybild();
     else if (neu == TabKlingeltoene)
@@ -288,14 +286,12 @@ void frmBmpMid::zuKlingeltoenen()
     gruppenZeigen(TabKlingeltoene);
     displaybild_->imgVorschauUser->setPixmap(imgHintergrund_->pixmap());
 
-    // Each query gives the window back when it ends; the switch still runs.
+    // The queries run inside the switch: the window stays locked until it ends.
     klingeltoene_->KlingeltonAbfragen();
-    setzeBedienbar(false);
-    if (Telefontyp >= 2 && Telefontyp <= 5) {
+    const platform::Modell *modell = platform::AktuellesModell();
+    if (modell && modell->klingeloptionen) {
         klingeltoene_->AlarmartAbfragen();
-        setzeBedienbar(false);
         klingeltoene_->VibrationAbfragen();
-        setzeBedienbar(false);
     }
 }
 

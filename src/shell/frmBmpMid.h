@@ -78,6 +78,7 @@ private:
     ~frmBmpMid() override;
 
     void bauen();
+    void tabsVerbinden();
     void telefonBilderBauen();
     void knoepfeBauen();
     void statuszeileBauen();

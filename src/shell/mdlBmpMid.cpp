@@ -7,7 +7,7 @@
 #include "browser/Verzeichnisliste.h"
 #include "editor/EditorSeite.h"
 #include "logo/DisplaybildSeite.h"
-#include "platform/Telefontyp.h"
+#include "platform/Modelle.h"
 #include "platform/Twips.h"
 #include "settings/mdlMain.h"
 
@@ -15,7 +15,6 @@
 #include <QScrollBar>
 #include <QToolButton>
 
-#include <array>
 #include <optional>
 
 namespace mdlBmpMid {
@@ -23,27 +22,6 @@ namespace mdlBmpMid {
 namespace {
 
 using platform::Pixel;
-
-// Designed as height × width in twips.
-constexpr QSize hoeheMalBreite(int hoehe, int breite) { return QSize(Pixel(breite), Pixel(hoehe)); }
-
-const std::array<Modelllayout, 5> Modelle = {{
-    // R10
-    {hoeheMalBreite(2010, 7335), hoeheMalBreite(450, 1515), hoeheMalBreite(450, 1550), hoeheMalBreite(480, 1550),
-     hoeheMalBreite(675, 2273), hoeheMalBreite(675, 2273)},
-    // P60a
-    {hoeheMalBreite(1635, 7635), hoeheMalBreite(375, 1575), hoeheMalBreite(375, 1575), hoeheMalBreite(405, 1605),
-     hoeheMalBreite(563, 2363), hoeheMalBreite(563, 2363)},
-    // N60a: as the P60a
-    {hoeheMalBreite(1635, 7635), hoeheMalBreite(375, 1575), hoeheMalBreite(375, 1575), hoeheMalBreite(405, 1605),
-     hoeheMalBreite(563, 2363), hoeheMalBreite(563, 2363)},
-    // T60a
-    {hoeheMalBreite(3285, 7635), hoeheMalBreite(701, 1575), hoeheMalBreite(701, 1575), hoeheMalBreite(735, 1605),
-     hoeheMalBreite(1050, 2363), hoeheMalBreite(1050, 2363)},
-    // VX70
-    {hoeheMalBreite(3514, 7635), hoeheMalBreite(749, 1575), hoeheMalBreite(750, 1575), hoeheMalBreite(786, 1605),
-     hoeheMalBreite(1178, 2363), hoeheMalBreite(1178, 2363)},
-}};
 
 const QString Abschnitt = QStringLiteral("frmBmpMid");
 
@@ -62,27 +40,18 @@ std::optional<OrdnerSchluessel> ordnerSchluessel(const QString &tab)
     return std::nullopt;
 }
 
-// The R10 draws in white, red, green and blue; the others in black and white.
-void farbenSetzen(EditorSeite &editor, qint32 telefontyp)
+// The colour buttons the model offers besides white; a model with a start
+// colour selects it, which makes it the drawing colour.
+void farbenSetzen(EditorSeite &editor, const platform::Modell &modell)
 {
-    if (telefontyp == 1) {
-        // Selecting blue makes it the drawing colour.
-        editor.optFarbeBlau->setChecked(true);
-        editor.optFarbeSchwarz->hide();
-        return;
-    }
+    editor.optFarbeSchwarz->setVisible(modell.schwarz);
     for (QToolButton *farbe : {editor.optFarbeBlau, editor.optFarbeGrün, editor.optFarbeRot})
-        farbe->hide();
+        farbe->setVisible(modell.bunt);
+    if (modell.startfarbe)
+        editor.farbknopf(*modell.startfarbe)->setChecked(true);
 }
 
 } // namespace
-
-const Modelllayout *LayoutFuerModell(qint32 telefontyp)
-{
-    if (telefontyp < 1 || telefontyp > qint32(Modelle.size()))
-        return nullptr;
-    return &Modelle[telefontyp - 1];
-}
 
 void LayoutSetzen(frmBmpMid &fenster)
 {
@@ -102,17 +71,17 @@ void LayoutSetzen(frmBmpMid &fenster)
     for (QToolButton *farbe : {editor.optFarbeRot, editor.optFarbeGrün, editor.optFarbeBlau, editor.optFarbeSchwarz})
         farbe->show();
 
-    const Modelllayout *layout = LayoutFuerModell(Telefontyp);
-    if (!layout)
+    const platform::Modell *modell = platform::AktuellesModell();
+    if (!modell)
         return;
-    fenster.telefonBilder()[Telefontyp - 1]->show();
-    editor.picEdit->resize(layout->picEdit);
-    editor.picEditKlein->resize(layout->picEditKlein);
-    fenster.dateiauswahl().imgLaden->resize(layout->imgLaden);
-    fenster.displaybild().pic2->resize(layout->pic2);
-    fenster.displaybild().picLoad->resize(layout->picLoad);
-    fenster.displaybild().imgVorschauUser->resize(layout->imgVorschauUser);
-    farbenSetzen(editor, Telefontyp);
+    fenster.telefonBilder()[std::size_t(modell->index - 1)]->show();
+    editor.picEdit->resize(modell->picEdit.pixel());
+    editor.picEditKlein->resize(modell->picEditKlein.pixel());
+    fenster.dateiauswahl().imgLaden->resize(modell->imgLaden.pixel());
+    fenster.displaybild().pic2->resize(modell->pic2.pixel());
+    fenster.displaybild().picLoad->resize(modell->picLoad.pixel());
+    fenster.displaybild().imgVorschauUser->resize(modell->imgVorschauUser.pixel());
+    farbenSetzen(editor, *modell);
 }
 
 void PfadSichern(frmBmpMid &fenster, const QString &tab)

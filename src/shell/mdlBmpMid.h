@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QSize>
 #include <QString>
 #include <QtGlobal>
 
@@ -13,19 +12,6 @@ namespace mdlBmpMid {
 inline const QString TabDisplaybild = QStringLiteral("Displaybild");
 inline const QString TabBildeditor = QStringLiteral("Bildeditor");
 inline const QString TabKlingeltoene = QStringLiteral("Klingeltöne");
-
-// The sizes one model gives the main window's pictures, in pixels.
-struct Modelllayout {
-    QSize picEdit;
-    QSize picEditKlein;
-    QSize imgLaden;
-    QSize pic2;
-    QSize picLoad;
-    QSize imgVorschauUser;
-};
-
-// The layout of model 1 to 5; null for any other index.
-const Modelllayout *LayoutFuerModell(qint32 telefontyp);
 
 // Applies the layout of the current Telefontyp to the window: brush square,
 // picture holders, phone picture, picture sizes and colour buttons. With no

@@ -1,10 +1,10 @@
-// The file browser in the real main window: what a pick selects and
-// previews, the send button it enables, the keys, and the drives and
-// folders that cannot be read.
+// The file browser beside the logo tab, as the main window wires them: what
+// a pick selects and previews, the send button it enables, the keys, and the
+// drives and folders that cannot be read.
 
 #include "Dateien.h"
-#include "MeldungsRecorder.h"
-#include "ScriptedSerialPort.h"
+#include "TestHauptfenster.h"
+#include "Testumgebung.h"
 
 #include "browser/Dateiauswahl.h"
 #include "browser/Dateiliste.h"
@@ -12,18 +12,15 @@
 #include "browser/Verzeichnisliste.h"
 #include "link/mdlKommunikation.h"
 #include "logo/DisplaybildSeite.h"
+#include "logo/Logobefehle.h"
 #include "logo/mdlKonverter.h"
-#include "platform/ProgrammOrdner.h"
 #include "platform/Raster.h"
-#include "platform/Telefontyp.h"
-#include "shell/frmBmpMid.h"
 
 #include <QDir>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
-#include <QTabWidget>
-#include <QTemporaryDir>
+#include <optional>
 #include <QTest>
 #include <QToolButton>
 
@@ -57,23 +54,62 @@ QRgb mitte(const QPixmap &bild)
     return pixel.pixel(pixel.width() / 2, pixel.height() / 2);
 }
 
+// The browser and the logo tab on a window, tied together as the main
+// window ties them; the ringtone page can be put in front.
+class Browserfenster : public TestHauptfenster {
+public:
+    Browserfenster()
+        : browser(this, *this)
+        , seite(this, *this)
+    {
+        QPixmap grau(9, 2);
+        grau.fill(Hellgrau);
+        imgHintergrund.setPixmap(grau);
+        seite.imgHintergrund = &imgHintergrund;
+        browser.logoSeiteSetzen(seite, &imgHintergrund);
+        Logobefehle::Nachbarn &logo = seite.befehle->nachbarn;
+        logo.dateimusterSetzen = [this](const QString &muster) { browser.filDateien->setzeMuster(muster); };
+        logo.dateilisteAuffrischen = [this] { browser.filDateien->aktualisieren(); };
+        logo.dateilisteFokussieren = [this] { browser.filDateien->setFocus(); };
+        browser.klingeltonvorschau.seiteSichtbar = [this] { return klingeltonSeite; };
+        beiPfadwechsel = [this] { browser.VorschauAktualisieren(); };
+        browser.filDateien->setzeMuster(DisplaybildSeite::dateimuster(true));
+    }
+
+    // The ringtone page in front: the logo tab's groups hidden, ringtones listed.
+    void klingeltonSeiteZeigen()
+    {
+        seite.frameBmp->hide();
+        seite.frameBmpVorschau->hide();
+        browser.filDateien->setzeMuster(QStringLiteral("*.MID;*.SRT"));
+        klingeltonSeite = true;
+        setzeAuswahlPfad(QString());
+    }
+
+    QLabel imgHintergrund;
+    Dateiauswahl browser;
+    DisplaybildSeite seite;
+    bool klingeltonSeite = false;
+};
+
 } // namespace
 
 class tst_dateiauswahl : public QObject {
     Q_OBJECT
 
-    QTemporaryDir *ordner_ = nullptr;
-    MeldungsRecorder *meldungen_ = nullptr;
-    ScriptedSerialPort *port_ = nullptr;
+    std::optional<Testumgebung> umgebung_;
+    std::optional<Browserfenster> fenster_;
     int vorschauLaeufe_ = 0;
 
-    QString bilder() const { return ordner_->filePath("bilder"); }
+    QString bilder() const { return umgebung_->datei("bilder"); }
     QString bild(const QString &name) const { return bilder() + '/' + name; }
 
-    frmBmpMid &fenster() { return frmBmpMid::instanz(); }
-    Dateiauswahl &browser() { return fenster().dateiauswahl(); }
-    DisplaybildSeite &seite() { return fenster().displaybild(); }
-    QString auswahl() { return fenster().auswahlPfad(); }
+    Browserfenster &fenster() { return *fenster_; }
+    Dateiauswahl &browser() { return fenster_->browser; }
+    DisplaybildSeite &seite() { return fenster_->seite; }
+    QString auswahl() { return fenster_->auswahlPfad(); }
+    MeldungsRecorder *meldungen() { return &umgebung_->meldungen(); }
+    ScriptedSerialPort *port() { return &umgebung_->port(); }
 
     void klicken(const QString &name)
     {
@@ -87,10 +123,8 @@ class tst_dateiauswahl : public QObject {
 private slots:
     void init()
     {
-        ordner_ = new QTemporaryDir;
-        QVERIFY(ordner_->isValid());
-        platform::setzeProgrammOrdner(ordner_->path());
-        QVERIFY(platform::KonfigOrdnerAnlegen());
+        umgebung_.emplace(Testumgebung::Kanal::Skript, 5);
+        QVERIFY(umgebung_->bereit());
         QVERIFY(QDir().mkpath(bilder() + "/unter"));
         QVERIFY(bildSpeichern(bild("LOGO.bmp"), Qt::red, "BMP"));
         QVERIFY(bildSpeichern(bild("logo2.BMP"), Qt::blue, "BMP"));
@@ -102,29 +136,19 @@ private slots:
         QVERIFY(bildSpeichern(bild("x.jpeg"), Qt::cyan, "JPG"));
         QVERIFY(dateiAnlegen(bild("lied.mid"), "MThd"));
 
-        meldungen_ = new MeldungsRecorder;
-        port_ = new ScriptedSerialPort;
-        QVERIFY(port_->open());
-        mdlKommunikation::setzePort(port_);
-        Telefontyp = 5;
-
+        fenster_.emplace();
         fenster().show();
         QVERIFY(browser().dirVerzeichnis->setzePfad(bilder()));
         vorschauLaeufe_ = 0;
         // Every run of the preview starts by closing the player.
-        browser().klingelton.abspielerSchliessen = [this] { ++vorschauLaeufe_; };
+        browser().klingeltonvorschau.abspielerSchliessen = [this] { ++vorschauLaeufe_; };
     }
 
     void cleanup()
     {
-        frmBmpMid::entladen();
+        fenster_.reset();
         Laufwerksliste::setzeQuelle({});
-        mdlKommunikation::setzePort(nullptr);
-        platform::setzeProgrammOrdner({});
-        delete port_;
-        delete meldungen_;
-        delete ordner_;
-        Telefontyp = 0;
+        umgebung_.reset();
     }
 
     void bildWaehlenZeigtUndBereitetVor_data()
@@ -233,51 +257,50 @@ private slots:
     void enterSendetNurMitFreigegebenemKnopf()
     {
         // Every send fails at once: enough to see whether one started.
-        port_->wennBeginntMit("").antworte(Antwort::text("\r\n+CME ERROR: 100\r\n"));
+        port()->wennBeginntMit("").antworte(Antwort::text("\r\n+CME ERROR: 100\r\n"));
         fenster().setzeAuswahlPfad(bild("x.jpeg"));
         browser().filDateien->setFocus();
 
         QTest::keyClick(browser().filDateien, Qt::Key_Return);
-        QVERIFY(port_->geschrieben().isEmpty());
+        QVERIFY(port()->geschrieben().isEmpty());
 
         klicken("LOGO.bmp");
         QTest::keyClick(browser().filDateien, Qt::Key_Return);
-        QCOMPARE(port_->geschrieben().value(0), QByteArray("at+cmee=1\r"));
-        QCOMPARE(meldungen_->boxen().size(), 2);
+        QCOMPARE(port()->geschrieben().value(0), QByteArray("at+cmee=1\r"));
+        QCOMPARE(meldungen()->boxen().size(), 2);
         QVERIFY(fenster().isEnabled());
     }
 
     void klingeltonSeiteSpieltBeiDoppelklickUndEnter()
     {
         int gespielt = 0;
-        browser().klingelton.abspielen = [&gespielt] { ++gespielt; };
+        browser().klingeltonvorschau.abspielen = [&gespielt] { ++gespielt; };
         QListWidgetItem *logo = browser().filDateien->findItems("LOGO.bmp", Qt::MatchExactly).value(0);
         QVERIFY(logo);
 
         emit browser().filDateien->itemDoubleClicked(logo);
         QCOMPARE(gespielt, 0);
 
-        fenster().TabStr1()->setCurrentIndex(2);
-        QVERIFY(browser().dirVerzeichnis->setzePfad(bilder()));
+        fenster().klingeltonSeiteZeigen();
         klicken("lied.mid");
         QVERIFY(seite().cmdBmpSenden->isEnabled());
         QListWidgetItem *lied = browser().filDateien->findItems("lied.mid", Qt::MatchExactly).value(0);
         emit browser().filDateien->itemDoubleClicked(lied);
         QTest::keyClick(browser().filDateien, Qt::Key_Return);
         QCOMPARE(gespielt, 2);
-        QVERIFY(port_->geschrieben().isEmpty());
+        QVERIFY(port()->geschrieben().isEmpty());
     }
 
     void laufwerkNichtVerfuegbarFuehrtZurWurzel()
     {
-        const QString stick = ordner_->filePath("stick");
+        const QString stick = umgebung_->datei("stick");
         Laufwerksliste::setzeQuelle([stick] { return QStringList{"/", stick}; });
 
         QVERIFY(browser().drvPlatte->setzeLaufwerk(stick));
 
-        QCOMPARE(meldungen_->texte(), QStringList{"Laufwerk nicht verfügbar"});
-        QCOMPARE(meldungen_->boxen().first().titel, QStringLiteral("zevizizaz"));
-        QCOMPARE(meldungen_->boxen().first().symbol, platform::Meldung::Symbol::Information);
+        QCOMPARE(meldungen()->texte(), QStringList{"Laufwerk nicht verfügbar"});
+        QCOMPARE(meldungen()->boxen().first().titel, QStringLiteral("zevizizaz"));
+        QCOMPARE(meldungen()->boxen().first().symbol, platform::Meldung::Symbol::Information);
         QCOMPARE(browser().drvPlatte->laufwerk(), QStringLiteral("/"));
         QCOMPARE(browser().dirVerzeichnis->pfad(), QStringLiteral("/"));
         QCOMPARE(browser().filDateien->ordner(), QStringLiteral("/"));
@@ -287,7 +310,7 @@ private slots:
 
     void laufwerkWechselKehrtInDenLetztenOrdnerZurueck()
     {
-        const QString stick = ordner_->filePath("stick");
+        const QString stick = umgebung_->datei("stick");
         QVERIFY(QDir().mkpath(stick + "/fotos"));
         Laufwerksliste::setzeQuelle([stick] { return QStringList{"/", stick}; });
 
@@ -300,7 +323,7 @@ private slots:
         QVERIFY(browser().drvPlatte->setzeLaufwerk(stick));
 
         QCOMPARE(browser().dirVerzeichnis->pfad(), stick + "/fotos");
-        QVERIFY(meldungen_->boxen().isEmpty());
+        QVERIFY(meldungen()->boxen().isEmpty());
     }
 
     void ordnerNichtVerfuegbarAendertNichts()
@@ -315,7 +338,7 @@ private slots:
 
         QTest::keyClick(ordner, Qt::Key_Return);
 
-        QCOMPARE(meldungen_->texte(), QStringList{"Laufwerk nicht verfügbar"});
+        QCOMPARE(meldungen()->texte(), QStringList{"Laufwerk nicht verfügbar"});
         QCOMPARE(ordner->pfad(), bilder());
         QCOMPARE(browser().filDateien->ordner(), bilder());
         QCOMPARE(auswahl(), bild("LOGO.bmp"));

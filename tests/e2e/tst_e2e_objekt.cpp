@@ -123,11 +123,11 @@ private slots:
         if (!stoerung.isEmpty())
             QVERIFY(u.telefon().stoerung(stoerung));
 
-        QVERIFY(!ObjektSenden(TextZuHex(objekt(200)), typ, slot));
+        const Sendeergebnis ergebnis = ObjektSenden(TextZuHex(objekt(200)), typ, slot);
 
-        QCOMPARE(u.meldungen().boxen().size(), 1);
-        QVERIFY2(u.meldungen().boxen().first().text.endsWith(QString::fromLatin1(fehlercode)),
-                 qPrintable(u.meldungen().boxen().first().text));
+        QVERIFY(!ergebnis);
+        QVERIFY2(ergebnis.text.endsWith(QString::fromLatin1(fehlercode)), qPrintable(ergebnis.text));
+        QVERIFY(u.meldungen().boxen().isEmpty());
         QCOMPARE(u.telefon().gespeichert(QStringLiteral("logo.bmp")), objekt(300, 5));
         QVERIFY(u.telefon().gespeichert(speicherDatei(typ, slot)) != objekt(200));
         QVERIFY(!u.telefon().befehle().contains("at+cmee=0\r"));

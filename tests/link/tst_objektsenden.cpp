@@ -6,8 +6,8 @@
 #include <QTest>
 
 using Antwort = ScriptedSerialPort::Antwort;
-using platform::Meldung::Knoepfe;
-using platform::Meldung::Symbol;
+
+using Sendefehler = mdlKommunikation::Sendeergebnis::Fehler;
 
 Q_DECLARE_METATYPE(ScriptedSerialPort::Antwort)
 
@@ -170,12 +170,14 @@ private slots:
                                          "Wert 2 nach 3 Schreibvorgängen", "Wert 3 nach 5 Schreibvorgängen"}));
     }
 
-    // The first failing step ends the exchange: one message, nothing sent after it.
+    // The first failing step ends the exchange with its message text; nothing
+    // is sent after it, and the channel itself shows no message box.
     void fehler_data()
     {
         QTest::addColumn<QByteArray>("scheitertBei");
         QTest::addColumn<Antwort>("fehlerAntwort");
         QTest::addColumn<QList<QByteArray>>("erwartet");
+        QTest::addColumn<Sendefehler>("art");
         QTest::addColumn<QString>("meldung");
 
         const QByteArray kopf1 = "AT^KBNW=\"BMP\",0,1,3\r";
@@ -183,17 +185,17 @@ private slots:
         const QByteArray daten1 = ziffern(220) + StrgZ;
         QTest::newRow("at+cmee=1 scheitert")
             << CmeeEin << Fehler << (QList<QByteArray>{CmeeEin} + wiederholungen(CmeeEin))
-            << Meldung1 + "at+cmee=1\r";
+            << Sendefehler::Fehlerberichte << Meldung1 + "at+cmee=1\r";
         QTest::newRow("Kopf 2 unbeantwortet")
             << kopf2 << Fehler << (QList<QByteArray>{CmeeEin, kopf1, daten1, kopf2} + wiederholungen(kopf2))
-            << Meldung2 + "\"" + QString::fromLatin1(kopf2);
+            << Sendefehler::Blockkopf << Meldung2 + "\"" + QString::fromLatin1(kopf2);
         QTest::newRow("Daten abgelehnt") << daten1 << CmeFehler << QList<QByteArray>{CmeeEin, kopf1, daten1}
-                                         << Meldung2 + "\"AT^KBNW=DATA";
+                                         << Sendefehler::Blockdaten << Meldung2 + "\"AT^KBNW=DATA";
         QTest::newRow("at+cmee=0 scheitert")
             << CmeeAus << CmeFehler
             << QList<QByteArray>{CmeeEin, kopf1, daten1, kopf2, ziffern(220, 220) + StrgZ, "AT^KBNW=\"BMP\",0,3,3\r",
                                  ziffern(60, 440) + StrgZ, CmeeAus}
-            << Meldung1 + "at+cmee=0\r";
+            << Sendefehler::Fehlerberichte << Meldung1 + "at+cmee=0\r";
     }
 
     void fehler()
@@ -201,20 +203,19 @@ private slots:
         QFETCH(QByteArray, scheitertBei);
         QFETCH(Antwort, fehlerAntwort);
         QFETCH(QList<QByteArray>, erwartet);
+        QFETCH(Sendefehler, art);
         QFETCH(QString, meldung);
         port_->wennGleich(scheitertBei).antworte(fehlerAntwort);
         telefonEinrichten();
         MeldungsRecorder meldungen;
 
-        QVERIFY(!mdlKommunikation::ObjektSenden(ziffern(500), "BMP", 0));
+        const mdlKommunikation::Sendeergebnis ergebnis = mdlKommunikation::ObjektSenden(ziffern(500), "BMP", 0);
 
+        QVERIFY(!ergebnis);
         QCOMPARE(port_->geschrieben(), erwartet);
-        QCOMPARE(meldungen.boxen().size(), 1);
-        const MeldungsRecorder::Box &box = meldungen.boxen().first();
-        QCOMPARE(box.text, meldung);
-        QCOMPARE(box.titel, QStringLiteral("zevizizaz"));
-        QCOMPARE(box.symbol, Symbol::Ausrufezeichen);
-        QCOMPARE(box.knoepfe, Knoepfe::Ok);
+        QCOMPARE(ergebnis.fehler, art);
+        QCOMPARE(ergebnis.text, meldung);
+        QVERIFY(meldungen.boxen().isEmpty());
     }
 
     void loeschBefehl_data()

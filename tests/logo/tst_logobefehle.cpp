@@ -1,21 +1,15 @@
-// The logo commands of the tab "Displaybild" on the real main window, with a
-// scripted phone where a reply or a fault must be exact.
+// The logo commands of the tab "Displaybild", with a scripted phone where a
+// reply or a fault must be exact.
 
 #include "Dateien.h"
-#include "MeldungsRecorder.h"
-#include "ScriptedSerialPort.h"
+#include "TestHauptfenster.h"
+#include "Testumgebung.h"
 
-#include "browser/Dateiauswahl.h"
-#include "browser/Dateiliste.h"
-#include "browser/Verzeichnisliste.h"
 #include "link/mdlKommunikation.h"
 #include "logo/DisplaybildSeite.h"
 #include "logo/Logobefehle.h"
 #include "logo/mdlKonverter.h"
 #include "platform/Dateidialog.h"
-#include "platform/ProgrammOrdner.h"
-#include "platform/Telefontyp.h"
-#include "shell/frmBmpMid.h"
 
 #include <QBuffer>
 #include <QCheckBox>
@@ -24,11 +18,11 @@
 #include <QImage>
 #include <QLabel>
 #include <QProgressBar>
-#include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+
+#include <optional>
 
 using Antwort = ScriptedSerialPort::Antwort;
 using platform::Meldung::Knoepfe;
@@ -82,38 +76,57 @@ QByteArray mitEcho(const QByteArray &befehl, const QByteArray &inhalt)
     return befehl + "\r\n" + inhalt + "\r\n\r\nOK\r\n";
 }
 
+// The logo tab on a window of its own. Picking a file prepares the picture
+// to send, as the main window's preview does; what the commands ask of the
+// file list is recorded.
+class Logofenster : public TestHauptfenster {
+public:
+    Logofenster()
+        : seite(this, *this)
+    {
+        beiPfadwechsel = [this] {
+            if (!auswahlPfad().isEmpty())
+                mdlKonverter::LogoAnpassen(auswahlPfad());
+        };
+        Logobefehle::Nachbarn &nachbarn = seite.befehle->nachbarn;
+        nachbarn.dateimusterSetzen = [this](const QString &neu) { muster = neu; };
+        nachbarn.dateilisteAuffrischen = [this] { ++aufgefrischt; };
+    }
+
+    // The ringtone page in front: the logo tab's groups hidden.
+    void klingeltonSeiteZeigen()
+    {
+        seite.frameBmp->hide();
+        seite.frameBmpVorschau->hide();
+    }
+
+    DisplaybildSeite seite;
+    QString muster;
+    int aufgefrischt = 0;
+};
+
 } // namespace
 
 class tst_logobefehle : public QObject {
     Q_OBJECT
 
-    QTemporaryDir *ordner_ = nullptr;
-    MeldungsRecorder *meldungen_ = nullptr;
-    ScriptedSerialPort *port_ = nullptr;
-    QList<platform::Dateidialog::Aufruf> dialoge_;
-    QString dialogAntwort_;
+    std::optional<Testumgebung> umgebung_;
+    std::optional<Logofenster> fenster_;
     qsizetype gesehen_ = 0;
 
     QString bildTemp() const { return Logobefehle::BildTempDatei(); }
-    QString datei(const QString &name) const { return ordner_->filePath(name); }
+    QString datei(const QString &name) const { return umgebung_->datei(name); }
+    ScriptedSerialPort *port() { return &umgebung_->port(); }
+    MeldungsRecorder *meldungen() { return &umgebung_->meldungen(); }
 
-    frmBmpMid &fenster()
-    {
-        frmBmpMid &f = frmBmpMid::instanz();
-        if (!f.isVisible()) {
-            f.show();
-            // The lists on a folder of the test's own.
-            f.dateiauswahl().dirVerzeichnis->setzePfad(ordner_->path());
-        }
-        return f;
-    }
-    DisplaybildSeite &seite() { return fenster().displaybild(); }
+    Logofenster &fenster() { return *fenster_; }
+    DisplaybildSeite &seite() { return fenster_->seite; }
     Logobefehle &befehle() { return *seite().befehle; }
 
     // The window is back as before the command: enabled, no status line.
     void ruhigPruefen()
     {
-        frmBmpMid &f = fenster();
+        Logofenster &f = fenster();
         QVERIFY(f.isEnabled());
         QVERIFY(!f.lblStatus()->isVisible());
         QVERIFY(!f.progbarStatus()->isVisible());
@@ -122,8 +135,8 @@ class tst_logobefehle : public QObject {
 
     void lesenBeantworten(const QByteArray &antwort)
     {
-        port_->regelnLoeschen();
-        port_->wennGleich(LeseBefehl).antworte(Antwort::text(antwort));
+        port()->regelnLoeschen();
+        port()->wennGleich(LeseBefehl).antworte(Antwort::text(antwort));
     }
 
     // A read that succeeds with this logo.
@@ -132,15 +145,15 @@ class tst_logobefehle : public QObject {
         lesenBeantworten(leseAntwort(logo, 1));
         befehle().BildLesen();
         QCOMPARE(befehle().logoGelesen(), QStringLiteral("geladen"));
-        meldungen_->leeren();
-        port_->regelnLoeschen();
+        meldungen()->leeren();
+        port()->regelnLoeschen();
         neuGeschrieben();
     }
 
     // What the program wrote since the last call.
     QList<QByteArray> neuGeschrieben()
     {
-        const QList<QByteArray> alles = port_->geschrieben();
+        const QList<QByteArray> alles = port()->geschrieben();
         const QList<QByteArray> neu = alles.mid(gesehen_);
         gesehen_ = alles.size();
         return neu;
@@ -157,34 +170,16 @@ class tst_logobefehle : public QObject {
 private slots:
     void init()
     {
-        ordner_ = new QTemporaryDir;
-        QVERIFY(ordner_->isValid());
-        platform::setzeProgrammOrdner(ordner_->path());
-        QVERIFY(platform::KonfigOrdnerAnlegen());
-        meldungen_ = new MeldungsRecorder;
-        port_ = new ScriptedSerialPort;
-        QVERIFY(port_->open());
-        mdlKommunikation::setzePort(port_);
-        dialoge_.clear();
-        dialogAntwort_.clear();
+        umgebung_.emplace(Testumgebung::Kanal::Skript, 5);
+        QVERIFY(umgebung_->bereit());
         gesehen_ = 0;
-        platform::Dateidialog::setzeResponder([this](const platform::Dateidialog::Aufruf &aufruf) {
-            dialoge_.append(aufruf);
-            return dialogAntwort_;
-        });
-        Telefontyp = 5;
+        fenster_.emplace();
+        fenster_->show();
     }
-
     void cleanup()
     {
-        frmBmpMid::entladen();
-        mdlKommunikation::setzePort(nullptr);
-        platform::Dateidialog::setzeResponder({});
-        platform::setzeProgrammOrdner({});
-        delete port_;
-        delete meldungen_;
-        delete ordner_;
-        Telefontyp = 0;
+        fenster_.reset();
+        umgebung_.reset();
     }
 
     void lesenZeigtDasLogoUndSetztDieKennung_data()
@@ -199,22 +194,22 @@ private slots:
         const QByteArray logo = logoDatei(Qt::red);
         // The phone answers at the status animation's first tick, once the
         // status line has been looked at.
-        port_->wennGleich(LeseBefehl);
+        port()->wennGleich(LeseBefehl);
         bool statusSichtbar = false;
-        frmBmpMid &f = fenster();
+        Logofenster &f = fenster();
         QMetaObject::Connection erster;
         erster = connect(f.tmrStatus(), &QTimer::timeout, this, [&] {
             disconnect(erster);
             statusSichtbar = f.lblStatus()->isVisible() && f.lblStatus()->text() == "Bild wird eingelesen..."
                 && f.progbarStatus()->isVisible() && !f.isEnabled();
-            port_->liefere(Antwort::text(leseAntwort(logo, bloecke)));
+            port()->liefere(Antwort::text(leseAntwort(logo, bloecke)));
         });
 
         QTest::mouseClick(seite().cmdBmpLesen, Qt::LeftButton);
 
         QVERIFY(statusSichtbar);
-        QCOMPARE(port_->geschrieben(), QList<QByteArray>{LeseBefehl});
-        QVERIFY(meldungen_->boxen().isEmpty());
+        QCOMPARE(port()->geschrieben(), QList<QByteArray>{LeseBefehl});
+        QVERIFY(meldungen()->boxen().isEmpty());
         // The reader adds one 0x00 after the object.
         QCOMPARE(dateiInhalt(bildTemp()), logo + '\0');
         QCOMPARE(befehle().logoGelesen(), QStringLiteral("geladen"));
@@ -233,8 +228,8 @@ private slots:
 
         befehle().BildLesen();
 
-        QCOMPARE(meldungen_->boxen().size(), 1);
-        const Box box = meldungen_->boxen().first();
+        QCOMPARE(meldungen()->boxen().size(), 1);
+        const Box box = meldungen()->boxen().first();
         QCOMPARE(box.text, QStringLiteral("Es ist kein Bild im Telefon gespeichert"));
         QCOMPARE(box.titel, QStringLiteral("zevizizaz - Bild laden"));
         QCOMPARE(box.symbol, Symbol::Information);
@@ -246,13 +241,13 @@ private slots:
 
     void lesefehlerNenntDenBefehl()
     {
-        port_->wennGleich(LeseBefehl).antworte(CmeFehler);
+        port()->wennGleich(LeseBefehl).antworte(CmeFehler);
 
         befehle().BildLesen();
 
-        QCOMPARE(meldungen_->texte(), QStringList{Uebertragungsfehler + QString::fromLatin1(LeseBefehl)});
-        QCOMPARE(meldungen_->boxen().first().titel, QStringLiteral("zevizizaz"));
-        QCOMPARE(meldungen_->boxen().first().symbol, Symbol::Ausrufezeichen);
+        QCOMPARE(meldungen()->texte(), QStringList{Uebertragungsfehler + QString::fromLatin1(LeseBefehl)});
+        QCOMPARE(meldungen()->boxen().first().titel, QStringLiteral("zevizizaz"));
+        QCOMPARE(meldungen()->boxen().first().symbol, Symbol::Ausrufezeichen);
         QVERIFY(befehle().logoGelesen().isEmpty());
         ruhigPruefen();
     }
@@ -281,8 +276,8 @@ private slots:
 
         befehle().BildLesen();
 
-        QCOMPARE(meldungen_->texte(), QStringList{Fehlerhaft});
-        QCOMPARE(meldungen_->boxen().first().titel, QStringLiteral("zevizizaz"));
+        QCOMPARE(meldungen()->texte(), QStringList{Fehlerhaft});
+        QCOMPARE(meldungen()->boxen().first().titel, QStringLiteral("zevizizaz"));
         QCOMPARE(dateiInhalt(bildTemp()), alt + '\0');
         QCOMPARE(bildKennung(), vorher);
         QCOMPARE(befehle().logoGelesen(), QStringLiteral("geladen"));
@@ -297,9 +292,9 @@ private slots:
 
         befehle().BildLesen();
 
-        QCOMPARE(meldungen_->boxen().size(), 1);
-        QVERIFY(meldungen_->texte().first().contains(QDir::toNativeSeparators(bildTemp())));
-        QVERIFY(meldungen_->texte().first().contains("konnte nicht geschrieben werden"));
+        QCOMPARE(meldungen()->boxen().size(), 1);
+        QVERIFY(meldungen()->texte().first().contains(QDir::toNativeSeparators(bildTemp())));
+        QVERIFY(meldungen()->texte().first().contains("konnte nicht geschrieben werden"));
         QVERIFY(befehle().logoGelesen().isEmpty());
         ruhigPruefen();
     }
@@ -307,12 +302,12 @@ private slots:
     void loeschenFragtMitNeinAlsVorgabe()
     {
         logoGelesen(logoDatei(Qt::red));
-        meldungen_->antworte(platform::Meldung::Antwort::Nein);
+        meldungen()->antworte(platform::Meldung::Antwort::Nein);
 
         QTest::mouseClick(seite().cmdBmpLöschen, Qt::LeftButton);
 
-        QCOMPARE(meldungen_->boxen().size(), 1);
-        const Box frage = meldungen_->boxen().first();
+        QCOMPARE(meldungen()->boxen().size(), 1);
+        const Box frage = meldungen()->boxen().first();
         QCOMPARE(frage.text, QStringLiteral("Soll das aktuelle Bild wirklich gelöscht werden"));
         QCOMPARE(frage.titel, QStringLiteral("zevizizaz - Bild löschen"));
         QCOMPARE(frage.symbol, Symbol::Frage);
@@ -333,8 +328,8 @@ private slots:
     {
         QFETCH(bool, gelingt);
         logoGelesen(logoDatei(Qt::red));
-        port_->wennGleich(LoeschBefehl).antworte(gelingt ? Antwort::text(LoeschBefehl + "\r\nOK\r\n") : CmeFehler);
-        meldungen_->antworte(platform::Meldung::Antwort::Ja);
+        port()->wennGleich(LoeschBefehl).antworte(gelingt ? Antwort::text(LoeschBefehl + "\r\nOK\r\n") : CmeFehler);
+        meldungen()->antworte(platform::Meldung::Antwort::Ja);
 
         befehle().BildLoeschen();
 
@@ -343,7 +338,7 @@ private slots:
         QStringList erwartet{"Soll das aktuelle Bild wirklich gelöscht werden"};
         if (!gelingt)
             erwartet << Uebertragungsfehler + QString::fromLatin1(LoeschBefehl);
-        QCOMPARE(meldungen_->texte(), erwartet);
+        QCOMPARE(meldungen()->texte(), erwartet);
         // The flag stays: a save still stores the logo read before.
         QCOMPARE(befehle().logoGelesen(), QStringLiteral("geladen"));
         ruhigPruefen();
@@ -353,19 +348,19 @@ private slots:
     {
         befehle().BildSpeichern();
 
-        QCOMPARE(dialoge_.size(), 1);
-        const platform::Dateidialog::Aufruf aufruf = dialoge_.first();
+        QCOMPARE(umgebung_->dateidialoge().size(), 1);
+        const platform::Dateidialog::Aufruf aufruf = umgebung_->dateidialoge().first();
         QCOMPARE(aufruf.art, platform::Dateidialog::Art::Speichern);
         QCOMPARE(aufruf.titel, QStringLiteral("Bild sichern"));
         QCOMPARE(aufruf.filter, QStringLiteral(" (*.bmp Bitmap)|*.bmp"));
-        QCOMPARE(aufruf.startOrdner, ordner_->path() + "/");
+        QCOMPARE(aufruf.startOrdner, umgebung_->ordner() + "/");
         QVERIFY(aufruf.dateiname.isEmpty());
         QVERIFY(aufruf.ueberschreibenFragen);
         QVERIFY(aufruf.schreibschutzVerbergen);
-        QCOMPARE(meldungen_->texte(), QStringList{"Speichern abgebrochen"});
-        QCOMPARE(meldungen_->boxen().first().titel, QStringLiteral("zevizizaz - Bild sichern"));
-        QCOMPARE(meldungen_->boxen().first().symbol, Symbol::Information);
-        QVERIFY(port_->geschrieben().isEmpty());
+        QCOMPARE(meldungen()->texte(), QStringList{"Speichern abgebrochen"});
+        QCOMPARE(meldungen()->boxen().first().titel, QStringLiteral("zevizizaz - Bild sichern"));
+        QCOMPARE(meldungen()->boxen().first().symbol, Symbol::Information);
+        QVERIFY(port()->geschrieben().isEmpty());
         ruhigPruefen();
     }
 
@@ -373,17 +368,19 @@ private slots:
     {
         const QByteArray logo = logoDatei(Qt::red);
         logoGelesen(logo);
-        dialogAntwort_ = datei("gesichert.bmp");
-        QVERIFY(dateiAnlegen(dialogAntwort_, QByteArray(20000, 'x')));
+        const QString ziel = datei("gesichert.bmp");
+        umgebung_->dateidialogAntwort(ziel);
+        QVERIFY(dateiAnlegen(ziel, QByteArray(20000, 'x')));
 
         QTest::mouseClick(seite().cmdBmpSpeichern, Qt::LeftButton);
 
         QVERIFY(neuGeschrieben().isEmpty());
-        QCOMPARE(dateiInhalt(dialogAntwort_), logo + '\0');
-        QCOMPARE(meldungen_->texte(), QStringList{"Bild gespeichert"});
-        QCOMPARE(meldungen_->boxen().first().titel, QStringLiteral("zevizizaz - Bild sichern"));
+        QCOMPARE(dateiInhalt(ziel), logo + '\0');
+        QCOMPARE(meldungen()->texte(), QStringList{"Bild gespeichert"});
+        QCOMPARE(meldungen()->boxen().first().titel, QStringLiteral("zevizizaz - Bild sichern"));
         // The list shows the new file.
-        QVERIFY(!fenster().dateiauswahl().filDateien->findItems("gesichert.bmp", Qt::MatchExactly).isEmpty());
+        // The file list shows the new file.
+        QCOMPARE(fenster().aufgefrischt, 1);
         ruhigPruefen();
     }
 
@@ -391,25 +388,27 @@ private slots:
     {
         const QByteArray logo = logoDatei(Qt::yellow);
         lesenBeantworten(leseAntwort(logo, 2));
-        dialogAntwort_ = datei("neu.bmp");
+        const QString ziel = datei("neu.bmp");
+        umgebung_->dateidialogAntwort(ziel);
 
         befehle().BildSpeichern();
 
-        QCOMPARE(port_->geschrieben(), QList<QByteArray>{LeseBefehl});
-        QCOMPARE(dateiInhalt(dialogAntwort_), logo + '\0');
-        QCOMPARE(meldungen_->texte(), QStringList{"Bild gespeichert"});
+        QCOMPARE(port()->geschrieben(), QList<QByteArray>{LeseBefehl});
+        QCOMPARE(dateiInhalt(ziel), logo + '\0');
+        QCOMPARE(meldungen()->texte(), QStringList{"Bild gespeichert"});
         ruhigPruefen();
     }
 
     void speichernOhneLogoImTelefonSchreibtNichts()
     {
         lesenBeantworten(LeseBefehl + "\r\nOK\r\n");
-        dialogAntwort_ = datei("neu.bmp");
+        const QString ziel = datei("neu.bmp");
+        umgebung_->dateidialogAntwort(ziel);
 
         befehle().BildSpeichern();
 
-        QCOMPARE(meldungen_->texte(), QStringList{"Es ist kein Bild im Telefon gespeichert"});
-        QVERIFY(!QFile::exists(dialogAntwort_));
+        QCOMPARE(meldungen()->texte(), QStringList{"Es ist kein Bild im Telefon gespeichert"});
+        QVERIFY(!QFile::exists(ziel));
         ruhigPruefen();
     }
 
@@ -417,38 +416,34 @@ private slots:
     {
         logoGelesen(logoDatei(Qt::red));
         // A file inside a folder that does not exist cannot be written.
-        dialogAntwort_ = datei("fehlt/neu.bmp");
+        const QString ziel = datei("fehlt/neu.bmp");
+        umgebung_->dateidialogAntwort(ziel);
 
         befehle().BildSpeichern();
 
-        QCOMPARE(meldungen_->boxen().size(), 1);
-        QVERIFY(meldungen_->texte().first().contains("konnte nicht geschrieben werden"));
-        QCOMPARE(meldungen_->boxen().first().titel, QStringLiteral("zevizizaz"));
-        QVERIFY(!QFile::exists(dialogAntwort_));
+        QCOMPARE(meldungen()->boxen().size(), 1);
+        QVERIFY(meldungen()->texte().first().contains("konnte nicht geschrieben werden"));
+        QCOMPARE(meldungen()->boxen().first().titel, QStringLiteral("zevizizaz"));
+        QVERIFY(!QFile::exists(ziel));
         ruhigPruefen();
     }
 
     // "Bilder anpassen" switches the file pattern and clears the chosen file.
     void bilderAnpassenSchaltetDasMuster()
     {
-        frmBmpMid &f = fenster();
-        for (const char *name : {"a.bmp", "b.jpg", "c.GIF", "d.slg"})
-            QVERIFY(dateiAnlegen(datei(name), "x"));
-        f.dateiauswahl().filDateien->aktualisieren();
+        Logofenster &f = fenster();
+        QVERIFY(dateiAnlegen(datei("a.bmp"), logoDatei(Qt::red)));
         f.setzeAuswahlPfad(datei("a.bmp"));
 
         QTest::mouseClick(seite().chkBmpKonv, Qt::LeftButton);
 
         QVERIFY(!seite().chkBmpKonv->isChecked());
-        QCOMPARE(f.dateiauswahl().filDateien->muster(), QStringLiteral("*.BMP;*.SLG"));
-        QCOMPARE(f.dateiauswahl().filDateien->count(), 2);
-        QVERIFY(f.lblPfad()->text().isEmpty());
-        QVERIFY(!seite().cmdBmpSenden->isEnabled());
+        QCOMPARE(f.muster, QStringLiteral("*.BMP;*.SLG"));
+        QVERIFY(f.auswahlPfad().isEmpty());
 
         QTest::mouseClick(seite().chkBmpKonv, Qt::LeftButton);
 
-        QCOMPARE(f.dateiauswahl().filDateien->muster(), QStringLiteral("*.BMP;*.JPG;*.GIF;*.SLG"));
-        QCOMPARE(f.dateiauswahl().filDateien->count(), 4);
+        QCOMPARE(f.muster, QStringLiteral("*.BMP;*.JPG;*.GIF;*.SLG"));
     }
 
     // The limit is on the file sent: 9,999 bytes pass, 10,000 do not.
@@ -468,22 +463,22 @@ private slots:
         QVERIFY(dateiAnlegen(bild, klein + QByteArray(groesse - klein.size(), '\0')));
         seite().chkBmpKonv->setChecked(false);
         fenster().setzeAuswahlPfad(bild);
-        port_->wennBeginntMit("AT^KBNW=").antworte(Antwort::text("\r\r\n> "));
-        port_->wennBeginntMit("").antworte(Antwort::text("\r\nOK\r\n"));
+        port()->wennBeginntMit("AT^KBNW=").antworte(Antwort::text("\r\r\n> "));
+        port()->wennBeginntMit("").antworte(Antwort::text("\r\nOK\r\n"));
 
         befehle().Senden();
 
         if (gesendet) {
-            QVERIFY2(meldungen_->boxen().isEmpty(), qPrintable(meldungen_->texte().join('|')));
+            QVERIFY2(meldungen()->boxen().isEmpty(), qPrintable(meldungen()->texte().join('|')));
             // at+cmee=1, 91 headers and blocks, at+cmee=0.
-            QCOMPARE(port_->geschrieben().size(), 2 + 2 * 91);
+            QCOMPARE(port()->geschrieben().size(), 2 + 2 * 91);
             QCOMPARE(fenster().progbarStatus()->maximum(), 91);
             QCOMPARE(fenster().progbarStatus()->value(), 91);
         } else {
-            QVERIFY(port_->geschrieben().isEmpty());
-            QCOMPARE(meldungen_->texte(), QStringList{"Das gewählte Bild ist zu groß"});
-            QCOMPARE(meldungen_->boxen().first().titel, QStringLiteral("zevizizaz"));
-            QCOMPARE(meldungen_->boxen().first().symbol, Symbol::Information);
+            QVERIFY(port()->geschrieben().isEmpty());
+            QCOMPARE(meldungen()->texte(), QStringList{"Das gewählte Bild ist zu groß"});
+            QCOMPARE(meldungen()->boxen().first().titel, QStringLiteral("zevizizaz"));
+            QCOMPARE(meldungen()->boxen().first().symbol, Symbol::Information);
         }
         ruhigPruefen();
     }
@@ -499,10 +494,10 @@ private slots:
 
         befehle().Senden();
 
-        QVERIFY(port_->geschrieben().isEmpty());
-        QCOMPARE(meldungen_->boxen().size(), 1);
-        QVERIFY(meldungen_->boxen().first().text.contains(QStringLiteral("ist leer")));
-        QCOMPARE(meldungen_->boxen().first().titel, QStringLiteral("zevizizaz"));
+        QVERIFY(port()->geschrieben().isEmpty());
+        QCOMPARE(meldungen()->boxen().size(), 1);
+        QVERIFY(meldungen()->boxen().first().text.contains(QStringLiteral("ist leer")));
+        QCOMPARE(meldungen()->boxen().first().titel, QStringLiteral("zevizizaz"));
         ruhigPruefen();
     }
 
@@ -514,16 +509,16 @@ private slots:
         fenster().setzeAuswahlPfad(bild);
         const qint64 vorher = bildKennung();
         QVERIFY(QFile::exists(mdlKonverter::VorschauDatei()));
-        port_->wennGleich(CmeeEin).antworte(Antwort::text(CmeeEin + "\r\nOK\r\n"));
-        port_->wennBeginntMit("AT^KBNW=").antworte(CmeFehler);
+        port()->wennGleich(CmeeEin).antworte(Antwort::text(CmeeEin + "\r\nOK\r\n"));
+        port()->wennBeginntMit("AT^KBNW=").antworte(CmeFehler);
 
-        QTest::mouseClick(seite().cmdBmpSenden, Qt::LeftButton);
+        befehle().Senden();
 
-        QCOMPARE(meldungen_->boxen().size(), 2);
-        QVERIFY(meldungen_->texte().first().endsWith("\"AT^KBNW=\"BMP\",0,1,24\r"));
-        QCOMPARE(meldungen_->boxen().at(1).text, Ratschlag);
-        QCOMPARE(meldungen_->boxen().at(1).symbol, Symbol::Information);
-        QCOMPARE(meldungen_->boxen().at(1).titel, QStringLiteral("zevizizaz"));
+        QCOMPARE(meldungen()->boxen().size(), 2);
+        QVERIFY(meldungen()->texte().first().endsWith("\"AT^KBNW=\"BMP\",0,1,24\r"));
+        QCOMPARE(meldungen()->boxen().at(1).text, Ratschlag);
+        QCOMPARE(meldungen()->boxen().at(1).symbol, Symbol::Information);
+        QCOMPARE(meldungen()->boxen().at(1).titel, QStringLiteral("zevizizaz"));
         // Nothing is shown as the phone's logo; conv.bmp is gone all the same.
         QCOMPARE(bildKennung(), vorher);
         QVERIFY(!QFile::exists(mdlKonverter::LogoDatei()));
@@ -537,28 +532,28 @@ private slots:
 
         befehle().Senden();
 
-        QVERIFY(port_->geschrieben().isEmpty());
-        QCOMPARE(meldungen_->boxen().size(), 1);
-        QVERIFY(meldungen_->texte().first().contains("konnte nicht gelesen werden"));
+        QVERIFY(port()->geschrieben().isEmpty());
+        QCOMPARE(meldungen()->boxen().size(), 1);
+        QVERIFY(meldungen()->texte().first().contains("konnte nicht gelesen werden"));
         ruhigPruefen();
     }
 
     // On the ringtone tab the send is the ringtone's; without it nothing goes out.
     void klingeltonSeiteSendetKeinLogo()
     {
-        frmBmpMid &f = fenster();
+        Logofenster &f = fenster();
         const QString bild = datei("logo.bmp");
         QVERIFY(dateiAnlegen(bild, logoDatei(Qt::red)));
-        f.TabStr1()->setCurrentIndex(2);
+        f.klingeltonSeiteZeigen();
         QVERIFY(!seite().frameBmp->isVisible());
         f.setzeAuswahlPfad(bild);
-        port_->regelnLoeschen();
-        const qsizetype vorher = port_->geschrieben().size();
+        port()->regelnLoeschen();
+        const qsizetype vorher = port()->geschrieben().size();
 
         befehle().Senden();
 
-        QCOMPARE(port_->geschrieben().size(), vorher);
-        QVERIFY(meldungen_->boxen().isEmpty());
+        QCOMPARE(port()->geschrieben().size(), vorher);
+        QVERIFY(meldungen()->boxen().isEmpty());
         ruhigPruefen();
     }
 };

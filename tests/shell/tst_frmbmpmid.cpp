@@ -8,6 +8,7 @@
 #include "browser/Laufwerksliste.h"
 #include "browser/Verzeichnisliste.h"
 #include "editor/EditorSeite.h"
+#include "link/Telefonvorgang.h"
 #include "link/mdlKommunikation.h"
 #include "logo/DisplaybildSeite.h"
 #include "platform/Hauptfenster.h"
@@ -151,7 +152,6 @@ private slots:
         QVERIFY(!f.editor().frameBmpEditor->isVisible());
         QVERIFY(!f.lblStatus()->isVisible());
         QVERIFY(!f.progbarStatus()->isVisible());
-        QCOMPARE(platform::hauptfenster(), static_cast<platform::Hauptfenster *>(&f));
     }
 
     void ersteAktivierungSchreibtAlleVierOrdner()
@@ -307,7 +307,7 @@ private slots:
     {
         frmBmpMid &f = gezeigt();
         {
-            platform::FensterSperre sperre;
+            Telefonvorgang vorgang(&f);
             QVERIFY(!f.close());
             QVERIFY(f.isVisible());
             QVERIFY(port_->isOpen());
@@ -400,7 +400,7 @@ private slots:
     void statuszeileUeberDieSchnittstelle()
     {
         frmBmpMid &f = gezeigt();
-        platform::Hauptfenster *fenster = platform::hauptfenster();
+        platform::Hauptfenster *fenster = &f;
         fenster->statusZeigen("Bild wird eingelesen...");
         fenster->fortschrittZeigen();
         QVERIFY(f.lblStatus()->isVisible());
@@ -412,36 +412,26 @@ private slots:
         QVERIFY(!f.progbarStatus()->isVisible());
     }
 
-    void sperreGibtDasFensterAufJedemWegZurueck()
+    // A transfer's status line on the real window: text, bar and its
+    // maximum and value, all gone again when the operation ends.
+    void telefonvorgangMitFortschritt()
     {
         frmBmpMid &f = gezeigt();
         {
-            platform::FensterSperre aussen;
+            Telefonvorgang vorgang(&f, Telefonvorgang::Anzeige::Uebertragung, "Daten werden übertragen...");
             QVERIFY(!f.isEnabled());
-            {
-                platform::FensterSperre innen;
-            }
-            QVERIFY2(!f.isEnabled(), "a nested operation gave the window back too early");
+            QCOMPARE(f.lblStatus()->text(), QStringLiteral("Daten werden übertragen..."));
+            QVERIFY(f.lblStatus()->isVisible());
+            QVERIFY(f.progbarStatus()->isVisible());
+            const mdlKommunikation::Fortschritt fortschritt = vorgang.fortschritt();
+            fortschritt.setzeMaximum(12);
+            fortschritt.setzeWert(5);
+            QCOMPARE(f.progbarStatus()->maximum(), 12);
+            QCOMPARE(f.progbarStatus()->value(), 5);
         }
         QVERIFY(f.isEnabled());
-
-        {
-            platform::FensterSperre sperre;
-            sperre.aufheben();
-            QVERIFY(f.isEnabled());
-        }
-        QVERIFY(f.isEnabled());
-    }
-
-    void entladenMeldetDasFensterAb()
-    {
-        frmBmpMid::instanz();
-        QVERIFY(platform::hauptfenster());
-        frmBmpMid::entladen();
-        QVERIFY(!platform::hauptfenster());
-        QVERIFY(!frmBmpMid::geladen());
-        // A guard outliving the window does not touch it.
-        platform::FensterSperre sperre;
+        QVERIFY(!f.lblStatus()->isVisible());
+        QVERIFY(!f.progbarStatus()->isVisible());
     }
 };
 

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "ObjektSenden.h"
+
+#include <QString>
+
+namespace platform {
+class Hauptfenster;
+}
+
+// The scope of one phone operation, from its first command to its last:
+// the main window takes no input, the status line shows what runs (with the
+// progress bar of a transfer, or the bar's animation while a read waits),
+// and the channel counts as busy. Everything is given back on every path out.
+// Without a main window (null) only the channel is marked busy.
+class Telefonvorgang {
+public:
+    enum class Anzeige {
+        // No status line: the window is only locked (a tab switch).
+        Keine,
+        // "Daten werden übertragen...": the bar counts the blocks.
+        Uebertragung,
+        // A read: the bar runs round until the reply is there.
+        Lesen,
+    };
+
+    explicit Telefonvorgang(platform::Hauptfenster *fenster, Anzeige anzeige = Anzeige::Keine,
+                            const QString &text = {});
+    ~Telefonvorgang();
+    Telefonvorgang(const Telefonvorgang &) = delete;
+    Telefonvorgang &operator=(const Telefonvorgang &) = delete;
+
+    // Ends the operation early: the status line goes and the window is
+    // given back, so the user sees it usable when the closing message comes.
+    void abschliessen();
+
+    // Where a transfer reports its blocks: the status bar.
+    mdlKommunikation::Fortschritt fortschritt() const;
+
+    // True while an operation runs: a second one (or a control that would
+    // talk to the phone) must not start.
+    static bool kanalBelegt();
+
+private:
+    void statusZeigen(Anzeige anzeige, const QString &text);
+    void statusVerbergen();
+
+    platform::Hauptfenster *fenster_;
+    bool warBedienbar_ = false;
+    bool statusAktiv_ = false;
+    bool laeuft_ = true;
+};

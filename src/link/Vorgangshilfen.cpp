@@ -1,0 +1,74 @@
+#include "Vorgangshilfen.h"
+
+#include "ObjektLesen.h"
+#include "Uebertragungsfehler.h"
+
+#include "platform/Meldung.h"
+
+#include <QDir>
+#include <QFile>
+
+using namespace platform::Meldung;
+
+namespace vorgang {
+
+Dateiinhalt DateiLesen(const QString &pfad, qint64 grenze)
+{
+    Dateiinhalt inhalt;
+    QFile datei(pfad);
+    if (pfad.isEmpty() || !datei.open(QIODevice::ReadOnly)) {
+        inhalt.fehler = Dateiinhalt::Fehler::Unlesbar;
+        return inhalt;
+    }
+    // One byte past the limit tells whether the file is longer.
+    inhalt.daten = datei.read(grenze + 1);
+    if (datei.error() != QFileDevice::NoError) {
+        inhalt.fehler = Dateiinhalt::Fehler::Unlesbar;
+        return inhalt;
+    }
+    inhalt.laenger = inhalt.daten.size() > grenze;
+    // A read that stopped short of the end (and of the limit) is a failed read.
+    if (!inhalt.laenger && !datei.atEnd()) {
+        inhalt.fehler = Dateiinhalt::Fehler::Unlesbar;
+        return inhalt;
+    }
+    inhalt.daten.truncate(grenze);
+    if (inhalt.daten.isEmpty())
+        inhalt.fehler = Dateiinhalt::Fehler::Leer;
+    return inhalt;
+}
+
+QString DateiFehlerText(const Dateiinhalt &inhalt, const QString &pfad)
+{
+    const QString name = QDir::toNativeSeparators(pfad);
+    switch (inhalt.fehler) {
+    case Dateiinhalt::Fehler::Keiner:
+        return {};
+    case Dateiinhalt::Fehler::Unlesbar:
+        return QStringLiteral("Die Datei \"%1\" konnte nicht gelesen werden.").arg(name);
+    case Dateiinhalt::Fehler::Leer:
+        return QStringLiteral("Die Datei \"%1\" ist leer und wurde nicht übertragen.").arg(name);
+    }
+    return {};
+}
+
+void Hinweis(const QString &text, const QString &titel) { zeigen(text, Symbol::Information, Knoepfe::Ok, titel); }
+
+void Fehler(const QString &text) { zeigen(text, Symbol::Ausrufezeichen, Knoepfe::Ok, Titel); }
+
+void UebertragungsfehlerZeigen(const QByteArray &befehl)
+{
+    zeigen(uebertragungsfehler::FuerBefehl(befehl), Symbol::Ausrufezeichen, Knoepfe::Ok, uebertragungsfehler::Titel);
+}
+
+void AntwortFehlerhaftZeigen()
+{
+    Fehler(mdlKommunikation::SchreibFehlerText(mdlKommunikation::SchreibErgebnis::AntwortFehlerhaft, QString()));
+}
+
+void SchreibfehlerZeigen(const QString &pfad)
+{
+    Fehler(mdlKommunikation::SchreibFehlerText(mdlKommunikation::SchreibErgebnis::DateiFehler, pfad));
+}
+
+} // namespace vorgang

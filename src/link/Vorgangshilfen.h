@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// What every tab's phone operation needs besides the channel: the file to
+// send, read up to a limit, and the messages of the operations.
+namespace vorgang {
+
+inline const QString Titel = QStringLiteral("zevizizaz");
+
+// The most of a file an operation sends: a logo must stay below 10,000
+// bytes, a ringtone is cut after 1,470.
+inline constexpr qint64 LogoGrenze = 9999;
+inline constexpr qint64 KlingeltonGrenze = 1470;
+
+struct Dateiinhalt {
+    enum class Fehler {
+        Keiner,
+        // The file could not be opened or read to the limit.
+        Unlesbar,
+        // Nothing to send: a transfer of no block would be reported as sent.
+        Leer,
+    };
+    Fehler fehler = Fehler::Keiner;
+    // At most the limit's bytes, first byte first.
+    QByteArray daten;
+    // The file holds more than the limit.
+    bool laenger = false;
+};
+
+// Reads the file's first `grenze` bytes and tells whether more follow.
+Dateiinhalt DateiLesen(const QString &pfad, qint64 grenze);
+
+// The message for a file that could not be read or is empty.
+QString DateiFehlerText(const Dateiinhalt &inhalt, const QString &pfad);
+
+// Information icon, OK.
+void Hinweis(const QString &text, const QString &titel = Titel);
+// Exclamation icon, OK, title "zevizizaz".
+void Fehler(const QString &text);
+
+// The transfer-error message of a failed command, the command as sent appended.
+void UebertragungsfehlerZeigen(const QByteArray &befehl);
+// A reply that is not of the expected shape: nothing was written.
+void AntwortFehlerhaftZeigen();
+// A file that could not be written; an older one was kept.
+void SchreibfehlerZeigen(const QString &pfad);
+
+} // namespace vorgang

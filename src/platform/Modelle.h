@@ -1,0 +1,98 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QSize>
+#include <QString>
+#include <QtGlobal>
+
+#include <array>
+#include <optional>
+
+namespace platform {
+
+// A size as the windows are designed: height × width in twips.
+struct Twipsgroesse {
+    int hoehe = 0;
+    int breite = 0;
+
+    // The size in pixels (width × height).
+    QSize pixel() const;
+};
+
+// The colours of the editor's colour buttons.
+enum class Farbe { Schwarz, Weiss, Rot, Gruen, Blau };
+
+// A ringtone slot of the ringtone tab: its option's caption and whether it
+// can be chosen.
+struct Klingeltonspeicher {
+    const char *beschriftung;
+    bool waehlbar;
+};
+
+// Everything that depends on the phone model. Telefontyp is the index.
+struct Modell {
+    qint32 index;
+    // The phone's answer to "AT+CGMM", compared exactly.
+    const char *name;
+    // The logo in pixels as the editor shows it (width × height). The
+    // conversion draws into a rectangle one pixel larger each way.
+    QSize logo;
+
+    // The phone's picture on the main window: control name, resource file,
+    // width × height in twips.
+    const char *bildName;
+    const char *bildDatei;
+    int bildBreite;
+    int bildHoehe;
+
+    // The main window's pictures, sized per model.
+    Twipsgroesse picEdit;
+    Twipsgroesse picEditKlein;
+    Twipsgroesse imgLaden;
+    Twipsgroesse pic2;
+    Twipsgroesse picLoad;
+    Twipsgroesse imgVorschauUser;
+
+    // The colour buttons offered besides white, and the colour selected
+    // whenever the layout is applied (none: the selection stays).
+    bool schwarz;
+    bool bunt; // red, green and blue
+    std::optional<Farbe> startfarbe;
+
+    // The ringtone slots 0 to 2.
+    std::array<Klingeltonspeicher, 3> speicher;
+    // The ringer type runs from 1 to typBis; the volume from lautstaerkeVon
+    // to lautstaerkeBis, where lautstaerkeAnsteigend means a rising volume.
+    int typBis;
+    int lautstaerkeVon;
+    int lautstaerkeBis;
+    int lautstaerkeAnsteigend;
+    // Names shown for the ringer types from individuellAbTyp on (the
+    // phone's own slots); empty where the model has none.
+    int individuellAbTyp;
+    std::array<const char *, 3> individuelleTypen;
+    // Alert mode and vibration ("Klingeloptionen") can be asked and set.
+    bool klingeloptionen;
+
+    // The editor's grid: vertical lines at 5, 10, ... gitterBisX, horizontal
+    // ones at 5, 10, ... gitterBisY (canvas pixels).
+    int gitterBisX;
+    int gitterBisY;
+
+    // The drawing rectangle of the logo conversion: the logo plus one pixel each way.
+    QSize zeichenrechteck() const { return logo + QSize(1, 1); }
+};
+
+// The five models, index 1 first.
+const std::array<Modell, 5> &Modelle();
+
+// The model with this index, or null (0 and any unknown index).
+const Modell *ModellFuer(qint32 telefontyp);
+
+// The model of the connected phone (Telefontyp), or null while none is identified.
+const Modell *AktuellesModell();
+
+// The index of the model that answers "AT+CGMM" with this text; 0 for any other.
+qint32 ModellIndexFuerName(QByteArrayView name);
+
+} // namespace platform

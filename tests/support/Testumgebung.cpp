@@ -1,0 +1,39 @@
+#include "Testumgebung.h"
+
+#include "link/mdlKommunikation.h"
+#include "platform/ProgrammOrdner.h"
+#include "platform/Programmende.h"
+#include "platform/Telefontyp.h"
+
+Testumgebung::Testumgebung(Kanal kanal, qint32 telefontyp)
+    : telefontypVorher_(Telefontyp)
+{
+    if (ordner_.isValid()) {
+        platform::setzeProgrammOrdner(ordner_.path());
+        bereit_ = platform::KonfigOrdnerAnlegen();
+    }
+    platform::Dateidialog::setzeResponder([this](const platform::Dateidialog::Aufruf &aufruf) {
+        dateidialoge_.append(aufruf);
+        if (dialogWarteschlange_.empty())
+            return dialogAntwort_;
+        const QString antwort = dialogWarteschlange_.front();
+        dialogWarteschlange_.pop_front();
+        return antwort;
+    });
+    platform::setzeProgrammendeAktion([this] { ++programmEnden_; });
+    if (kanal == Kanal::Skript) {
+        port_ = std::make_unique<ScriptedSerialPort>();
+        port_->open();
+        mdlKommunikation::setzePort(port_.get());
+    }
+    Telefontyp = telefontyp;
+}
+
+Testumgebung::~Testumgebung()
+{
+    Telefontyp = telefontypVorher_;
+    mdlKommunikation::setzePort(nullptr);
+    platform::setzeProgrammendeAktion({});
+    platform::Dateidialog::setzeResponder({});
+    platform::setzeProgrammOrdner({});
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "MeldungsRecorder.h"
+#include "ScriptedSerialPort.h"
+
+#include "platform/Dateidialog.h"
+
+#include <QList>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <deque>
+#include <memory>
+
+// What a test of the program's objects runs in, made for one test and put
+// back after it: a program folder of its own with `config`, every message
+// box and file dialog recorded and answered, the program's end recorded
+// instead of ending the test, a scripted phone on the channel (or none), and
+// the model index. The destructor restores every seam and Telefontyp.
+//
+// Use one per test: std::optional<Testumgebung> emplaced in init(), reset in cleanup().
+class Testumgebung {
+public:
+    enum class Kanal {
+        // An open scripted port is the channel's port.
+        Skript,
+        // The channel has no port; the test may give it its own.
+        Keiner,
+    };
+
+    explicit Testumgebung(Kanal kanal = Kanal::Skript, qint32 telefontyp = 0);
+    ~Testumgebung();
+    Testumgebung(const Testumgebung &) = delete;
+    Testumgebung &operator=(const Testumgebung &) = delete;
+
+    // True when the program folder and its `config` could be made.
+    bool bereit() const { return bereit_; }
+    QString ordner() const { return ordner_.path(); }
+    QString datei(const QString &name) const { return ordner_.filePath(name); }
+
+    MeldungsRecorder &meldungen() { return meldungen_; }
+    // The scripted port (Kanal::Skript only).
+    ScriptedSerialPort &port() { return *port_; }
+
+    // The file dialogs shown so far, and what the next ones answer: queued
+    // answers first, then the standing one (empty: cancelled).
+    const QList<platform::Dateidialog::Aufruf> &dateidialoge() const { return dateidialoge_; }
+    void dateidialogAntwort(const QString &pfad) { dialogAntwort_ = pfad; }
+    void dateidialogAntworten(const QString &pfad) { dialogWarteschlange_.push_back(pfad); }
+
+    // How often the program asked to end.
+    int programmEnden() const { return programmEnden_; }
+
+private:
+    QTemporaryDir ordner_;
+    bool bereit_ = false;
+    MeldungsRecorder meldungen_;
+    std::unique_ptr<ScriptedSerialPort> port_;
+    QList<platform::Dateidialog::Aufruf> dateidialoge_;
+    QString dialogAntwort_;
+    std::deque<QString> dialogWarteschlange_;
+    int programmEnden_ = 0;
+    qint32 telefontypVorher_;
+};
