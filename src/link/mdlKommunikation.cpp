@@ -154,7 +154,11 @@ void TelefonReset()
     EingangLeeren();
 }
 
-void EingangLeeren() { lesen(); }
+void EingangLeeren()
+{
+    if (portOffen())
+        g_port->discardInput();
+}
 
 void PortSchliessen()
 {
