@@ -1,7 +1,8 @@
 #include "ObjektLesen.h"
 
+#include "platform/Datei.h"
+
 #include <QDir>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -89,15 +90,11 @@ std::optional<QByteArray> midiDatenHolen(const QByteArray &antwort)
     return HexZuText(daten);
 }
 
-// Replaces the file only once all of it is written, so a failure keeps the old one.
 SchreibErgebnis dateiSchreiben(const std::optional<QByteArray> &daten, const QString &pfad)
 {
     if (!daten)
         return SchreibErgebnis::AntwortFehlerhaft;
-    QSaveFile datei(pfad);
-    if (!datei.open(QIODevice::WriteOnly) || datei.write(*daten) != daten->size())
-        return SchreibErgebnis::DateiFehler;
-    return datei.commit() ? SchreibErgebnis::Geschrieben : SchreibErgebnis::DateiFehler;
+    return platform::DateiSchreiben(pfad, *daten) ? SchreibErgebnis::Geschrieben : SchreibErgebnis::DateiFehler;
 }
 
 } // namespace

@@ -153,7 +153,11 @@ void TelefonReset()
     EingangLeeren();
 }
 
-void EingangLeeren() { lesen(); }
+void EingangLeeren()
+{
+    if (portOffen())
+        g_port->discardInput();
+}
 
 void PortSchliessen()
 {

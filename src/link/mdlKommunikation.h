@@ -31,7 +31,7 @@ bool AntwortHolen(QByteArray &antwort, const QByteArray &befehl, float timeoutSe
 // Brings the phone back into command state (Ctrl-Z and ATZ, twice).
 void TelefonReset();
 
-// Reads and discards all pending input.
+// Discards all pending input, also what the driver holds unread.
 void EingangLeeren();
 
 // Closes the port if it is open.

@@ -9,6 +9,7 @@
 #include "link/Telefonvorgang.h"
 #include "link/Vorgangshilfen.h"
 #include "link/mdlKommunikation.h"
+#include "platform/Datei.h"
 #include "platform/Dateidialog.h"
 #include "platform/Hauptfenster.h"
 #include "platform/Meldung.h"
@@ -19,7 +20,6 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
-#include <QSaveFile>
 
 using namespace platform::Meldung;
 
@@ -67,7 +67,7 @@ bool uebertragen(Telefonvorgang &ablauf, const QByteArray &daten, const QByteArr
     return static_cast<bool>(ergebnis);
 }
 
-// Replaces the target only once all of it is written, so a failure keeps it.
+// Replaces the target whole; a failed write keeps what it held.
 bool dateiKopieren(const QString &quelle, const QString &ziel)
 {
     QFile ein(quelle);
@@ -76,8 +76,7 @@ bool dateiKopieren(const QString &quelle, const QString &ziel)
         Fehler(vorgang::DateiFehlerText({vorgang::Dateiinhalt::Fehler::Unlesbar}, quelle));
         return false;
     }
-    QSaveFile aus(ziel);
-    if (!aus.open(QIODevice::WriteOnly) || aus.write(inhalt) != inhalt.size() || !aus.commit()) {
+    if (!platform::DateiSchreiben(ziel, inhalt)) {
         vorgang::SchreibfehlerZeigen(ziel);
         return false;
     }

@@ -63,6 +63,14 @@ QByteArray QtSerialPort::readAll()
     return port_.readAll();
 }
 
+void QtSerialPort::discardInput()
+{
+    // readAll() alone would leave what the driver holds until the next
+    // event-loop pass, and that would reach the next reply.
+    if (port_.isOpen())
+        port_.clear(QSerialPort::Input);
+}
+
 QString standardGeraetFuerPort(int portNummer)
 {
 #ifdef Q_OS_WIN

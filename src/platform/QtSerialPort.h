@@ -20,6 +20,7 @@ public:
     bool isOpen() const override;
     qint64 write(const QByteArray &data) override;
     QByteArray readAll() override;
+    void discardInput() override;
 
 private:
     QSerialPort port_;

@@ -26,6 +26,9 @@ public:
     virtual bool isOpen() const = 0;
     virtual qint64 write(const QByteArray &data) = 0;
     virtual QByteArray readAll() = 0;
+    // Drops all input received so far: what has been read into a buffer and
+    // what still waits in the driver. Returns at once.
+    virtual void discardInput() = 0;
 
 signals:
     // Emitted from the event loop whenever new input has arrived.

@@ -1,12 +1,12 @@
 #include "mdlMain.h"
 
+#include "platform/Datei.h"
 #include "platform/ProgrammOrdner.h"
 
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
-#include <QSaveFile>
 
 #include <optional>
 
@@ -191,16 +191,9 @@ void schreiben(const QString &abschnitt, const QString &schluessel, const QStrin
     if (neu.size() > MaxDateiGroesse)
         return;
 
-    // Written beside the file and renamed over it: a refused or broken write
-    // leaves the old file complete.
-    QSaveFile datei(pfad);
-    if (!datei.open(QIODevice::WriteOnly))
-        return;
-    if (datei.write(neu) != neu.size()) {
-        datei.cancelWriting();
-        return;
-    }
-    datei.commit();
+    // A refused or broken write leaves the old file complete, except where
+    // only an in-place write is possible (see DateiSchreiben).
+    platform::DateiSchreiben(pfad, neu);
 }
 
 } // namespace

@@ -215,7 +215,7 @@ private slots:
         mdlKommunikation::BefehlSenden(Cgmm);
         const auto &e = port_->ereignisse();
         QCOMPARE(e.last(), (ScriptedSerialPort::Ereignis{Art::Geschrieben, Cgmm}));
-        QCOMPARE(e.at(e.size() - 2), (ScriptedSerialPort::Ereignis{Art::Gelesen, "\r\nRING\r\n"}));
+        QCOMPARE(e.at(e.size() - 2), (ScriptedSerialPort::Ereignis{Art::Verworfen, "\r\nRING\r\n"}));
 
         QByteArray antwort;
         QVERIFY(mdlKommunikation::AntwortHolen(antwort, Cgmm, 5.0f));

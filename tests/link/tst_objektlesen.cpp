@@ -1,9 +1,11 @@
 #include "Dateien.h"
+#include "Kindprozess.h"
 #include "link/ObjektLesen.h"
 #include "link/ObjektSenden.h"
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -58,7 +60,14 @@ class tst_ObjektLesen : public QObject {
     QString pfad() const { return ordner_.filePath(QStringLiteral("BildTemp.bmp")); }
 
 private slots:
-    void initTestCase() { QVERIFY(ordner_.isValid()); }
+    void initTestCase()
+    {
+        QVERIFY(ordner_.isValid());
+        // Reachable for the unprivileged user of the read-only folder tests.
+        QVERIFY(QFile::setPermissions(ordner_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                          | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther
+                                                          | QFile::ExeOther));
+    }
     void cleanup() { QFile::remove(pfad()); }
 
     void hexZuText_data()
@@ -242,6 +251,59 @@ private slots:
         QVERIFY(mdlKommunikation::SchreibFehlerText(SchreibErgebnis::DateiFehler, ziel)
                     .contains(QDir::toNativeSeparators(ziel)));
         QVERIFY(mdlKommunikation::SchreibFehlerText(SchreibErgebnis::Geschrieben, ziel).isEmpty());
+    }
+
+    // A folder the user may not write, holding a file the user may: the file
+    // is written in place. A file the user may not write is reported and left.
+    void ordnerOhneSchreibrecht_data()
+    {
+        QTest::addColumn<Leser>("leser");
+        QTest::addColumn<bool>("dateiBeschreibbar");
+        QTest::addColumn<SchreibErgebnis>("ergebnis");
+        QTest::newRow("Logo, Datei beschreibbar") << Leser::Bild << true << SchreibErgebnis::Geschrieben;
+        QTest::newRow("Klingelton, Datei beschreibbar") << Leser::Midi << true << SchreibErgebnis::Geschrieben;
+        QTest::newRow("Logo, Datei schreibgeschützt") << Leser::Bild << false << SchreibErgebnis::DateiFehler;
+        QTest::newRow("Klingelton, Datei schreibgeschützt") << Leser::Midi << false << SchreibErgebnis::DateiFehler;
+    }
+
+    void ordnerOhneSchreibrecht()
+    {
+        QFETCH(Leser, leser);
+        QFETCH(bool, dateiBeschreibbar);
+        QFETCH(SchreibErgebnis, ergebnis);
+        const QString fest = ordner_.filePath(QStringLiteral("fest"));
+        const QString ziel = fest + QStringLiteral("/BildTemp.bmp");
+        const auto lesenUndBetreten = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup
+            | QFile::ReadOther | QFile::ExeOther;
+        const auto freigeben = qScopeGuard([&fest, lesenUndBetreten] {
+            QFile::setPermissions(fest, lesenUndBetreten | QFile::WriteOwner);
+            QDir(fest).removeRecursively();
+        });
+        QVERIFY(QDir().mkdir(fest));
+        const QByteArray alt(1000, 'x');
+        QVERIFY(dateiAnlegen(ziel, alt));
+        const auto alleLesen = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+        QVERIFY(QFile::setPermissions(ziel, dateiBeschreibbar ? alleLesen | QFile::WriteOwner | QFile::WriteGroup
+                                                                      | QFile::WriteOther
+                                                              : alleLesen));
+        QVERIFY(QFile::setPermissions(fest, lesenUndBetreten));
+
+        const QByteArray r = antwort(leser, {"424D0A"});
+        const KindErgebnis e = imKindprozess(
+            [&fest] {
+                const QString grund = alsUnprivilegierterNutzer();
+                return grund.isEmpty() ? ordnerVerweigertNeueDateien(fest) : grund;
+            },
+            [leser, &r, &ziel] { return static_cast<int>(schreiben(leser, r, ziel)); });
+        if (!e.code)
+            QSKIP(qPrintable(e.grund));
+
+        QCOMPARE(static_cast<SchreibErgebnis>(*e.code), ergebnis);
+        const QByteArray erwartet = !dateiBeschreibbar ? alt
+            : leser == Leser::Bild                     ? QByteArray("BM\n\0", 4)
+                                                       : QByteArray("BM\0", 3);
+        QCOMPARE(dateiInhalt(ziel), erwartet);
+        QCOMPARE(QDir(fest).entryList(QDir::Files | QDir::Hidden), QStringList{"BildTemp.bmp"});
     }
 };
 

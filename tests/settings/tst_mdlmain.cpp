@@ -1,3 +1,4 @@
+#include "Kindprozess.h"
 #include "settings/mdlMain.h"
 
 #include "platform/ProgrammOrdner.h"
@@ -10,10 +11,6 @@
 #include <QTest>
 
 #include <memory>
-
-#ifdef Q_OS_UNIX
-#include <unistd.h>
-#endif
 
 using mdlMain::IniLesen;
 using mdlMain::IniSchreiben;
@@ -268,21 +265,62 @@ private slots:
         QVERIFY(QFileInfo(ini()).isDir());
     }
 
+    // A `config` folder the user may not write. A settings file the user may
+    // write takes the values in place; one the user may not write stays as it
+    // was, and a missing one is not created. Run as an unprivileged user, whom
+    // permissions bind.
+    void schreibgeschuetzterOrdner_data()
+    {
+        QTest::addColumn<bool>("dateiDa");
+        QTest::addColumn<bool>("dateiBeschreibbar");
+        QTest::newRow("Datei beschreibbar") << true << true;
+        QTest::newRow("Datei schreibgeschützt") << true << false;
+        QTest::newRow("keine Datei") << false << false;
+    }
+
     void schreibgeschuetzterOrdner()
     {
-#ifdef Q_OS_UNIX
-        if (::geteuid() == 0)
-            QSKIP("Running as root: folder permissions do not stop root from writing.");
-#endif
+        QFETCH(bool, dateiDa);
+        QFETCH(bool, dateiBeschreibbar);
+        const auto lesenUndBetreten = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup
+            | QFile::ReadOther | QFile::ExeOther;
+        QVERIFY(QFile::setPermissions(ordner_->path(), lesenUndBetreten | QFile::WriteOwner));
         const QByteArray vorher = "[frmEinstellungen]\nComport=2\n";
-        dateiSchreiben(vorher);
-        QVERIFY(QFile::setPermissions(konfig(), QFile::ReadOwner | QFile::ExeOwner));
+        if (dateiDa) {
+            dateiSchreiben(vorher);
+            const auto alleLesen = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+            QVERIFY(QFile::setPermissions(ini(), dateiBeschreibbar ? alleLesen | QFile::WriteOwner
+                                                                         | QFile::WriteGroup | QFile::WriteOther
+                                                                   : alleLesen));
+        }
+        QVERIFY(QFile::setPermissions(konfig(), lesenUndBetreten));
 
-        QCOMPARE(IniSchreiben("frmEinstellungen", "Comport", "7"), QStringLiteral("Ok"));
-        QCOMPARE(IniSchreiben("frmEinstellungen", "Version", "1.0.2"), QStringLiteral("Ok"));
-        QCOMPARE(dateiInhalt(), vorher);
-        QCOMPARE(IniLesen("frmEinstellungen", "Comport"), QStringLiteral("2"));
-        QCOMPARE(IniLesen("frmEinstellungen", "Version"), KeinWert);
+        const QString ordner = konfig();
+        const KindErgebnis e = imKindprozess(
+            [&ordner] {
+                const QString grund = alsUnprivilegierterNutzer();
+                return grund.isEmpty() ? ordnerVerweigertNeueDateien(ordner) : grund;
+            },
+            [] {
+                const bool ok = IniSchreiben("frmEinstellungen", "Comport", "7") == QStringLiteral("Ok")
+                    && IniSchreiben("frmEinstellungen", "Version", "1.0.2") == QStringLiteral("Ok");
+                return ok ? 0 : 1;
+            });
+        if (!e.code)
+            QSKIP(qPrintable(e.grund));
+        QCOMPARE(*e.code, 0);
+
+        if (dateiBeschreibbar) {
+            QCOMPARE(IniLesen("frmEinstellungen", "Comport"), QStringLiteral("7"));
+            QCOMPARE(IniLesen("frmEinstellungen", "Version"), QStringLiteral("1.0.2"));
+        } else {
+            QCOMPARE(IniLesen("frmEinstellungen", "Comport"), dateiDa ? QStringLiteral("2") : KeinWert);
+            QCOMPARE(IniLesen("frmEinstellungen", "Version"), KeinWert);
+            if (dateiDa)
+                QCOMPARE(dateiInhalt(), vorher);
+        }
+        QCOMPARE(QDir(konfig()).entryList(QDir::Files | QDir::Hidden),
+                 dateiDa ? QStringList{"zevizizaz.ini"} : QStringList{});
     }
 
     void kaputteDateien_data()

@@ -69,7 +69,7 @@ ScriptedSerialPort::Antwort ScriptedSerialPort::Regel::naechsteAntwort()
 char *toString(const ScriptedSerialPort::Ereignis &e)
 {
     static const char *const namen[] = {"Geoeffnet", "Geschlossen", "Geschrieben", "SchreibenAbgelehnt",
-                                        "Gelesen"};
+                                        "Gelesen", "Verworfen"};
     char *daten = QTest::toString(e.daten);
     const QByteArray text = QByteArray(namen[static_cast<int>(e.art)]) + '(' + daten + ')';
     delete[] daten;
@@ -182,6 +182,23 @@ QByteArray ScriptedSerialPort::readAll()
         protokollieren(Art::Gelesen, daten);
     planen();
     return daten;
+}
+
+void ScriptedSerialPort::discardInput()
+{
+    if (!offen_)
+        return;
+    QByteArray daten;
+    daten.swap(puffer_);
+    const qint64 jetzt = uhr_.nsecsElapsed();
+    while (!warteschlange_.empty() && warteschlange_.front().faelligNs <= jetzt) {
+        daten += warteschlange_.front().daten;
+        geliefert_ += warteschlange_.front().daten.size();
+        warteschlange_.pop_front();
+    }
+    if (!daten.isEmpty())
+        protokollieren(Art::Verworfen, daten);
+    planen();
 }
 
 void ScriptedSerialPort::einreihen(const Antwort &antwort)

@@ -61,7 +61,7 @@ public:
         qsizetype naechste_ = 0;
     };
 
-    enum class Art { Geoeffnet, Geschlossen, Geschrieben, SchreibenAbgelehnt, Gelesen };
+    enum class Art { Geoeffnet, Geschlossen, Geschrieben, SchreibenAbgelehnt, Gelesen, Verworfen };
     struct Ereignis {
         Art art;
         QByteArray daten;
@@ -106,6 +106,8 @@ public:
     bool isOpen() const override { return offen_; }
     qint64 write(const QByteArray &data) override;
     QByteArray readAll() override;
+    // Drops the announced piece and every piece already due, announced or not.
+    void discardInput() override;
 
 private:
     struct Geplant {

@@ -1,0 +1,172 @@
+#include "Dateien.h"
+#include "Kindprozess.h"
+#include "platform/Datei.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+constexpr auto OrdnerRechte = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+    | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+constexpr auto NurLesenUndBetreten = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup
+    | QFile::ReadOther | QFile::ExeOther;
+constexpr auto AlleLesen = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+constexpr auto AlleSchreiben = AlleLesen | QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+
+// A second hard link to the same file.
+bool festerVerweis(const QString &datei, const QString &verweis)
+{
+#ifdef Q_OS_UNIX
+    return ::link(QFile::encodeName(datei).constData(), QFile::encodeName(verweis).constData()) == 0;
+#else
+    return QFile::copy(datei, verweis);
+#endif
+}
+
+} // namespace
+
+class tst_Datei : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> ordner_;
+
+    // Reachable for every user, as the tests in a child process of another user need.
+    QString ordner() const { return ordner_->path(); }
+    QString fest() const { return ordner() + QStringLiteral("/fest"); }
+    QStringList dateienIn(const QString &ordner) const
+    {
+        return QDir(ordner).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    }
+
+private slots:
+    void init()
+    {
+        ordner_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(ordner_->isValid());
+        QVERIFY(QFile::setPermissions(ordner(), OrdnerRechte));
+    }
+
+    void cleanup()
+    {
+        // A folder left read-only must still go.
+        QFile::setPermissions(fest(), OrdnerRechte);
+        ordner_.reset();
+    }
+
+    // In a writable folder the new content arrives under a temporary name and
+    // replaces the file whole: another link to the old file keeps the old bytes.
+    void ersetztDieDateiGanz_data()
+    {
+        QTest::addColumn<std::optional<QByteArray>>("alt");
+        QTest::addColumn<QByteArray>("neu");
+        QTest::newRow("neue Datei") << std::optional<QByteArray>() << QByteArray("BM\0\x01", 4);
+        QTest::newRow("kürzer über länger") << std::optional<QByteArray>(QByteArray(5000, 'x')) << QByteArray("neu");
+        QTest::newRow("länger über kürzer") << std::optional<QByteArray>("alt") << QByteArray(5000, 'n');
+        QTest::newRow("leer über Inhalt") << std::optional<QByteArray>("alt") << QByteArray();
+    }
+
+    void ersetztDieDateiGanz()
+    {
+        QFETCH(std::optional<QByteArray>, alt);
+        QFETCH(QByteArray, neu);
+        const QString pfad = ordner() + QStringLiteral("/datei.bin");
+        const QString verweis = ordner() + QStringLiteral("/verweis.bin");
+        if (alt) {
+            QVERIFY(dateiAnlegen(pfad, *alt));
+            QVERIFY(festerVerweis(pfad, verweis));
+        }
+
+        QVERIFY(platform::DateiSchreiben(pfad, neu));
+
+        QCOMPARE(dateiInhalt(pfad), neu);
+        if (alt) {
+            QCOMPARE(dateiInhalt(verweis), *alt);
+            QCOMPARE(dateienIn(ordner()), (QStringList{"datei.bin", "verweis.bin"}));
+        } else {
+            QCOMPARE(dateienIn(ordner()), QStringList{"datei.bin"});
+        }
+    }
+
+    // A write that fails half-way (here: the file size limit) keeps the old
+    // file byte for byte and leaves no temporary file behind.
+    void scheiterndesSchreibenBehaeltDieAlteDatei()
+    {
+        const QString pfad = ordner() + QStringLiteral("/datei.bin");
+        const QByteArray alt(100, 'a');
+        QVERIFY(dateiAnlegen(pfad, alt));
+
+        const KindErgebnis e = imKindprozess([] { return dateiGroesseBegrenzen(1000); },
+                                             [&pfad] { return platform::DateiSchreiben(pfad, QByteArray(64 * 1024, 'b')) ? 1 : 0; });
+        if (!e.code)
+            QSKIP(qPrintable(e.grund));
+
+        QCOMPARE(*e.code, 0);
+        QCOMPARE(dateiInhalt(pfad), alt);
+        QCOMPARE(dateienIn(ordner()), QStringList{"datei.bin"});
+    }
+
+    // A folder the user may not write: a file the user may write is written in
+    // place; one the user may not write, or a missing one, is refused and left
+    // as it was.
+    void ordnerOhneSchreibrecht_data()
+    {
+        QTest::addColumn<std::optional<QByteArray>>("alt");
+        QTest::addColumn<QFile::Permissions>("rechte");
+        QTest::addColumn<QByteArray>("neu");
+        QTest::addColumn<bool>("geschrieben");
+
+        const QByteArray neu = "BM neu";
+        QTest::newRow("beschreibbar, kürzer über länger")
+            << std::optional<QByteArray>(QByteArray(5000, 'x')) << QFile::Permissions(AlleSchreiben) << neu << true;
+        QTest::newRow("beschreibbar, länger über kürzer")
+            << std::optional<QByteArray>("alt") << QFile::Permissions(AlleSchreiben) << QByteArray(5000, 'n') << true;
+        QTest::newRow("beschreibbar, leer") << std::optional<QByteArray>("alt") << QFile::Permissions(AlleSchreiben)
+                                            << QByteArray() << true;
+        QTest::newRow("schreibgeschützt") << std::optional<QByteArray>("alt") << QFile::Permissions(AlleLesen) << neu
+                                          << false;
+        QTest::newRow("keine Datei") << std::optional<QByteArray>() << QFile::Permissions() << neu << false;
+    }
+
+    void ordnerOhneSchreibrecht()
+    {
+        QFETCH(std::optional<QByteArray>, alt);
+        QFETCH(QFile::Permissions, rechte);
+        QFETCH(QByteArray, neu);
+        QFETCH(bool, geschrieben);
+        QVERIFY(QDir().mkdir(fest()));
+        const QString pfad = fest() + QStringLiteral("/datei.bin");
+        if (alt) {
+            QVERIFY(dateiAnlegen(pfad, *alt));
+            QVERIFY(QFile::setPermissions(pfad, rechte));
+        }
+        QVERIFY(QFile::setPermissions(fest(), NurLesenUndBetreten));
+
+        const QString ordnerFest = fest();
+        const KindErgebnis e = imKindprozess(
+            [&ordnerFest] {
+                const QString grund = alsUnprivilegierterNutzer();
+                return grund.isEmpty() ? ordnerVerweigertNeueDateien(ordnerFest) : grund;
+            },
+            [&pfad, &neu] { return platform::DateiSchreiben(pfad, neu) ? 1 : 0; });
+        if (!e.code)
+            QSKIP(qPrintable(e.grund));
+
+        QCOMPARE(*e.code, geschrieben ? 1 : 0);
+        if (geschrieben)
+            QCOMPARE(dateiInhalt(pfad), neu);
+        else if (alt)
+            QCOMPARE(dateiInhalt(pfad), *alt);
+        else
+            QVERIFY(!QFileInfo::exists(pfad));
+        QCOMPARE(dateienIn(fest()), alt ? QStringList{"datei.bin"} : QStringList{});
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_Datei)
+#include "tst_datei.moc"
