@@ -1,5 +1,7 @@
 #include "SimuliertesTelefon.h"
 
+#include "Protokoll.h"
+
 #include <QDeadlineTimer>
 #include <QFile>
 
@@ -10,26 +12,9 @@ constexpr int AntwortFrist = 10000;
 
 QByteArray ausProtokoll(const QByteArray &text)
 {
-    QByteArray bytes;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] != '\\' || i + 1 >= text.size()) {
-            bytes += text[i];
-            continue;
-        }
-        const char art = text[++i];
-        if (art == 'r')
-            bytes += '\r';
-        else if (art == 'n')
-            bytes += '\n';
-        else if (art == 't')
-            bytes += '\t';
-        else if (art == 'x' && i + 2 < text.size()) {
-            bytes += static_cast<char>(text.mid(i + 1, 2).toInt(nullptr, 16));
-            i += 2;
-        } else
-            bytes += art;
-    }
-    return bytes;
+    const std::optional<std::string> bytes = phonesim::demaskieren(std::string_view(text.constData(), text.size()));
+    // A line the simulator cannot have written stays as it is, so a comparison shows it.
+    return bytes ? QByteArray(bytes->data(), qsizetype(bytes->size())) : text;
 }
 
 SimuliertesTelefon::SimuliertesTelefon(const QStringList &optionen) : optionen_(optionen) {}

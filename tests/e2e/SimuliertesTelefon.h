@@ -59,5 +59,5 @@ private:
     QString fehler_;
 };
 
-// Reverses the simulator's log escaping ("\r", "\n", "\t", "\\", "\xhh").
+// The bytes of a wire-log line, unescaped as the simulator escaped them.
 QByteArray ausProtokoll(const QByteArray &text);
