@@ -1,7 +1,9 @@
 #include "Bildschirm.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
 
 #include <cmath>
 
@@ -16,6 +18,82 @@ std::optional<int> BildschirmZeichenhoehe()
     // partly into the logical dpi and partly into the device pixel ratio.
     const double dpi = bildschirm->logicalDotsPerInchY() * bildschirm->devicePixelRatio();
     return static_cast<int>(std::lround(16.0 * dpi / 96.0));
+}
+
+namespace {
+
+const QString NachstellenName = QStringLiteral("platform_RahmenMitteNachstellen");
+
+void mittigStellen(QWidget &fenster)
+{
+    const QScreen *bildschirm = QGuiApplication::primaryScreen();
+    if (!bildschirm)
+        return;
+    const QRect flaeche = bildschirm->availableGeometry();
+    // Before the frame is known, the frame is the window itself.
+    const QSize aussen = fenster.frameGeometry().size();
+    // A window's position is that of its frame.
+    fenster.move(flaeche.x() + (flaeche.width() - aussen.width()) / 2,
+                 flaeche.y() + (flaeche.height() - aussen.height()) / 2);
+}
+
+// Waits for the window manager's frame around a freshly shown window and
+// centres the window by it, once.
+class RahmenMitteNachstellen final : public QObject {
+public:
+    explicit RahmenMitteNachstellen(QWidget &fenster) : QObject(&fenster), fenster_(fenster)
+    {
+        setObjectName(NachstellenName);
+        fenster.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *objekt, QEvent *ereignis) override
+    {
+        if (objekt != &fenster_)
+            return false;
+        switch (ereignis->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::WindowActivate:
+            // The frame comes with the window manager's first move of the
+            // mapped window. Without a frame (no window manager, a borderless
+            // window) the first placement was right already.
+            if (fenster_.isVisible() && fenster_.frameGeometry() != fenster_.geometry()) {
+                fertig();
+                mittigStellen(fenster_);
+            }
+            break;
+        case QEvent::Hide:
+        case QEvent::MouseButtonPress:
+        case QEvent::NonClientAreaMouseButtonPress:
+            // The user has the window now, or it is gone.
+            fertig();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    void fertig()
+    {
+        fenster_.removeEventFilter(this);
+        setObjectName(QString());
+        deleteLater();
+    }
+
+    QWidget &fenster_;
+};
+
+} // namespace
+
+void FensterMittigStellen(QWidget &fenster)
+{
+    mittigStellen(fenster);
+    if (!fenster.findChild<QObject *>(NachstellenName, Qt::FindDirectChildrenOnly))
+        new RahmenMitteNachstellen(fenster);
 }
 
 } // namespace platform

@@ -59,4 +59,11 @@ bool EscGedrueckt()
     return ergebnis;
 }
 
+void EscVergessen()
+{
+    // A key still held down stays down: only the mark of past presses goes.
+    if (EscBeobachter *b = beobachter())
+        b->gedruecktSeitAbfrage = false;
+}
+
 } // namespace platform

@@ -8,6 +8,11 @@ namespace platform {
 // asked for.
 bool EscGedrueckt();
 
+// Forgets a press that has not been asked for yet. The search calls it when a
+// pass begins: an Escape that closed a message or a dialog before is not meant
+// for that pass's probe.
+void EscVergessen();
+
 // Starts watching the application's key events (idempotent). Call once the
 // application object exists.
 void EscTasteBeobachten();

@@ -4,6 +4,7 @@
 #include "link/mdlKommunikation.h"
 #include "mdlEinstellungen.h"
 #include "mdlMain.h"
+#include "platform/Bildschirm.h"
 #include "platform/Hintergrund.h"
 #include "platform/Steuerelemente.h"
 #include "platform/Twips.h"
@@ -15,11 +16,9 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QRadioButton>
-#include <QScreen>
 #include <QToolButton>
 
 #include <utility>
@@ -166,16 +165,6 @@ int frmEinstellungen::gewaehlterPort() const { return qMax(0, gruppe_->checkedId
 
 void frmEinstellungen::abbruchZeigen(bool sichtbar) { cmdAbbruch_->setVisible(sichtbar); }
 
-void frmEinstellungen::mittigStellen()
-{
-    const QScreen *bildschirm = QGuiApplication::primaryScreen();
-    if (!bildschirm)
-        return;
-    const QRect flaeche = bildschirm->availableGeometry();
-    const QSize aussen = frameGeometry().size();
-    move(flaeche.center() - QPoint(aussen.width() / 2, aussen.height() / 2));
-}
-
 // Modality only takes effect on a window that is shown anew; a dialog already
 // shown with that modality is just brought to the front.
 void frmEinstellungen::anzeigen(Qt::WindowModality modalitaet)
@@ -184,7 +173,7 @@ void frmEinstellungen::anzeigen(Qt::WindowModality modalitaet)
         hide();
     if (!isVisible()) {
         setWindowModality(modalitaet);
-        mittigStellen();
+        platform::FensterMittigStellen(*this);
     }
     show();
     raise();
@@ -210,16 +199,14 @@ void frmEinstellungen::modalZeigen()
 void frmEinstellungen::setzeNachSpeichern(std::function<void()> a) { nachSpeichern_ = std::move(a); }
 void frmEinstellungen::setzeNachAbbruch(std::function<void()> a) { nachAbbruch_ = std::move(a); }
 
-bool frmEinstellungen::event(QEvent *ev)
-{
-    if (ev->type() == QEvent::WindowActivate && QFileInfo::exists(mdlMain::IniDatei()))
-        mdlEinstellungen::EinstellungenLaden(*this);
-    return QWidget::event(ev);
-}
-
 void frmEinstellungen::showEvent(QShowEvent *ev)
 {
     geraeteAlsTipps();
+    // Opening the dialog shows the saved port. Coming back to it from another
+    // application (the window system's show after minimising included) keeps
+    // a choice not saved yet.
+    if (!ev->spontaneous() && QFileInfo::exists(mdlMain::IniDatei()))
+        mdlEinstellungen::EinstellungenLaden(*this);
     QWidget::showEvent(ev);
 }
 

@@ -43,7 +43,6 @@ signals:
     void verborgen();
 
 protected:
-    bool event(QEvent *ev) override;
     void showEvent(QShowEvent *ev) override;
     void hideEvent(QHideEvent *ev) override;
     void closeEvent(QCloseEvent *ev) override;
@@ -55,7 +54,6 @@ private:
     bool beschriftungenPassen() const;
     void schriftEinpassen();
     void geraeteAlsTipps();
-    void mittigStellen();
     void anzeigen(Qt::WindowModality modalitaet);
     void speichern();
     void abbrechen();

@@ -2,18 +2,17 @@
 
 #include "Webbrowser.h"
 
+#include "platform/Bildschirm.h"
 #include "platform/Meldung.h"
 #include "platform/Programmende.h"
 #include "platform/Steuerelemente.h"
 #include "platform/Twips.h"
 
 #include <QCursor>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPixmap>
-#include <QScreen>
 #include <QTimer>
 #include <QToolButton>
 
@@ -88,8 +87,7 @@ frmEnde::frmEnde(QWidget *parent)
     connect(Timer1_, &QTimer::timeout, cmdEnde_, &QWidget::show);
     Timer1_->start();
 
-    if (const QScreen *bildschirm = QGuiApplication::primaryScreen())
-        move(bildschirm->availableGeometry().center() - rect().center());
+    platform::FensterMittigStellen(*this);
 }
 
 frmEnde::~frmEnde()

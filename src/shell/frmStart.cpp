@@ -3,6 +3,7 @@
 #include "Programm.h"
 #include "mdlInit.h"
 
+#include "platform/Bildschirm.h"
 #include "platform/Einzelinstanz.h"
 #include "platform/ProgrammOrdner.h"
 #include "platform/Twips.h"
@@ -12,13 +13,11 @@
 
 #include <QCloseEvent>
 #include <QFile>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPalette>
 #include <QPixmap>
 #include <QProgressBar>
-#include <QScreen>
 #include <QTimer>
 
 namespace {
@@ -109,8 +108,7 @@ frmStart::frmStart(QWidget *parent)
     tmrStart_->setInterval(100);
     connect(tmrStart_, &QTimer::timeout, this, &frmStart::tmrStartTimer);
 
-    if (const QScreen *s = QGuiApplication::primaryScreen())
-        move(s->availableGeometry().center() - rect().center());
+    platform::FensterMittigStellen(*this);
 
     for (QWidget *w : {static_cast<QWidget *>(lblVersion_), static_cast<QWidget *>(Label1_)})
         w->setAccessibleName(static_cast<QLabel *>(w)->text());

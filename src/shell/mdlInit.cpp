@@ -141,6 +141,9 @@ void StartfensterBeschriften(int nummer)
 void TelefonSuchen()
 {
     for (;;) {
+        // Escape counts only for the pass it is pressed in; one that closed the
+        // SIM message or the port dialog must not cut this pass's probe short.
+        platform::EscVergessen();
         FortschrittNull();
         int nummer = 0;
         if (!PortNummerLesen(nummer)) {

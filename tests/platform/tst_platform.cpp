@@ -80,6 +80,30 @@ private slots:
         QTest::keyClick(&w, Qt::Key_A);
         QVERIFY(!platform::EscGedrueckt());
     }
+
+    // A new search pass forgets presses it did not see, but not a key held now.
+    void escVergessen()
+    {
+        platform::EscTasteBeobachten();
+        QWidget w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        platform::EscGedrueckt();
+
+        QTest::keyClick(&w, Qt::Key_Escape);
+        platform::EscVergessen();
+        QVERIFY(!platform::EscGedrueckt());
+
+        // Pressed before and released after: the press is gone with the mark.
+        QTest::keyPress(&w, Qt::Key_Escape);
+        platform::EscVergessen();
+        QTest::keyRelease(&w, Qt::Key_Escape);
+        QVERIFY(!platform::EscGedrueckt());
+
+        // Pressed again after forgetting: reported as ever.
+        QTest::keyClick(&w, Qt::Key_Escape);
+        QVERIFY(platform::EscGedrueckt());
+    }
 };
 
 QTEST_MAIN(tst_platform)

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QHideEvent>
+#include <QShowEvent>
 #include <QPointer>
 #include <QAbstractButton>
 #include <QScopeGuard>
@@ -446,13 +447,43 @@ private slots:
         QCOMPARE(gespeichert_, 0);
     }
 
-    void aktivierungLiestDenGespeichertenPort()
+    void zeigenLiestDenGespeichertenPort()
     {
-        // The start-up selects COM 1; a saved port wins once the dialog is active.
+        // The start-up selects COM 1; a saved port wins once the dialog shows.
         dateiSchreiben("[frmEinstellungen]\nVersion=1.0.1\nComport=6\n");
         dialog().optionWaehlen(1);
         zeigenUndAktivieren();
-        QTRY_COMPARE(gewaehlte(), QList<int>{6});
+        QCOMPARE(gewaehlte(), QList<int>{6});
+    }
+
+    // Switching to another window and back keeps a choice not saved yet; the
+    // next opening shows the saved port again.
+    void anderesFensterUndZurueck()
+    {
+        dateiSchreiben("[frmEinstellungen]\nVersion=1.0.2\nComport=2\n");
+        dialog().abbruchZeigen(true);
+        zeigenUndAktivieren();
+        QTest::mouseClick(option(4), Qt::LeftButton);
+
+        QWidget anderes;
+        anderes.setWindowTitle(QStringLiteral("anderes"));
+        anderes.show();
+        anderes.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&anderes));
+        QVERIFY(!dialog().isActiveWindow());
+        dialog().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog()));
+        QCOMPARE(gewaehlte(), QList<int>{4});
+
+        // A show by the window system (restored after minimising) is no opening.
+        QShowEvent wiederGezeigt;
+        QSpontaneKeyEvent::setSpontaneous(&wiederGezeigt);
+        qApp->notify(&dialog(), &wiederGezeigt);
+        QCOMPARE(gewaehlte(), QList<int>{4});
+
+        dialog().hide();
+        zeigenUndAktivieren();
+        QCOMPARE(gewaehlte(), QList<int>{2});
     }
 
     void modalBisVerborgen_data()
