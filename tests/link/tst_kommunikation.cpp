@@ -1,8 +1,10 @@
-#include "ScriptedSerialPort.h"
+#include "Testumgebung.h"
 #include "link/mdlKommunikation.h"
 
 #include <QElapsedTimer>
 #include <QTest>
+
+#include <optional>
 #include <QTimer>
 
 using Antwort = ScriptedSerialPort::Antwort;
@@ -31,6 +33,7 @@ QList<QByteArray> schreibvorgaenge(const QByteArray &befehl, int versuche)
 class tst_Kommunikation : public QObject {
     Q_OBJECT
 
+    std::optional<Testumgebung> umgebung_;
     ScriptedSerialPort *port_ = nullptr;
 
     bool befehl(const QByteArray &text, QByteArray &antwort, float timeout)
@@ -42,17 +45,15 @@ class tst_Kommunikation : public QObject {
 private slots:
     void init()
     {
-        port_ = new ScriptedSerialPort;
+        umgebung_.emplace();
+        port_ = &umgebung_->port();
         port_->wennGleich(Atz).antworte(Antwort::text("ATZ\r\r\nOK\r\n"));
-        QVERIFY(port_->open());
-        mdlKommunikation::setzePort(port_);
     }
 
     void cleanup()
     {
-        mdlKommunikation::setzePort(nullptr);
-        delete port_;
         port_ = nullptr;
+        umgebung_.reset();
     }
 
     // One row per phone behaviour: the answers to the caller's send and to

@@ -1,9 +1,10 @@
-#include "MeldungsRecorder.h"
-#include "ScriptedSerialPort.h"
+#include "Testumgebung.h"
 #include "link/ObjektSenden.h"
 #include "link/mdlKommunikation.h"
 
 #include <QTest>
+
+#include <optional>
 
 using Antwort = ScriptedSerialPort::Antwort;
 
@@ -53,6 +54,7 @@ QList<QByteArray> wiederholungen(const QByteArray &befehl)
 class tst_ObjektSenden : public QObject {
     Q_OBJECT
 
+    std::optional<Testumgebung> umgebung_;
     ScriptedSerialPort *port_ = nullptr;
 
     // A phone that takes every step; a rule set up before this one wins.
@@ -67,16 +69,14 @@ class tst_ObjektSenden : public QObject {
 private slots:
     void init()
     {
-        port_ = new ScriptedSerialPort;
-        QVERIFY(port_->open());
-        mdlKommunikation::setzePort(port_);
+        umgebung_.emplace();
+        port_ = &umgebung_->port();
     }
 
     void cleanup()
     {
-        mdlKommunikation::setzePort(nullptr);
-        delete port_;
         port_ = nullptr;
+        umgebung_.reset();
     }
 
     void textZuHex_data()
@@ -140,7 +140,7 @@ private slots:
         QFETCH(int, slot);
         QFETCH(QList<QByteArray>, erwartet);
         telefonEinrichten();
-        MeldungsRecorder meldungen;
+        const MeldungsRecorder &meldungen = umgebung_->meldungen();
 
         QVERIFY(mdlKommunikation::ObjektSenden(hex, typ, slot));
 
@@ -152,7 +152,6 @@ private slots:
     void fortschritt()
     {
         telefonEinrichten();
-        MeldungsRecorder meldungen;
         QStringList protokoll;
         const auto melden = [&](const char *was) {
             return [&protokoll, was, this](int wert) {
@@ -207,7 +206,7 @@ private slots:
         QFETCH(QString, meldung);
         port_->wennGleich(scheitertBei).antworte(fehlerAntwort);
         telefonEinrichten();
-        MeldungsRecorder meldungen;
+        const MeldungsRecorder &meldungen = umgebung_->meldungen();
 
         const mdlKommunikation::Sendeergebnis ergebnis = mdlKommunikation::ObjektSenden(ziffern(500), "BMP", 0);
 

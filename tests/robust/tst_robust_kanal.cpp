@@ -2,12 +2,14 @@
 // call returns, with the result the gathered text calls for, and reads no
 // more than its size bound.
 
-#include "ScriptedSerialPort.h"
+#include "Testumgebung.h"
 #include "Zufall.h"
 
 #include "link/mdlKommunikation.h"
 
 #include <QTest>
+
+#include <optional>
 
 #include <memory>
 
@@ -87,7 +89,8 @@ QByteArray stromMitSchluss(Zufall &z, qsizetype rauschLaenge)
 class tst_robust_kanal : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<ScriptedSerialPort> port_;
+    std::optional<Testumgebung> umgebung_;
+    ScriptedSerialPort *port_ = nullptr;
     int faelle_ = 0;
 
     // Sends the command, lets the phone answer with the pieces and waits.
@@ -108,15 +111,14 @@ class tst_robust_kanal : public QObject {
 private slots:
     void init()
     {
-        port_ = std::make_unique<ScriptedSerialPort>();
-        QVERIFY(port_->open());
-        mdlKommunikation::setzePort(port_.get());
+        umgebung_.emplace();
+        port_ = &umgebung_->port();
     }
 
     void cleanup()
     {
-        mdlKommunikation::setzePort(nullptr);
-        port_.reset();
+        port_ = nullptr;
+        umgebung_.reset();
     }
 
     void cleanupTestCase() { qInfo("%d streams fed to AntwortHolen", faelle_); }
