@@ -1,5 +1,8 @@
 #include "Telefonvorgang.h"
 
+#include "Vorgangshilfen.h"
+#include "mdlKommunikation.h"
+
 #include "platform/Hauptfenster.h"
 
 namespace {
@@ -61,6 +64,14 @@ void Telefonvorgang::abschliessen()
     // An operation nested in another leaves the window to the outer one.
     if (fenster_ && warBedienbar_)
         fenster_->setzeBedienbar(true);
+}
+
+bool Telefonvorgang::kanalBereit()
+{
+    if (mdlKommunikation::PortBereit())
+        return true;
+    vorgang::PortFehlerZeigen();
+    return false;
 }
 
 mdlKommunikation::Fortschritt Telefonvorgang::fortschritt() const

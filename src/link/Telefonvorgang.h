@@ -34,6 +34,11 @@ public:
     // given back, so the user sees it usable when the closing message comes.
     void abschliessen();
 
+    // The port is open for the operation: a port closed by a failing device
+    // (a hang-up) is opened again here. False, after the port-failure
+    // message, when that fails; the operation then ends.
+    bool kanalBereit();
+
     // Where a transfer reports its blocks: the status bar.
     mdlKommunikation::Fortschritt fortschritt() const;
 

@@ -2,6 +2,7 @@
 
 #include "ObjektLesen.h"
 #include "Uebertragungsfehler.h"
+#include "mdlKommunikation.h"
 
 #include "platform/Meldung.h"
 
@@ -38,10 +39,10 @@ Dateiinhalt DateiLesen(const QString &pfad, qint64 grenze)
     return inhalt;
 }
 
-QString DateiFehlerText(const Dateiinhalt &inhalt, const QString &pfad)
+QString DateiFehlerText(Dateiinhalt::Fehler fehler, const QString &pfad)
 {
     const QString name = QDir::toNativeSeparators(pfad);
-    switch (inhalt.fehler) {
+    switch (fehler) {
     case Dateiinhalt::Fehler::Keiner:
         return {};
     case Dateiinhalt::Fehler::Unlesbar:
@@ -64,6 +65,11 @@ void UebertragungsfehlerZeigen(const QByteArray &befehl)
 void AntwortFehlerhaftZeigen()
 {
     Fehler(mdlKommunikation::SchreibFehlerText(mdlKommunikation::SchreibErgebnis::AntwortFehlerhaft, QString()));
+}
+
+void PortFehlerZeigen()
+{
+    Fehler(QStringLiteral("COM %1 konnte nicht geöffnet werden").arg(mdlKommunikation::PortNummer()));
 }
 
 void SchreibfehlerZeigen(const QString &pfad)

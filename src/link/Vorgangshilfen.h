@@ -33,7 +33,7 @@ struct Dateiinhalt {
 Dateiinhalt DateiLesen(const QString &pfad, qint64 grenze);
 
 // The message for a file that could not be read or is empty.
-QString DateiFehlerText(const Dateiinhalt &inhalt, const QString &pfad);
+QString DateiFehlerText(Dateiinhalt::Fehler fehler, const QString &pfad);
 
 // Information icon, OK.
 void Hinweis(const QString &text, const QString &titel = Titel);
@@ -44,6 +44,8 @@ void Fehler(const QString &text);
 void UebertragungsfehlerZeigen(const QByteArray &befehl);
 // A reply that is not of the expected shape: nothing was written.
 void AntwortFehlerhaftZeigen();
+// The port could not be opened again: "COM n konnte nicht geöffnet werden".
+void PortFehlerZeigen();
 // A file that could not be written; an older one was kept.
 void SchreibfehlerZeigen(const QString &pfad);
 

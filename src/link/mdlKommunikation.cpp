@@ -12,6 +12,7 @@ namespace mdlKommunikation {
 namespace {
 
 platform::SerialPort *g_port = nullptr;
+int g_portNummer = 0;
 
 constexpr int MaxVersuche = 3;
 const QByteArray CmeFehler = QByteArrayLiteral("+CME ERROR:");
@@ -22,9 +23,15 @@ const QByteArray ErfolgsEnden[] = {QByteArrayLiteral("\nOK\r\n"), QByteArrayLite
                                    QByteArrayLiteral("RED\r\n")};
 
 enum class Schluss { Keiner, Fehler, Erfolg };
-enum class Versuch { Erfolg, Wiederholen, CmeFehler };
+enum class Versuch { Erfolg, Wiederholen, CmeFehler, PortGestoert };
 
 bool portOffen() { return g_port && g_port->isOpen(); }
+bool portGestoert() { return g_port && g_port->istGestoert(); }
+
+// How long the longest block-read reply takes on the line: the largest logo
+// (9,999 bytes, two digits each) in nine blocks with their header lines and
+// the echo, at 19,200 baud of ten bits a character.
+constexpr qint64 LaengsteBlockAntwortNs = (2 * 9999 + 9 * 24 + 64) * 1'000'000'000LL / 1920;
 
 void schreiben(const QByteArray &text)
 {
@@ -68,25 +75,60 @@ QByteArray antwortAusschneiden(const QByteArray &gesammelt, qsizetype befehlsLae
     return ohneSchluss.sliced(echoLaenge);
 }
 
+// The time-out of one attempt. A block read's reply may take far longer on
+// the line than the wait for its start: while it keeps arriving, the time
+// counts from its last byte, up to what the longest reply needs.
+class Frist {
+public:
+    Frist(qint64 grenzeNs, Antwortzeit art)
+        : grenzeNs_(grenzeNs)
+        , art_(art)
+    {
+        start_.start();
+    }
+
+    void eingangGesehen() { letzterEingangNs_ = start_.nsecsElapsed(); }
+
+    // Nanoseconds left; zero or less once the time is out.
+    qint64 restNs() const
+    {
+        const qint64 jetzt = start_.nsecsElapsed();
+        if (art_ == Antwortzeit::Fest)
+            return grenzeNs_ - jetzt;
+        const qint64 seitEingang = grenzeNs_ - (jetzt - letzterEingangNs_);
+        const qint64 gesamt = grenzeNs_ + LaengsteBlockAntwortNs - jetzt;
+        return std::min(seitEingang, gesamt);
+    }
+
+private:
+    QElapsedTimer start_;
+    qint64 grenzeNs_;
+    Antwortzeit art_;
+    qint64 letzterEingangNs_ = 0;
+};
+
 // One attempt: gathers input pass by pass until a final result code, the
-// time-out or the size bound ends it.
-Versuch versuchen(qint64 grenzeNs, QByteArray &gesammelt)
+// time-out, the size bound or a failing device ends it.
+Versuch versuchen(qint64 grenzeNs, Antwortzeit art, QByteArray &gesammelt)
 {
-    QElapsedTimer start;
-    start.start();
+    Frist frist(grenzeNs, art);
     gesammelt.clear();
     for (;;) {
         platform::EreignisseAbarbeiten();
+        if (portGestoert())
+            return Versuch::PortGestoert;
         const qsizetype bisher = gesammelt.size();
         gesammelt += lesen();
+        if (gesammelt.size() > bisher)
+            frist.eingangGesehen();
         // Only the new input (and the few characters before it) can hold a new match.
         const qsizetype suchAb = std::max<qsizetype>(0, bisher - (CmeFehler.size() - 1));
         if (gesammelt.indexOf(CmeFehler, suchAb) >= 0)
             return Versuch::CmeFehler;
         // Before the tail: a reply completed in the pass in which the time
         // runs out is late.
-        const qint64 vergangenNs = start.nsecsElapsed();
-        if (vergangenNs > grenzeNs)
+        const qint64 restNs = frist.restNs();
+        if (restNs < 0)
             return Versuch::Wiederholen;
         // A phone that streams without end is treated like an error reply.
         if (gesammelt.size() > MaxAntwortLaenge)
@@ -100,7 +142,7 @@ Versuch versuchen(qint64 grenzeNs, QByteArray &gesammelt)
             break;
         }
         // Rounded up, so the wake-up lies past the deadline.
-        schlafen((grenzeNs - vergangenNs) / 1'000'000 + 1);
+        schlafen(restNs / 1'000'000 + 1);
     }
 }
 
@@ -116,13 +158,17 @@ void BefehlSenden(const QByteArray &text)
     schreiben(text);
 }
 
-bool AntwortHolen(QByteArray &antwort, const QByteArray &befehl, float timeoutSekunden)
+bool AntwortHolen(QByteArray &antwort, const QByteArray &befehl, float timeoutSekunden, Antwortzeit art)
 {
     const qint64 grenzeNs = static_cast<qint64>(static_cast<double>(timeoutSekunden) * 1e9);
     QByteArray gesammelt;
     for (int versuch = 1;; ++versuch) {
-        switch (versuchen(grenzeNs, gesammelt)) {
+        switch (versuchen(grenzeNs, art, gesammelt)) {
         case Versuch::CmeFehler:
+            return false;
+        case Versuch::PortGestoert:
+            // No resend can reach a device that is gone.
+            antwort.clear();
             return false;
         case Versuch::Erfolg:
             antwort = antwortAusschneiden(gesammelt, befehl.size());
@@ -164,5 +210,27 @@ void PortSchliessen()
     if (portOffen())
         g_port->close();
 }
+
+bool PortOeffnen(int nummer, const QString &geraet)
+{
+    g_portNummer = nummer;
+    if (!g_port)
+        return false;
+    g_port->close();
+    g_port->setPortName(geraet);
+    if (!g_port->setLineSettings19200N81())
+        return false;
+    g_port->setRequestToSend(true);
+    return g_port->open();
+}
+
+bool PortBereit()
+{
+    if (!g_port)
+        return false;
+    return g_port->isOpen() || g_port->open();
+}
+
+int PortNummer() { return g_portNummer; }
 
 } // namespace mdlKommunikation

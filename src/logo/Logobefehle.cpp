@@ -73,7 +73,7 @@ bool dateiKopieren(const QString &quelle, const QString &ziel)
     QFile ein(quelle);
     const QByteArray inhalt = ein.open(QIODevice::ReadOnly) ? ein.readAll() : QByteArray();
     if (!ein.isOpen() || ein.error() != QFileDevice::NoError) {
-        Fehler(vorgang::DateiFehlerText({vorgang::Dateiinhalt::Fehler::Unlesbar}, quelle));
+        Fehler(vorgang::DateiFehlerText(vorgang::Dateiinhalt::Fehler::Unlesbar, quelle));
         return false;
     }
     if (!platform::DateiSchreiben(ziel, inhalt)) {
@@ -104,11 +104,13 @@ void Logobefehle::BilderAnpassenGeklickt()
 void Logobefehle::BildLesen()
 {
     Telefonvorgang ablauf(&fenster_, Anzeige::Lesen, QStringLiteral("Bild wird eingelesen..."));
+    if (!ablauf.kanalBereit())
+        return;
     const QByteArray befehl = mdlKommunikation::ObjektLeseBefehl(TypBild, 0);
     mdlKommunikation::BefehlSenden(befehl);
 
     QByteArray antwort;
-    if (!mdlKommunikation::AntwortHolen(antwort, befehl, LeseTimeout)) {
+    if (!mdlKommunikation::AntwortHolen(antwort, befehl, LeseTimeout, mdlKommunikation::Antwortzeit::BisRuhe)) {
         vorgang::UebertragungsfehlerZeigen(befehl);
         return;
     }
@@ -139,6 +141,8 @@ void Logobefehle::BildLoeschen()
         != Antwort::Ja)
         return;
     Telefonvorgang ablauf(&fenster_);
+    if (!ablauf.kanalBereit())
+        return;
     const QByteArray befehl = mdlKommunikation::ObjektLoeschBefehl(TypBild, 0);
     mdlKommunikation::BefehlSenden(befehl);
     QByteArray antwort;
@@ -189,6 +193,8 @@ bool Logobefehle::istLogo() const
 void Logobefehle::logoSenden()
 {
     Telefonvorgang ablauf(&fenster_, Anzeige::Uebertragung, Uebertragen);
+    if (!ablauf.kanalBereit())
+        return;
 
     const bool anpassen = seite_.chkBmpKonv->isChecked();
     QString fehlertext;
@@ -201,7 +207,7 @@ void Logobefehle::logoSenden()
     const vorgang::Dateiinhalt inhalt = vorgang::DateiLesen(datei, vorgang::LogoGrenze);
     if (inhalt.fehler != vorgang::Dateiinhalt::Fehler::Keiner) {
         ablauf.abschliessen();
-        Fehler(vorgang::DateiFehlerText(inhalt, datei));
+        Fehler(vorgang::DateiFehlerText(inhalt.fehler, datei));
         return;
     }
     if (inhalt.laenger) {
@@ -222,6 +228,8 @@ void Logobefehle::klingeltonSenden()
     if (!nachbarn.klingeltonLesen)
         return;
     Telefonvorgang ablauf(&fenster_, Anzeige::Uebertragung, Uebertragen);
+    if (!ablauf.kanalBereit())
+        return;
     const std::optional<Klingeltonsendung> sendung = nachbarn.klingeltonLesen();
     if (!sendung)
         return;

@@ -5,6 +5,24 @@ namespace platform {
 QtSerialPort::QtSerialPort(QObject *parent) : SerialPort(parent)
 {
     connect(&port_, &QSerialPort::readyRead, this, &SerialPort::readyRead);
+    connect(&port_, &QSerialPort::errorOccurred, this, &QtSerialPort::fehlerBehandeln);
+}
+
+void QtSerialPort::fehlerBehandeln(QSerialPort::SerialPortError fehler)
+{
+    // Only a failing device counts; the errors of open() and of settings a
+    // device refuses (RTS on a pseudo-terminal) are reported where they happen.
+    if (fehler != QSerialPort::ResourceError && fehler != QSerialPort::ReadError
+        && fehler != QSerialPort::WriteError)
+        return;
+    if (!port_.isOpen())
+        return;
+    // Left open, Qt retries its buffered write on every event-loop pass and
+    // the program spins; closed, nothing waits for a device that is gone.
+    gestoert_ = true;
+    port_.clear();
+    port_.close();
+    emit gestoert();
 }
 
 void QtSerialPort::setPortName(const QString &device) { port_.setPortName(device); }
@@ -35,6 +53,7 @@ bool QtSerialPort::open()
     if (requestToSend_)
         port_.setRequestToSend(true);
     port_.clearError();
+    gestoert_ = false;
     return true;
 }
 

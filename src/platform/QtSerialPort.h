@@ -20,11 +20,15 @@ public:
     bool isOpen() const override;
     qint64 write(const QByteArray &data) override;
     QByteArray readAll() override;
+    bool istGestoert() const override { return gestoert_; }
     void discardInput() override;
 
 private:
+    void fehlerBehandeln(QSerialPort::SerialPortError fehler);
+
     QSerialPort port_;
     bool requestToSend_ = false;
+    bool gestoert_ = false;
 };
 
 // The device that "COM n" stands for when the settings name none:

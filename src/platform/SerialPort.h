@@ -29,10 +29,16 @@ public:
     // Drops all input received so far: what has been read into a buffer and
     // what still waits in the driver. Returns at once.
     virtual void discardInput() = 0;
+    // The device failed while open (hung up, gone, an I/O error). The port
+    // has then closed itself, dropping what waited to be written, and stays
+    // so until open() succeeds again.
+    virtual bool istGestoert() const = 0;
 
 signals:
     // Emitted from the event loop whenever new input has arrived.
     void readyRead();
+    // The device failed while open; see istGestoert().
+    void gestoert();
 };
 
 } // namespace platform

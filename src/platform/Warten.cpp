@@ -58,6 +58,7 @@ void WartenAufEingang(SerialPort &port, qint64 maxMillisekunden)
 {
     schlafen(maxMillisekunden, [&port](QEventLoop &loop) {
         QObject::connect(&port, &SerialPort::readyRead, &loop, &QEventLoop::quit);
+        QObject::connect(&port, &SerialPort::gestoert, &loop, &QEventLoop::quit);
     });
 }
 

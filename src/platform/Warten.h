@@ -15,7 +15,7 @@ void EreignisseAbarbeiten();
 // idle wait sleeps in the event loop instead of spinning.
 void Warten(double sekunden);
 
-// Sleeps in a nested event loop until the port reports new input or
+// Sleeps in a nested event loop until the port reports new input (or fails) or
 // maxMillisekunden have passed, whichever comes first. Window events run
 // meanwhile. Returns at once for a non-positive limit.
 void WartenAufEingang(SerialPort &port, qint64 maxMillisekunden);

@@ -114,7 +114,8 @@ std::optional<QByteArray> dateiLesen(const QString &pfad, qint64 hoechstens)
     QFile datei(pfad);
     if (!datei.open(QIODevice::ReadOnly))
         return std::nullopt;
-    QByteArray text = datei.read(hoechstens);
+    // read(n) reserves n bytes whatever the file holds: ask for no more than it has.
+    QByteArray text = datei.read(qMin(hoechstens, datei.size()));
     if (datei.error() != QFileDevice::NoError)
         return std::nullopt;
     return text;

@@ -65,19 +65,6 @@ bool PortNummerLesen(int &nummer)
     return ok && nummer >= 1 && nummer <= 8;
 }
 
-bool PortOeffnen(int nummer)
-{
-    platform::SerialPort *port = mdlKommunikation::port();
-    if (!port)
-        return false;
-    port->close();
-    port->setPortName(settings::GeraetFuerPort(nummer));
-    if (!port->setLineSettings19200N81())
-        return false;
-    port->setRequestToSend(true);
-    return port->open();
-}
-
 // Asks whether to change the port. No ends the program; Yes hands over to the
 // port dialog. Either way the search is over.
 void PortFrage()
@@ -151,7 +138,7 @@ void TelefonSuchen()
             return;
         }
         StartfensterBeschriften(nummer);
-        if (!PortOeffnen(nummer)) {
+        if (!mdlKommunikation::PortOeffnen(nummer, settings::GeraetFuerPort(nummer))) {
             PortFehler();
             return;
         }

@@ -302,6 +302,84 @@ private slots:
         QVERIFY2(port_->geliefert() < 4 * mdlKommunikation::MaxAntwortLaenge,
                  QByteArray::number(port_->geliefert()));
     }
+
+    // A device that fails in the middle of a reply ends the wait at once: no
+    // reset and no resend go to a line that is gone, and nothing spins.
+    void gestoerterPortBeendetDasWartenSofort()
+    {
+        const QByteArray teil = BlockLesen + "\r\n^KBNR: \"BMP\",0,1,1\r\n424D";
+        port_->wennGleich(BlockLesen).antworte(Antwort::text(teil));
+        port_->stoerenNach(teil.size());
+
+        QByteArray antwort = "alt";
+        QVERIFY(!befehl(BlockLesen, antwort, 60.0f));
+
+        QVERIFY(antwort.isEmpty());
+        QVERIFY(port_->istGestoert());
+        QVERIFY(!port_->isOpen());
+        QCOMPARE(port_->geschrieben(), QList<QByteArray>{BlockLesen});
+    }
+
+    // A port that failed is opened again for the next operation; one that
+    // cannot be opened stays closed.
+    void portBereitOeffnetNachStoerungWieder()
+    {
+        port_->stoeren();
+        QVERIFY(!port_->isOpen());
+        QVERIFY(mdlKommunikation::PortBereit());
+        QVERIFY(port_->isOpen());
+        QVERIFY(!port_->istGestoert());
+
+        port_->stoeren();
+        port_->setzeOeffnenScheitert(true);
+        QVERIFY(!mdlKommunikation::PortBereit());
+        QVERIFY(!port_->isOpen());
+    }
+
+    // A block read's reply that keeps arriving outlasts the wait for its
+    // start; any other command gives up at its time-out and resends.
+    void blockLesenWartetSolangeDieAntwortFliesst_data()
+    {
+        QTest::addColumn<bool>("bisRuhe");
+        QTest::newRow("Blocklesen") << true;
+        QTest::newRow("fester Zeitablauf") << false;
+    }
+    void blockLesenWartetSolangeDieAntwortFliesst()
+    {
+        QFETCH(bool, bisRuhe);
+        // Pieces 100 ms apart: over a second of reply against a 0.4 s time-out.
+        const QByteArray daten = QByteArray(600, 'A');
+        const QByteArray ganz = BlockLesen + "\r\n^KBNR: \"BMP\",0,1,1\r\n" + daten + "\r\n\r\nOK\r\n";
+        Antwort tropfen;
+        for (qsizetype ab = 0; ab < ganz.size(); ab += 60)
+            tropfen.stuecke.append({ganz.mid(ab, 60), int(ab / 60 + 1) * 100});
+        port_->wennGleich(BlockLesen).antworte(tropfen).antworte(Antwort::stille());
+
+        QByteArray antwort;
+        mdlKommunikation::BefehlSenden(BlockLesen);
+        const bool ok = mdlKommunikation::AntwortHolen(
+            antwort, BlockLesen, 0.4f,
+            bisRuhe ? mdlKommunikation::Antwortzeit::BisRuhe : mdlKommunikation::Antwortzeit::Fest);
+
+        if (bisRuhe) {
+            QVERIFY(ok);
+            QCOMPARE(antwort, QByteArray("^KBNR: \"BMP\",0,1,1\r\n") + daten);
+            QCOMPARE(port_->geschrieben(), QList<QByteArray>{BlockLesen});
+        } else {
+            QVERIFY2(port_->geschrieben().count(BlockLesen) > 1, "the first attempt did not time out");
+        }
+    }
+
+    // Silence after a start still ends a block read by its time-out.
+    void blockLesenEndetNachStille()
+    {
+        port_->wennGleich(BlockLesen).antworte(Antwort::text(BlockLesen + "\r\n^KBNR: \"BMP\",0,1,1\r\n42"));
+
+        QByteArray antwort;
+        mdlKommunikation::BefehlSenden(BlockLesen);
+        QVERIFY(!mdlKommunikation::AntwortHolen(antwort, BlockLesen, 0.2f, mdlKommunikation::Antwortzeit::BisRuhe));
+        QCOMPARE(port_->geschrieben(), schreibvorgaenge(BlockLesen, 3));
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_Kommunikation)

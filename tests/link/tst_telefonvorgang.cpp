@@ -145,9 +145,9 @@ private slots:
             QCOMPARE(ergebnis.fehler, Dateifehler::Unlesbar);
             QVERIFY(ergebnis.daten.isEmpty());
         }
-        QCOMPARE(vorgang::DateiFehlerText({Dateifehler::Unlesbar}, "/tmp/a.bmp"),
+        QCOMPARE(vorgang::DateiFehlerText(Dateifehler::Unlesbar, "/tmp/a.bmp"),
                  QStringLiteral("Die Datei \"/tmp/a.bmp\" konnte nicht gelesen werden."));
-        QCOMPARE(vorgang::DateiFehlerText({Dateifehler::Leer}, "/tmp/a.bmp"),
+        QCOMPARE(vorgang::DateiFehlerText(Dateifehler::Leer, "/tmp/a.bmp"),
                  QStringLiteral("Die Datei \"/tmp/a.bmp\" ist leer und wurde nicht übertragen."));
     }
 

@@ -137,8 +137,18 @@ bool ScriptedSerialPort::open()
     if (oeffnenScheitert_)
         return false;
     offen_ = true;
+    gestoert_ = false;
     protokollieren(Art::Geoeffnet);
     return true;
+}
+
+void ScriptedSerialPort::stoeren()
+{
+    if (!offen_)
+        return;
+    close();
+    gestoert_ = true;
+    emit gestoert();
 }
 
 void ScriptedSerialPort::close()
@@ -181,6 +191,14 @@ QByteArray ScriptedSerialPort::readAll()
     if (!daten.isEmpty())
         protokollieren(Art::Gelesen, daten);
     planen();
+    if (stoerenNach_ >= 0 && !daten.isEmpty()) {
+        stoerenNach_ = qMax<qint64>(0, stoerenNach_ - daten.size());
+        // Noticed from the event loop, as a real device's hang-up.
+        if (stoerenNach_ == 0) {
+            stoerenNach_ = -1;
+            QMetaObject::invokeMethod(this, &ScriptedSerialPort::stoeren, Qt::QueuedConnection);
+        }
+    }
     return daten;
 }
 

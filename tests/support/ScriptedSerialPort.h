@@ -82,6 +82,10 @@ public:
     void liefere(const Antwort &antwort);
 
     void setzeOeffnenScheitert(bool scheitert) { oeffnenScheitert_ = scheitert; }
+    // The device fails now (a hang-up): the port closes and says so.
+    void stoeren();
+    // After `bytes` more bytes of input have been read, the device fails.
+    void stoerenNach(qint64 bytes) { stoerenNach_ = bytes; }
     void setzeSchreibenScheitert(bool scheitert) { schreibenScheitert_ = scheitert; }
 
     const QList<Ereignis> &ereignisse() const { return ereignisse_; }
@@ -104,6 +108,7 @@ public:
     bool open() override;
     void close() override;
     bool isOpen() const override { return offen_; }
+    bool istGestoert() const override { return gestoert_; }
     qint64 write(const QByteArray &data) override;
     QByteArray readAll() override;
     // Drops the announced piece and every piece already due, announced or not.
@@ -133,6 +138,8 @@ private:
     QTimer lieferTimer_;
     QString name_;
     bool offen_ = false;
+    bool gestoert_ = false;
+    qint64 stoerenNach_ = -1;
     bool oeffnenScheitert_ = false;
     bool schreibenScheitert_ = false;
     bool requestToSend_ = false;
