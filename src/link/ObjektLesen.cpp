@@ -3,6 +3,7 @@
 #include "platform/Datei.h"
 
 #include <QDir>
+#include <QList>
 
 #include <algorithm>
 
@@ -10,25 +11,20 @@ namespace mdlKommunikation {
 
 namespace {
 
-const QByteArray KopfAnfang = QByteArrayLiteral("^KBNR");
 const QByteArray ZeilenEnde = QByteArrayLiteral("\r\n");
+const QByteArray TypBild = QByteArrayLiteral("BMP");
+const QByteArray TypMidi = QByteArrayLiteral("MID");
+
+// The block count in the headers is one digit.
+constexpr int HoechsteBlockzahl = 9;
 
 // Fixed geometry of a ringtone reply.
 constexpr qsizetype MidiKopfLaenge = 18;
 constexpr qsizetype MidiDatenLaenge = 352;
-constexpr qsizetype MidiBlockAbstand = MidiKopfLaenge + 2 + MidiDatenLaenge + 2;
 // The digit pair the phone's last block gives up for the trailing 0x00.
 constexpr qsizetype MidiVerworfeneZiffern = 2;
 
 bool istHexZiffer(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
-
-// The block count is one digit; a zero would stand for ten or more blocks.
-std::optional<int> blockAnzahl(char zeichen)
-{
-    if (zeichen < '1' || zeichen > '9')
-        return std::nullopt;
-    return zeichen - '0';
-}
 
 // Every block the phone sends holds whole bytes, at least one.
 bool istDatenblock(const QByteArray &block)
@@ -36,56 +32,66 @@ bool istDatenblock(const QByteArray &block)
     return !block.isEmpty() && block.size() % 2 == 0 && std::all_of(block.begin(), block.end(), istHexZiffer);
 }
 
-// Block k of a logo reply, searched from `ab`; `ab` moves past it.
-std::optional<QByteArray> bildBlock(const QByteArray &antwort, qsizetype &ab, bool letzter)
+QByteArray kopfZeile(const QByteArray &typ, int slot, int k, int n)
 {
-    const qsizetype kopf = antwort.indexOf(KopfAnfang, ab);
-    if (kopf < 0)
-        return std::nullopt;
-    const qsizetype kopfEnde = antwort.indexOf(ZeilenEnde, kopf);
-    if (kopfEnde < 0)
-        return std::nullopt;
-    const qsizetype start = kopfEnde + ZeilenEnde.size();
-    if (letzter) {
-        ab = antwort.size();
-        return antwort.sliced(start);
-    }
-    const qsizetype ende = antwort.indexOf('\r', start);
-    if (ende < 0)
-        return std::nullopt;
-    ab = ende;
-    return antwort.sliced(start, ende - start);
+    return "^KBNR: \"" + typ + "\"," + QByteArray::number(slot) + ',' + QByteArray::number(k) + ','
+        + QByteArray::number(n);
 }
 
-// Block k (from 1) of a ringtone reply at its fixed place.
-std::optional<QByteArray> midiBlock(const QByteArray &antwort, int k, bool letzter)
+// The data lines of a reply of exactly the phone's shape for this type and
+// slot. Anything else is refused rather than read around: a reply cut from
+// the middle of an earlier answer, or a line (RING) or a stray CR inside a
+// block, would otherwise give a damaged object that looks read.
+std::optional<QList<QByteArray>> bloeckeHolen(const QByteArray &antwort, const QByteArray &typ, int slot)
 {
-    const qsizetype kopf = (k - 1) * MidiBlockAbstand;
-    if (antwort.mid(kopf, KopfAnfang.size()) != KopfAnfang
-        || antwort.mid(kopf + MidiKopfLaenge, ZeilenEnde.size()) != ZeilenEnde)
-        return std::nullopt;
-    const qsizetype start = kopf + MidiKopfLaenge + ZeilenEnde.size();
-    if (letzter)
-        return antwort.mid(start);
-    if (antwort.mid(start + MidiDatenLaenge, ZeilenEnde.size()) != ZeilenEnde)
-        return std::nullopt;
-    return antwort.mid(start, MidiDatenLaenge);
-}
-
-std::optional<QByteArray> midiDatenHolen(const QByteArray &antwort)
-{
-    if (antwort.size() < MidiKopfLaenge)
-        return std::nullopt;
-    const std::optional<int> anzahl = blockAnzahl(antwort.at(MidiKopfLaenge - 1));
-    if (!anzahl)
-        return std::nullopt;
-    QByteArray daten;
-    for (int k = 1; k <= *anzahl; ++k) {
-        const std::optional<QByteArray> block = midiBlock(antwort, k, k == *anzahl);
-        if (!block || !istDatenblock(*block))
+    // Split on CR LF only, so a lone CR or LF stays in its line and spoils it.
+    QList<QByteArray> zeilen;
+    for (qsizetype ab = 0;;) {
+        // More lines than nine blocks hold.
+        if (zeilen.size() == 2 * HoechsteBlockzahl)
             return std::nullopt;
-        daten += *block;
+        const qsizetype ende = antwort.indexOf(ZeilenEnde, ab);
+        if (ende < 0) {
+            zeilen << antwort.sliced(ab);
+            break;
+        }
+        zeilen << antwort.sliced(ab, ende - ab);
+        ab = ende + ZeilenEnde.size();
     }
+    if (zeilen.size() % 2 != 0)
+        return std::nullopt;
+    // Every header must name this count, so a missing or extra block shows.
+    const int n = static_cast<int>(zeilen.size() / 2);
+    QList<QByteArray> bloecke;
+    for (int k = 1; k <= n; ++k) {
+        const QByteArray &block = zeilen.at(2 * k - 1);
+        if (zeilen.at(2 * k - 2) != kopfZeile(typ, slot, k, n) || !istDatenblock(block))
+            return std::nullopt;
+        bloecke << block;
+    }
+    // The phone cuts its object into blocks of one size; only the last may be shorter.
+    const qsizetype laenge = bloecke.first().size();
+    for (int k = 1; k < n - 1; ++k) {
+        if (bloecke.at(k).size() != laenge)
+            return std::nullopt;
+    }
+    if (bloecke.last().size() > laenge)
+        return std::nullopt;
+    return bloecke;
+}
+
+std::optional<QByteArray> midiDatenHolen(const QByteArray &antwort, int slot)
+{
+    if (kopfZeile(TypMidi, slot, 1, 1).size() != MidiKopfLaenge)
+        return std::nullopt;
+    const std::optional<QList<QByteArray>> bloecke = bloeckeHolen(antwort, TypMidi, slot);
+    if (!bloecke)
+        return std::nullopt;
+    // Blocks of one length, the last not longer: the first decides the geometry.
+    const qsizetype laenge = bloecke->first().size();
+    if (laenge > MidiDatenLaenge || (bloecke->size() > 1 && laenge != MidiDatenLaenge))
+        return std::nullopt;
+    QByteArray daten = bloecke->join();
     daten.chop(MidiVerworfeneZiffern);
     return HexZuText(daten);
 }
@@ -111,33 +117,22 @@ std::optional<QByteArray> HexZuText(const QByteArray &hex)
     return QByteArray::fromHex(hex) + '\0';
 }
 
-std::optional<QByteArray> ObjektDatenHolen(const QByteArray &antwort)
+std::optional<QByteArray> ObjektDatenHolen(const QByteArray &antwort, const QByteArray &typ, int slot)
 {
-    const qsizetype ersterKopfEnde = antwort.indexOf(ZeilenEnde);
-    if (ersterKopfEnde < 1)
+    const std::optional<QList<QByteArray>> bloecke = bloeckeHolen(antwort, typ, slot);
+    if (!bloecke)
         return std::nullopt;
-    const std::optional<int> anzahl = blockAnzahl(antwort.at(ersterKopfEnde - 1));
-    if (!anzahl)
-        return std::nullopt;
-    QByteArray daten;
-    qsizetype ab = 0;
-    for (int k = 1; k <= *anzahl; ++k) {
-        const std::optional<QByteArray> block = bildBlock(antwort, ab, k == *anzahl);
-        if (!block || !istDatenblock(*block))
-            return std::nullopt;
-        daten += *block;
-    }
-    return HexZuText(daten);
+    return HexZuText(bloecke->join());
 }
 
 SchreibErgebnis BildDateiSchreiben(const QByteArray &antwort, const QString &pfad)
 {
-    return dateiSchreiben(ObjektDatenHolen(antwort), pfad);
+    return dateiSchreiben(ObjektDatenHolen(antwort, TypBild, 0), pfad);
 }
 
-SchreibErgebnis MidiDateiSchreiben(const QByteArray &antwort, const QString &pfad)
+SchreibErgebnis MidiDateiSchreiben(const QByteArray &antwort, const QString &pfad, int slot)
 {
-    return dateiSchreiben(midiDatenHolen(antwort), pfad);
+    return dateiSchreiben(midiDatenHolen(antwort, slot), pfad);
 }
 
 QString SchreibFehlerText(SchreibErgebnis ergebnis, const QString &pfad)

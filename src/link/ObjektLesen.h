@@ -16,9 +16,16 @@ QByteArray ObjektLeseBefehl(const QByteArray &typ, int slot);
 // for an odd count of digits or a character that is not a hex digit.
 std::optional<QByteArray> HexZuText(const QByteArray &hex);
 
-// The logo's bytes (with the trailing 0x00) from a block-read reply, found
-// through its header lines. Nothing when the reply is not of that shape.
-std::optional<QByteArray> ObjektDatenHolen(const QByteArray &antwort);
+// The object's bytes (with the trailing 0x00) from a block-read reply for the
+// given type ("BMP" or "MID") and slot: the blocks joined in order and decoded.
+// Nothing unless the reply has exactly the phone's shape: headers
+// ^KBNR: "TYPE",slot,k,n for k = 1..n in order (n one digit, 1 to 9, the same
+// in every header), each followed by CR LF and one line of hex digits of even
+// length, the blocks joined by CR LF, nothing before or after; all blocks but
+// the last of one length, the last not longer. A reply cut short inside its
+// last data line cannot be told from a shorter object; the channel, which
+// waits for the final result code, rules that out.
+std::optional<QByteArray> ObjektDatenHolen(const QByteArray &antwort, const QByteArray &typ, int slot);
 
 enum class SchreibErgebnis {
     Geschrieben,
@@ -28,14 +35,18 @@ enum class SchreibErgebnis {
     DateiFehler,
 };
 
-// Writes the logo of a block-read reply into the file, replacing it whole.
+// Writes the logo ("BMP", slot 0) of a block-read reply into the file,
+// replacing it whole. A reply not of the shape ObjektDatenHolen takes leaves
+// the file untouched.
 SchreibErgebnis BildDateiSchreiben(const QByteArray &antwort, const QString &pfad);
 
-// Writes the ringtone of a block-read reply into the file. Ringtone replies
-// have a fixed geometry: 18-character headers and 352-digit data lines, so
-// block k's data starts at character 374 k - 353. The last digit pair is
-// dropped; the file ends with 0x00 in its place.
-SchreibErgebnis MidiDateiSchreiben(const QByteArray &antwort, const QString &pfad);
+// Writes the ringtone of the given slot from a block-read reply into the file.
+// On top of the shape ObjektDatenHolen takes, ringtone replies have a fixed
+// geometry: 18-character headers and 352-digit data lines (the last one not
+// longer), so block k's data starts at character 374 k - 353. The last digit
+// pair is dropped; the file ends with 0x00 in its place. A reply of any other
+// shape leaves the file untouched.
+SchreibErgebnis MidiDateiSchreiben(const QByteArray &antwort, const QString &pfad, int slot);
 
 // The German message for a failed write (empty for success), for the callers'
 // message box.

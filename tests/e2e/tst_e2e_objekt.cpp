@@ -165,7 +165,7 @@ private slots:
         QByteArray antwort;
         QVERIFY(objektLesen(typ, slot, antwort));
         const SchreibErgebnis ergebnis =
-            typ == "BMP" ? BildDateiSchreiben(antwort, ziel) : MidiDateiSchreiben(antwort, ziel);
+            typ == "BMP" ? BildDateiSchreiben(antwort, ziel) : MidiDateiSchreiben(antwort, ziel, slot);
 
         QCOMPARE(ergebnis, SchreibErgebnis::Geschrieben);
         const QByteArray erwartet = typ == "BMP" ? daten + '\0' : daten.first(groesse - 1) + '\0';
@@ -183,7 +183,7 @@ private slots:
         QByteArray antwort;
         QVERIFY(objektLesen("BMP", 0, antwort));
 
-        QCOMPARE(ObjektDatenHolen(antwort).value_or("<fehlerhaft>"), daten + '\0');
+        QCOMPARE(ObjektDatenHolen(antwort, "BMP", 0).value_or("<fehlerhaft>"), daten + '\0');
     }
 
     // The delete form empties the store.

@@ -15,19 +15,26 @@ namespace {
 
 enum class Leser { Bild, Midi };
 
-QByteArray bildKopf(int k, int n) { return "^KBNR: \"BMP\",0," + QByteArray::number(k) + ',' + QByteArray::number(n); }
-QByteArray midiKopf(int k, int n) { return "^KBNR: \"MID\",0," + QByteArray::number(k) + ',' + QByteArray::number(n); }
+QByteArray typVon(Leser leser) { return leser == Leser::Bild ? "BMP" : "MID"; }
+
+QByteArray kopf(const QByteArray &typ, int slot, int k, int n)
+{
+    return "^KBNR: \"" + typ + "\"," + QByteArray::number(slot) + ',' + QByteArray::number(k) + ','
+        + QByteArray::number(n);
+}
+QByteArray bildKopf(int k, int n) { return kopf("BMP", 0, k, n); }
+QByteArray midiKopf(int k, int n) { return kopf("MID", 0, k, n); }
+
+QByteArray zeilen(const QList<QByteArray> &z) { return z.join("\r\n"); }
 
 // A block-read reply as the channel hands it over: header, CR LF, data, and
 // CR LF between the blocks.
-QByteArray antwort(Leser leser, const QList<QByteArray> &bloecke)
+QByteArray antwort(Leser leser, const QList<QByteArray> &bloecke, int slot = 0)
 {
-    QList<QByteArray> zeilen;
-    for (int k = 1; k <= bloecke.size(); ++k) {
-        const int n = static_cast<int>(bloecke.size());
-        zeilen << (leser == Leser::Bild ? bildKopf(k, n) : midiKopf(k, n)) << bloecke.at(k - 1);
-    }
-    return zeilen.join("\r\n");
+    QList<QByteArray> z;
+    for (int k = 1; k <= bloecke.size(); ++k)
+        z << kopf(typVon(leser), slot, k, static_cast<int>(bloecke.size())) << bloecke.at(k - 1);
+    return zeilen(z);
 }
 
 // `anzahl` bytes counting up from `ab`, as upper-case hex.
@@ -41,11 +48,39 @@ QByteArray ziffern(int anzahl, int ab = 0)
 
 QByteArray bytes(int anzahl, int ab = 0) { return QByteArray::fromHex(ziffern(anzahl, ab)); }
 
-SchreibErgebnis schreiben(Leser leser, const QByteArray &antwort, const QString &pfad)
+SchreibErgebnis schreiben(Leser leser, const QByteArray &antwort, const QString &pfad, int slot = 0)
 {
     return leser == Leser::Bild ? mdlKommunikation::BildDateiSchreiben(antwort, pfad)
-                                : mdlKommunikation::MidiDateiSchreiben(antwort, pfad);
+                                : mdlKommunikation::MidiDateiSchreiben(antwort, pfad, slot);
 }
+
+// A three-block reply of the phone's real shape, the base of the damaged ones:
+// logo blocks of 1111 bytes, ringtone blocks of 176, ringtone in slot 2.
+struct Vorlage {
+    explicit Vorlage(Leser l)
+        : leser(l), typ(typVon(l)), slot(l == Leser::Bild ? 0 : 2),
+          // Block 1 ends in the digit 2, which a reader taking the character
+          // before the first line end as the count would read as two blocks.
+          bloecke{ziffern(groesse() - 1, 1) + "02", ziffern(groesse(), 7), ziffern(40, 9)}
+    {
+    }
+    int groesse() const { return leser == Leser::Bild ? 1111 : 176; }
+    QByteArray k(int nr, int n = 3) const { return kopf(typ, slot, nr, n); }
+    QByteArray gut() const { return zeilen({k(1), bloecke[0], k(2), bloecke[1], k(3), bloecke[2]}); }
+    // Where block 1's digits start in gut().
+    qsizetype block1() const { return k(1).size() + 2; }
+    // The file a reader writes from gut().
+    QByteArray datei() const
+    {
+        const QByteArray daten = QByteArray::fromHex(bloecke.join());
+        return leser == Leser::Bild ? daten + '\0' : daten.chopped(1) + '\0';
+    }
+
+    Leser leser;
+    QByteArray typ;
+    int slot;
+    QList<QByteArray> bloecke;
+};
 
 } // namespace
 
@@ -58,6 +93,20 @@ class tst_ObjektLesen : public QObject {
     QTemporaryDir ordner_;
 
     QString pfad() const { return ordner_.filePath(QStringLiteral("BildTemp.bmp")); }
+
+    // The reply is refused: nothing written, the old file byte for byte as it was.
+    void nichtGeschrieben(Leser leser, int slot, const QByteArray &antwort)
+    {
+        const QByteArray alt = bytes(256);
+        QVERIFY(dateiAnlegen(pfad(), alt));
+
+        QCOMPARE(schreiben(leser, antwort, pfad(), slot), SchreibErgebnis::AntwortFehlerhaft);
+
+        QCOMPARE(dateiInhalt(pfad()), alt);
+        if (leser == Leser::Bild)
+            QVERIFY(!mdlKommunikation::ObjektDatenHolen(antwort, "BMP", 0));
+        QVERIFY(!mdlKommunikation::SchreibFehlerText(SchreibErgebnis::AntwortFehlerhaft, pfad()).isEmpty());
+    }
 
 private slots:
     void initTestCase()
@@ -146,6 +195,42 @@ private slots:
         QCOMPARE(dateiInhalt(pfad()), datei);
     }
 
+    // A ringtone is read from the slot asked for.
+    void midiSlot_data()
+    {
+        QTest::addColumn<int>("slot");
+        QTest::newRow("Slot 0") << 0;
+        QTest::newRow("Slot 1") << 1;
+        QTest::newRow("Slot 2") << 2;
+    }
+
+    void midiSlot()
+    {
+        QFETCH(int, slot);
+        QCOMPARE(schreiben(Leser::Midi, antwort(Leser::Midi, {ziffern(176), "4D5400"}, slot), pfad(), slot),
+                 SchreibErgebnis::Geschrieben);
+        QCOMPARE(dateiInhalt(pfad()), bytes(176) + QByteArray("MT\0", 3));
+    }
+
+    // The undamaged base of beschaedigteAntwort is taken, so each damaged row
+    // fails by its damage alone.
+    void vorlage_data()
+    {
+        QTest::addColumn<Leser>("leser");
+        QTest::newRow("Logo") << Leser::Bild;
+        QTest::newRow("Klingelton") << Leser::Midi;
+    }
+
+    void vorlage()
+    {
+        QFETCH(Leser, leser);
+        const Vorlage v(leser);
+        QCOMPARE(schreiben(leser, v.gut(), pfad(), v.slot), SchreibErgebnis::Geschrieben);
+        QCOMPARE(dateiInhalt(pfad()), v.datei());
+        if (leser == Leser::Bild)
+            QCOMPARE(mdlKommunikation::ObjektDatenHolen(v.gut(), "BMP", 0).value_or("<fehlerhaft>"), v.datei());
+    }
+
     // The fixture builds ringtone replies in the phone's fixed geometry: data at 21, 395, 769.
     void midiPositionen()
     {
@@ -218,15 +303,78 @@ private slots:
     {
         QFETCH(Leser, leser);
         QFETCH(QByteArray, antwort);
-        const QByteArray alt = bytes(256);
-        QVERIFY(dateiAnlegen(pfad(), alt));
+        nichtGeschrieben(leser, 0, antwort);
+    }
 
-        QCOMPARE(schreiben(leser, antwort, pfad()), SchreibErgebnis::AntwortFehlerhaft);
+    // What a real cable makes of a reply (a late answer's tail, an unsolicited
+    // line, a stray CR) and headers or blocks that do not fit the request: the
+    // reader refuses and the old file stays byte for byte.
+    void beschaedigteAntwort_data()
+    {
+        QTest::addColumn<Leser>("leser");
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<QByteArray>("antwort");
 
-        QCOMPARE(dateiInhalt(pfad()), alt);
-        if (leser == Leser::Bild)
-            QVERIFY(!mdlKommunikation::ObjektDatenHolen(antwort));
-        QVERIFY(!mdlKommunikation::SchreibFehlerText(SchreibErgebnis::AntwortFehlerhaft, pfad()).isEmpty());
+        for (const Leser leser : {Leser::Bild, Leser::Midi}) {
+            const Vorlage v(leser);
+            const QList<QByteArray> &b = v.bloecke;
+            const QByteArray andererTyp = leser == Leser::Bild ? "MID" : "BMP";
+            const QByteArray gut = v.gut();
+            const qsizetype imBlock1 = v.block1() + 100;
+            const auto zeile = [&](const char *name, const QByteArray &a) {
+                QTest::addRow("%s: %s", leser == Leser::Bild ? "Logo" : "Klingelton", name) << leser << v.slot << a;
+            };
+            const auto ersetzt = [&gut](const QByteArray &vorher, const QByteArray &nachher) {
+                return QByteArray(gut).replace(vorher, nachher);
+            };
+
+            zeile("Spätantwort, ab der Mitte des ersten Blocks", gut.mid(imBlock1));
+            zeile("Spätantwort, ab dem zweiten Kopf", gut.mid(gut.indexOf(v.k(2))));
+            zeile("Spätantwort, ab der Mitte des zweiten Kopfs", gut.mid(gut.indexOf(v.k(2)) + 3));
+            zeile("RING im ersten Block", QByteArray(gut).insert(imBlock1, "\r\nRING\r\n"));
+            zeile("RING zwischen zwei Blöcken", zeilen({v.k(1), b[0], "RING", v.k(2), b[1], v.k(3), b[2]}));
+            zeile("RING vor dem ersten Kopf", "\r\nRING\r\n" + gut);
+            zeile("RING nach dem letzten Block", gut + "\r\nRING");
+            zeile("Text vor dem ersten Kopf", "AT" + gut);
+            zeile("einzelnes CR im ersten Block", QByteArray(gut).insert(imBlock1, '\r'));
+            zeile("einzelnes LF im ersten Block", QByteArray(gut).insert(imBlock1, '\n'));
+            zeile("einzelnes CR am Ende eines Kopfs", QByteArray(gut).insert(v.block1() - 2, '\r'));
+            zeile("einzelnes CR am Schluss", gut + '\r');
+            zeile("Leerzeile zwischen zwei Blöcken", zeilen({v.k(1), b[0], "", v.k(2), b[1], v.k(3), b[2]}));
+            zeile("mittlerer Block zu kurz", zeilen({v.k(1), b[0], v.k(2), b[1].chopped(2), v.k(3), b[2]}));
+            zeile("mittlerer Block zu lang", zeilen({v.k(1), b[0], v.k(2), b[1] + "00", v.k(3), b[2]}));
+            zeile("letzter Block länger als die anderen", zeilen({v.k(1), b[0], v.k(2), b[1], v.k(3), b[1] + "00"}));
+            zeile("ungerade Ziffern im letzten Block", zeilen({v.k(1), b[0], v.k(2), b[1], v.k(3), b[2] + "0"}));
+            zeile("falscher Typ", ersetzt('"' + v.typ + '"', '"' + andererTyp + '"'));
+            zeile("falscher Typ in einem Kopf",
+                  zeilen({v.k(1), b[0], kopf(andererTyp, v.slot, 2, 3), b[1], v.k(3), b[2]}));
+            zeile("falscher Slot", ersetzt(v.typ + "\"," + QByteArray::number(v.slot), v.typ + "\",1"));
+            zeile("Blöcke vertauscht", zeilen({v.k(2), b[1], v.k(1), b[0], v.k(3), b[2]}));
+            zeile("Blocknummer doppelt", zeilen({v.k(1), b[0], v.k(1), b[1], v.k(3), b[2]}));
+            zeile("Block fehlt", zeilen({v.k(1), b[0], v.k(3), b[2]}));
+            zeile("letzter Block fehlt", zeilen({v.k(1), b[0], v.k(2), b[1]}));
+            zeile("Block zu viel", zeilen({v.k(1), b[0], v.k(2), b[1], v.k(3), b[1], v.k(4), b[2]}));
+            zeile("Blockzahl uneinheitlich", zeilen({v.k(1), b[0], v.k(2, 2), b[1], v.k(3), b[2]}));
+            zeile("Blockzahl größer als die Blöcke", zeilen({v.k(1, 4), b[0], v.k(2, 4), b[1], v.k(3, 4), b[2]}));
+            zeile("Blockzahl null", zeilen({v.k(1, 0), b[2]}));
+            zeile("Kopf ohne Leerzeichen", ersetzt("^KBNR: ", "^KBNR:"));
+            zeile("Leerzeichen hinter dem Kopf", ersetzt(v.k(2), v.k(2) + ' '));
+        }
+        // The ringtone's fixed geometry: 352 digits a block, the last not longer.
+        QTest::newRow("Klingelton: Blöcke gleich lang, aber nicht 352 Ziffern")
+            << Leser::Midi << 0 << antwort(Leser::Midi, {ziffern(100), ziffern(100)});
+        QTest::newRow("Klingelton: einziger Block länger als 352 Ziffern")
+            << Leser::Midi << 0 << antwort(Leser::Midi, {ziffern(177)});
+        QTest::newRow("Klingelton: Slot 10, Kopf länger als 18")
+            << Leser::Midi << 10 << antwort(Leser::Midi, {"4D54"}, 10);
+    }
+
+    void beschaedigteAntwort()
+    {
+        QFETCH(Leser, leser);
+        QFETCH(int, slot);
+        QFETCH(QByteArray, antwort);
+        nichtGeschrieben(leser, slot, antwort);
     }
 
     // A file that cannot be created is reported, not claimed as written.
