@@ -220,6 +220,49 @@ private slots:
         ruhigPruefen();
     }
 
+    // The line hangs up in the middle of the reply: the read ends at once
+    // with the transfer-error message, the logo read before stays, and the
+    // next read opens the port again.
+    void aufhaengenWaehrendDesLesens()
+    {
+        const QByteArray logo = logoDatei(Qt::blue);
+        logoGelesen(logo);
+        const QByteArray antwort = leseAntwort(logoDatei(Qt::red), 2);
+        port()->regelnLoeschen();
+        port()->wennGleich(LeseBefehl).antworte(Antwort::geteilt(antwort, {antwort.size() / 2}));
+        port()->stoerenNach(antwort.size() / 2);
+
+        befehle().BildLesen();
+
+        QCOMPARE(meldungen()->texte(), QStringList{Uebertragungsfehler + QString::fromLatin1(LeseBefehl)});
+        QVERIFY(!port()->isOpen());
+        QCOMPARE(dateiInhalt(bildTemp()), logo + '\0');
+        QCOMPARE(befehle().logoGelesen(), QStringLiteral("geladen"));
+        ruhigPruefen();
+
+        meldungen()->leeren();
+        befehle().BildLesen();
+        QVERIFY(port()->isOpen());
+        QVERIFY(meldungen()->boxen().isEmpty());
+        QCOMPARE(dateiInhalt(bildTemp()), logoDatei(Qt::red) + '\0');
+    }
+
+    // A port that cannot be opened again: the operation says so and sends nothing.
+    void portNachStoerungNichtZuOeffnen()
+    {
+        QVERIFY(mdlKommunikation::PortOeffnen(3, QStringLiteral("Skript")));
+        port()->stoeren();
+        port()->setzeOeffnenScheitert(true);
+        const qsizetype vorher = port()->geschrieben().size();
+
+        befehle().BildLesen();
+
+        QCOMPARE(meldungen()->texte(), QStringList{"COM 3 konnte nicht geöffnet werden"});
+        QCOMPARE(meldungen()->boxen().first().symbol, Symbol::Ausrufezeichen);
+        QCOMPARE(port()->geschrieben().size(), vorher);
+        ruhigPruefen();
+    }
+
     void lesenOhneLogoZeigtDasLeereDisplay()
     {
         logoGelesen(logoDatei(Qt::blue));
