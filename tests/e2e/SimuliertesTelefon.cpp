@@ -50,6 +50,8 @@ bool SimuliertesTelefon::starten()
         geraet_.clear();
         return false;
     }
+    if (const qsizetype i = optionen_.indexOf(QStringLiteral("--link")); i >= 0 && i + 1 < optionen_.size())
+        verweis_ = optionen_.at(i + 1);
     return true;
 }
 

@@ -21,7 +21,9 @@ public:
     // Starts the simulator and reads its device path. False (see fehler()) when
     // it does not come up within a few seconds.
     bool starten();
-    QString geraet() const { return geraet_; }
+    // The device the program is to open: the --link path when one was given
+    // (it survives "device back"), else the pseudo-terminal itself.
+    QString geraet() const { return verweis_.isEmpty() ? geraet_ : verweis_; }
     QString fehler() const { return fehler_; }
 
     // Sends one control line and returns the simulator's answer line ("ok ..."
@@ -56,6 +58,7 @@ private:
     QTemporaryDir arbeitsOrdner_;
     QProcess prozess_;
     QString geraet_;
+    QString verweis_;
     QString fehler_;
 };
 

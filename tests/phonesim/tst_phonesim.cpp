@@ -7,6 +7,7 @@
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -232,6 +233,123 @@ private slots:
         QCOMPARE(telefon.gespeichert("ringtone0.mid"), QByteArray());
     }
 
+    // Noise inside a block-read answer, at a byte offset counted from the
+    // answer's first byte (the echo's), once.
+    void rauschenImBlock_data()
+    {
+        QTest::addColumn<QByteArray>("rauschen");
+        QTest::addColumn<QString>("maskiert");
+        QTest::newRow("RING line") << QByteArray("\r\nRING\r\n") << "\\r\\nRING\\r\\n";
+        QTest::newRow("stray CR") << QByteArray("\r") << "\\r";
+    }
+    void rauschenImBlock()
+    {
+        QFETCH(QByteArray, rauschen);
+        QFETCH(QString, maskiert);
+        QTemporaryDir ordner;
+        const QByteArray logo = bytesMitMuster(2614);
+        SimuliertesTelefon telefon({"--no-pacing", "--logo", dateiSchreiben(ordner, "l.bmp", logo)});
+        QVERIFY2(telefon.starten(), qPrintable(telefon.fehler()));
+        const auto port = portOeffnen(telefon.geraet());
+        QVERIFY(port);
+        const QByteArray lesen = "AT^KBNR=\"BMP\",0\r";
+        const QByteArray sauber = austauschen(*port, lesen);
+        QVERIFY(sauber.endsWith("\r\n\r\nOK\r\n"));
+        const qsizetype versatz = lesen.size() + 22 + 1000; // after 1,000 digits of block 1
+        QVERIFY(telefon.stoerung(QStringLiteral("noise %1 \"%2\" 1").arg(versatz).arg(maskiert)));
+
+        QCOMPARE(austauschen(*port, lesen), QByteArray(sauber).insert(versatz, rauschen));
+        QCOMPARE(austauschen(*port, lesen), sauber);
+    }
+
+    // A hang-up inside an answer: the program gets its first bytes, then the
+    // device closes; the store is untouched.
+    void auflegenInDerAntwort()
+    {
+        QTemporaryDir ordner;
+        const QByteArray logo = bytesMitMuster(500);
+        SimuliertesTelefon telefon({"--no-pacing", "--logo", dateiSchreiben(ordner, "l.bmp", logo)});
+        QVERIFY2(telefon.starten(), qPrintable(telefon.fehler()));
+        const auto port = portOeffnen(telefon.geraet());
+        QVERIFY(port);
+        QVERIFY(telefon.stoerung("hangup answer 300"));
+        const QByteArray lesen = "AT^KBNR=\"BMP\",0\r";
+
+        port->write(lesen);
+        QByteArray antwort;
+        QTRY_VERIFY_WITH_TIMEOUT((antwort += port->readAll(), telefon.steuern("state").contains("device closed")),
+                                 5000);
+        antwort += port->readAll();
+        QCOMPARE(antwort.size(), 300);
+        QVERIFY(antwort.startsWith(lesen + "\r\n^KBNR: \"BMP\",0,1,1\r\n"));
+        QCOMPARE(telefon.gesendet().size(), 300);
+        QCOMPARE(telefon.gespeichert("logo.bmp"), logo);
+        QVERIFY(!telefon.steuern("state").contains("hangup"));
+    }
+
+    // A hang-up inside the second data block of a transfer: no answer to it,
+    // nothing stored.
+    void auflegenImBlock()
+    {
+        SimuliertesTelefon telefon({"--no-pacing", "--fault", "hangup block 2 100"});
+        QVERIFY2(telefon.starten(), qPrintable(telefon.fehler()));
+        const auto port = portOeffnen(telefon.geraet());
+        QVERIFY(port);
+        const QByteArray ziffern = bytesMitMuster(300).toHex().toUpper(); // 3 blocks
+
+        QVERIFY(austauschen(*port, kopf("MID", 0, 1, 3)).endsWith("\r\n> "));
+        QCOMPARE(austauschen(*port, ziffern.mid(0, 220) + '\x1a'), QByteArray("\r\nOK\r\n"));
+        QVERIFY(austauschen(*port, kopf("MID", 0, 2, 3)).endsWith("\r\n> "));
+        const QByteArray bisher = telefon.gesendet();
+        port->write(ziffern.mid(220, 220) + '\x1a');
+        QTRY_VERIFY_WITH_TIMEOUT(telefon.steuern("state").contains("device closed"), 5000);
+        QCOMPARE(telefon.gesendet(), bisher);
+        QCOMPARE(telefon.gespeichert("ringtone0.mid"), QByteArray());
+    }
+
+    // The device unplugged and back: the link follows it to the new pair, the
+    // store is kept, and a hang-up can be undone the same way.
+    void geraetWegUndZurueck()
+    {
+        QTemporaryDir ordner;
+        const QString verweis = ordner.filePath("telefon");
+        const QByteArray logo = bytesMitMuster(300);
+        SimuliertesTelefon telefon(
+            {"--no-pacing", "--link", verweis, "--logo", dateiSchreiben(ordner, "l.bmp", logo)});
+        QVERIFY2(telefon.starten(), qPrintable(telefon.fehler()));
+        QCOMPARE(telefon.geraet(), verweis);
+        const QString erstes = QFileInfo(verweis).symLinkTarget();
+        QVERIFY(erstes.startsWith("/dev/"));
+        auto port = portOeffnen(verweis);
+        QVERIFY(port);
+        QCOMPARE(austauschen(*port, "AT+CGMM\r"), QByteArray("AT+CGMM\r\r\nVX70\r\n\r\nOK\r\n"));
+
+        QCOMPARE(telefon.steuern("device gone"), QStringLiteral("ok"));
+        QVERIFY(!QFileInfo::exists(verweis) && !QFileInfo(verweis).isSymLink());
+        QVERIFY(telefon.steuern("state").contains("device closed"));
+        QVERIFY(telefon.steuern("device gone").startsWith("error"));
+        QVERIFY(telefon.steuern("send RING").startsWith("error"));
+        port.reset();
+        QVERIFY(!portOeffnen(verweis));
+
+        const QString zurueck = telefon.steuern("device back");
+        QVERIFY2(zurueck.startsWith("ok /dev/"), qPrintable(zurueck));
+        QCOMPARE(QFileInfo(verweis).symLinkTarget(), zurueck.mid(3));
+        QVERIFY(telefon.steuern("device back").startsWith("error"));
+        port = portOeffnen(verweis);
+        QVERIFY(port);
+        QCOMPARE(gelesenerInhalt(austauschen(*port, "AT^KBNR=\"BMP\",0\r")), logo);
+
+        QVERIFY(telefon.stoerung("hangup 0"));
+        QTRY_VERIFY_WITH_TIMEOUT(telefon.steuern("state").contains("device closed"), 5000);
+        QVERIFY(!QFileInfo(verweis).isSymLink());
+        QVERIFY(telefon.steuern("device back").startsWith("ok /dev/"));
+        port.reset(); // its lock on the name goes with it
+        port = portOeffnen(verweis);
+        QVERIFY(port);
+        QCOMPARE(austauschen(*port, "ATZ\r"), QByteArray("ATZ\r\r\nOK\r\n"));
+    }
+
     void ablageUeberlebtDenNeustart()
     {
         QTemporaryDir ordner;
@@ -265,6 +383,7 @@ private slots:
         QTest::newRow("unknown option") << QStringList{"--colour"};
         QTest::newRow("option without value") << QStringList{"--model"};
         QTest::newRow("unknown fault") << QStringList{"--fault", "smoke"};
+        QTest::newRow("link option without value") << QStringList{"--link"};
     }
     void startfehler()
     {
@@ -291,6 +410,9 @@ private slots:
         QTest::newRow("bad fault") << "fault split" << "error";
         QTest::newRow("store without folder") << "store save" << "error";
         QTest::newRow("unknown") << "launch" << "error unknown command";
+        QTest::newRow("noise") << "fault noise 40 \"\\r\" 1" << "ok";
+        QTest::newRow("device without what") << "device" << "error";
+        QTest::newRow("device back while open") << "device back" << "error";
     }
     void steuerungAntwortet()
     {

@@ -324,6 +324,19 @@ private slots:
         QTest::newRow("slow negative") << "slow -5" << false;
         QTest::newRow("hangup") << "hangup 3" << true;
         QTest::newRow("hangup text") << "hangup soon" << false;
+        QTest::newRow("hangup inside an answer") << "hangup answer 120" << true;
+        QTest::newRow("hangup inside an answer, no offset") << "hangup answer" << false;
+        QTest::newRow("hangup inside a block") << "hangup block 2 100" << true;
+        QTest::newRow("hangup inside block 0") << "hangup block 0 100" << false;
+        QTest::newRow("hangup inside a block at offset 0") << "hangup block 1 0" << false;
+        QTest::newRow("hangup inside a block, no offset") << "hangup block 1" << false;
+        QTest::newRow("hangup off") << "hangup off" << true;
+        QTest::newRow("noise") << "noise 38 \\r\\nRING\\r\\n" << true;
+        QTest::newRow("noise counted") << "noise 1038 \"\\r\" 1" << true;
+        QTest::newRow("noise without text") << "noise 10" << false;
+        QTest::newRow("noise without offset") << "noise RING" << false;
+        QTest::newRow("noise count 0") << "noise 5 \"X\" 0" << false;
+        QTest::newRow("noise off") << "noise off" << true;
         QTest::newRow("clear") << "clear" << true;
         QTest::newRow("unknown") << "smoke" << false;
     }
@@ -347,6 +360,57 @@ private slots:
         QCOMPARE(s.ablehnungFuer(cgmm), std::optional<bool>());
         QCOMPARE(s.vorspannNehmen(), std::string("RING"));
         QCOMPARE(s.vorspannNehmen(), std::string());
+    }
+
+    // Noise lands inside the answer at its offset, or at its end when the
+    // answer is shorter; a counted noise is spent on non-empty answers only.
+    void rauschenImInneren_data()
+    {
+        QTest::addColumn<QString>("stoerung");
+        QTest::addColumn<QByteArrayList>("antworten");
+        QTest::addColumn<QByteArrayList>("erwartet");
+        QTest::newRow("inside") << "noise 3 \"\\r\\nRING\\r\\n\" 1" << QByteArrayList{"ABCDEF", "ABCDEF"}
+                                << QByteArrayList{"ABC\r\nRING\r\nDEF", "ABCDEF"};
+        QTest::newRow("at the start") << "noise 0 \"X\" 1" << QByteArrayList{"ABC"} << QByteArrayList{"XABC"};
+        QTest::newRow("past the end") << "noise 10 \"\\r\" 1" << QByteArrayList{"ABC"} << QByteArrayList{"ABC\r"};
+        QTest::newRow("empty answer keeps the count") << "noise 1 \"X\" 1" << QByteArrayList{"", "AB"}
+                                                      << QByteArrayList{"", "AXB"};
+        QTest::newRow("uncounted") << "noise 1 X" << QByteArrayList{"AB", "CD"} << QByteArrayList{"AXB", "CXD"};
+        QTest::newRow("twice") << "noise 2 \"-\" 2" << QByteArrayList{"ABC", "ABC", "ABC"}
+                               << QByteArrayList{"AB-C", "AB-C", "ABC"};
+    }
+    void rauschenImInneren()
+    {
+        QFETCH(QString, stoerung);
+        QFETCH(QByteArrayList, antworten);
+        QFETCH(QByteArrayList, erwartet);
+        Stoerungen s;
+        QVERIFY(s.setzen(stoerung.toStdString()).empty());
+        for (qsizetype i = 0; i < antworten.size(); ++i)
+            QCOMPARE(qb(s.rauschenEinfuegen(antworten[i].toStdString())), erwartet[i]);
+    }
+
+    // The hang-ups inside an answer or a block arm and disarm as described.
+    void auflegenImInneren()
+    {
+        Stoerungen s;
+        QVERIFY(s.setzen("hangup answer 7").empty());
+        QCOMPARE(s.auflegenInAntwort(), 7);
+        QCOMPARE(s.auflegenNach(), -1);
+        s.auflegenInAntwortNehmen();
+        QCOMPARE(s.auflegenInAntwort(), -1);
+        QCOMPARE(s.auflegenNach(), 0); // due once the cut answer has been read
+
+        QVERIFY(s.setzen("hangup block 2 5").empty());
+        s.blockBegonnen();
+        QVERIFY(!s.auflegenImBlock(100)); // block 1 is not the one
+        s.blockBegonnen();
+        QVERIFY(!s.auflegenImBlock(4));
+        QVERIFY(s.auflegenImBlock(5));
+        QVERIFY(s.setzen("hangup off").empty());
+        QVERIFY(!s.auflegenImBlock(5));
+        QCOMPARE(s.auflegenNach(), -1);
+        QCOMPARE(s.beschreibung(), std::string("none"));
     }
 
     void protokollMaskierungUmkehrbar()

@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -48,30 +49,66 @@ Leitung::~Leitung()
         ::close(slave_);
     if (master_ >= 0)
         ::close(master_);
+    verweisEntfernen();
 }
 
 std::string Leitung::oeffnen(std::string &fehler)
 {
+    if (offen()) {
+        fehler = "the device is open";
+        return {};
+    }
+    // A pair that cannot be made whole is closed again, so offen() stays false.
+    const auto scheitern = [this, &fehler](const std::string &text) {
+        fehler = text;
+        for (int *fd : {&slave_, &master_}) {
+            if (*fd >= 0)
+                ::close(*fd);
+            *fd = -1;
+        }
+        return std::string();
+    };
     master_ = posix_openpt(O_RDWR | O_NOCTTY);
-    if (master_ < 0) {
-        fehler = systemFehler("posix_openpt");
-        return {};
-    }
+    if (master_ < 0)
+        return scheitern(systemFehler("posix_openpt"));
     const char *name = nullptr;
-    if (grantpt(master_) != 0 || unlockpt(master_) != 0 || !(name = ptsname(master_))) {
-        fehler = systemFehler("pseudo-terminal");
-        return {};
-    }
+    if (grantpt(master_) != 0 || unlockpt(master_) != 0 || !(name = ptsname(master_)))
+        return scheitern(systemFehler("pseudo-terminal"));
     const std::string geraet = name;
     // Our own descriptor of the program's side keeps the pair alive while the
     // program has it closed, so the master never sees EIO.
     slave_ = ::open(geraet.c_str(), O_RDWR | O_NOCTTY);
     if (slave_ < 0 || !rohModus(slave_) || !rohModus(master_)
-        || fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK) != 0) {
-        fehler = systemFehler(geraet.c_str());
-        return {};
-    }
+        || fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK) != 0)
+        return scheitern(systemFehler(geraet.c_str()));
+    if (!verweis_.empty() && !verweisSetzen(geraet, fehler))
+        return scheitern(fehler);
+    eingangFrei_ = 0;
+    letzteFreigabe_ = -std::numeric_limits<double>::infinity();
+    verstummt_ = false;
+    blockZiffern_ = 0;
     return geraet;
+}
+
+// Replaced in one step (a new link renamed over the old), so a program that
+// opens the path never finds it half made.
+bool Leitung::verweisSetzen(const std::string &ziel, std::string &fehler)
+{
+    const std::string neu = verweis_ + ".neu";
+    ::unlink(neu.c_str());
+    if (::symlink(ziel.c_str(), neu.c_str()) != 0 || ::rename(neu.c_str(), verweis_.c_str()) != 0) {
+        fehler = systemFehler(verweis_.c_str());
+        return false;
+    }
+    return true;
+}
+
+// Only a symbolic link is removed: the option must never delete a file.
+void Leitung::verweisEntfernen()
+{
+    struct stat st{};
+    if (!verweis_.empty() && ::lstat(verweis_.c_str(), &st) == 0 && S_ISLNK(st.st_mode))
+        ::unlink(verweis_.c_str());
 }
 
 short Leitung::erwarteteEreignisse() const { return ungeschrieben_.empty() ? POLLIN : POLLIN | POLLOUT; }
@@ -128,8 +165,24 @@ void Leitung::fortschreiten(double jetzt)
     while (!eingang_.empty() && eingang_.front().zeit <= jetzt && offen()) {
         const char c = eingang_.front().zeichen;
         eingang_.pop_front();
-        if (const auto einheit = telefon_.zeichen(c))
+        const bool imBlock = telefon_.imDatenmodus() && c != CtrlZ;
+        if (imBlock && ++blockZiffern_ == 1)
+            stoerungen_.blockBegonnen();
+        if (const auto einheit = telefon_.zeichen(c)) {
+            if (einheit->art == Einheit::Art::Daten) {
+                blockZiffern_ = 0;
+                // The block was shorter than the offset: it goes unanswered.
+                if (stoerungen_.auflegenImBlock(std::numeric_limits<std::size_t>::max())) {
+                    auflegen(jetzt, "hangup inside a data block");
+                    return;
+                }
+            }
             behandeln(*einheit, jetzt);
+        }
+        if (imBlock && stoerungen_.auflegenImBlock(blockZiffern_)) {
+            auflegen(jetzt, "hangup inside a data block");
+            return;
+        }
     }
     ausgabeFortschreiten(jetzt);
     auflegenWennFaellig(jetzt);
@@ -157,6 +210,8 @@ void Leitung::auflegenWennFaellig(double jetzt)
 
 void Leitung::behandeln(const Einheit &e, double jetzt)
 {
+    if (verstummt_)
+        return;
     std::string antwort;
     if (const auto alsCme = stoerungen_.ablehnungFuer(e))
         antwort = telefon_.ablehnen(e, *alsCme);
@@ -164,11 +219,19 @@ void Leitung::behandeln(const Einheit &e, double jetzt)
         antwort = telefon_.ausfuehren(e);
     if (e.art == Einheit::Art::Daten)
         stoerungen_.blockBeantwortet();
-    einreihen(stoerungen_.vorspannNehmen() + antwort, jetzt + stoerungen_.verzoegerung());
+    std::string text = stoerungen_.vorspannNehmen() + stoerungen_.rauschenEinfuegen(std::move(antwort));
+    if (const int schnitt = stoerungen_.auflegenInAntwort(); schnitt >= 0 && !text.empty()) {
+        text.resize(std::min(text.size(), static_cast<std::size_t>(schnitt)));
+        stoerungen_.auflegenInAntwortNehmen();
+        verstummt_ = true;
+    }
+    einreihen(text, jetzt + stoerungen_.verzoegerung());
 }
 
 void Leitung::einreihen(const std::string &text, double ab)
 {
+    if (text.empty())
+        return;
     const std::size_t stueck = stoerungen_.stueckGroesse();
     if (stueck == 0 || text.size() <= stueck) {
         ausgang_.push_back({text, ab, 0});
@@ -238,19 +301,22 @@ double Leitung::naechsterTermin() const
     return termin;
 }
 
-void Leitung::auflegen(double jetzt)
+void Leitung::auflegen(double jetzt, const std::string &anlass)
 {
     if (slave_ >= 0)
         ::close(slave_);
     if (master_ >= 0)
         ::close(master_);
     slave_ = master_ = -1;
+    verweisEntfernen();
     eingang_.clear();
     ausgang_.clear();
     ungeschrieben_.clear();
+    auflegenFaelligSeit_ = -1;
+    blockZiffern_ = 0;
     telefon_.verbindungVerloren();
     stoerungen_.aufgelegt();
-    protokoll_.ereignis(jetzt, "hangup: device closed");
+    protokoll_.ereignis(jetzt, anlass + ": device closed");
 }
 
 void Leitung::markieren()

@@ -28,7 +28,13 @@ public:
     // Opens the pair in raw mode and returns the device the program opens;
     // empty with `fehler` set when that fails. The simulator keeps a descriptor
     // of that device open itself, so the program may close and reopen it.
+    // Also after a hang-up: the device comes back as a new pair.
     std::string oeffnen(std::string &fehler);
+
+    // A symbolic link kept pointing at the current device (a new pair gets a
+    // new name), removed while the device is gone and at the end.
+    void setzeVerweis(const std::string &pfad) { verweis_ = pfad; }
+    const std::string &verweis() const { return verweis_; }
     bool offen() const { return master_ >= 0; }
     int dateiDeskriptor() const { return master_; }
     // poll() events to wait for: input, and room for output that is held up.
@@ -44,8 +50,8 @@ public:
 
     // Sends text at once (paced), outside any answer.
     void senden(double jetzt, const std::string &text);
-    // Closes the device: the line is dead for good.
-    void auflegen(double jetzt);
+    // Closes the device: the line is dead until oeffnen() makes a new one.
+    void auflegen(double jetzt, const std::string &anlass = "hangup");
 
     void setzeTakt(bool an) { takt_ = an; }
     bool takt() const { return takt_; }
@@ -78,6 +84,8 @@ private:
     void ausgabeFortschreiten(double jetzt);
     void auflegenWennFaellig(double jetzt);
     double stueckBeginn(const Stueck &s) const;
+    bool verweisSetzen(const std::string &ziel, std::string &fehler);
+    void verweisEntfernen();
     double freigabeZeit(const Stueck &s) const;
 
     Telefon &telefon_;
@@ -95,6 +103,10 @@ private:
     double letztesSchreiben_ = -1;
     double auflegenFaelligSeit_ = -1;
     double naechstePruefung_ = 0;
+    // A hang-up inside an answer cut it: the phone says nothing more.
+    bool verstummt_ = false;
+    std::size_t blockZiffern_ = 0;
+    std::string verweis_;
 
     std::size_t empfangen_ = 0, gesendet_ = 0;
     std::size_t empfangenMarke_ = 0, gesendetMarke_ = 0;

@@ -9,7 +9,9 @@ namespace phonesim {
 const char *const SteuerungHilfe =
     "fault silence on|off | fault error CMD [N] | fault cme CMD [N] | fault error off | fault cme off | "
     "fault unsolicited TEXT | fault unsolicited \"TEXT\" N | fault unsolicited off | fault split BYTES MS | "
-    "fault split off | fault slow MS | fault slow off | fault hangup N | fault hangup off | fault clear | "
+    "fault split off | fault slow MS | fault slow off | fault noise OFFSET TEXT | fault noise OFFSET \"TEXT\" N | "
+    "fault noise off | fault hangup N | fault hangup answer OFFSET | fault hangup block N OFFSET | "
+    "fault hangup off | fault clear | device gone | device back | "
     "sim on|off | model NAME | pacing on|off | send TEXT | store save DIR | store load DIR | store clear | "
     "mark | minimum | state | sync | help | quit";
 
@@ -79,6 +81,8 @@ std::string Steuerung::ausfuehren(std::string_view zeile, double jetzt)
     }
     if (kopf == "store")
         return ablage(rest);
+    if (kopf == "device")
+        return geraet(rest, jetzt);
     if (kopf == "mark") {
         leitung_.markieren();
         return "ok";
@@ -100,6 +104,27 @@ std::string Steuerung::ausfuehren(std::string_view zeile, double jetzt)
         return "ok";
     }
     return "error unknown command: " + std::string(zeile);
+}
+
+// The device unplugged and plugged in again: a new pair, announced with its
+// name (the --link path follows it).
+std::string Steuerung::geraet(std::string_view argumente, double jetzt)
+{
+    if (argumente == "gone") {
+        if (!leitung_.offen())
+            return "error the device is closed";
+        leitung_.auflegen(jetzt, "device gone");
+        return "ok";
+    }
+    if (argumente == "back") {
+        std::string fehler;
+        const std::string name = leitung_.oeffnen(fehler);
+        if (name.empty())
+            return "error " + fehler;
+        protokoll_.ereignis(jetzt, "device back: " + name);
+        return "ok " + name;
+    }
+    return "error device gone or device back";
 }
 
 std::string Steuerung::ablage(std::string_view argumente)

@@ -24,6 +24,7 @@ public:
 
 private:
     std::string ablage(std::string_view argumente);
+    std::string geraet(std::string_view argumente, double jetzt);
     std::string zustand() const;
 
     Telefon &telefon_;

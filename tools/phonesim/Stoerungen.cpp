@@ -52,6 +52,33 @@ void verbrauchen(int &rest)
         --rest;
 }
 
+// Either the bare escaped text, or "text" in quotes followed by a count.
+std::string textMitAnzahl(std::string_view argumente, std::string &bytes, int &anzahl)
+{
+    std::string_view text = argumente;
+    anzahl = -1;
+    if (text.size() >= 2 && text.front() == '"') {
+        std::size_t ende = 1;
+        while (ende < text.size() && text[ende] != '"')
+            ende += text[ende] == '\\' ? 2 : 1;
+        if (ende >= text.size())
+            return "missing closing quote";
+        std::string_view nachher = ohneRaender(text.substr(ende + 1));
+        text = text.substr(1, ende - 1);
+        if (!nachher.empty()) {
+            const auto n = nichtNegativ(nachher);
+            if (!n || *n < 1)
+                return "the count must be a positive number";
+            anzahl = *n;
+        }
+    }
+    const auto roh = demaskieren(text);
+    if (!roh || roh->empty())
+        return "the text is empty or has a broken escape";
+    bytes = *roh;
+    return {};
+}
+
 } // namespace
 
 std::string Stoerungen::setzen(std::string_view befehl)
@@ -104,12 +131,24 @@ std::string Stoerungen::setzen(std::string_view befehl)
         verzoegerungMs_ = *ms;
         return {};
     }
+    if (art == "NOISE") {
+        if (aus) {
+            rauschen_.clear();
+            rauschenRest_ = 0;
+            return {};
+        }
+        return rauschenSetzen(rest);
+    }
     if (art == "HANGUP") {
-        const auto bloecke = aus ? std::optional<int>(-1) : nichtNegativ(rest);
-        if (!bloecke)
-            return "hangup takes the number of blocks";
-        auflegenNach_ = *bloecke;
-        return {};
+        if (aus) {
+            aufgelegt();
+            return {};
+        }
+        if (const auto bloecke = nichtNegativ(rest)) {
+            auflegenNach_ = *bloecke;
+            return {};
+        }
+        return auflegenSetzen(rest);
     }
     return "unknown fault: " + std::string(befehl);
 }
@@ -132,30 +171,50 @@ std::string Stoerungen::regelSetzen(bool cme, std::string_view argumente)
 
 std::string Stoerungen::vorspannSetzen(std::string_view argumente)
 {
-    // Either the bare escaped text, or "text" in quotes followed by a count.
-    std::string_view text = argumente;
+    std::string text;
     int anzahl = -1;
-    if (text.size() >= 2 && text.front() == '"') {
-        std::size_t ende = 1;
-        while (ende < text.size() && text[ende] != '"')
-            ende += text[ende] == '\\' ? 2 : 1;
-        if (ende >= text.size())
-            return "missing closing quote";
-        std::string_view nachher = ohneRaender(text.substr(ende + 1));
-        text = text.substr(1, ende - 1);
-        if (!nachher.empty()) {
-            const auto n = nichtNegativ(nachher);
-            if (!n || *n < 1)
-                return "the count must be a positive number";
-            anzahl = *n;
-        }
-    }
-    const auto bytes = demaskieren(text);
-    if (!bytes || bytes->empty())
-        return "the text is empty or has a broken escape";
-    vorspann_ = *bytes;
+    if (std::string fehler = textMitAnzahl(argumente, text, anzahl); !fehler.empty())
+        return fehler;
+    vorspann_ = text;
     vorspannRest_ = anzahl;
     return {};
+}
+
+std::string Stoerungen::rauschenSetzen(std::string_view argumente)
+{
+    const auto versatz = nichtNegativ(erstesWort(argumente));
+    if (!versatz)
+        return "noise takes the offset in bytes, then the text";
+    std::string text;
+    int anzahl = -1;
+    if (std::string fehler = textMitAnzahl(argumente, text, anzahl); !fehler.empty())
+        return fehler;
+    rauschen_ = text;
+    rauschenVersatz_ = static_cast<std::size_t>(*versatz);
+    rauschenRest_ = anzahl;
+    return {};
+}
+
+std::string Stoerungen::auflegenSetzen(std::string_view argumente)
+{
+    const std::string wo = gross(erstesWort(argumente));
+    if (wo == "ANSWER") {
+        const auto versatz = nichtNegativ(argumente);
+        if (!versatz)
+            return "hangup answer takes the offset in bytes";
+        auflegenInAntwort_ = *versatz;
+        return {};
+    }
+    if (wo == "BLOCK") {
+        const auto block = nichtNegativ(erstesWort(argumente));
+        const auto versatz = nichtNegativ(argumente);
+        if (!block || *block < 1 || !versatz || *versatz < 1)
+            return "hangup block takes the block from now (1 or more) and the offset in bytes (1 or more)";
+        auflegenImBlockRest_ = *block;
+        auflegenImBlockNach_ = static_cast<std::size_t>(*versatz);
+        return {};
+    }
+    return "hangup takes the number of blocks, answer OFFSET or block N OFFSET";
 }
 
 std::optional<bool> Stoerungen::ablehnungFuer(const Einheit &e)
@@ -182,6 +241,39 @@ std::string Stoerungen::vorspannNehmen()
     return text;
 }
 
+std::string Stoerungen::rauschenEinfuegen(std::string antwort)
+{
+    if (rauschenRest_ == 0 || antwort.empty())
+        return antwort;
+    antwort.insert(std::min(rauschenVersatz_, antwort.size()), rauschen_);
+    verbrauchen(rauschenRest_);
+    return antwort;
+}
+
+void Stoerungen::auflegenInAntwortNehmen()
+{
+    auflegenInAntwort_ = -1;
+    auflegenNach_ = 0;
+}
+
+void Stoerungen::blockBegonnen()
+{
+    if (auflegenImBlockRest_ > 0)
+        --auflegenImBlockRest_;
+}
+
+bool Stoerungen::auflegenImBlock(std::size_t ziffern) const
+{
+    return auflegenImBlockRest_ == 0 && ziffern >= auflegenImBlockNach_;
+}
+
+void Stoerungen::aufgelegt()
+{
+    auflegenNach_ = -1;
+    auflegenInAntwort_ = -1;
+    auflegenImBlockRest_ = -1;
+}
+
 void Stoerungen::blockBeantwortet()
 {
     if (auflegenNach_ > 0)
@@ -204,8 +296,16 @@ std::string Stoerungen::beschreibung() const
         anhaengen("split " + std::to_string(stueckGroesse_) + " " + std::to_string(stueckPauseMs_));
     if (verzoegerungMs_ > 0)
         anhaengen("slow " + std::to_string(verzoegerungMs_));
+    if (rauschenRest_ != 0)
+        anhaengen("noise " + std::to_string(rauschenVersatz_) + " \"" + maskieren(rauschen_) + "\""
+                  + (rauschenRest_ > 0 ? " " + std::to_string(rauschenRest_) : ""));
     if (auflegenNach_ >= 0)
         anhaengen("hangup " + std::to_string(auflegenNach_));
+    if (auflegenInAntwort_ >= 0)
+        anhaengen("hangup answer " + std::to_string(auflegenInAntwort_));
+    if (auflegenImBlockRest_ >= 0)
+        anhaengen("hangup block " + std::to_string(auflegenImBlockRest_) + " "
+                  + std::to_string(auflegenImBlockNach_));
     return text.empty() ? "none" : text;
 }
 

@@ -23,6 +23,9 @@ public:
 
     // Text to send before the next answer (used up like a counted rule).
     std::string vorspannNehmen();
+    // The answer with the noise put in at its offset (at its end when it is
+    // shorter); a counted noise is used up by a non-empty answer only.
+    std::string rauschenEinfuegen(std::string antwort);
 
     bool stille() const { return stille_; }
     std::size_t stueckGroesse() const { return stueckGroesse_; }
@@ -33,7 +36,18 @@ public:
     // answered; -1 when no hang-up is due.
     int auflegenNach() const { return auflegenNach_; }
     void blockBeantwortet();
-    void aufgelegt() { auflegenNach_ = -1; }
+    // Hang-up inside the next answer: it is cut after this many bytes and the
+    // device closes once they have been read; -1 when none is due. Taking it
+    // turns it into a hang-up that is due now.
+    int auflegenInAntwort() const { return auflegenInAntwort_; }
+    void auflegenInAntwortNehmen();
+    // Hang-up inside a data block the program sends: blockBegonnen() counts
+    // the blocks as their first byte arrives; auflegenImBlock says whether
+    // the device is to close now that `ziffern` bytes of the current one
+    // have arrived.
+    void blockBegonnen();
+    bool auflegenImBlock(std::size_t ziffern) const;
+    void aufgelegt();
 
     // The switches in force, in the form setzen takes them.
     std::string beschreibung() const;
@@ -47,6 +61,8 @@ private:
 
     std::string regelSetzen(bool cme, std::string_view argumente);
     std::string vorspannSetzen(std::string_view argumente);
+    std::string rauschenSetzen(std::string_view argumente);
+    std::string auflegenSetzen(std::string_view argumente);
 
     bool stille_ = false;
     std::vector<Regel> regeln_;
@@ -56,6 +72,12 @@ private:
     int stueckPauseMs_ = 0;
     int verzoegerungMs_ = 0;
     int auflegenNach_ = -1;
+    std::string rauschen_;
+    std::size_t rauschenVersatz_ = 0;
+    int rauschenRest_ = 0;
+    int auflegenInAntwort_ = -1;
+    int auflegenImBlockRest_ = -1; // blocks still to begin; 0: the current one
+    std::size_t auflegenImBlockNach_ = 0;
 };
 
 } // namespace phonesim

@@ -38,6 +38,8 @@ input, one a line; each is answered by one line on standard output.
   --ringtone FILE     put FILE into ringtone slot 0 (--ringtone1, --ringtone2:
                       slots 1 and 2)
   --log FILE          wire log (default: standard error)
+  --link PATH         keep a symbolic link at PATH pointing at the device
+                      (also at the new one after "device back")
   --fault FAULT       a fault as the control command "fault FAULT", repeatable
   --quit-on-eof       end when standard input closes
   --help              this text
@@ -52,6 +54,7 @@ struct Optionen {
     std::string logo;
     std::string klingelton[3];
     std::string protokoll;
+    std::string verweis;
     std::vector<std::string> stoerungen;
     bool endeBeiEof = false;
 };
@@ -97,7 +100,7 @@ bool optionenLesen(int argc, char **argv, Optionen &o, std::string &fehler)
         else if (name == "--quit-on-eof")
             o.endeBeiEof = true;
         else if (name == "--model" || name == "--store" || name == "--logo" || name == "--ringtone"
-                 || name == "--ringtone1" || name == "--ringtone2" || name == "--log" || name == "--fault") {
+                 || name == "--ringtone1" || name == "--ringtone2" || name == "--log" || name == "--fault" || name == "--link") {
             if (!(w = wert()))
                 return false;
             if (name == "--model")
@@ -114,6 +117,8 @@ bool optionenLesen(int argc, char **argv, Optionen &o, std::string &fehler)
                 o.klingelton[2] = w;
             else if (name == "--log")
                 o.protokoll = w;
+            else if (name == "--link")
+                o.verweis = w;
             else
                 o.stoerungen.emplace_back(w);
         } else {
@@ -211,6 +216,7 @@ int main(int argc, char **argv)
     }
     Leitung leitung(telefon, stoerungen, protokoll);
     leitung.setzeTakt(optionen.takt);
+    leitung.setzeVerweis(optionen.verweis);
     const std::string geraet = leitung.oeffnen(fehler);
     if (geraet.empty()) {
         std::fprintf(stderr, "zevizizaz-phonesim: %s\n", fehler.c_str());
@@ -230,7 +236,8 @@ int main(int argc, char **argv)
     zeileAusgeben(geraet);
     protokoll.ereignis(sekunden(), "start: " + geraet + " model " + telefon.modell().name + " sim "
                                        + (telefon.sim() ? "on" : "off") + " pacing "
-                                       + (leitung.takt() ? "on" : "off") + " faults " + stoerungen.beschreibung());
+                                       + (leitung.takt() ? "on" : "off")
+                                       + (optionen.verweis.empty() ? "" : " link " + optionen.verweis) + " faults " + stoerungen.beschreibung());
 
     bool steuerungOffen = true;
     std::string steuerPuffer;

@@ -1,0 +1,394 @@
+// The read path on a poor cable: late, split and noisy replies, a line that
+// hangs up and comes back, and a logo of the largest size at line speed,
+// against the simulated phone. A read ends either with the exact object or
+// with a message and the old file untouched, never with a wrong file.
+
+#include "Dateien.h"
+#include "E2eUmgebung.h"
+
+#include "browser/Dateiauswahl.h"
+#include "browser/Dateiliste.h"
+#include "browser/Verzeichnisliste.h"
+#include "link/ObjektLesen.h"
+#include "link/Uebertragungsfehler.h"
+#include "link/mdlKommunikation.h"
+#include "logo/DisplaybildSeite.h"
+#include "logo/Logobefehle.h"
+#include "platform/Dateidialog.h"
+#include "platform/Programmende.h"
+#include "platform/Telefontyp.h"
+#include "settings/frmEinstellungen.h"
+#include "shell/Programm.h"
+#include "shell/frmBmpMid.h"
+#include "shell/frmStart.h"
+#include "shell/mdlInit.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QLabel>
+#include <QProgressBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <sys/resource.h>
+
+namespace {
+
+const QStringList OhneTakt{"--no-pacing"};
+const QByteArray Alt = QByteArrayLiteral("ALT: the file of an earlier read");
+const QString AntwortFehlerhaft = QStringLiteral(
+    "Die Antwort des Telefons ist unvollständig oder fehlerhaft. Die Datei wurde nicht geschrieben.");
+
+// Bytes that differ from block to block, so a lost or doubled block shows.
+QByteArray objekt(int groesse, int saat = 0)
+{
+    QByteArray b(groesse, '\0');
+    for (int i = 0; i < groesse; ++i)
+        b[i] = static_cast<char>((i * 7 + i / 256 + saat) & 0xff);
+    return b;
+}
+
+// The VX70's logo size. Byte 1,110, the last of block 1, is 0x02: a reply cut
+// inside the data then offers a "2" where the reader looks for the count.
+QByteArray vx70Logo()
+{
+    QByteArray logo = objekt(2614);
+    logo[1110] = '\x02';
+    return logo;
+}
+
+// Where noise lands "after `ziffern` digits of block 1" of a block-read reply,
+// counted from the first byte of the answer: the echo, CR LF, the header
+// (`^KBNR: "BMP",0,1,3`, 18 characters), CR LF.
+int nachZiffernVonBlock1(int ziffern) { return 16 + 2 + 18 + 2 + ziffern; }
+
+// The process's CPU time (user and system, all threads) in seconds.
+double cpuSekunden()
+{
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    return static_cast<double>(r.ru_utime.tv_sec + r.ru_stime.tv_sec)
+        + static_cast<double>(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
+}
+
+// CPU and wall time of a piece of work. A busy loop shows as CPU close to the
+// wall time; the bound is generous (a fifth plus a fixed allowance for the
+// work itself), a check of correctness, not a benchmark.
+struct Verbrauch {
+    double cpu = 0;
+    double wand = 0;
+    bool ruhig() const { return cpu <= 0.2 * wand + 0.15; }
+    QString text() const { return QStringLiteral("%1 s CPU in %2 s").arg(cpu, 0, 'f', 2).arg(wand, 0, 'f', 2); }
+};
+
+template<typename F> Verbrauch messen(F &&arbeit)
+{
+    QElapsedTimer uhr;
+    uhr.start();
+    const double vorher = cpuSekunden();
+    arbeit();
+    return {cpuSekunden() - vorher, static_cast<double>(uhr.nsecsElapsed()) / 1e9};
+}
+
+} // namespace
+
+class tst_e2e_lesepfad : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir bilder_;
+
+    QString telefonLogo() const { return bilder_.filePath("vorher/telefon.bmp"); }
+    QString verweis(const QString &name) const { return bilder_.filePath("geraete/" + name); }
+
+    frmBmpMid &fenster() { return frmBmpMid::instanz(); }
+    DisplaybildSeite &seite() { return fenster().displaybild(); }
+
+    // The program as a user starts it: the search finds the phone and shows
+    // the main window; the file list shows the test's files.
+    bool gefunden(E2eUmgebung &u)
+    {
+        if (!u.einrichten()) {
+            qWarning("%s", qPrintable(u.fehler()));
+            return false;
+        }
+        mdlInit::TelefonSuchen();
+        if (!frmBmpMid::geladen() || !fenster().isVisible() || !u.meldungen().boxen().isEmpty())
+            return false;
+        return fenster().dateiauswahl().dirVerzeichnis->setzePfad(bilder_.path());
+    }
+
+    void waehlen(const QString &name)
+    {
+        Dateiliste *liste = fenster().dateiauswahl().filDateien;
+        QListWidgetItem *eintrag = liste->findItems(name, Qt::MatchExactly).value(0);
+        QVERIFY2(eintrag, qPrintable(name));
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(eintrag).center());
+        QCOMPARE(fenster().auswahlPfad(), bilder_.filePath(name));
+    }
+
+    // Files go as they are, without the adjustment.
+    void ohneAnpassung()
+    {
+        if (seite().chkBmpKonv->isChecked())
+            QTest::mouseClick(seite().chkBmpKonv, Qt::LeftButton);
+        QVERIFY(!seite().chkBmpKonv->isChecked());
+    }
+
+    void klicken(QToolButton *knopf) { QTest::mouseClick(knopf, Qt::LeftButton); }
+
+    bool ruhig() { return fenster().isEnabled() && !fenster().progbarStatus()->isVisible(); }
+
+    // A logo read's outcome: the exact logo and the read flag, or one message
+    // and the old file.
+    void logoLesenPruefen(E2eUmgebung &u, const QByteArray &logo)
+    {
+        const QByteArray datei = dateiInhalt(Logobefehle::BildTempDatei());
+        if (u.meldungen().boxen().isEmpty()) {
+            QVERIFY2(datei == logo + '\0',
+                     qPrintable(QStringLiteral("read without a message, but BildTemp.bmp holds %1 bytes, not the "
+                                               "logo's %2 + 0x00%3")
+                                    .arg(datei.size())
+                                    .arg(logo.size())
+                                    .arg(datei.size() == logo.size() + 1 ? " (other bytes)" : "")));
+            QCOMPARE(seite().befehle->logoGelesen(), QStringLiteral("geladen"));
+        } else {
+            const QString text = u.meldungen().texte().join(" | ");
+            QCOMPARE(u.meldungen().boxen().size(), 1);
+            QVERIFY2(text == AntwortFehlerhaft || text.startsWith(uebertragungsfehler::Anfang), qPrintable(text));
+            QVERIFY2(datei == Alt, qPrintable(QStringLiteral("message, but BildTemp.bmp changed (%1 bytes)")
+                                                  .arg(datei.size())));
+            QCOMPARE(seite().befehle->logoGelesen(), QString());
+        }
+        QVERIFY(ruhig());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(bilder_.isValid());
+        QVERIFY(QDir(bilder_.path()).mkdir("vorher"));
+        QVERIFY(QDir(bilder_.path()).mkdir("geraete"));
+        QVERIFY(dateiAnlegen(telefonLogo(), vx70Logo()));
+        QVERIFY(dateiAnlegen(bilder_.filePath("klein.bmp"), objekt(700, 3)));
+        QVERIFY(dateiAnlegen(bilder_.filePath("grenze.bmp"), objekt(9999, 5)));
+    }
+
+    void init()
+    {
+        Telefontyp = 0;
+        platform::setzeProgrammendeAktion([] {});
+        platform::Dateidialog::setzeResponder([](const platform::Dateidialog::Aufruf &) { return QString(); });
+        Programm::FensterVerbinden();
+    }
+
+    void cleanup()
+    {
+        frmBmpMid::entladen();
+        frmStart::entladen();
+        frmEinstellungen::entladen();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        platform::Dateidialog::setzeResponder({});
+        platform::setzeProgrammendeAktion({});
+    }
+
+    // The logo read through the main window while the line delays, splits or
+    // disturbs the reply. Late and split replies need the line's own speed
+    // (the reply then outlasts the read's first wait); noise does not.
+    void logoLesen_data()
+    {
+        QTest::addColumn<QString>("stoerung");
+        QTest::addColumn<bool>("takt");
+        QTest::newRow("no fault, line speed") << QString() << true;
+        QTest::newRow("no fault, no pacing") << QString() << false;
+        QTest::newRow("late answer (slow 3000)") << "slow 3000" << true;
+        QTest::newRow("split answer (split 2 1)") << "split 2 1" << true;
+        QTest::newRow("RING after 1000 digits of block 1")
+            << QStringLiteral("noise %1 \"\\r\\nRING\\r\\n\" 1").arg(nachZiffernVonBlock1(1000)) << false;
+        QTest::newRow("stray CR after 1000 digits of block 1")
+            << QStringLiteral("noise %1 \"\\r\" 1").arg(nachZiffernVonBlock1(1000)) << false;
+        QTest::newRow("stray CR after 1001 digits of block 2")
+            << QStringLiteral("noise %1 \"\\r\" 1").arg(nachZiffernVonBlock1(2222 + 2 + 18 + 2 + 1001)) << false;
+    }
+    void logoLesen()
+    {
+        QFETCH(QString, stoerung);
+        QFETCH(bool, takt);
+        const QByteArray logo = vx70Logo();
+        E2eUmgebung u(OhneTakt + QStringList{"--logo", telefonLogo()});
+        QVERIFY(gefunden(u));
+        QVERIFY(dateiAnlegen(Logobefehle::BildTempDatei(), Alt));
+        if (takt)
+            QVERIFY(u.telefon().ok("pacing on"));
+        if (!stoerung.isEmpty())
+            QVERIFY(u.telefon().stoerung(stoerung));
+
+        klicken(seite().cmdBmpLesen);
+
+        logoLesenPruefen(u, logo);
+        if (stoerung.isEmpty())
+            QVERIFY2(u.meldungen().boxen().isEmpty(), qPrintable(u.meldungen().texte().join(" | ")));
+    }
+
+    // The ringtone read as its tab performs it, through the channel and the
+    // ringtone reader, under the same faults. The file has the ringtone's
+    // length with 0x00 as its last byte, or stays as it was.
+    void klingeltonLesen_data()
+    {
+        QTest::addColumn<QString>("stoerung");
+        QTest::addColumn<bool>("takt");
+        // Echo, CR LF, the 18-character header, CR LF.
+        const int block1 = 16 + 2 + 18 + 2;
+        QTest::newRow("no fault, line speed") << QString() << true;
+        QTest::newRow("no fault, no pacing") << QString() << false;
+        QTest::newRow("late answer (slow 1500)") << "slow 1500" << true;
+        QTest::newRow("split answer (split 2 1)") << "split 2 1" << true;
+        QTest::newRow("RING after 200 digits of block 1")
+            << QStringLiteral("noise %1 \"\\r\\nRING\\r\\n\" 1").arg(block1 + 200) << false;
+        QTest::newRow("stray CR after 200 digits of block 1")
+            << QStringLiteral("noise %1 \"\\r\" 1").arg(block1 + 200) << false;
+        QTest::newRow("RING line before block 2")
+            << QStringLiteral("noise %1 \"\\r\\nRING\" 1").arg(block1 + 352) << false;
+    }
+    void klingeltonLesen()
+    {
+        QFETCH(QString, stoerung);
+        QFETCH(bool, takt);
+        QTemporaryDir ordner;
+        QVERIFY(ordner.isValid());
+        const QByteArray melodie = objekt(1000, 11); // 6 blocks of 176 bytes, the last of 120
+        const QString phoneDatei = ordner.filePath("telefon.mid");
+        const QString ziel = ordner.filePath("gelesen.mid");
+        QVERIFY(dateiAnlegen(phoneDatei, melodie));
+        QVERIFY(dateiAnlegen(ziel, Alt));
+        E2eUmgebung u(OhneTakt + QStringList{"--ringtone1", phoneDatei});
+        QVERIFY2(u.einrichten(), qPrintable(u.fehler()));
+        if (takt)
+            QVERIFY(u.telefon().ok("pacing on"));
+        if (!stoerung.isEmpty())
+            QVERIFY(u.telefon().stoerung(stoerung));
+
+        const QByteArray befehl = mdlKommunikation::ObjektLeseBefehl("MID", 1);
+        mdlKommunikation::BefehlSenden(befehl);
+        QByteArray antwort;
+        const bool geholt = mdlKommunikation::AntwortHolen(antwort, befehl, 2.0f);
+        const auto ergebnis = geholt && !antwort.isEmpty() ? mdlKommunikation::MidiDateiSchreiben(antwort, ziel)
+                                                           : mdlKommunikation::SchreibErgebnis::AntwortFehlerhaft;
+
+        const QByteArray datei = dateiInhalt(ziel);
+        if (ergebnis == mdlKommunikation::SchreibErgebnis::Geschrieben) {
+            const QByteArray erwartet = melodie.chopped(1) + '\0';
+            QVERIFY2(datei == erwartet,
+                     qPrintable(QStringLiteral("written, but the file holds %1 bytes, not the ringtone's %2%3")
+                                    .arg(datei.size())
+                                    .arg(erwartet.size())
+                                    .arg(datei.size() == erwartet.size() ? " (other bytes)" : "")));
+        } else {
+            QVERIFY2(!stoerung.isEmpty(), geholt ? "the reply was refused" : "the read failed");
+            QCOMPARE(datei, Alt);
+        }
+        QVERIFY(u.meldungen().boxen().isEmpty());
+    }
+
+    // The line hangs up in the middle of a read reply or of a block the
+    // program sends. The operation ends at once with the transfer-error
+    // message; while the device is gone, the program burns no CPU, idle or
+    // in a later operation (which fails with a message); once the device is
+    // back, the next operation works. The findings are gathered so that one
+    // run shows every property that does not hold.
+    void auflegen_data()
+    {
+        QTest::addColumn<QString>("stoerung");
+        QTest::addColumn<bool>("senden");
+        QTest::newRow("inside a read reply") << "hangup answer 1500" << false;
+        QTest::newRow("inside a data block of a send") << "hangup block 2 100" << true;
+    }
+    void auflegen()
+    {
+        QFETCH(QString, stoerung);
+        QFETCH(bool, senden);
+        const QByteArray logo = vx70Logo();
+        const QString geraet = verweis(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_'));
+        E2eUmgebung u(OhneTakt + QStringList{"--link", geraet, "--logo", telefonLogo()});
+        QVERIFY(gefunden(u));
+        QCOMPARE(u.telefon().geraet(), geraet); // the settings map COM 1 to the link
+        QVERIFY(dateiAnlegen(Logobefehle::BildTempDatei(), Alt));
+        if (senden) {
+            ohneAnpassung();
+            waehlen("klein.bmp");
+        }
+        QVERIFY(u.telefon().stoerung(stoerung));
+        QStringList befunde;
+        const auto befund = [&befunde](bool gilt, const QString &text) {
+            if (!gilt)
+                befunde << text;
+        };
+
+        // 1. The operation the hang-up hits.
+        const Verbrauch betroffen = messen([&] { klicken(senden ? seite().cmdBmpSenden : seite().cmdBmpLesen); });
+        QVERIFY2(u.telefon().steuern("state").contains("device closed"), "the fault did not hang up");
+        const QStringList texte = u.meldungen().texte();
+        befund(betroffen.wand < 2.5, QStringLiteral("the hit operation took %1 s").arg(betroffen.wand, 0, 'f', 1));
+        befund(!texte.isEmpty() && texte.first().startsWith(uebertragungsfehler::Anfang),
+               "the hit operation showed " + (texte.isEmpty() ? QStringLiteral("no message") : texte.join(" | ")));
+        befund(dateiInhalt(Logobefehle::BildTempDatei()) == Alt, "the hit operation changed BildTemp.bmp");
+        befund(u.telefon().gespeichert("logo.bmp") == logo, "the phone's logo changed");
+        befund(ruhig(), "the window is not given back");
+
+        // 2. The device gone: idle, then a later operation.
+        u.meldungen().leeren();
+        const Verbrauch leerlauf = messen([] {
+            QEventLoop schleife;
+            QTimer::singleShot(500, &schleife, &QEventLoop::quit);
+            schleife.exec();
+        });
+        befund(leerlauf.ruhig(), "idle after the hang-up: " + leerlauf.text());
+        const Verbrauch spaeter = messen([&] { klicken(seite().cmdBmpLesen); });
+        befund(spaeter.ruhig(), "a later read while the device is gone: " + spaeter.text());
+        befund(!u.meldungen().boxen().isEmpty(), "a later read while the device is gone showed no message");
+        befund(dateiInhalt(Logobefehle::BildTempDatei()) == Alt, "a later read while gone changed BildTemp.bmp");
+
+        // 3. The device back: the next operation works.
+        QVERIFY(u.telefon().steuern("device back").startsWith("ok /dev/"));
+        u.meldungen().leeren();
+        klicken(seite().cmdBmpLesen);
+        befund(u.meldungen().boxen().isEmpty(),
+               "the read after the device came back showed: " + u.meldungen().texte().join(" | "));
+        befund(dateiInhalt(Logobefehle::BildTempDatei()) == logo + '\0',
+               "the read after the device came back did not bring the logo");
+        befund(ruhig(), "the window is not given back at the end");
+
+        QVERIFY2(befunde.isEmpty(), qPrintable(befunde.join("; ")));
+    }
+
+    // A logo of the largest size the program sends (9,999 bytes, 91 blocks)
+    // goes out and comes back at the line's own speed; its reply alone needs
+    // about 10.5 s at 19,200 baud.
+    void groesstesLogoBeiLeitungstempo()
+    {
+        const QByteArray logo = dateiInhalt(bilder_.filePath("grenze.bmp"));
+        QCOMPARE(logo.size(), 9999);
+        E2eUmgebung u(OhneTakt);
+        QVERIFY(gefunden(u));
+        ohneAnpassung();
+        waehlen("grenze.bmp");
+        QVERIFY(u.telefon().ok("pacing on"));
+
+        klicken(seite().cmdBmpSenden);
+
+        QVERIFY2(u.meldungen().boxen().isEmpty(), qPrintable(u.meldungen().texte().join(" | ")));
+        QVERIFY(u.telefon().gespeichert("logo.bmp") == logo);
+        QVERIFY(dateiAnlegen(Logobefehle::BildTempDatei(), Alt));
+
+        klicken(seite().cmdBmpLesen);
+
+        QVERIFY2(u.meldungen().boxen().isEmpty(), qPrintable(u.meldungen().texte().join(" | ")));
+        logoLesenPruefen(u, logo);
+    }
+};
+
+QTEST_MAIN(tst_e2e_lesepfad)
+#include "tst_e2e_lesepfad.moc"
