@@ -15,7 +15,8 @@ void QtSerialPort::fehlerBehandeln(QSerialPort::SerialPortError fehler)
     if (fehler != QSerialPort::ResourceError && fehler != QSerialPort::ReadError
         && fehler != QSerialPort::WriteError)
         return;
-    if (!port_.isOpen())
+    // Clearing and closing a failed device fail again and report it: once is enough.
+    if (!port_.isOpen() || gestoert_)
         return;
     // Left open, Qt retries its buffered write on every event-loop pass and
     // the program spins; closed, nothing waits for a device that is gone.

@@ -274,8 +274,9 @@ private slots:
         const QByteArray befehl = mdlKommunikation::ObjektLeseBefehl("MID", 1);
         mdlKommunikation::BefehlSenden(befehl);
         QByteArray antwort;
-        const bool geholt = mdlKommunikation::AntwortHolen(antwort, befehl, 2.0f);
-        const auto ergebnis = geholt && !antwort.isEmpty() ? mdlKommunikation::MidiDateiSchreiben(antwort, ziel)
+        const bool geholt =
+            mdlKommunikation::AntwortHolen(antwort, befehl, 2.0f, mdlKommunikation::Antwortzeit::BisRuhe);
+        const auto ergebnis = geholt && !antwort.isEmpty() ? mdlKommunikation::MidiDateiSchreiben(antwort, ziel, 1)
                                                            : mdlKommunikation::SchreibErgebnis::AntwortFehlerhaft;
 
         const QByteArray datei = dateiInhalt(ziel);
