@@ -2,18 +2,16 @@
 
 #include "MeldungsRecorder.h"
 #include "SimuliertesTelefon.h"
+#include "Testumgebung.h"
 #include "platform/QtSerialPort.h"
 
 #include <QStringList>
-#include <QTemporaryDir>
 
-#include <memory>
-
-// The program's surroundings for an end-to-end test: a simulated phone, a
-// fresh program folder whose settings file maps COM 1 to the simulator's
-// device (and lets the search start at once), the test's message-box
-// responder, and the program's own serial port on COM 1, handed to the
-// channel. Everything is undone when it goes.
+// The program's surroundings for an end-to-end test: a simulated phone and a
+// Testumgebung with the program's own serial port on the channel, whose
+// settings file maps COM 1 to the simulator's device (and lets the search
+// start at once) and whose port is opened on COM 1. Everything is undone
+// when it goes.
 class E2eUmgebung {
 public:
     explicit E2eUmgebung(const QStringList &telefonOptionen = {});
@@ -27,16 +25,16 @@ public:
     QString fehler() const { return fehler_; }
 
     SimuliertesTelefon &telefon() { return telefon_; }
-    MeldungsRecorder &meldungen() { return meldungen_; }
-    platform::QtSerialPort &port() { return *port_; }
-    QString programmOrdner() const { return ordner_.path(); }
+    // The file dialogs, the program's end and the rest of the seams.
+    Testumgebung &umgebung() { return umgebung_; }
+    MeldungsRecorder &meldungen() { return umgebung_.meldungen(); }
+    platform::QtSerialPort &port() { return umgebung_.seriellerPort(); }
+    QString programmOrdner() const { return umgebung_.ordner(); }
 
 private:
     bool einstellungenSchreiben();
 
     SimuliertesTelefon telefon_;
-    QTemporaryDir ordner_;
-    MeldungsRecorder meldungen_;
-    std::unique_ptr<platform::QtSerialPort> port_;
+    Testumgebung umgebung_;
     QString fehler_;
 };

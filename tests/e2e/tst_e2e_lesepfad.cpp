@@ -5,6 +5,7 @@
 
 #include "Dateien.h"
 #include "E2eUmgebung.h"
+#include "Fensterumgebung.h"
 
 #include "browser/Dateiauswahl.h"
 #include "browser/Dateiliste.h"
@@ -177,23 +178,9 @@ private slots:
         QVERIFY(dateiAnlegen(bilder_.filePath("grenze.bmp"), objekt(9999, 5)));
     }
 
-    void init()
-    {
-        Telefontyp = 0;
-        platform::setzeProgrammendeAktion([] {});
-        platform::Dateidialog::setzeResponder([](const platform::Dateidialog::Aufruf &) { return QString(); });
-        Programm::FensterVerbinden();
-    }
+    void init() { Programm::FensterVerbinden(); }
 
-    void cleanup()
-    {
-        frmBmpMid::entladen();
-        frmStart::entladen();
-        frmEinstellungen::entladen();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        platform::Dateidialog::setzeResponder({});
-        platform::setzeProgrammendeAktion({});
-    }
+    void cleanup() { alleFensterEntladen(); }
 
     // The logo read through the main window while the line delays, splits or
     // disturbs the reply. Late and split replies need the line's own speed

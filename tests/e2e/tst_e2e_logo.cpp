@@ -4,6 +4,7 @@
 
 #include "Dateien.h"
 #include "E2eUmgebung.h"
+#include "Fensterumgebung.h"
 
 #include "browser/Dateiauswahl.h"
 #include "browser/Dateiliste.h"
@@ -11,13 +12,8 @@
 #include "logo/DisplaybildSeite.h"
 #include "logo/Logobefehle.h"
 #include "logo/mdlKonverter.h"
-#include "platform/Dateidialog.h"
-#include "platform/Programmende.h"
-#include "platform/Telefontyp.h"
-#include "settings/frmEinstellungen.h"
 #include "shell/Programm.h"
 #include "shell/frmBmpMid.h"
-#include "shell/frmStart.h"
 #include "shell/mdlInit.h"
 
 #include <QBuffer>
@@ -73,8 +69,6 @@ class tst_e2e_logo : public QObject {
     Q_OBJECT
 
     QTemporaryDir bilder_;
-    QList<platform::Dateidialog::Aufruf> dialoge_;
-    QString dialogAntwort_;
 
     // The logo a phone holds before a test, kept outside the listed folder.
     QString telefonLogo() const { return bilder_.filePath("vorher/telefon.bmp"); }
@@ -125,28 +119,10 @@ private slots:
         QVERIFY(dateiAnlegen(telefonLogo(), bmpMitGroesse(700)));
     }
 
-    void init()
-    {
-        Telefontyp = 0;
-        dialoge_.clear();
-        dialogAntwort_.clear();
-        platform::setzeProgrammendeAktion([] {});
-        platform::Dateidialog::setzeResponder([this](const platform::Dateidialog::Aufruf &aufruf) {
-            dialoge_.append(aufruf);
-            return dialogAntwort_;
-        });
-        Programm::FensterVerbinden();
-    }
+    // Each test's E2eUmgebung records the file dialogs and the program's end.
+    void init() { Programm::FensterVerbinden(); }
 
-    void cleanup()
-    {
-        frmBmpMid::entladen();
-        frmStart::entladen();
-        frmEinstellungen::entladen();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        platform::Dateidialog::setzeResponder({});
-        platform::setzeProgrammendeAktion({});
-    }
+    void cleanup() { alleFensterEntladen(); }
 
     // A photo as the logo of every model: picked, sent adjusted, read back,
     // saved and deleted.
@@ -194,11 +170,12 @@ private slots:
         QCOMPARE(seite().picLoad->pixmap().size(), seite().picLoad->contentsRect().size());
         ruhigPruefen();
 
-        dialogAntwort_ = bilder_.filePath(modell + ".bmp");
+        const QString gespeichert = bilder_.filePath(modell + ".bmp");
+        u.umgebung().dateidialogAntwort(gespeichert);
         klicken(seite().cmdBmpSpeichern);
 
         QCOMPARE(u.meldungen().texte(), QStringList{"Bild gespeichert"});
-        QCOMPARE(dateiInhalt(dialogAntwort_), erwartet + '\0');
+        QCOMPARE(dateiInhalt(gespeichert), erwartet + '\0');
         QVERIFY(!fenster().dateiauswahl().filDateien->findItems(modell + ".bmp", Qt::MatchExactly).isEmpty());
         u.meldungen().leeren();
 
@@ -209,7 +186,7 @@ private slots:
         QCOMPARE(u.telefon().gespeichert("logo.bmp"), QByteArray());
         QCOMPARE(u.telefon().befehle().last(), QByteArray("AT^KBNW=\"BMP\",0,0\r"));
         ruhigPruefen();
-        QVERIFY(QFile::remove(dialogAntwort_));
+        QVERIFY(QFile::remove(gespeichert));
     }
 
     // Without the adjustment the file goes as it is: 9,999 bytes in 91
@@ -251,7 +228,7 @@ private slots:
         u.meldungen().antworte(Antwort::Nein);
         klicken(seite().cmdBmpLöschen);
 
-        QCOMPARE(dialoge_.size(), 1);
+        QCOMPARE(u.umgebung().dateidialoge().size(), 1);
         QCOMPARE(u.meldungen().texte(),
                  (QStringList{"Speichern abgebrochen", "Soll das aktuelle Bild wirklich gelöscht werden"}));
         QCOMPARE(u.meldungen().boxen().at(1).vorgabe, Antwort::Nein);

@@ -1,11 +1,10 @@
 // The phone search against the simulated phone: every way it can end.
 
 #include "E2eUmgebung.h"
+#include "Fensterumgebung.h"
 
 #include "link/mdlKommunikation.h"
-#include "platform/Programmende.h"
 #include "platform/Telefontyp.h"
-#include "settings/frmEinstellungen.h"
 #include "settings/mdlMain.h"
 #include "shell/Programm.h"
 #include "shell/frmBmpMid.h"
@@ -45,30 +44,18 @@ const QString Uebertragungsfehler = QStringLiteral(
 class tst_e2e_suche : public QObject {
     Q_OBJECT
 
-    bool beendet_ = false;
-
     int fortschritt() const
     {
         return frmStart::geladenes() ? frmStart::geladenes()->progbarStart()->value() : -1;
     }
 
-private slots:
-    void init()
-    {
-        Telefontyp = 0;
-        beendet_ = false;
-        platform::setzeProgrammendeAktion([this] { beendet_ = true; });
-        Programm::FensterVerbinden();
-    }
+    static bool beendet(E2eUmgebung &u) { return u.umgebung().programmEnden() > 0; }
 
-    void cleanup()
-    {
-        frmBmpMid::entladen();
-        frmStart::entladen();
-        frmEinstellungen::entladen();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        platform::setzeProgrammendeAktion({});
-    }
+private slots:
+    // Each test's E2eUmgebung starts at Telefontyp 0 and records the program's end.
+    void init() { Programm::FensterVerbinden(); }
+
+    void cleanup() { alleFensterEntladen(); }
 
     void findetJedesModell_data()
     {
@@ -94,7 +81,7 @@ private slots:
         QVERIFY(frmBmpMid::instanz().telefonBilder()[index - 1]->isVisible());
         QVERIFY(u.meldungen().boxen().isEmpty());
         QVERIFY(u.port().isOpen());
-        QVERIFY(!beendet_);
+        QVERIFY(!beendet(u));
         // The wire of a search: probes, then the three questions, each with its CR.
         QList<QByteArray> befehle = u.telefon().befehle();
         QVERIFY(!befehle.isEmpty());
@@ -124,7 +111,7 @@ private slots:
         QCOMPARE(boxen[1].knoepfe, Knoepfe::JaNein);
         QCOMPARE(boxen[1].vorgabe, Antwort::Ja);
         QCOMPARE(boxen[2].text, PortFrage);
-        QVERIFY(beendet_);
+        QVERIFY(beendet(u));
         QCOMPARE(Telefontyp, 0);
         QVERIFY(!u.port().isOpen());
     }
@@ -184,7 +171,7 @@ private slots:
         mdlInit::TelefonSuchen();
 
         QCOMPARE(u.meldungen().texte(), (QStringList{KeinTelefon, PortFrage}));
-        QVERIFY(beendet_);
+        QVERIFY(beendet(u));
         QCOMPARE(u.meldungen().boxen()[0].titel, QString("zevizizaz - Programmstart"));
         QCOMPARE(u.meldungen().boxen()[0].vorgabe, Antwort::Ja);
         QCOMPARE(fortschrittBeiFrage, 40);
@@ -220,7 +207,7 @@ private slots:
         QCOMPARE(fortschrittBeiFrage.size(), 2);
         for (int wert : fortschrittBeiFrage)
             QVERIFY2(wert == 4 || wert == 8, qPrintable(QString::number(wert)));
-        QVERIFY(beendet_);
+        QVERIFY(beendet(u));
     }
 
     void gefundenesTelefonNachJa()

@@ -1,15 +1,16 @@
 #include "Dateien.h"
-#include "logo/mdlKonverter.h"
+#include "Testumgebung.h"
 
-#include "platform/ProgrammOrdner.h"
+#include "logo/mdlKonverter.h"
 #include "platform/Raster.h"
 #include "platform/Telefontyp.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
 
 namespace {
 
@@ -56,9 +57,9 @@ QImage vorschau() { return QImage(mdlKonverter::VorschauDatei()).convertToFormat
 class tst_logokonvertierung : public QObject {
     Q_OBJECT
 private:
-    QTemporaryDir ordner_;
+    std::optional<Testumgebung> umgebung_;
 
-    QString datei(const QString &name) const { return ordner_.filePath(name); }
+    QString datei(const QString &name) const { return umgebung_->datei(name); }
 
     // The canvas column W and row H keep the background in every case.
     static void randBleibtHintergrund(const QImage &leinwand, QSize rechteck)
@@ -70,19 +71,14 @@ private:
     }
 
 private slots:
+    // A program folder of its own per test: no preview or logo file is left from the last.
     void init()
     {
-        platform::setzeProgrammOrdner(ordner_.path());
-        QVERIFY(platform::KonfigOrdnerAnlegen());
+        umgebung_.emplace(Testumgebung::Kanal::Keiner);
+        QVERIFY(umgebung_->bereit());
     }
 
-    void cleanup()
-    {
-        QFile::remove(mdlKonverter::VorschauDatei());
-        QFile::remove(mdlKonverter::LogoDatei());
-        platform::setzeProgrammOrdner({});
-        Telefontyp = 0;
-    }
+    void cleanup() { umgebung_.reset(); }
 
     // Whole-factor pictures: canvas pixel (X, Y) shows picture pixel
     // (X / fx - 1, Y / fy - 1); the first block column and row keep the

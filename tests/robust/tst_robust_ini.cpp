@@ -3,17 +3,16 @@
 // written while every other key reads as before.
 
 #include "Dateien.h"
+#include "Testumgebung.h"
 #include "Zufall.h"
 
-#include "platform/ProgrammOrdner.h"
 #include "settings/mdlMain.h"
 
 #include <QDir>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTest>
 
-#include <memory>
+#include <optional>
 
 namespace {
 
@@ -134,7 +133,7 @@ QString zufallsWert(Zufall &z)
 class tst_robust_ini : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> ordner_;
+    std::optional<Testumgebung> umgebung_;
     int faelle_ = 0;
 
     static QString lesen(const Schluessel &s)
@@ -199,17 +198,11 @@ class tst_robust_ini : public QObject {
 private slots:
     void init()
     {
-        ordner_ = std::make_unique<QTemporaryDir>();
-        QVERIFY(ordner_->isValid());
-        platform::setzeProgrammOrdner(ordner_->path());
-        QVERIFY(platform::KonfigOrdnerAnlegen());
+        umgebung_.emplace(Testumgebung::Kanal::Keiner);
+        QVERIFY(umgebung_->bereit());
     }
 
-    void cleanup()
-    {
-        platform::setzeProgrammOrdner({});
-        ordner_.reset();
-    }
+    void cleanup() { umgebung_.reset(); }
 
     void cleanupTestCase() { qInfo("%d settings files read and written", faelle_); }
 

@@ -1,10 +1,11 @@
+#include "Testumgebung.h"
+
 #include "settings/Schnittstellen.h"
 #include "settings/frmEinstellungen.h"
 #include "settings/mdlEinstellungen.h"
 #include "settings/mdlMain.h"
 
 #include "link/mdlKommunikation.h"
-#include "platform/ProgrammOrdner.h"
 #include "platform/QtSerialPort.h"
 
 #include <QApplication>
@@ -18,7 +19,6 @@
 #include <QAbstractButton>
 #include <QScopeGuard>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QtTest/qtestspontaneevent.h>
@@ -27,7 +27,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
-#include <memory>
+#include <optional>
 
 namespace {
 
@@ -69,7 +69,7 @@ QByteArray dateiInhalt()
 class tst_frmEinstellungen : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> ordner_;
+    std::optional<Testumgebung> umgebung_;
     int gespeichert_ = 0;
     int abgebrochen_ = 0;
 
@@ -109,10 +109,9 @@ class tst_frmEinstellungen : public QObject {
 private slots:
     void init()
     {
-        ordner_ = std::make_unique<QTemporaryDir>();
-        QVERIFY(ordner_->isValid());
-        platform::setzeProgrammOrdner(ordner_->path());
-        QVERIFY(platform::KonfigOrdnerAnlegen());
+        // No port on the channel: a test that needs one gives it its own.
+        umgebung_.emplace(Testumgebung::Kanal::Keiner);
+        QVERIFY(umgebung_->bereit());
         gespeichert_ = abgebrochen_ = 0;
         dialog().setzeNachSpeichern([this] { ++gespeichert_; });
         dialog().setzeNachAbbruch([this] { ++abgebrochen_; });
@@ -121,9 +120,7 @@ private slots:
     void cleanup()
     {
         frmEinstellungen::entladen();
-        mdlKommunikation::setzePort(nullptr);
-        platform::setzeProgrammOrdner({});
-        ordner_.reset();
+        umgebung_.reset();
     }
 
     // --- EinstellungenLaden and the device names ---

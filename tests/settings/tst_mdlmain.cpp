@@ -1,16 +1,15 @@
 #include "Kindprozess.h"
-#include "settings/mdlMain.h"
+#include "Testumgebung.h"
 
-#include "platform/ProgrammOrdner.h"
+#include "settings/mdlMain.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QTemporaryDir>
 #include <QTest>
 
-#include <memory>
+#include <optional>
 
 using mdlMain::IniLesen;
 using mdlMain::IniSchreiben;
@@ -32,9 +31,9 @@ QByteArray roh(const char (&text)[N])
 class tst_mdlMain : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> ordner_;
+    std::optional<Testumgebung> umgebung_;
 
-    QString konfig() const { return ordner_->path() + "/config"; }
+    QString konfig() const { return umgebung_->datei("config"); }
     QString ini() const { return konfig() + "/zevizizaz.ini"; }
 
     void dateiSchreiben(const QByteArray &inhalt)
@@ -53,18 +52,15 @@ class tst_mdlMain : public QObject {
 private slots:
     void init()
     {
-        ordner_ = std::make_unique<QTemporaryDir>();
-        QVERIFY(ordner_->isValid());
-        QVERIFY(QDir().mkpath(konfig()));
-        platform::setzeProgrammOrdner(ordner_->path());
+        umgebung_.emplace(Testumgebung::Kanal::Keiner);
+        QVERIFY(umgebung_->bereit());
     }
 
     void cleanup()
     {
         // A test may have left a folder read-only; the temporary folder must go.
         QFile::setPermissions(konfig(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        platform::setzeProgrammOrdner({});
-        ordner_.reset();
+        umgebung_.reset();
     }
 
     void dateiLiegtImKonfigOrdner()
@@ -284,7 +280,7 @@ private slots:
         QFETCH(bool, dateiBeschreibbar);
         const auto lesenUndBetreten = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup
             | QFile::ReadOther | QFile::ExeOther;
-        QVERIFY(QFile::setPermissions(ordner_->path(), lesenUndBetreten | QFile::WriteOwner));
+        QVERIFY(QFile::setPermissions(umgebung_->ordner(), lesenUndBetreten | QFile::WriteOwner));
         const QByteArray vorher = "[frmEinstellungen]\nComport=2\n";
         if (dateiDa) {
             dateiSchreiben(vorher);

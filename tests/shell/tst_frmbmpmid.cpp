@@ -1,7 +1,6 @@
 // The main window: load and activation, the folders each tab remembers, the
 // ways out (Escape, closing, Ende), Setup, F1 and the status animation.
-#include "MeldungsRecorder.h"
-#include "ScriptedSerialPort.h"
+#include "Fensterumgebung.h"
 
 #include "browser/Dateiauswahl.h"
 #include "browser/Dateiliste.h"
@@ -12,13 +11,9 @@
 #include "link/mdlKommunikation.h"
 #include "logo/DisplaybildSeite.h"
 #include "platform/Hauptfenster.h"
-#include "platform/ProgrammOrdner.h"
-#include "platform/Programmende.h"
-#include "platform/Telefontyp.h"
 #include "ringtone/KlingeltonSeite.h"
 #include "settings/frmEinstellungen.h"
 #include "settings/mdlMain.h"
-#include "shell/Webbrowser.h"
 #include "shell/frmBmpMid.h"
 #include "shell/frmEnde.h"
 
@@ -31,10 +26,11 @@
 #include <QAbstractButton>
 #include <QSignalSpy>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+
+#include <optional>
 
 namespace {
 
@@ -61,13 +57,9 @@ QStringList dateien(frmBmpMid &f)
 class tst_frmbmpmid : public QObject {
     Q_OBJECT
 
-    QTemporaryDir *ordner_ = nullptr;
-    MeldungsRecorder *meldungen_ = nullptr;
-    ScriptedSerialPort *port_ = nullptr;
-    int beendet_ = 0;
-    QList<QUrl> geoeffnet_;
+    std::optional<Fensterumgebung> umgebung_;
 
-    QString programm() const { return ordner_->path(); }
+    QString programm() const { return umgebung_->ordner(); }
     QString bilder() const { return programm() + "/bilder"; }
     QString toene() const { return programm() + "/toene"; }
 
@@ -99,43 +91,17 @@ class tst_frmbmpmid : public QObject {
 private slots:
     void init()
     {
-        ordner_ = new QTemporaryDir;
-        platform::setzeProgrammOrdner(ordner_->path());
-        QVERIFY(platform::KonfigOrdnerAnlegen());
+        umgebung_.emplace(Testumgebung::Kanal::Skript, 2);
+        QVERIFY(umgebung_->bereit());
         QVERIFY(QDir().mkpath(bilder() + "/unter"));
         QVERIFY(QDir().mkpath(toene()));
         for (const char *name : {"a.bmp", "B.JPG", "c.gif", "d.SLG", "e.mid", "notiz.txt"})
             dateiAnlegen(bilder() + '/' + name);
         for (const char *name : {"f.MID", "g.srt", "h.bmp"})
             dateiAnlegen(toene() + '/' + name);
-
-        meldungen_ = new MeldungsRecorder;
-        port_ = new ScriptedSerialPort;
-        port_->open();
-        mdlKommunikation::setzePort(port_);
-        beendet_ = 0;
-        platform::setzeProgrammendeAktion([this] { ++beendet_; });
-        geoeffnet_.clear();
-        Webbrowser::setzeOeffner([this](const QUrl &seite) {
-            geoeffnet_.append(seite);
-            return true;
-        });
-        Telefontyp = 2;
     }
 
-    void cleanup()
-    {
-        frmEnde::entladen();
-        frmBmpMid::entladen();
-        frmEinstellungen::entladen();
-        mdlKommunikation::setzePort(nullptr);
-        Webbrowser::setzeOeffner({});
-        platform::setzeProgrammendeAktion({});
-        delete port_;
-        delete meldungen_;
-        delete ordner_;
-        Telefontyp = 0;
-    }
+    void cleanup() { umgebung_.reset(); }
 
     void ladenMitTitelUndGruppenDesDisplaybilds()
     {
@@ -260,7 +226,7 @@ private slots:
         QVERIFY(QDir(toene()).removeRecursively());
         tabWaehlen(f, "Klingeltöne");
         QCOMPARE(f.dateiauswahl().dirVerzeichnis->pfad(), programm());
-        QVERIFY(meldungen_->boxen().isEmpty());
+        QVERIFY(umgebung_->meldungen().boxen().isEmpty());
     }
 
     void escape_data()
@@ -280,9 +246,9 @@ private slots:
 
         QTest::keyClick(f.dateiauswahl().filDateien, Qt::Key_Escape);
 
-        QCOMPARE(beendet_, bedienbar ? 1 : 0);
+        QCOMPARE(umgebung_->programmEnden(), bedienbar ? 1 : 0);
         QCOMPARE(f.isVisible(), !bedienbar);
-        QCOMPARE(port_->isOpen(), !bedienbar);
+        QCOMPARE(umgebung_->port().isOpen(), !bedienbar);
         QCOMPARE(ini("PathBmp"), bedienbar ? bilder() + "/unter" : bilder());
         QVERIFY(!frmEnde::geladenes());
     }
@@ -298,8 +264,8 @@ private slots:
 
         QVERIFY(!f.isVisible());
         QVERIFY(frmEnde::geladenes() && frmEnde::geladenes()->isVisible());
-        QCOMPARE(beendet_, 0);
-        QVERIFY(!port_->isOpen());
+        QCOMPARE(umgebung_->programmEnden(), 0);
+        QVERIFY(!umgebung_->port().isOpen());
         QCOMPARE(ini("PathMidi"), programm());
     }
 
@@ -310,7 +276,7 @@ private slots:
             Telefonvorgang vorgang(&f);
             QVERIFY(!f.close());
             QVERIFY(f.isVisible());
-            QVERIFY(port_->isOpen());
+            QVERIFY(umgebung_->port().isOpen());
             QVERIFY(!frmEnde::geladenes());
         }
         QVERIFY(f.isEnabled());
@@ -326,9 +292,9 @@ private slots:
 
         QVERIFY(!f.isVisible());
         QVERIFY(frmEnde::geladenes() && frmEnde::geladenes()->isVisible());
-        QVERIFY(!port_->isOpen());
+        QVERIFY(!umgebung_->port().isOpen());
         QCOMPARE(ini("PathBmp"), bilder() + "/unter");
-        QCOMPARE(beendet_, 0);
+        QCOMPARE(umgebung_->programmEnden(), 0);
     }
 
     void setupMitAbbruchZeigtWiederDenBildOrdner()
@@ -354,7 +320,7 @@ private slots:
         QVERIFY(abbruchSichtbar);
         QVERIFY(!frmEinstellungen::instanz().isVisible());
         QCOMPARE(f.dateiauswahl().dirVerzeichnis->pfad(), bilder());
-        QVERIFY(port_->isOpen());
+        QVERIFY(umgebung_->port().isOpen());
     }
 
     void f1OeffnetDieHilfe()
@@ -362,20 +328,20 @@ private slots:
         frmBmpMid &f = gezeigt();
         QTest::keyClick(f.dateiauswahl().drvPlatte, Qt::Key_F1);
 
-        QCOMPARE(geoeffnet_.size(), 1);
-        QVERIFY(geoeffnet_[0].isLocalFile());
-        QFile hilfe(geoeffnet_[0].toLocalFile());
+        QCOMPARE(umgebung_->geoeffneteSeiten().size(), 1);
+        QVERIFY(umgebung_->geoeffneteSeiten()[0].isLocalFile());
+        QFile hilfe(umgebung_->geoeffneteSeiten()[0].toLocalFile());
         QVERIFY(hilfe.open(QIODevice::ReadOnly));
         QVERIFY(hilfe.readAll().contains("zevizizaz"));
-        QVERIFY(meldungen_->boxen().isEmpty());
+        QVERIFY(umgebung_->meldungen().boxen().isEmpty());
     }
 
     void hilfeOhneBrowserMeldetSich()
     {
-        Webbrowser::setzeOeffner([](const QUrl &) { return false; });
+        umgebung_->keinBrowser();
         frmBmpMid &f = gezeigt();
         QTest::keyClick(&f, Qt::Key_F1);
-        QCOMPARE(meldungen_->texte(), QStringList{"Die Programmhilfe konnte nicht geöffnet werden."});
+        QCOMPARE(umgebung_->meldungen().texte(), QStringList{"Die Programmhilfe konnte nicht geöffnet werden."});
     }
 
     void statusAnimationLaeuftVon1Bis148()

@@ -1,12 +1,11 @@
 // The main window on a screen that does not run at 96 dpi: the editor and
 // the picture adjustment are switched off at load.
-#include "MeldungsRecorder.h"
+#include "Fensterumgebung.h"
 
 #include "browser/Dateiauswahl.h"
 #include "browser/Dateiliste.h"
 #include "editor/EditorSeite.h"
 #include "logo/DisplaybildSeite.h"
-#include "platform/ProgrammOrdner.h"
 #include "platform/Telefontyp.h"
 #include "shell/frmBmpMid.h"
 #include "shell/mdlInit.h"
@@ -15,22 +14,25 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
 
 class tst_frmbmpmid_schrift : public QObject {
     Q_OBJECT
 
-    QTemporaryDir ordner_;
-    MeldungsRecorder meldungen_;
+    std::optional<Fensterumgebung> umgebung_;
 
 private slots:
-    void initTestCase()
+    void initTestCase() { QVERIFY2(!mdlInit::SchriftPruefen(), "the screen should run at 120 dpi here"); }
+
+    void init()
     {
-        platform::setzeProgrammOrdner(ordner_.path());
-        QVERIFY(platform::KonfigOrdnerAnlegen());
-        QVERIFY2(!mdlInit::SchriftPruefen(), "the screen should run at 120 dpi here");
+        umgebung_.emplace(Testumgebung::Kanal::Keiner);
+        QVERIFY(umgebung_->bereit());
     }
+
+    void cleanup() { umgebung_.reset(); }
 
     void editorUndAnpassungAbgeschaltet()
     {
@@ -50,8 +52,7 @@ private slots:
         QVERIFY(!anpassen->isEnabled());
         QCOMPARE(f.dateiauswahl().filDateien->muster(), QStringLiteral("*.BMP;*.SLG"));
         // No message: the search has warned already.
-        QVERIFY(meldungen_.boxen().isEmpty());
-        frmBmpMid::entladen();
+        QVERIFY(umgebung_->meldungen().boxen().isEmpty());
     }
 };
 

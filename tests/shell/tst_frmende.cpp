@@ -1,52 +1,30 @@
 // The exit screen: its button after one second, the links to the product's
 // web page, and the end of the program.
-#include "MeldungsRecorder.h"
+#include "Fensterumgebung.h"
 
-#include "platform/ProgrammOrdner.h"
-#include "platform/Programmende.h"
 #include "settings/mdlMain.h"
-#include "shell/Webbrowser.h"
-#include "shell/frmEnde.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
+#include <optional>
+
 class tst_frmende : public QObject {
     Q_OBJECT
 
-    QTemporaryDir *ordner_ = nullptr;
-    MeldungsRecorder *meldungen_ = nullptr;
-    int beendet_ = 0;
-    QList<QUrl> geoeffnet_;
+    std::optional<Fensterumgebung> umgebung_;
 
 private slots:
     void init()
     {
-        ordner_ = new QTemporaryDir;
-        platform::setzeProgrammOrdner(ordner_->path());
-        QVERIFY(platform::KonfigOrdnerAnlegen());
-        meldungen_ = new MeldungsRecorder;
-        beendet_ = 0;
-        platform::setzeProgrammendeAktion([this] { ++beendet_; });
-        geoeffnet_.clear();
-        Webbrowser::setzeOeffner([this](const QUrl &seite) {
-            geoeffnet_.append(seite);
-            return true;
-        });
+        umgebung_.emplace(Testumgebung::Kanal::Keiner);
+        QVERIFY(umgebung_->bereit());
     }
 
-    void cleanup()
-    {
-        frmEnde::entladen();
-        Webbrowser::setzeOeffner({});
-        platform::setzeProgrammendeAktion({});
-        delete meldungen_;
-        delete ordner_;
-    }
+    void cleanup() { umgebung_.reset(); }
 
     void fensterOhneRahmenMitBild()
     {
@@ -82,7 +60,7 @@ private slots:
         frmEnde *ende = frmEnde::geladenes();
         QTRY_VERIFY_WITH_TIMEOUT(ende->cmdEnde()->isVisible(), 10000);
         QTest::mouseClick(ende->cmdEnde(), Qt::LeftButton);
-        QCOMPARE(beendet_, 1);
+        QCOMPARE(umgebung_->programmEnden(), 1);
     }
 
     void verweise_data()
@@ -117,17 +95,17 @@ private slots:
             QTest::mouseClick(flaeche, Qt::LeftButton, {}, flaeche->rect().center());
         }
 
-        QCOMPARE(geoeffnet_, QList<QUrl>({QUrl(seite), QUrl(seite)}));
+        QCOMPARE(umgebung_->geoeffneteSeiten(), QList<QUrl>({QUrl(seite), QUrl(seite)}));
         QVERIFY2(ende->isVisible(), "the exit screen stays after a link");
-        QCOMPARE(beendet_, 0);
+        QCOMPARE(umgebung_->programmEnden(), 0);
     }
 
     void verweisOhneBrowserMeldetSich()
     {
-        Webbrowser::setzeOeffner([](const QUrl &) { return false; });
+        umgebung_->keinBrowser();
         frmEnde::zeigen();
         QTest::mouseClick(frmEnde::geladenes()->imgUrl(0), Qt::LeftButton);
-        QCOMPARE(meldungen_->texte(), QStringList{"Die Webseite konnte nicht geöffnet werden."});
+        QCOMPARE(umgebung_->meldungen().texte(), QStringList{"Die Webseite konnte nicht geöffnet werden."});
         QVERIFY(frmEnde::geladenes()->isVisible());
     }
 };

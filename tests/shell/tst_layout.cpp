@@ -1,20 +1,20 @@
 // The per-model layout of the main window: phone picture, picture sizes (in
 // pixels at 96 dpi), colour buttons, brush square and picture holders.
-#include "MeldungsRecorder.h"
+#include "Fensterumgebung.h"
 
 #include "browser/Dateiauswahl.h"
 #include "editor/EditorSeite.h"
 #include "logo/DisplaybildSeite.h"
-#include "platform/ProgrammOrdner.h"
 #include "platform/Telefontyp.h"
 #include "shell/frmBmpMid.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+
+#include <optional>
 
 namespace {
 
@@ -45,8 +45,7 @@ QString angeboteneFarben(EditorSeite &e)
 class tst_layout : public QObject {
     Q_OBJECT
 
-    QTemporaryDir ordner_;
-    MeldungsRecorder meldungen_;
+    std::optional<Fensterumgebung> umgebung_;
 
     frmBmpMid &gezeigtMitModell(qint32 modell)
     {
@@ -57,17 +56,13 @@ class tst_layout : public QObject {
     }
 
 private slots:
-    void initTestCase()
+    void init()
     {
-        platform::setzeProgrammOrdner(ordner_.path());
-        QVERIFY(platform::KonfigOrdnerAnlegen());
+        umgebung_.emplace(Testumgebung::Kanal::Keiner);
+        QVERIFY(umgebung_->bereit());
     }
 
-    void cleanup()
-    {
-        frmBmpMid::entladen();
-        Telefontyp = 0;
-    }
+    void cleanup() { umgebung_.reset(); }
 
     void modelle_data()
     {

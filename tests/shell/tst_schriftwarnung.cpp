@@ -1,15 +1,15 @@
 // The warning about a screen that does not run at 96 dpi, at the end of a
 // successful search. This program runs at 120 dpi (character height 20).
-#include "MeldungsRecorder.h"
+#include "Testumgebung.h"
 
 #include "platform/Bildschirm.h"
-#include "platform/ProgrammOrdner.h"
 #include "settings/mdlMain.h"
 #include "shell/mdlInit.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
 
 using platform::Meldung::Antwort;
 using platform::Meldung::Knoepfe;
@@ -31,22 +31,17 @@ const QString Frage = QStringLiteral("Diese Warnung weiterhin anzeigen?");
 class tst_schriftwarnung : public QObject {
     Q_OBJECT
 
-    QTemporaryDir *ordner_ = nullptr;
+    std::optional<Testumgebung> umgebung_;
 
     QString schriftWarnung() const { return mdlMain::IniLesen("frmEinstellungen", "SchriftWarnung"); }
 
 private slots:
     void init()
     {
-        ordner_ = new QTemporaryDir;
-        platform::setzeProgrammOrdner(ordner_->path());
-        QVERIFY(platform::KonfigOrdnerAnlegen());
+        umgebung_.emplace(Testumgebung::Kanal::Keiner);
+        QVERIFY(umgebung_->bereit());
     }
-    void cleanup()
-    {
-        platform::setzeProgrammOrdner({});
-        delete ordner_;
-    }
+    void cleanup() { umgebung_.reset(); }
 
     void zeichenhoeheBei120Dpi()
     {
@@ -65,7 +60,7 @@ private slots:
     {
         QFETCH(Antwort, antwort);
         QFETCH(QString, danach);
-        MeldungsRecorder meldungen;
+        MeldungsRecorder &meldungen = umgebung_->meldungen();
         meldungen.antworte(Antwort::Ok);
         meldungen.antworte(antwort);
 
@@ -97,7 +92,7 @@ private slots:
     {
         QFETCH(QString, wert);
         mdlMain::IniSchreiben("frmEinstellungen", "SchriftWarnung", wert);
-        MeldungsRecorder meldungen;
+        const MeldungsRecorder &meldungen = umgebung_->meldungen();
         mdlInit::SchriftWarnungZeigen();
         QVERIFY(meldungen.boxen().isEmpty());
     }

@@ -1,11 +1,7 @@
 // Start-up: work folder, settings check, port dialog or search, and the search's
 // port failures (no phone needed for these).
-#include "MeldungsRecorder.h"
+#include "Fensterumgebung.h"
 
-#include "link/mdlKommunikation.h"
-#include "platform/ProgrammOrdner.h"
-#include "platform/Programmende.h"
-#include "platform/QtSerialPort.h"
 #include "settings/frmEinstellungen.h"
 #include "settings/mdlMain.h"
 #include "shell/Programm.h"
@@ -16,9 +12,10 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <optional>
 
 using platform::Meldung::Antwort;
 using platform::Meldung::Knoepfe;
@@ -27,54 +24,38 @@ using platform::Meldung::Symbol;
 class tst_startfenster : public QObject {
     Q_OBJECT
 
-    QTemporaryDir *ordner_ = nullptr;
-    MeldungsRecorder *meldungen_ = nullptr;
-    platform::QtSerialPort *port_ = nullptr;
-    bool beendet_ = false;
+    std::optional<Fensterumgebung> umgebung_;
+
+    bool beendet() const { return umgebung_->programmEnden() > 0; }
 
     void iniSchreiben(const QString &abschnitt, const QString &schluessel, const QString &wert)
     {
-        QDir().mkpath(ordner_->path() + "/config");
+        QDir().mkpath(umgebung_->datei("config"));
         mdlMain::IniSchreiben(abschnitt, schluessel, wert);
     }
 
     bool startfensterSichtbar() const { return frmStart::geladenes() && frmStart::geladenes()->isVisible(); }
 
 private slots:
+    // Before the first start: no `config` yet, the program's own serial port on the channel.
     void init()
     {
-        ordner_ = new QTemporaryDir;
-        platform::setzeProgrammOrdner(ordner_->path());
-        meldungen_ = new MeldungsRecorder;
-        port_ = new platform::QtSerialPort;
-        mdlKommunikation::setzePort(port_);
-        beendet_ = false;
-        platform::setzeProgrammendeAktion([this] { beendet_ = true; });
+        umgebung_.emplace(Testumgebung::Kanal::Seriell, 0, Testumgebung::Konfig::Fehlt);
+        QVERIFY(umgebung_->bereit());
     }
 
-    void cleanup()
-    {
-        frmStart::entladen();
-        frmEinstellungen::entladen();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        mdlKommunikation::setzePort(nullptr);
-        delete port_;
-        delete meldungen_;
-        platform::setzeProgrammendeAktion({});
-        platform::setzeProgrammOrdner({});
-        delete ordner_;
-    }
+    void cleanup() { umgebung_.reset(); }
 
     void ersterStartFragtNachDemPort()
     {
         QVERIFY(Programm::starten());
-        QVERIFY(QFileInfo(ordner_->path() + "/config").isDir());
+        QVERIFY(QFileInfo(umgebung_->ordner() + "/config").isDir());
         QVERIFY(frmEinstellungen::instanz().isVisible());
         QCOMPARE(frmEinstellungen::instanz().gewaehlterPort(), 1);
         QVERIFY(!startfensterSichtbar());
         QVERIFY(!frmStart::geladenes()->tmrStart()->isActive());
-        QVERIFY(!port_->isOpen());
-        QVERIFY(meldungen_->boxen().isEmpty());
+        QVERIFY(!umgebung_->seriellerPort().isOpen());
+        QVERIFY(umgebung_->meldungen().boxen().isEmpty());
     }
 
     void versionEntscheidet_data()
@@ -101,7 +82,7 @@ private slots:
     {
         QVERIFY(mdlInit::SchriftPruefen());
         mdlInit::SchriftWarnungZeigen();
-        QVERIFY(meldungen_->boxen().isEmpty());
+        QVERIFY(umgebung_->meldungen().boxen().isEmpty());
     }
 
     void startfensterGestalt()
@@ -140,14 +121,14 @@ private slots:
         iniSchreiben("frmEinstellungen", "Version", "1.0.2");
         iniSchreiben("frmEinstellungen", "Comport", comport);
         for (int n = 1; n <= 8; ++n)
-            iniSchreiben("Schnittstellen", QString("COM%1").arg(n), ordner_->path() + "/kein-geraet");
-        meldungen_->antworte(Antwort::Ok);
-        meldungen_->antworte(aendern ? Antwort::Ja : Antwort::Nein);
+            iniSchreiben("Schnittstellen", QString("COM%1").arg(n), umgebung_->ordner() + "/kein-geraet");
+        umgebung_->meldungen().antworte(Antwort::Ok);
+        umgebung_->meldungen().antworte(aendern ? Antwort::Ja : Antwort::Nein);
 
         QVERIFY(frmStart::ladenUndZeigen());
-        QTRY_COMPARE_WITH_TIMEOUT(meldungen_->boxen().size(), 2, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(umgebung_->meldungen().boxen().size(), 2, 10000);
 
-        const auto &boxen = meldungen_->boxen();
+        const auto &boxen = umgebung_->meldungen().boxen();
         QCOMPARE(boxen[0].text, "COM " + portText + " konnte nicht geöffnet werden");
         QCOMPARE(boxen[0].titel, QString("zevizizaz - Programmstart"));
         QCOMPARE(boxen[0].symbol, Symbol::Ausrufezeichen);
@@ -156,14 +137,14 @@ private slots:
         QCOMPARE(boxen[1].knoepfe, Knoepfe::JaNein);
         QCOMPARE(boxen[1].vorgabe, Antwort::Ja);
 
-        QTRY_VERIFY_WITH_TIMEOUT(!frmStart::geladenes() || beendet_, 5000);
-        QCOMPARE(beendet_, !aendern);
+        QTRY_VERIFY_WITH_TIMEOUT(!frmStart::geladenes() || beendet(), 5000);
+        QCOMPARE(beendet(), !aendern);
         QCOMPARE(frmEinstellungen::instanz().isVisible(), aendern);
         if (aendern) {
             QVERIFY(!frmEinstellungen::instanz().findChild<QWidget *>("cmdAbbruch")->isVisible());
             QVERIFY(!frmStart::geladenes());
         }
-        QVERIFY(!port_->isOpen());
+        QVERIFY(!umgebung_->seriellerPort().isOpen());
     }
 };
 

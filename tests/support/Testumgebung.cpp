@@ -5,12 +5,12 @@
 #include "platform/Programmende.h"
 #include "platform/Telefontyp.h"
 
-Testumgebung::Testumgebung(Kanal kanal, qint32 telefontyp)
+Testumgebung::Testumgebung(Kanal kanal, qint32 telefontyp, Konfig konfig)
     : telefontypVorher_(Telefontyp)
 {
     if (ordner_.isValid()) {
         platform::setzeProgrammOrdner(ordner_.path());
-        bereit_ = platform::KonfigOrdnerAnlegen();
+        bereit_ = konfig == Konfig::Fehlt || platform::KonfigOrdnerAnlegen();
     }
     platform::Dateidialog::setzeResponder([this](const platform::Dateidialog::Aufruf &aufruf) {
         dateidialoge_.append(aufruf);
@@ -25,6 +25,9 @@ Testumgebung::Testumgebung(Kanal kanal, qint32 telefontyp)
         port_ = std::make_unique<ScriptedSerialPort>();
         port_->open();
         mdlKommunikation::setzePort(port_.get());
+    } else if (kanal == Kanal::Seriell) {
+        seriell_ = std::make_unique<platform::QtSerialPort>();
+        mdlKommunikation::setzePort(seriell_.get());
     }
     Telefontyp = telefontyp;
 }

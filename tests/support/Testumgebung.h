@@ -4,6 +4,7 @@
 #include "ScriptedSerialPort.h"
 
 #include "platform/Dateidialog.h"
+#include "platform/QtSerialPort.h"
 
 #include <QList>
 #include <QString>
@@ -13,10 +14,11 @@
 #include <memory>
 
 // What a test of the program's objects runs in, made for one test and put
-// back after it: a program folder of its own with `config`, every message
-// box and file dialog recorded and answered, the program's end recorded
-// instead of ending the test, a scripted phone on the channel (or none), and
-// the model index. The destructor restores every seam and Telefontyp.
+// back after it: a program folder of its own with `config` (or without, for
+// the first start), every message box and file dialog recorded and answered,
+// the program's end recorded instead of ending the test, a scripted phone, a
+// real serial port or none on the channel, and the model index. The
+// destructor restores every seam and Telefontyp.
 //
 // Use one per test: std::optional<Testumgebung> emplaced in init(), reset in cleanup().
 class Testumgebung {
@@ -26,14 +28,24 @@ public:
         Skript,
         // The channel has no port; the test may give it its own.
         Keiner,
+        // A real serial port, closed and unnamed, is the channel's port: for
+        // start-up code that opens it, or a harness that names and opens it.
+        Seriell,
     };
 
-    explicit Testumgebung(Kanal kanal = Kanal::Skript, qint32 telefontyp = 0);
+    enum class Konfig {
+        // `config` exists, as after any earlier start.
+        Angelegt,
+        // Only the program folder exists, as before the first start.
+        Fehlt,
+    };
+
+    explicit Testumgebung(Kanal kanal = Kanal::Skript, qint32 telefontyp = 0, Konfig konfig = Konfig::Angelegt);
     ~Testumgebung();
     Testumgebung(const Testumgebung &) = delete;
     Testumgebung &operator=(const Testumgebung &) = delete;
 
-    // True when the program folder and its `config` could be made.
+    // True when the program folder and (unless Konfig::Fehlt) its `config` could be made.
     bool bereit() const { return bereit_; }
     QString ordner() const { return ordner_.path(); }
     QString datei(const QString &name) const { return ordner_.filePath(name); }
@@ -41,6 +53,8 @@ public:
     MeldungsRecorder &meldungen() { return meldungen_; }
     // The scripted port (Kanal::Skript only).
     ScriptedSerialPort &port() { return *port_; }
+    // The real port (Kanal::Seriell only).
+    platform::QtSerialPort &seriellerPort() { return *seriell_; }
 
     // The file dialogs shown so far, and what the next ones answer: queued
     // answers first, then the standing one (empty: cancelled).
@@ -56,6 +70,7 @@ private:
     bool bereit_ = false;
     MeldungsRecorder meldungen_;
     std::unique_ptr<ScriptedSerialPort> port_;
+    std::unique_ptr<platform::QtSerialPort> seriell_;
     QList<platform::Dateidialog::Aufruf> dateidialoge_;
     QString dialogAntwort_;
     std::deque<QString> dialogWarteschlange_;
