@@ -6,6 +6,8 @@
 
 #include "SimuliertesTelefon.h"
 
+#include "platform/Version.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -261,8 +263,8 @@ public:
             return false;
         }
         QFile datei(ini());
-        const QByteArray text = "[frmEinstellungen]\r\nVersion=1.0.2\r\nComport=1\r\n\r\n[Schnittstellen]\r\nCOM1="
-            + geraet.toUtf8() + "\r\nCOM4=" + geraet.toUtf8() + "\r\n";
+        const QByteArray text = "[frmEinstellungen]\r\nVersion=" + platform::ProgrammVersion.toUtf8()
+            + "\r\nComport=1\r\n\r\n[Schnittstellen]\r\nCOM1=" + geraet.toUtf8() + "\r\nCOM4=" + geraet.toUtf8() + "\r\n";
         if (!datei.open(QIODevice::WriteOnly) || datei.write(text) != text.size()) {
             fehler = QStringLiteral("cannot write ") + ini();
             return false;

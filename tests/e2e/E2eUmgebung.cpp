@@ -1,5 +1,6 @@
 #include "E2eUmgebung.h"
 
+#include "platform/Version.h"
 #include "settings/Schnittstellen.h"
 
 #include <QFile>
@@ -40,7 +41,7 @@ bool E2eUmgebung::einstellungenSchreiben()
     QFile ini(umgebung_.datei(QStringLiteral("config/zevizizaz.ini")));
     if (!ini.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
-    const QByteArray text = "[frmEinstellungen]\r\nVersion=1.0.2\r\nComport=1\r\n\r\n[Schnittstellen]\r\nCOM1="
-        + telefon_.geraet().toUtf8() + "\r\n";
+    const QByteArray text = "[frmEinstellungen]\r\nVersion=" + platform::ProgrammVersion.toUtf8()
+        + "\r\nComport=1\r\n\r\n[Schnittstellen]\r\nCOM1=" + telefon_.geraet().toUtf8() + "\r\n";
     return ini.write(text) == text.size() && ini.flush();
 }

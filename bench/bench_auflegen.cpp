@@ -1,0 +1,105 @@
+// The CPU this process uses once the phone's line has hung up: during the
+// read the hang-up hits, while the device is gone and nothing runs, and
+// during a later read against the device that is gone. A program that keeps
+// retrying a failed write shows close to one core here.
+
+#include "E2eUmgebung.h"
+
+#include "link/ObjektLesen.h"
+#include "link/mdlKommunikation.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cstdio>
+
+#include <sys/resource.h>
+
+namespace {
+
+constexpr double LeerlaufSekunden = 3.0;
+
+double cpuSekunden()
+{
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    const auto sekunden = [](const timeval &t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+    return sekunden(r.ru_utime) + sekunden(r.ru_stime);
+}
+
+struct Messung {
+    double wand = 0;
+    double cpu = 0;
+    double prozent() const { return wand > 0 ? 100.0 * cpu / wand : 0; }
+};
+
+template<typename F> Messung messen(F &&arbeit)
+{
+    QElapsedTimer uhr;
+    uhr.start();
+    const double vorher = cpuSekunden();
+    arbeit();
+    return {double(uhr.nsecsElapsed()) / 1e9, cpuSekunden() - vorher};
+}
+
+// A block read of the logo as the logo tab makes it.
+bool logoLesen()
+{
+    const QByteArray befehl = mdlKommunikation::ObjektLeseBefehl("BMP", 0);
+    mdlKommunikation::BefehlSenden(befehl);
+    QByteArray antwort;
+    return mdlKommunikation::AntwortHolen(antwort, befehl, 3.5f, mdlKommunikation::Antwortzeit::BisRuhe);
+}
+
+void zeile(const char *was, const Messung &m)
+{
+    std::printf("%-38s %8.3f %8.3f %7.2f\n", was, m.wand, m.cpu, m.prozent());
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir ordner;
+    QByteArray logo(2614, '\0');
+    for (int i = 0; i < logo.size(); ++i)
+        logo[i] = char(i * 13);
+    const QString logoDatei = ordner.filePath("logo.bmp");
+    QFile datei(logoDatei);
+    if (!datei.open(QIODevice::WriteOnly) || datei.write(logo) != logo.size())
+        return 1;
+    datei.close();
+
+    E2eUmgebung u({"--model", "VX70", "--link", ordner.filePath("telefon"), "--logo", logoDatei});
+    if (!u.einrichten()) {
+        std::fprintf(stderr, "%s\n", qPrintable(u.fehler()));
+        return 1;
+    }
+    if (!u.telefon().stoerung(QStringLiteral("hangup answer 1500"))) {
+        std::fprintf(stderr, "the simulated phone takes no hang-up\n");
+        return 1;
+    }
+
+    std::printf("%-38s %8s %8s %7s\n", "phase", "wall s", "CPU s", "CPU %");
+    bool gelesen = true;
+    zeile("read hit by the hang-up", messen([&] { gelesen = logoLesen(); }));
+    if (gelesen) {
+        std::fprintf(stderr, "the read did not fail\n");
+        return 1;
+    }
+    zeile("device gone, nothing running", messen([] {
+              QEventLoop schleife;
+              QTimer::singleShot(int(LeerlaufSekunden * 1000), &schleife, &QEventLoop::quit);
+              schleife.exec();
+          }));
+    zeile("later read against the gone device", messen([] {
+              if (!mdlKommunikation::PortBereit())
+                  return;
+              logoLesen();
+          }));
+    return 0;
+}
