@@ -5,7 +5,7 @@
 
 #include "Dateien.h"
 #include "Klingeltondatei.h"
-#include "TestHauptfenster.h"
+#include "Klingeltonfenster.h"
 #include "Testumgebung.h"
 
 #include "logo/DisplaybildSeite.h"
@@ -59,23 +59,6 @@ QByteArray leseAntwort(int slot, const QByteArray &objekt)
                 + QByteArray::number(bloecke) + "\r\n" + hex.mid((k - 1) * 352, 352);
     return leseBefehl(slot) + "\r\n" + teile.join("\r\n") + "\r\n\r\nOK\r\n";
 }
-
-// The ringtone tab in front of the logo tab on a window of its own, wired
-// to the shared send as the main window wires it.
-class Klingeltonfenster : public TestHauptfenster {
-public:
-    Klingeltonfenster()
-        : logo(this, *this)
-        , seite(this, *this)
-    {
-        logo.befehle->nachbarn.klingeltonLesen = [this] { return seite.speicherbefehle->klingeltonLesen(); };
-        logo.frameBmp->hide();
-        logo.frameBmpVorschau->hide();
-    }
-
-    DisplaybildSeite logo;
-    KlingeltonSeite seite;
-};
 
 } // namespace
 
