@@ -6,6 +6,7 @@
 #include "Dateien.h"
 #include "E2eUmgebung.h"
 #include "Fensterumgebung.h"
+#include "Programmbedienung.h"
 #include "Klingeltondatei.h"
 
 #include "browser/Dateiauswahl.h"
@@ -49,28 +50,17 @@ class tst_e2e_klingelton : public QObject {
     // opens the ringtone tab and the folder of the test's ringtones.
     bool aufKlingeltoenen(E2eUmgebung &u)
     {
-        if (!u.einrichten()) {
-            qWarning("%s", qPrintable(u.fehler()));
-            return false;
-        }
-        mdlInit::TelefonSuchen();
-        if (!frmBmpMid::geladen() || !fenster().isVisible() || !u.meldungen().boxen().isEmpty())
+        if (!programmGefunden(u, toene_.path()))
             return false;
         fenster().TabStr1()->setCurrentIndex(2);
         if (!seite().frameMidi->isVisible() || !fenster().isEnabled())
             return false;
         u.meldungen().leeren();
+        // The tab switch shows the ringtone folder of the settings.
         return fenster().dateiauswahl().dirVerzeichnis->setzePfad(toene_.path());
     }
 
-    void waehlen(const QString &name)
-    {
-        Dateiliste *liste = fenster().dateiauswahl().filDateien;
-        QListWidgetItem *eintrag = liste->findItems(name, Qt::MatchExactly).value(0);
-        QVERIFY2(eintrag, qPrintable(name));
-        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(eintrag).center());
-        QCOMPARE(fenster().auswahlPfad(), toene_.filePath(name));
-    }
+    void waehlen(const QString &name) { dateiWaehlen(toene_.path(), name); }
 
     QRadioButton *slotKnopf(int slot)
     {
