@@ -227,11 +227,12 @@ void Logobefehle::klingeltonSenden()
     // The ringtone tab supplies its file and slot; until it does, nothing is sent.
     if (!nachbarn.klingeltonLesen)
         return;
-    Telefonvorgang ablauf(&fenster_, Anzeige::Uebertragung, Uebertragen);
-    if (!ablauf.kanalBereit())
-        return;
+    // Read before the window is locked: a refusal is told on a usable window.
     const std::optional<Klingeltonsendung> sendung = nachbarn.klingeltonLesen();
     if (!sendung)
+        return;
+    Telefonvorgang ablauf(&fenster_, Anzeige::Uebertragung, Uebertragen);
+    if (!ablauf.kanalBereit())
         return;
     uebertragen(ablauf, sendung->daten, TypKlingelton, sendung->slot);
 }

@@ -1,5 +1,7 @@
 #include "KlingeltonSeite.h"
 
+#include "Klingeltonbefehle.h"
+
 #include "platform/Steuerelemente.h"
 #include "platform/Twips.h"
 
@@ -68,9 +70,13 @@ KlingeltonSeite::KlingeltonSeite(QWidget *fenster, platform::Hauptfenster &haupt
     optionenBauen();
     speicherBauen();
     vorschauBauen(fenster);
+
+    speicherbefehle = new Klingeltonbefehle(*this, hauptfenster_);
+    connect(cmdMidLesen, &QToolButton::clicked, speicherbefehle, &Klingeltonbefehle::MidLesen);
+    connect(cmdMidLöschen, &QToolButton::clicked, speicherbefehle, &Klingeltonbefehle::MidLoeschen);
 }
 
-void KlingeltonSeite::KlingeltonSeiteEinrichten() {}
+void KlingeltonSeite::KlingeltonSeiteEinrichten() { speicherbefehle->SeiteEinrichten(); }
 
 void KlingeltonSeite::KlingeltonAbfragen() {}
 

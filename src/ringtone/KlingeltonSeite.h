@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+class Klingeltonbefehle;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -46,9 +47,15 @@ public:
     QGroupBox *frameMidiVorschau;
     QWidget *mciWave;
 
+    // The guard of the ringer scroll bars ("intern"): true while the program
+    // itself sets their ranges or values, so their handlers send nothing.
+    bool reglerIntern = false;
+
+    // Send source, read back and delete of the ringtone slots.
+    Klingeltonbefehle *speicherbefehle;
+
     // Once at the main window's load: slot captions, scroll ranges and the
-    // ringer options frame of the connected model. Empty until the slots
-    // are built.
+    // ringer options frame of the connected model.
     void KlingeltonSeiteEinrichten();
 
     // The ringer queries when the tab is entered. Empty until the ringer

@@ -22,6 +22,7 @@
 #include "platform/Steuerelemente.h"
 #include "platform/Twips.h"
 #include "ringtone/KlingeltonSeite.h"
+#include "ringtone/Klingeltonbefehle.h"
 #include "settings/frmEinstellungen.h"
 
 #include <QApplication>
@@ -166,6 +167,7 @@ void frmBmpMid::tabsVerbinden()
     logo.dateilisteAuffrischen = [dateien] { dateien->aktualisieren(); };
     logo.dateilisteFokussieren = [dateien] { dateien->setFocus(); };
     logo.editorSichtbar = [this] { return editor_->frameBmpEditor->isVisible(); };
+    logo.klingeltonLesen = [this] { return klingeltoene_->speicherbefehle->klingeltonLesen(); };
 
     Dateiauswahl::Klingeltonvorschau &vorschau = dateiauswahl_->klingeltonvorschau;
     vorschau.seiteSichtbar = [this] { return klingeltoene_->frameMidi->isVisible(); };

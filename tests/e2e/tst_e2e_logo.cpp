@@ -5,6 +5,7 @@
 #include "Dateien.h"
 #include "E2eUmgebung.h"
 #include "Fensterumgebung.h"
+#include "Programmbedienung.h"
 
 #include "browser/Dateiauswahl.h"
 #include "browser/Dateiliste.h"
@@ -76,28 +77,10 @@ class tst_e2e_logo : public QObject {
     frmBmpMid &fenster() { return frmBmpMid::instanz(); }
     DisplaybildSeite &seite() { return fenster().displaybild(); }
 
-    // The program as a user starts it: the search finds the phone and shows
-    // the main window; the file list shows the test's pictures.
-    bool gefunden(E2eUmgebung &u)
-    {
-        if (!u.einrichten()) {
-            qWarning("%s", qPrintable(u.fehler()));
-            return false;
-        }
-        mdlInit::TelefonSuchen();
-        if (!frmBmpMid::geladen() || !fenster().isVisible() || !u.meldungen().boxen().isEmpty())
-            return false;
-        return fenster().dateiauswahl().dirVerzeichnis->setzePfad(bilder_.path());
-    }
+    // The program as a user starts it; the file list shows the test's files.
+    bool gefunden(E2eUmgebung &u) { return programmGefunden(u, bilder_.path()); }
 
-    void waehlen(const QString &name)
-    {
-        Dateiliste *liste = fenster().dateiauswahl().filDateien;
-        QListWidgetItem *eintrag = liste->findItems(name, Qt::MatchExactly).value(0);
-        QVERIFY2(eintrag, qPrintable(name));
-        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(eintrag).center());
-        QCOMPARE(fenster().auswahlPfad(), bilder_.filePath(name));
-    }
+    void waehlen(const QString &name) { dateiWaehlen(bilder_.path(), name); }
 
     void klicken(QToolButton *knopf) { QTest::mouseClick(knopf, Qt::LeftButton); }
 

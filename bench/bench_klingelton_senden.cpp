@@ -1,0 +1,54 @@
+// Sending a 1,470-byte ringtone (the most the phone takes, 14 blocks) into
+// slot 2 of the simulated VX70 at the line's real speed, through the
+// ringtone tab's send as the user starts it: the file read, checked and sent.
+// Measured as Sendemessung.h describes.
+
+#include "Dateien.h"
+#include "E2eUmgebung.h"
+#include "Klingeltondatei.h"
+#include "Klingeltonfenster.h"
+#include "Sendemessung.h"
+
+#include "platform/Telefontyp.h"
+
+#include <QApplication>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    // The windows are never shown: no display is needed.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    E2eUmgebung umgebung({"--model", "VX70"});
+    if (!umgebung.einrichten()) {
+        std::fprintf(stderr, "simulated phone: %s\n", qPrintable(umgebung.fehler()));
+        return 1;
+    }
+    Telefontyp = 5;
+    const QByteArray ton = klingeltonDatei(1470);
+    const QString datei = umgebung.umgebung().datei(QStringLiteral("klingelton.mid"));
+    if (!dateiAnlegen(datei, ton)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(datei));
+        return 1;
+    }
+    Klingeltonfenster fenster;
+    fenster.seite.KlingeltonSeiteEinrichten();
+    fenster.seite.optMidiSpeicher2->setChecked(true);
+    fenster.setzeAuswahlPfad(datei);
+
+    Sendemessung messung;
+    messung.titel = QStringLiteral("Ringtone of %1 bytes into slot 2, 14 blocks").arg(ton.size());
+    messung.objekt = ton;
+    messung.speicherDatei = QStringLiteral("ringtone2.mid");
+    messung.senden = [&] {
+        umgebung.meldungen().leeren();
+        fenster.logo.befehle->Senden();
+        return umgebung.meldungen().boxen().isEmpty();
+    };
+    messung.zielVerhaeltnis = 1.02;
+    messung.zielCpuProzent = 2.0;
+    return sendenMessen(umgebung.telefon(), messung);
+}

@@ -1,0 +1,171 @@
+#include "Klingeltonbefehle.h"
+
+#include "KlingeltonSeite.h"
+
+#include "link/ObjektLesen.h"
+#include "link/Telefonvorgang.h"
+#include "link/Vorgangshilfen.h"
+#include "link/mdlKommunikation.h"
+#include "platform/Dateidialog.h"
+#include "platform/Hauptfenster.h"
+#include "platform/Meldung.h"
+#include "platform/Modelle.h"
+#include "platform/ProgrammOrdner.h"
+
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QScrollBar>
+
+using namespace platform::Meldung;
+
+namespace {
+
+const QByteArray TypKlingelton = QByteArrayLiteral("MID");
+
+const QString TitelSichern = QStringLiteral("zevizizaz - Midifile sichern");
+const QString TitelLoeschen = QStringLiteral("zevizizaz - Klingelton löschen");
+
+constexpr float LeseTimeout = 2.0f;
+constexpr float LoeschTimeout = 1.0f;
+
+using Anzeige = Telefonvorgang::Anzeige;
+using vorgang::Fehler;
+using vorgang::Hinweis;
+
+// A caption is also what a screen reader reads on the option.
+void beschriften(QRadioButton *knopf, const char *text)
+{
+    const QString beschriftung = QString::fromUtf8(text);
+    knopf->setText(beschriftung);
+    knopf->setAccessibleName(beschriftung);
+}
+
+} // namespace
+
+Klingeltonbefehle::Klingeltonbefehle(KlingeltonSeite &seite, platform::Hauptfenster &fenster)
+    : QObject(&seite)
+    , seite_(seite)
+    , fenster_(fenster)
+{
+}
+
+void Klingeltonbefehle::SeiteEinrichten()
+{
+    const platform::Modell *modell = platform::AktuellesModell();
+    if (!modell)
+        return;
+    // Changing a range may move a bar's value; its handler must not send it.
+    seite_.reglerIntern = true;
+    seite_.vscrlVolume->setMinimum(modell->lautstaerkeVon);
+    seite_.vscrlVolume->setMaximum(modell->lautstaerkeBis);
+    seite_.vscrlTyp->setMaximum(modell->typBis);
+    seite_.frame60Mid->setVisible(modell->klingeloptionen);
+    seite_.optMidiSpeicher1->setEnabled(modell->speicher[1].waehlbar);
+    seite_.optMidiSpeicher2->setEnabled(modell->speicher[2].waehlbar);
+    beschriften(seite_.optMidiSpeicher0, modell->speicher[0].beschriftung);
+    beschriften(seite_.optMidiSpeicher1, modell->speicher[1].beschriftung);
+    beschriften(seite_.optMidiSpeicher2, modell->speicher[2].beschriftung);
+    seite_.reglerIntern = false;
+}
+
+int Klingeltonbefehle::slot() const
+{
+    if (seite_.optMidiSpeicher0->isChecked())
+        return 0;
+    if (seite_.optMidiSpeicher1->isChecked())
+        return 1;
+    if (seite_.optMidiSpeicher2->isChecked())
+        return 2;
+    return 0;
+}
+
+std::optional<Logobefehle::Klingeltonsendung> Klingeltonbefehle::klingeltonLesen() const
+{
+    const QString pfad = fenster_.auswahlPfad();
+    // The tab switch clears the path; a folder may stand there after the first start.
+    if (pfad.isEmpty() || QFileInfo(pfad).isDir()) {
+        Hinweis(QStringLiteral("Bitte wählen Sie zuerst einen Klingelton aus."));
+        return std::nullopt;
+    }
+    const vorgang::Dateiinhalt inhalt = vorgang::DateiLesen(pfad, vorgang::KlingeltonGrenze);
+    if (inhalt.fehler != vorgang::Dateiinhalt::Fehler::Keiner) {
+        Fehler(vorgang::DateiFehlerText(inhalt.fehler, pfad));
+        return std::nullopt;
+    }
+    // A cut MIDI file would be stored as a damaged ringtone.
+    if (inhalt.laenger) {
+        Hinweis(QStringLiteral("Der gewählte Klingelton ist zu groß (%1 Bytes). Das Telefon nimmt höchstens %2 "
+                               "Bytes auf.")
+                    .arg(QFileInfo(pfad).size())
+                    .arg(vorgang::KlingeltonGrenze));
+        return std::nullopt;
+    }
+    return Logobefehle::Klingeltonsendung{inhalt.daten, slot()};
+}
+
+void Klingeltonbefehle::MidLesen()
+{
+    platform::Dateidialog::Aufruf aufruf;
+    aufruf.art = platform::Dateidialog::Art::Speichern;
+    aufruf.titel = QStringLiteral("Midifile speichern");
+    aufruf.filter = QStringLiteral(" (*.mid Midi)|*.mid");
+    aufruf.startOrdner = platform::ProgrammOrdner() + QLatin1Char('/');
+    aufruf.ueberschreibenFragen = true;
+    aufruf.schreibschutzVerbergen = true;
+    const QString ziel = platform::Dateidialog::zeigen(aufruf);
+    if (ziel.isEmpty()) {
+        Hinweis(QStringLiteral("Speichern abgebrochen"), TitelSichern);
+        return;
+    }
+
+    Telefonvorgang ablauf(&fenster_, Anzeige::Lesen, QStringLiteral("Midifile wird eingelesen..."));
+    if (!ablauf.kanalBereit())
+        return;
+    const int speicher = slot();
+    const QByteArray befehl = mdlKommunikation::ObjektLeseBefehl(TypKlingelton, speicher);
+    mdlKommunikation::BefehlSenden(befehl);
+    QByteArray antwort;
+    const bool beantwortet =
+        mdlKommunikation::AntwortHolen(antwort, befehl, LeseTimeout, mdlKommunikation::Antwortzeit::BisRuhe);
+    ablauf.abschliessen();
+    if (!beantwortet) {
+        vorgang::UebertragungsfehlerZeigen(befehl);
+        return;
+    }
+    if (antwort.isEmpty()) {
+        Hinweis(QStringLiteral("Es ist kein Midifile im Telefon gespeichert"), TitelSichern);
+        return;
+    }
+    switch (mdlKommunikation::MidiDateiSchreiben(antwort, ziel, speicher)) {
+    case mdlKommunikation::SchreibErgebnis::Geschrieben:
+        Hinweis(QStringLiteral("Midi gesichert"), TitelSichern);
+        break;
+    case mdlKommunikation::SchreibErgebnis::AntwortFehlerhaft:
+        vorgang::AntwortFehlerhaftZeigen();
+        break;
+    case mdlKommunikation::SchreibErgebnis::DateiFehler:
+        vorgang::SchreibfehlerZeigen(ziel);
+        break;
+    }
+}
+
+void Klingeltonbefehle::MidLoeschen()
+{
+    if (zeigen(QStringLiteral("Soll der individuelle Klingelton wirklich gelöscht werden"), Symbol::Frage,
+               Knoepfe::JaNein, TitelLoeschen, Antwort::Nein)
+        != Antwort::Ja)
+        return;
+    Telefonvorgang ablauf(&fenster_);
+    if (!ablauf.kanalBereit())
+        return;
+    const QByteArray befehl = mdlKommunikation::ObjektLoeschBefehl(TypKlingelton, slot());
+    mdlKommunikation::BefehlSenden(befehl);
+    QByteArray antwort;
+    const bool geloescht = mdlKommunikation::AntwortHolen(antwort, befehl, LoeschTimeout);
+    ablauf.abschliessen();
+    if (geloescht)
+        Hinweis(QStringLiteral("Individueller klingelton gelöscht."), TitelLoeschen);
+    else
+        vorgang::UebertragungsfehlerZeigen(befehl);
+}

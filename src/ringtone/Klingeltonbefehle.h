@@ -1,0 +1,45 @@
+#pragma once
+
+#include "logo/Logobefehle.h"
+
+#include <QObject>
+#include <QString>
+
+#include <optional>
+
+class KlingeltonSeite;
+
+namespace platform {
+class Hauptfenster;
+}
+
+// The ringtone slots of the tab "Klingeltöne": the page's set-up for the
+// connected model, the file and slot a send takes, and reading a slot back
+// into a MIDI file or emptying it. Each phone operation disables the main
+// window and gives it back on every path.
+class Klingeltonbefehle final : public QObject {
+    Q_OBJECT
+public:
+    Klingeltonbefehle(KlingeltonSeite &seite, platform::Hauptfenster &fenster);
+
+    // Slot captions and enabling, the ringer scroll ranges and the ringer
+    // options frame of the connected model; the ringer bars' handlers are
+    // kept quiet meanwhile. Any other model index changes nothing.
+    void SeiteEinrichten();
+
+    // The selected slot: 0, 1 or 2.
+    int slot() const;
+
+    // The ringtone branch of the shared send: the chosen file whole (at most
+    // 1,470 bytes) and the slot, or nothing after telling the user why.
+    std::optional<Logobefehle::Klingeltonsendung> klingeltonLesen() const;
+
+    // cmdMidLesen: the selected slot into a MIDI file the user chooses.
+    void MidLesen();
+    // cmdMidLöschen: after the question, the selected slot is emptied.
+    void MidLoeschen();
+
+private:
+    KlingeltonSeite &seite_;
+    platform::Hauptfenster &fenster_;
+};

@@ -1,0 +1,235 @@
+// A ringtone's road end to end: the phone found by the search, the tab
+// "Klingeltöne" entered, a ringtone picked in the file list, sent into a
+// slot, read back into a MIDI file and deleted through the main window's
+// buttons, against the simulated phone.
+
+#include "Dateien.h"
+#include "E2eUmgebung.h"
+#include "Fensterumgebung.h"
+#include "Programmbedienung.h"
+#include "Klingeltondatei.h"
+
+#include "browser/Dateiauswahl.h"
+#include "browser/Dateiliste.h"
+#include "browser/Verzeichnisliste.h"
+#include "logo/DisplaybildSeite.h"
+#include "ringtone/KlingeltonSeite.h"
+#include "shell/Programm.h"
+#include "shell/frmBmpMid.h"
+#include "shell/mdlInit.h"
+
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+using platform::Meldung::Antwort;
+using platform::Meldung::Symbol;
+
+namespace {
+
+const QStringList OhneTakt{"--no-pacing"};
+
+} // namespace
+
+class tst_e2e_klingelton : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir toene_;
+
+    frmBmpMid &fenster() { return frmBmpMid::instanz(); }
+    KlingeltonSeite &seite() { return fenster().klingeltoene(); }
+    QToolButton *senden() { return fenster().displaybild().cmdBmpSenden; }
+
+    // The program as a user starts it: the search finds the phone, the user
+    // opens the ringtone tab and the folder of the test's ringtones.
+    bool aufKlingeltoenen(E2eUmgebung &u)
+    {
+        if (!programmGefunden(u, toene_.path()))
+            return false;
+        fenster().TabStr1()->setCurrentIndex(2);
+        if (!seite().frameMidi->isVisible() || !fenster().isEnabled())
+            return false;
+        u.meldungen().leeren();
+        // The tab switch shows the ringtone folder of the settings.
+        return fenster().dateiauswahl().dirVerzeichnis->setzePfad(toene_.path());
+    }
+
+    void waehlen(const QString &name) { dateiWaehlen(toene_.path(), name); }
+
+    QRadioButton *slotKnopf(int slot)
+    {
+        return QList{seite().optMidiSpeicher0, seite().optMidiSpeicher1, seite().optMidiSpeicher2}.at(slot);
+    }
+
+    void klicken(QAbstractButton *knopf) { QTest::mouseClick(knopf, Qt::LeftButton); }
+
+    void ruhigPruefen()
+    {
+        QVERIFY(fenster().isEnabled());
+        QVERIFY(!fenster().lblStatus()->isVisible());
+        QVERIFY(!fenster().progbarStatus()->isVisible());
+    }
+
+    static QString speicherDatei(int slot) { return QStringLiteral("ringtone%1.mid").arg(slot); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(toene_.isValid());
+        QVERIFY(dateiAnlegen(toene_.filePath("melodie.mid"), klingeltonDatei(1000)));
+        QVERIFY(dateiAnlegen(toene_.filePath("grenze.mid"), klingeltonDatei(1470)));
+        QVERIFY(dateiAnlegen(toene_.filePath("zugross.mid"), klingeltonDatei(1471)));
+        QVERIFY(dateiAnlegen(toene_.filePath("lang.srt"), klingeltonDatei(3000)));
+        QVERIFY(dateiAnlegen(toene_.filePath("kurz.srt"), klingeltonDatei(200)));
+        QVERIFY(dateiAnlegen(toene_.filePath("ein.mid"), QByteArray(1, '\x90')));
+        QVERIFY(dateiAnlegen(toene_.filePath("leer.mid"), QByteArray()));
+    }
+
+    void init() { Programm::FensterVerbinden(); }
+
+    void cleanup() { alleFensterEntladen(); }
+
+    // Sent into the model's slot, read back byte for byte (the reader puts
+    // 0x00 in place of the last byte), deleted, and then found empty.
+    void sendenLesenLoeschen_data()
+    {
+        QTest::addColumn<QString>("modell");
+        QTest::addColumn<int>("slot");
+        QTest::newRow("R10, Slot 0") << "R10" << 0;
+        QTest::newRow("VX70, Slot 2") << "VX70" << 2;
+    }
+    void sendenLesenLoeschen()
+    {
+        QFETCH(QString, modell);
+        QFETCH(int, slot);
+        E2eUmgebung u(OhneTakt + QStringList{"--model", modell});
+        QVERIFY(aufKlingeltoenen(u));
+        klicken(slotKnopf(slot));
+        QVERIFY(slotKnopf(slot)->isChecked());
+        waehlen("melodie.mid");
+        const QByteArray ton = dateiInhalt(toene_.filePath("melodie.mid"));
+        const qsizetype vorher = u.telefon().befehle().size();
+
+        klicken(senden());
+
+        QVERIFY2(u.meldungen().boxen().isEmpty(), qPrintable(u.meldungen().texte().join('|')));
+        QCOMPARE(u.telefon().gespeichert(speicherDatei(slot)), ton);
+        for (int anderer = 0; anderer < 3; ++anderer)
+            if (anderer != slot)
+                QCOMPARE(u.telefon().gespeichert(speicherDatei(anderer)), QByteArray());
+        // 1,000 bytes: 2,000 digits in 10 blocks, each header naming the slot.
+        const QList<QByteArray> befehle = u.telefon().befehle().mid(vorher);
+        QCOMPARE(befehle.size(), 2 + 2 * 10);
+        QCOMPARE(befehle.first(), QByteArray("at+cmee=1\r"));
+        for (int i = 1; i <= 10; ++i)
+            QCOMPARE(befehle.at(2 * i - 1), "AT^KBNW=\"MID\"," + QByteArray::number(slot) + ','
+                                                 + QByteArray::number(i) + ",10\r");
+        QCOMPARE(befehle.last(), QByteArray("at+cmee=0\r"));
+        QCOMPARE(fenster().progbarStatus()->maximum(), 10);
+        ruhigPruefen();
+
+        const QString gesichert = toene_.filePath("gesichert/" + modell + ".mid");
+        QVERIFY(QDir(toene_.path()).mkpath("gesichert"));
+        u.umgebung().dateidialogAntwort(gesichert);
+        klicken(seite().cmdMidLesen);
+
+        QCOMPARE(u.meldungen().texte(), QStringList{"Midi gesichert"});
+        QCOMPARE(u.meldungen().boxen().first().titel, QStringLiteral("zevizizaz - Midifile sichern"));
+        const QByteArray gespeichert = u.telefon().gespeichert(speicherDatei(slot));
+        QCOMPARE(dateiInhalt(gesichert), gespeichert.chopped(1) + '\0');
+        QCOMPARE(u.telefon().befehle().last(), "AT^KBNR=\"MID\"," + QByteArray::number(slot) + '\r');
+        ruhigPruefen();
+        u.meldungen().leeren();
+
+        u.meldungen().antworte(Antwort::Ja);
+        klicken(seite().cmdMidLöschen);
+
+        QCOMPARE(u.meldungen().texte(), (QStringList{"Soll der individuelle Klingelton wirklich gelöscht werden",
+                                                     "Individueller klingelton gelöscht."}));
+        QCOMPARE(u.telefon().gespeichert(speicherDatei(slot)), QByteArray());
+        QCOMPARE(u.telefon().befehle().last(), "AT^KBNW=\"MID\"," + QByteArray::number(slot) + ",0\r");
+        ruhigPruefen();
+        u.meldungen().leeren();
+
+        // The slot is empty now: the read says so and leaves the file alone.
+        klicken(seite().cmdMidLesen);
+
+        QCOMPARE(u.meldungen().texte(), QStringList{"Es ist kein Midifile im Telefon gespeichert"});
+        QCOMPARE(u.meldungen().boxen().first().symbol, Symbol::Information);
+        QCOMPARE(dateiInhalt(gesichert), gespeichert.chopped(1) + '\0');
+        ruhigPruefen();
+    }
+
+    // What goes to the phone: a file up to 1,470 bytes whole, an SRT file
+    // as it is; a longer or an empty file nothing at all.
+    void dateigroessen_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("bloecke");
+        QTest::addColumn<QString>("meldung");
+        const QString zuGross = QStringLiteral(
+            "Der gewählte Klingelton ist zu groß (%1 Bytes). Das Telefon nimmt höchstens 1470 Bytes auf.");
+        QTest::newRow("ein Byte") << "ein.mid" << 1 << QString();
+        QTest::newRow("SRT") << "kurz.srt" << 2 << QString();
+        QTest::newRow("1470 Bytes") << "grenze.mid" << 14 << QString();
+        QTest::newRow("1471 Bytes") << "zugross.mid" << 0 << zuGross.arg(1471);
+        QTest::newRow("SRT, 3000 Bytes") << "lang.srt" << 0 << zuGross.arg(3000);
+        QTest::newRow("leer") << "leer.mid" << 0
+                              << QStringLiteral("Die Datei \"%1\" ist leer und wurde nicht übertragen.")
+                                     .arg(QDir::toNativeSeparators(toene_.filePath("leer.mid")));
+    }
+    void dateigroessen()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, bloecke);
+        QFETCH(QString, meldung);
+        const QString alt = toene_.filePath("kurz.srt");
+        E2eUmgebung u(OhneTakt + QStringList{"--ringtone", alt});
+        QVERIFY(aufKlingeltoenen(u));
+        waehlen(name);
+        const qsizetype vorher = u.telefon().befehle().size();
+
+        klicken(senden());
+
+        QCOMPARE(u.telefon().befehle().size() - vorher, bloecke ? 2 + 2 * bloecke : 0);
+        if (bloecke) {
+            QVERIFY2(u.meldungen().boxen().isEmpty(), qPrintable(u.meldungen().texte().join('|')));
+            QCOMPARE(u.telefon().gespeichert("ringtone0.mid"), dateiInhalt(toene_.filePath(name)));
+        } else {
+            QCOMPARE(u.meldungen().texte(), QStringList{meldung});
+            QCOMPARE(u.meldungen().boxen().first().titel, QStringLiteral("zevizizaz"));
+            QCOMPARE(u.telefon().gespeichert("ringtone0.mid"), dateiInhalt(alt));
+        }
+        ruhigPruefen();
+    }
+
+    // A cancelled save and a No to the delete question send nothing.
+    void abbruecheSendenNichts()
+    {
+        E2eUmgebung u(OhneTakt + QStringList{"--ringtone2", toene_.filePath("kurz.srt")});
+        QVERIFY(aufKlingeltoenen(u));
+        klicken(seite().optMidiSpeicher2);
+        const qsizetype vorher = u.telefon().befehle().size();
+
+        klicken(seite().cmdMidLesen);
+        u.meldungen().antworte(Antwort::Nein);
+        klicken(seite().cmdMidLöschen);
+
+        QCOMPARE(u.umgebung().dateidialoge().size(), 1);
+        QCOMPARE(u.meldungen().texte(), (QStringList{"Speichern abgebrochen",
+                                                     "Soll der individuelle Klingelton wirklich gelöscht werden"}));
+        QCOMPARE(u.meldungen().boxen().at(1).vorgabe, Antwort::Nein);
+        QCOMPARE(u.telefon().befehle().size(), vorher);
+        QCOMPARE(u.telefon().gespeichert("ringtone2.mid"), dateiInhalt(toene_.filePath("kurz.srt")));
+        ruhigPruefen();
+    }
+};
+
+QTEST_MAIN(tst_e2e_klingelton)
+#include "tst_e2e_klingelton.moc"

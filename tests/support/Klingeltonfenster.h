@@ -1,0 +1,28 @@
+#pragma once
+
+#include "TestHauptfenster.h"
+
+#include "logo/DisplaybildSeite.h"
+#include "logo/Logobefehle.h"
+#include "ringtone/KlingeltonSeite.h"
+#include "ringtone/Klingeltonbefehle.h"
+
+#include <QGroupBox>
+
+// The ringtone tab in front of the logo tab on a window of its own, wired
+// to the shared send as the main window wires it. For users that link the
+// ringtone subsystem.
+class Klingeltonfenster : public TestHauptfenster {
+public:
+    Klingeltonfenster()
+        : logo(this, *this)
+        , seite(this, *this)
+    {
+        logo.befehle->nachbarn.klingeltonLesen = [this] { return seite.speicherbefehle->klingeltonLesen(); };
+        logo.frameBmp->hide();
+        logo.frameBmpVorschau->hide();
+    }
+
+    DisplaybildSeite logo;
+    KlingeltonSeite seite;
+};
