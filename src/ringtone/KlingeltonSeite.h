@@ -9,6 +9,7 @@ class QRadioButton;
 class QScrollBar;
 class QToolButton;
 class QWidget;
+class Klingeltonvorschau;
 
 namespace platform {
 class Hauptfenster;
@@ -45,6 +46,8 @@ public:
 
     QGroupBox *frameMidiVorschau;
     QWidget *mciWave;
+    // The preview player and its transport control in frameMidiVorschau.
+    Klingeltonvorschau *vorschau;
 
     // Once at the main window's load: slot captions, scroll ranges and the
     // ringer options frame of the connected model. Empty until the slots
@@ -58,9 +61,15 @@ public:
     void AlarmartAbfragen();
     void VibrationAbfragen();
 
-    // The player's "Close" at every tab change; a playing ringtone stops.
-    // Empty until the preview player is built.
+    // The player's "Close" at every tab change and every change of the
+    // selected path; a playing ringtone stops.
     void AbspielerSchliessen();
+    // A MID or SRT file was selected: it is opened in the player (Part 5.3).
+    void MidiVorschau(const QString &pfad);
+    // Double click or Enter on the file list: the selection plays.
+    void MidiAbspielen();
+    // "Stop", then "Prev": before every send.
+    void VorschauAnhalten();
 
 private:
     void reglerBauen();

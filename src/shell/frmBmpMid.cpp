@@ -15,6 +15,7 @@
 #include "link/mdlKommunikation.h"
 #include "logo/DisplaybildSeite.h"
 #include "logo/Logobefehle.h"
+#include "logo/mdlKonverter.h"
 #include "platform/Hintergrund.h"
 #include "platform/Modelle.h"
 #include "platform/Programmende.h"
@@ -22,6 +23,7 @@
 #include "platform/Steuerelemente.h"
 #include "platform/Twips.h"
 #include "ringtone/KlingeltonSeite.h"
+#include "ringtone/Klingeltonvorschau.h"
 #include "settings/frmEinstellungen.h"
 
 #include <QApplication>
@@ -166,10 +168,17 @@ void frmBmpMid::tabsVerbinden()
     logo.dateilisteAuffrischen = [dateien] { dateien->aktualisieren(); };
     logo.dateilisteFokussieren = [dateien] { dateien->setFocus(); };
     logo.editorSichtbar = [this] { return editor_->frameBmpEditor->isVisible(); };
+    logo.vorschauAnhalten = [this] { klingeltoene_->VorschauAnhalten(); };
 
     Dateiauswahl::Klingeltonvorschau &vorschau = dateiauswahl_->klingeltonvorschau;
     vorschau.seiteSichtbar = [this] { return klingeltoene_->frameMidi->isVisible(); };
     vorschau.abspielerSchliessen = [this] { klingeltoene_->AbspielerSchliessen(); };
+    vorschau.vorschau = [this](const QString &pfad) { klingeltoene_->MidiVorschau(pfad); };
+    vorschau.abspielen = [this] { klingeltoene_->MidiAbspielen(); };
+
+    Klingeltonvorschau::Nachbarn &spieler = klingeltoene_->vorschau->nachbarn;
+    spieler.sendenFreigeben = [this](bool frei) { displaybild_->cmdBmpSenden->setEnabled(frei); };
+    spieler.leinwandLeeren = [this] { mdlKonverter::Leinwand().BildSetzen(imgHintergrund_->pixmap().toImage()); };
 }
 
 void frmBmpMid::telefonBilderBauen()
