@@ -19,6 +19,7 @@
 #include "platform/Hintergrund.h"
 #include "platform/Modelle.h"
 #include "platform/Programmende.h"
+#include "platform/Raster.h"
 #include "platform/ProgrammOrdner.h"
 #include "platform/Steuerelemente.h"
 #include "platform/Twips.h"

@@ -5,6 +5,7 @@
 // mend paths (a message, the send button disabled, the program goes on).
 
 #include "Dateien.h"
+#include "MidiAufzeichner.h"
 #include "MidiTestdatei.h"
 #include "TestHauptfenster.h"
 #include "Testumgebung.h"
@@ -26,40 +27,6 @@
 using platform::FluidSynthAbspieler;
 
 namespace {
-
-// Records the commands the preview sends, with the file of each "Open".
-class Aufzeichner final : public platform::MidiAbspieler {
-public:
-    QStringList befehle;
-    bool oeffnenGelingt = true;
-    bool abspielenGelingt = true;
-    bool ton = true;
-    bool offen_ = false;
-    bool spielt_ = false;
-
-    bool oeffnen(const QString &pfad) override
-    {
-        befehle << QStringLiteral("Open ") + pfad;
-        offen_ = oeffnenGelingt && QFile::exists(pfad);
-        return offen_;
-    }
-    bool abspielen() override
-    {
-        befehle << QStringLiteral("Play");
-        spielt_ = offen_ && abspielenGelingt;
-        return spielt_;
-    }
-    void anhalten() override { befehle << QStringLiteral("Stop"); spielt_ = false; }
-    void zumAnfang() override { befehle << QStringLiteral("Prev"); }
-    void schliessen() override { befehle << QStringLiteral("Close"); offen_ = spielt_ = false; }
-    bool offen() const override { return offen_; }
-    bool spielt() const override { return spielt_; }
-    int positionMs() const override { return 0; }
-    int laengeMs() const override { return 2000; }
-    bool tonausgabe() const override { return ton; }
-    QString fehler() const override { return QString(); }
-    void melden() { emit fertig(); }
-};
 
 // The largest absolute sample of a block.
 float spitze(const std::vector<float> &a, const std::vector<float> &b)
@@ -219,7 +186,7 @@ private slots:
 
     void abschlussmeldungSendetStopUndPrev()
     {
-        auto *spieler = new Aufzeichner;
+        auto *spieler = new MidiAufzeichner;
         vorschauMit(spieler);
         spieler->melden();
         QCOMPARE(spieler->befehle, (QStringList{QStringLiteral("Stop"), QStringLiteral("Prev")}));
@@ -230,7 +197,7 @@ private slots:
 
     void srtSpieltUeberSeineKopie()
     {
-        auto *spieler = new Aufzeichner;
+        auto *spieler = new MidiAufzeichner;
         vorschauMit(spieler);
         const QString a = midiDatei(QStringLiteral("a.mid"));
         const QString b = midiDatei(QStringLiteral("b.srt"), MidiTestdatei(3));
@@ -284,7 +251,7 @@ private slots:
 
     void abspielenScheitert()
     {
-        auto *spieler = new Aufzeichner;
+        auto *spieler = new MidiAufzeichner;
         spieler->abspielenGelingt = false;
         vorschauMit(spieler);
         const QString pfad = midiDatei(QStringLiteral("a.mid"));
@@ -297,7 +264,7 @@ private slots:
 
     void gescheiterteSrtKopieSpieltNichtDieAlte()
     {
-        auto *spieler = new Aufzeichner;
+        auto *spieler = new MidiAufzeichner;
         vorschauMit(spieler);
         waehlen(midiDatei(QStringLiteral("alt.srt")));
         QVERIFY(QFile::exists(Klingeltonvorschau::SrtKopie()));
@@ -336,7 +303,7 @@ private slots:
 
     void transportknoepfe()
     {
-        auto *spieler = new Aufzeichner;
+        auto *spieler = new MidiAufzeichner;
         Klingeltonvorschau &vorschau = vorschauMit(spieler);
         auto knopf = [this](const char *name) { return mciWave_->findChild<QToolButton *>(QLatin1String(name)); };
         QVERIFY(!knopf("mciWaveAbspielen")->isEnabled());
