@@ -1,9 +1,12 @@
 #include "KlingeltonSeite.h"
 
 #include "Klingeltonbefehle.h"
+#include "Klingeltonvorschau.h"
 
+#include "platform/FluidSynthAbspieler.h"
 #include "platform/Steuerelemente.h"
 #include "platform/Twips.h"
+#include "settings/mdlMain.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -84,7 +87,25 @@ void KlingeltonSeite::AlarmartAbfragen() {}
 
 void KlingeltonSeite::VibrationAbfragen() {}
 
-void KlingeltonSeite::AbspielerSchliessen() {}
+void KlingeltonSeite::AbspielerSchliessen()
+{
+    vorschau->Schliessen();
+}
+
+void KlingeltonSeite::MidiVorschau(const QString &pfad)
+{
+    vorschau->Vorschau(pfad);
+}
+
+void KlingeltonSeite::MidiAbspielen()
+{
+    vorschau->MidiAbspielen();
+}
+
+void KlingeltonSeite::VorschauAnhalten()
+{
+    vorschau->Anhalten();
+}
 
 void KlingeltonSeite::reglerBauen()
 {
@@ -178,4 +199,9 @@ void KlingeltonSeite::vorschauBauen(QWidget *fenster)
         platzieren(playerKnopf(mciWave, name, text, bild), links, 0, 600, 600);
         links += 660;
     }
+
+    // FluidSynth with the sound font of [Klang] Soundfont, else the system's GM font.
+    vorschau = new Klingeltonvorschau(mciWave, hauptfenster_, this);
+    vorschau->abspielerSetzen(new platform::FluidSynthAbspieler(
+        [] { return mdlMain::IniLesen(QStringLiteral("Klang"), QStringLiteral("Soundfont")); }));
 }

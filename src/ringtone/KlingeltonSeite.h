@@ -10,6 +10,7 @@ class QRadioButton;
 class QScrollBar;
 class QToolButton;
 class QWidget;
+class Klingeltonvorschau;
 
 namespace platform {
 class Hauptfenster;
@@ -46,6 +47,8 @@ public:
 
     QGroupBox *frameMidiVorschau;
     QWidget *mciWave;
+    // The preview player and its transport control in frameMidiVorschau.
+    Klingeltonvorschau *vorschau;
 
     // The guard of the ringer scroll bars ("intern"): true while the program
     // itself sets their ranges or values, so their handlers send nothing.
@@ -65,9 +68,15 @@ public:
     void AlarmartAbfragen();
     void VibrationAbfragen();
 
-    // The player's "Close" at every tab change; a playing ringtone stops.
-    // Empty until the preview player is built.
+    // The player's "Close" at every tab change and every change of the
+    // selected path; a playing ringtone stops.
     void AbspielerSchliessen();
+    // A MID or SRT file was selected: it is opened in the player (Part 5.3).
+    void MidiVorschau(const QString &pfad);
+    // Double click or Enter on the file list: the selection plays.
+    void MidiAbspielen();
+    // "Stop", then "Prev": before every send.
+    void VorschauAnhalten();
 
 private:
     void reglerBauen();

@@ -15,14 +15,17 @@
 #include "link/mdlKommunikation.h"
 #include "logo/DisplaybildSeite.h"
 #include "logo/Logobefehle.h"
+#include "logo/mdlKonverter.h"
 #include "platform/Hintergrund.h"
 #include "platform/Modelle.h"
 #include "platform/Programmende.h"
+#include "platform/Raster.h"
 #include "platform/ProgrammOrdner.h"
 #include "platform/Steuerelemente.h"
 #include "platform/Twips.h"
 #include "ringtone/KlingeltonSeite.h"
 #include "ringtone/Klingeltonbefehle.h"
+#include "ringtone/Klingeltonvorschau.h"
 #include "settings/frmEinstellungen.h"
 
 #include <QApplication>
@@ -168,10 +171,17 @@ void frmBmpMid::tabsVerbinden()
     logo.dateilisteFokussieren = [dateien] { dateien->setFocus(); };
     logo.editorSichtbar = [this] { return editor_->frameBmpEditor->isVisible(); };
     logo.klingeltonLesen = [this] { return klingeltoene_->speicherbefehle->klingeltonLesen(); };
+    logo.vorschauAnhalten = [this] { klingeltoene_->VorschauAnhalten(); };
 
     Dateiauswahl::Klingeltonvorschau &vorschau = dateiauswahl_->klingeltonvorschau;
     vorschau.seiteSichtbar = [this] { return klingeltoene_->frameMidi->isVisible(); };
     vorschau.abspielerSchliessen = [this] { klingeltoene_->AbspielerSchliessen(); };
+    vorschau.vorschau = [this](const QString &pfad) { klingeltoene_->MidiVorschau(pfad); };
+    vorschau.abspielen = [this] { klingeltoene_->MidiAbspielen(); };
+
+    Klingeltonvorschau::Nachbarn &spieler = klingeltoene_->vorschau->nachbarn;
+    spieler.sendenFreigeben = [this](bool frei) { displaybild_->cmdBmpSenden->setEnabled(frei); };
+    spieler.leinwandLeeren = [this] { mdlKonverter::Leinwand().BildSetzen(imgHintergrund_->pixmap().toImage()); };
 }
 
 void frmBmpMid::telefonBilderBauen()

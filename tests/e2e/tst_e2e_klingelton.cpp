@@ -173,22 +173,29 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("bloecke");
         QTest::addColumn<QString>("meldung");
+        QTest::addColumn<QString>("titel");
         const QString zuGross = QStringLiteral(
             "Der gewählte Klingelton ist zu groß (%1 Bytes). Das Telefon nimmt höchstens 1470 Bytes auf.");
-        QTest::newRow("ein Byte") << "ein.mid" << 1 << QString();
-        QTest::newRow("SRT") << "kurz.srt" << 2 << QString();
-        QTest::newRow("1470 Bytes") << "grenze.mid" << 14 << QString();
-        QTest::newRow("1471 Bytes") << "zugross.mid" << 0 << zuGross.arg(1471);
-        QTest::newRow("SRT, 3000 Bytes") << "lang.srt" << 0 << zuGross.arg(3000);
-        QTest::newRow("leer") << "leer.mid" << 0
-                              << QStringLiteral("Die Datei \"%1\" ist leer und wurde nicht übertragen.")
-                                     .arg(QDir::toNativeSeparators(toene_.filePath("leer.mid")));
+        const QString zevizizaz = QStringLiteral("zevizizaz");
+        // A file that is no MIDI cannot be opened for the preview: the send
+        // button stays off, so nothing goes to the phone.
+        const auto keinMidi = [this](const char *name) {
+            return QStringLiteral("Fehler beim laden von ") + toene_.filePath(QString::fromLatin1(name));
+        };
+        const QString abspielen = QStringLiteral("zevizizaz  -  Midi abspielen");
+        QTest::newRow("ein Byte, kein MIDI") << "ein.mid" << 0 << keinMidi("ein.mid") << abspielen;
+        QTest::newRow("SRT") << "kurz.srt" << 2 << QString() << QString();
+        QTest::newRow("1470 Bytes") << "grenze.mid" << 14 << QString() << QString();
+        QTest::newRow("1471 Bytes") << "zugross.mid" << 0 << zuGross.arg(1471) << zevizizaz;
+        QTest::newRow("SRT, 3000 Bytes") << "lang.srt" << 0 << zuGross.arg(3000) << zevizizaz;
+        QTest::newRow("leer") << "leer.mid" << 0 << keinMidi("leer.mid") << abspielen;
     }
     void dateigroessen()
     {
         QFETCH(QString, name);
         QFETCH(int, bloecke);
         QFETCH(QString, meldung);
+        QFETCH(QString, titel);
         const QString alt = toene_.filePath("kurz.srt");
         E2eUmgebung u(OhneTakt + QStringList{"--ringtone", alt});
         QVERIFY(aufKlingeltoenen(u));
@@ -203,7 +210,7 @@ private slots:
             QCOMPARE(u.telefon().gespeichert("ringtone0.mid"), dateiInhalt(toene_.filePath(name)));
         } else {
             QCOMPARE(u.meldungen().texte(), QStringList{meldung});
-            QCOMPARE(u.meldungen().boxen().first().titel, QStringLiteral("zevizizaz"));
+            QCOMPARE(u.meldungen().boxen().first().titel, titel);
             QCOMPARE(u.telefon().gespeichert("ringtone0.mid"), dateiInhalt(alt));
         }
         ruhigPruefen();

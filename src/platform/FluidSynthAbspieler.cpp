@@ -1,0 +1,519 @@
+#include "FluidSynthAbspieler.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTimer>
+
+#include <fluidsynth.h>
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+// After the last event of a piece its notes sound out this long (ms).
+constexpr int Ausklang = 250;
+
+// What the player needs of a Standard MIDI File: its tempo map and its end.
+struct Zeitplan {
+    int teilung = 96;            // ticks per quarter note
+    double smpteTicksProSek = 0; // > 0 for SMPTE time division
+    std::map<long, int> tempi;   // tick -> microseconds per quarter note
+    long endTick = 0;
+
+    double msBeiTick(long tick) const
+    {
+        if (smpteTicksProSek > 0)
+            return tick * 1000.0 / smpteTicksProSek;
+        double ms = 0;
+        long letzter = 0;
+        int tempo = 500000;
+        for (const auto &[t, us] : tempi) {
+            if (t >= tick)
+                break;
+            ms += (t - letzter) * tempo / 1000.0 / teilung;
+            letzter = t;
+            tempo = us;
+        }
+        return ms + (tick - letzter) * tempo / 1000.0 / teilung;
+    }
+};
+
+class Leser {
+public:
+    Leser(const QByteArray &d, qsizetype von, qsizetype bis)
+        : d_(d), pos_(von), ende_(bis) {}
+    bool am_ende() const { return pos_ >= ende_; }
+    bool byte(int &b)
+    {
+        if (pos_ >= ende_)
+            return false;
+        b = static_cast<unsigned char>(d_[pos_++]);
+        return true;
+    }
+    bool vlq(long &wert)
+    {
+        wert = 0;
+        for (int i = 0; i < 4; ++i) {
+            int b;
+            if (!byte(b))
+                return false;
+            wert = (wert << 7) | (b & 0x7F);
+            if (!(b & 0x80))
+                return true;
+        }
+        return false;
+    }
+    bool ueberspringen(long n)
+    {
+        if (n < 0 || n > ende_ - pos_)
+            return false;
+        pos_ += n;
+        return true;
+    }
+    void zurueck() { --pos_; }
+    qsizetype pos() const { return pos_; }
+
+private:
+    const QByteArray &d_;
+    qsizetype pos_;
+    qsizetype ende_;
+};
+
+quint32 be(const QByteArray &d, qsizetype pos, int n)
+{
+    quint32 w = 0;
+    for (int i = 0; i < n; ++i)
+        w = (w << 8) | static_cast<unsigned char>(d[pos + i]);
+    return w;
+}
+
+// One track: its events up to the end (or up to where it is cut off).
+void spurLesen(const QByteArray &d, qsizetype von, qsizetype bis, Zeitplan &plan)
+{
+    Leser l(d, von, bis);
+    long tick = 0;
+    int laufend = 0;
+    while (!l.am_ende()) {
+        long delta;
+        int status;
+        if (!l.vlq(delta) || !l.byte(status))
+            break;
+        tick += delta;
+        if (status & 0x80) {
+            if (status < 0xF0)
+                laufend = status;
+        } else {
+            if (!laufend)
+                break;
+            // The byte read was the first data byte of a running status.
+            l.zurueck();
+            status = laufend;
+        }
+        if (status == 0xFF) {
+            int art;
+            long laenge;
+            if (!l.byte(art) || !l.vlq(laenge))
+                break;
+            if (art == 0x51 && laenge == 3 && l.pos() + 3 <= bis)
+                plan.tempi[tick] = static_cast<int>(be(d, l.pos(), 3));
+            if (!l.ueberspringen(laenge))
+                break;
+            plan.endTick = std::max(plan.endTick, tick);
+            if (art == 0x2F)
+                break;
+        } else if (status == 0xF0 || status == 0xF7) {
+            long laenge;
+            if (!l.vlq(laenge) || !l.ueberspringen(laenge))
+                break;
+        } else if (status > 0xF0) {
+            break;
+        } else {
+            const int typ = status & 0xF0;
+            if (!l.ueberspringen(typ == 0xC0 || typ == 0xD0 ? 1 : 2))
+                break;
+            plan.endTick = std::max(plan.endTick, tick);
+        }
+    }
+}
+
+std::optional<Zeitplan> zeitplanLesen(const QByteArray &d)
+{
+    if (d.size() < 14 || !d.startsWith("MThd"))
+        return std::nullopt;
+    const quint32 kopf = be(d, 4, 4);
+    if (kopf < 6 || 8 + qsizetype(kopf) > d.size())
+        return std::nullopt;
+    const quint32 format = be(d, 8, 2);
+    const quint32 teilung = be(d, 12, 2);
+    if (format > 2 || teilung == 0)
+        return std::nullopt;
+    Zeitplan plan;
+    if (teilung & 0x8000) {
+        const int fps = -static_cast<qint8>(teilung >> 8);
+        const int tpf = teilung & 0xFF;
+        if (fps <= 0 || tpf <= 0)
+            return std::nullopt;
+        plan.smpteTicksProSek = (fps == 29 ? 29.97 : fps) * tpf;
+    } else {
+        plan.teilung = static_cast<int>(teilung);
+    }
+    int spuren = 0;
+    qsizetype pos = 8 + kopf;
+    while (pos + 8 <= d.size()) {
+        const quint32 laenge = be(d, pos + 4, 4);
+        const qsizetype bis = std::min<qsizetype>(d.size(), pos + 8 + qsizetype(laenge));
+        if (d.mid(pos, 4) == "MTrk") {
+            spurLesen(d, pos + 8, bis, plan);
+            ++spuren;
+        }
+        pos = pos + 8 + qsizetype(laenge);
+    }
+    if (spuren == 0)
+        return std::nullopt;
+    return plan;
+}
+
+void stilleLogs()
+{
+    static std::once_flag einmal;
+    std::call_once(einmal, [] {
+        for (int stufe : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
+            fluid_set_log_function(stufe, nullptr, nullptr);
+    });
+}
+
+bool istDatei(const QString &pfad)
+{
+    return !pfad.isEmpty() && QFileInfo(pfad).isFile();
+}
+
+} // namespace
+
+struct FluidSynthAbspieler::Fluid {
+    fluid_settings_t *einstellungen = nullptr;
+    fluid_synth_t *synth = nullptr;
+    fluid_player_t *spieler = nullptr;
+    fluid_audio_driver_t *treiber = nullptr;
+    // Held while audio is rendered and while the player is changed.
+    std::mutex sperre;
+
+    bool synthVersucht = false;
+    bool synthOk = false;
+    QString soundfont;
+    QString ausgabeFehler;
+    QString fehler;
+
+    bool offen = false;
+    bool spielt = false;
+    QByteArray daten;
+    Zeitplan plan;
+    int laengeMs = 0;
+
+    static int rueckruf(void *wer, int laenge, int, float **, int nout, float **out)
+    {
+        auto *f = static_cast<Fluid *>(wer);
+        std::lock_guard<std::mutex> halt(f->sperre);
+        if (nout >= 2)
+            return fluid_synth_write_float(f->synth, laenge, out[0], 0, 1, out[1], 0, 1);
+        for (int i = 0; i < nout; ++i)
+            std::memset(out[i], 0, sizeof(float) * laenge);
+        return FLUID_OK;
+    }
+
+    // With the lock held.
+    void spielerWeg()
+    {
+        if (spieler) {
+            fluid_player_stop(spieler);
+            delete_fluid_player(spieler);
+            spieler = nullptr;
+        }
+        if (synth)
+            fluid_synth_all_sounds_off(synth, -1);
+    }
+};
+
+FluidSynthAbspieler::FluidSynthAbspieler(std::function<QString()> soundfontEinstellung, Ausgabe ausgabe,
+                                         QObject *parent)
+    : MidiAbspieler(parent)
+    , f_(std::make_unique<Fluid>())
+    , soundfontEinstellung_(std::move(soundfontEinstellung))
+    , ausgabe_(ausgabe)
+    , takt_(new QTimer(this))
+{
+    // Only while a piece plays: the position display and the end.
+    takt_->setInterval(100);
+    connect(takt_, &QTimer::timeout, this, [this] {
+        endePruefen();
+        if (f_->spielt)
+            emit zustandGeaendert();
+    });
+}
+
+FluidSynthAbspieler::~FluidSynthAbspieler()
+{
+    if (f_->treiber)
+        delete_fluid_audio_driver(f_->treiber);
+    f_->treiber = nullptr;
+    f_->spielerWeg();
+    if (f_->synth)
+        delete_fluid_synth(f_->synth);
+    if (f_->einstellungen)
+        delete_fluid_settings(f_->einstellungen);
+}
+
+QString FluidSynthAbspieler::SoundfontWaehlen(const QString &eingestellt)
+{
+    const QString gesetzt = eingestellt.trimmed();
+    if (gesetzt != QLatin1String("<no value>") && istDatei(gesetzt))
+        return gesetzt;
+    stilleLogs();
+    QStringList kandidaten;
+    if (fluid_settings_t *s = new_fluid_settings()) {
+        char *vorgabe = nullptr;
+        if (fluid_settings_getstr_default(s, "synth.default-soundfont", &vorgabe) == FLUID_OK && vorgabe)
+            kandidaten << QString::fromLocal8Bit(vorgabe);
+        delete_fluid_settings(s);
+    }
+    kandidaten << QStringLiteral("/usr/share/sounds/sf2/default-GM.sf2")
+               << QStringLiteral("/usr/share/sounds/sf3/default-GM.sf3")
+               << QStringLiteral("/usr/share/sounds/sf2/TimGM6mb.sf2");
+    for (const QString &k : kandidaten)
+        if (istDatei(k))
+            return k;
+    return QString();
+}
+
+bool FluidSynthAbspieler::MidiPruefen(const QByteArray &daten, int *laengeMs)
+{
+    const auto plan = zeitplanLesen(daten);
+    if (plan && laengeMs)
+        *laengeMs = static_cast<int>(plan->msBeiTick(plan->endTick) + 0.5);
+    return plan.has_value();
+}
+
+bool FluidSynthAbspieler::synthBereit()
+{
+    Fluid &f = *f_;
+    if (f.synthVersucht)
+        return f.synthOk;
+    f.synthVersucht = true;
+    stilleLogs();
+    f.einstellungen = new_fluid_settings();
+    if (!f.einstellungen) {
+        f.ausgabeFehler = QStringLiteral("FluidSynth nicht verfügbar");
+        return false;
+    }
+    fluid_settings_setstr(f.einstellungen, "player.timing-source", "sample");
+    fluid_settings_setint(f.einstellungen, "synth.cpu-cores", 1);
+    fluid_settings_setnum(f.einstellungen, "synth.sample-rate", Abtastrate);
+    fluid_settings_setint(f.einstellungen, "audio.period-size", 128);
+    fluid_settings_setint(f.einstellungen, "audio.periods", 4);
+    fluid_settings_setint(f.einstellungen, "synth.lock-memory", 0);
+    f.synth = new_fluid_synth(f.einstellungen);
+    if (!f.synth) {
+        f.ausgabeFehler = QStringLiteral("FluidSynth nicht verfügbar");
+        return false;
+    }
+    f.soundfont = SoundfontWaehlen(soundfontEinstellung_ ? soundfontEinstellung_() : QString());
+    if (f.soundfont.isEmpty()
+        || fluid_synth_sfload(f.synth, QFile::encodeName(f.soundfont).constData(), 1) == FLUID_FAILED) {
+        f.ausgabeFehler = QStringLiteral("Keine Klangbibliothek (Soundfont) gefunden");
+        f.soundfont.clear();
+    }
+    f.synthOk = true;
+    if (ausgabe_ == Ausgabe::Keine) {
+        f.ausgabeFehler = QStringLiteral("Keine Tonausgabe verfügbar");
+        return true;
+    }
+    if (f.soundfont.isEmpty())
+        return true;
+    // The sound servers first, then the devices; JACK would start a server.
+    for (const char *treiber : {"pipewire", "pulseaudio", "alsa", "sdl2", "oss"}) {
+        if (fluid_settings_str_equal(f.einstellungen, "audio.driver", treiber) == 0
+            && fluid_settings_setstr(f.einstellungen, "audio.driver", treiber) != FLUID_OK)
+            continue;
+        f.treiber = new_fluid_audio_driver2(f.einstellungen, &Fluid::rueckruf, &f);
+        if (f.treiber)
+            break;
+    }
+    if (!f.treiber)
+        f.ausgabeFehler = QStringLiteral("Keine Tonausgabe verfügbar");
+    return true;
+}
+
+void FluidSynthAbspieler::spielerNeu()
+{
+    Fluid &f = *f_;
+    std::lock_guard<std::mutex> halt(f.sperre);
+    f.spielerWeg();
+    f.spieler = new_fluid_player(f.synth);
+    if (f.spieler)
+        fluid_player_add_mem(f.spieler, f.daten.constData(), static_cast<size_t>(f.daten.size()));
+}
+
+bool FluidSynthAbspieler::oeffnen(const QString &pfad)
+{
+    schliessen();
+    Fluid &f = *f_;
+    f.fehler.clear();
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly)) {
+        f.fehler = QStringLiteral("Die Datei kann nicht gelesen werden.");
+        return false;
+    }
+    const QByteArray daten = datei.readAll();
+    const auto plan = zeitplanLesen(daten);
+    if (!plan) {
+        f.fehler = QStringLiteral("Die Datei ist keine MIDI-Datei.");
+        return false;
+    }
+    if (!synthBereit()) {
+        f.fehler = f.ausgabeFehler;
+        return false;
+    }
+    f.daten = daten;
+    f.plan = *plan;
+    f.laengeMs = static_cast<int>(plan->msBeiTick(plan->endTick) + 0.5);
+    spielerNeu();
+    if (!f.spieler) {
+        f.fehler = QStringLiteral("FluidSynth kann die Datei nicht laden.");
+        return false;
+    }
+    f.offen = true;
+    emit zustandGeaendert();
+    return true;
+}
+
+bool FluidSynthAbspieler::abspielen()
+{
+    Fluid &f = *f_;
+    if (!f.offen || !f.spieler) {
+        f.fehler = QStringLiteral("Es ist keine Datei geöffnet.");
+        return false;
+    }
+    if (f.spielt)
+        return true;
+    // A piece played to its end starts again from its start.
+    if (fluid_player_get_status(f.spieler) == FLUID_PLAYER_DONE
+        || fluid_player_get_current_tick(f.spieler) >= f.plan.endTick)
+        spielerNeu();
+    {
+        std::lock_guard<std::mutex> halt(f.sperre);
+        if (!f.spieler || fluid_player_play(f.spieler) != FLUID_OK) {
+            f.fehler = QStringLiteral("FluidSynth kann die Datei nicht abspielen.");
+            return false;
+        }
+    }
+    f.spielt = true;
+    takt_->start();
+    emit zustandGeaendert();
+    return true;
+}
+
+void FluidSynthAbspieler::anhalten()
+{
+    Fluid &f = *f_;
+    if (!f.spielt)
+        return;
+    {
+        std::lock_guard<std::mutex> halt(f.sperre);
+        fluid_player_stop(f.spieler);
+        fluid_synth_all_sounds_off(f.synth, -1);
+    }
+    f.spielt = false;
+    takt_->stop();
+    emit zustandGeaendert();
+}
+
+void FluidSynthAbspieler::zumAnfang()
+{
+    Fluid &f = *f_;
+    if (!f.offen)
+        return;
+    const bool weiter = f.spielt;
+    spielerNeu();
+    if (weiter && f.spieler) {
+        std::lock_guard<std::mutex> halt(f.sperre);
+        fluid_player_play(f.spieler);
+    }
+    emit zustandGeaendert();
+}
+
+void FluidSynthAbspieler::schliessen()
+{
+    Fluid &f = *f_;
+    if (!f.offen && !f.spieler)
+        return;
+    {
+        std::lock_guard<std::mutex> halt(f.sperre);
+        f.spielerWeg();
+    }
+    f.offen = false;
+    f.spielt = false;
+    f.daten.clear();
+    f.laengeMs = 0;
+    takt_->stop();
+    emit zustandGeaendert();
+}
+
+bool FluidSynthAbspieler::offen() const { return f_->offen; }
+bool FluidSynthAbspieler::spielt() const { return f_->spielt; }
+int FluidSynthAbspieler::laengeMs() const { return f_->laengeMs; }
+bool FluidSynthAbspieler::tonausgabe() const { return f_->treiber != nullptr; }
+QString FluidSynthAbspieler::soundfont() const { return f_->soundfont; }
+
+QString FluidSynthAbspieler::fehler() const
+{
+    return f_->fehler.isEmpty() ? f_->ausgabeFehler : f_->fehler;
+}
+
+int FluidSynthAbspieler::positionMs() const
+{
+    const Fluid &f = *f_;
+    if (!f.offen || !f.spieler)
+        return 0;
+    const int tick = fluid_player_get_current_tick(f.spieler);
+    return std::min(f.laengeMs, static_cast<int>(f.plan.msBeiTick(std::max(0, tick)) + 0.5));
+}
+
+void FluidSynthAbspieler::rendern(float *links, float *rechts, int frames)
+{
+    Fluid &f = *f_;
+    if (!f.synth) {
+        std::fill(links, links + frames, 0.0f);
+        std::fill(rechts, rechts + frames, 0.0f);
+    } else {
+        std::lock_guard<std::mutex> halt(f.sperre);
+        fluid_synth_write_float(f.synth, frames, links, 0, 1, rechts, 0, 1);
+    }
+    endePruefen();
+}
+
+void FluidSynthAbspieler::endePruefen()
+{
+    Fluid &f = *f_;
+    if (!f.spielt || !f.spieler)
+        return;
+    // FluidSynth 2.3 keeps its player "playing" after the last track has
+    // ended; the end is where the piece's tick passes the file's last event,
+    // with a quarter second for the last notes to die away.
+    const long tick = fluid_player_get_current_tick(f.spieler);
+    const bool amEnde = fluid_player_get_status(f.spieler) == FLUID_PLAYER_DONE
+        || (tick >= f.plan.endTick && f.plan.msBeiTick(tick) >= f.laengeMs + Ausklang);
+    if (!amEnde)
+        return;
+    f.spielt = false;
+    takt_->stop();
+    emit zustandGeaendert();
+    emit fertig();
+}
+
+} // namespace platform

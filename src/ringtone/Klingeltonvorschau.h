@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class QLabel;
+class QToolButton;
+class QWidget;
+
+namespace platform {
+class Hauptfenster;
+class MidiAbspieler;
+} // namespace platform
+
+// The ringtone preview (Part 5.3): the selected MID or SRT file is opened in
+// the MIDI player, played on a double click or Enter, rewound when it has
+// played to its end, stopped and rewound before a send and closed at every
+// change of the selection or tab. The transport control in the frame
+// "über Soundkarte abspielen" (mciWave): play, stop, back to the start, and
+// the position and length of the piece.
+//
+// Mends: a failing "Open" or "Play" is reported ("Fehler beim laden von …")
+// and disables the send button, but never ends the program; without a sound
+// output the file still opens and can be sent, and the control says so; the
+// old config/srttomid.mid is removed before an SRT file is copied there, so a
+// failed copy never plays an earlier ringtone.
+class Klingeltonvorschau final : public QObject {
+    Q_OBJECT
+public:
+    // Builds the position and sound-output labels under mciWave and wires
+    // the buttons mciWaveAbspielen, mciWaveStopp and mciWaveZurueck.
+    Klingeltonvorschau(QWidget *mciWave, platform::Hauptfenster &hauptfenster, QObject *parent = nullptr);
+
+    // The player in use; the page starts with FluidSynth. Takes ownership;
+    // the player it replaces is closed and deleted.
+    void abspielerSetzen(platform::MidiAbspieler *abspieler);
+    platform::MidiAbspieler &abspieler() const { return *abspieler_; }
+
+    // What the preview needs of the logo tab's controls. Empty: skipped.
+    struct Nachbarn {
+        // Enables or disables the send button cmdBmpSenden.
+        std::function<void(bool)> sendenFreigeben;
+        // Puts the light-grey imgHintergrund into the conversion canvas pic2.
+        std::function<void()> leinwandLeeren;
+    };
+    Nachbarn nachbarn;
+
+    // The ringtone branch of the preview dispatcher: a MID or SRT file was
+    // selected. Copies an SRT file to config/srttomid.mid and opens the
+    // player file. Nothing plays yet.
+    void Vorschau(const QString &pfad);
+    // Double click or Enter on the file list: "Open", then "Play".
+    void MidiAbspielen();
+    // "Close" (selection or tab changed).
+    void Schliessen();
+    // "Stop", then "Prev" (before every send).
+    void Anhalten();
+
+    // config/srttomid.mid, the copy an SRT file is played through.
+    static QString SrtKopie();
+    // The player file for a selected path: the path itself, or the copy.
+    static QString SpielerDatei(const QString &pfad);
+
+    QLabel *lblMidiPosition;
+    QLabel *lblMidiTonausgabe;
+
+private:
+    void fehlerMelden(const QString &pfad);
+    void fertig();
+    void knopfAbspielen();
+    void anzeigen();
+
+    platform::Hauptfenster &hauptfenster_;
+    platform::MidiAbspieler *abspieler_ = nullptr;
+    QToolButton *abspielen_ = nullptr;
+    QToolButton *stopp_ = nullptr;
+    QToolButton *zurueck_ = nullptr;
+};

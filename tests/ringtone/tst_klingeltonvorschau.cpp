@@ -1,0 +1,322 @@
+// The ringtone preview (Part 5.3) on its player seam: FluidSynth renders a
+// MIDI file made here to audio that is not silent, the completion notice
+// rewinds, an SRT file plays through its copy config/srttomid.mid, and a
+// file that is no MIDI, a failed copy and a missing sound output take the
+// mend paths (a message, the send button disabled, the program goes on).
+
+#include "Dateien.h"
+#include "MidiAufzeichner.h"
+#include "MidiTestdatei.h"
+#include "TestHauptfenster.h"
+#include "Testumgebung.h"
+
+#include "platform/FluidSynthAbspieler.h"
+#include "platform/MidiAbspieler.h"
+#include "ringtone/Klingeltonvorschau.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+
+#include <cmath>
+#include <optional>
+#include <vector>
+
+using platform::FluidSynthAbspieler;
+
+namespace {
+
+// The largest absolute sample of a block.
+float spitze(const std::vector<float> &a, const std::vector<float> &b)
+{
+    float m = 0;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        m = std::max({m, std::fabs(a[i]), std::fabs(b[i])});
+    return m;
+}
+
+// Renders up to `ms` of audio in 64-frame blocks; the loudest sample.
+float rendern(FluidSynthAbspieler &spieler, int ms)
+{
+    std::vector<float> l(64), r(64);
+    float m = 0;
+    for (int n = 0; n < FluidSynthAbspieler::Abtastrate / 1000 * ms / 64; ++n) {
+        spieler.rendern(l.data(), r.data(), 64);
+        m = std::max(m, spitze(l, r));
+    }
+    return m;
+}
+
+const float Stille = 1e-4f;
+const QString Titel = QStringLiteral("zevizizaz  -  Midi abspielen");
+
+} // namespace
+
+class TstKlingeltonvorschau : public QObject {
+    Q_OBJECT
+
+    std::optional<Testumgebung> umgebung_;
+    std::optional<TestHauptfenster> fenster_;
+    QWidget *mciWave_ = nullptr;
+    Klingeltonvorschau *vorschau_ = nullptr;
+    std::optional<bool> senden_;
+    int leinwandGeleert_ = 0;
+
+    Testumgebung &umgebung() { return *umgebung_; }
+
+    Klingeltonvorschau &vorschauMit(platform::MidiAbspieler *spieler)
+    {
+        vorschau_->abspielerSetzen(spieler);
+        return *vorschau_;
+    }
+
+    QString midiDatei(const QString &name, const QByteArray &inhalt = MidiTestdatei())
+    {
+        const QString pfad = umgebung().datei(name);
+        dateiAnlegen(pfad, inhalt);
+        return pfad;
+    }
+
+    // The preview as the main window runs it: "Close" first, then the branch.
+    void waehlen(const QString &pfad)
+    {
+        fenster_->setzeAuswahlPfad(pfad);
+        vorschau_->Schliessen();
+        vorschau_->Vorschau(pfad);
+    }
+
+    void keinProgrammende()
+    {
+        QCOMPARE(fenster_->vomProgrammGeschlossen(), 0);
+        QCOMPARE(umgebung().programmEnden(), 0);
+    }
+
+private slots:
+    void init()
+    {
+        umgebung_.emplace(Testumgebung::Kanal::Keiner);
+        QVERIFY(umgebung().bereit());
+        fenster_.emplace();
+        auto *rahmen = new QWidget(&*fenster_);
+        mciWave_ = new QWidget(rahmen);
+        for (const char *name : {"mciWaveZurueck", "mciWaveAbspielen", "mciWaveStopp"}) {
+            auto *knopf = new QToolButton(mciWave_);
+            knopf->setObjectName(QLatin1String(name));
+        }
+        vorschau_ = new Klingeltonvorschau(mciWave_, *fenster_, &*fenster_);
+        senden_.reset();
+        leinwandGeleert_ = 0;
+        vorschau_->nachbarn.sendenFreigeben = [this](bool frei) { senden_ = frei; };
+        vorschau_->nachbarn.leinwandLeeren = [this] { ++leinwandGeleert_; };
+    }
+
+    void cleanup()
+    {
+        fenster_.reset();
+        umgebung_.reset();
+    }
+
+    void fluidSynthRendertEineMidiDatei()
+    {
+        FluidSynthAbspieler spieler({}, FluidSynthAbspieler::Ausgabe::Keine);
+        QVERIFY(FluidSynthAbspieler::MidiPruefen(MidiTestdatei()));
+        QVERIFY(spieler.oeffnen(midiDatei(QStringLiteral("a.mid"))));
+        QVERIFY2(!spieler.soundfont().isEmpty(), "kein GM-Soundfont gefunden");
+        QVERIFY(!spieler.tonausgabe());
+        QCOMPARE(spieler.laengeMs(), 2000);
+        QCOMPARE(spieler.positionMs(), 0);
+        // Open plays nothing yet.
+        QVERIFY(rendern(spieler, 100) < Stille);
+        QVERIFY(spieler.abspielen());
+        QVERIFY(spieler.spielt());
+        QVERIFY(rendern(spieler, 300) > 0.01f);
+        QVERIFY(spieler.positionMs() > 200);
+        // Stop: silence at once and the position stays.
+        spieler.anhalten();
+        const int stand = spieler.positionMs();
+        rendern(spieler, 1500); // the reverb dies away
+        QVERIFY(rendern(spieler, 100) < Stille);
+        QCOMPARE(spieler.positionMs(), stand);
+        // Prev, then Play: from the start again.
+        spieler.zumAnfang();
+        QCOMPARE(spieler.positionMs(), 0);
+        QVERIFY(spieler.abspielen());
+        QVERIFY(rendern(spieler, 100) > 0.01f);
+        spieler.schliessen();
+        QVERIFY(!spieler.offen());
+        QVERIFY(!spieler.abspielen());
+    }
+
+    void soundfontAusDerEinstellung()
+    {
+        const QString standard = FluidSynthAbspieler::SoundfontWaehlen(QString());
+        QVERIFY(!standard.isEmpty());
+        QCOMPARE(FluidSynthAbspieler::SoundfontWaehlen(QStringLiteral("<no value>")), standard);
+        QCOMPARE(FluidSynthAbspieler::SoundfontWaehlen(umgebung().datei(QStringLiteral("fehlt.sf2"))), standard);
+        const QString eigener = umgebung().datei(QStringLiteral("eigen.sf2"));
+        QVERIFY(QFile::copy(standard, eigener));
+        QCOMPARE(FluidSynthAbspieler::SoundfontWaehlen(eigener), eigener);
+        FluidSynthAbspieler spieler([&] { return eigener; }, FluidSynthAbspieler::Ausgabe::Keine);
+        QVERIFY(spieler.oeffnen(midiDatei(QStringLiteral("a.mid"))));
+        QCOMPARE(spieler.soundfont(), eigener);
+    }
+
+    void abschlussmeldungSpultZurueck()
+    {
+        auto *spieler = new FluidSynthAbspieler({}, FluidSynthAbspieler::Ausgabe::Keine);
+        Klingeltonvorschau &vorschau = vorschauMit(spieler);
+        QSignalSpy fertig(spieler, &platform::MidiAbspieler::fertig);
+        const QString pfad = midiDatei(QStringLiteral("kurz.mid"), MidiTestdatei(2, 48));
+        waehlen(pfad);
+        QVERIFY(spieler->offen());
+        QVERIFY(spieler->abspielen());
+        QVERIFY(rendern(*spieler, 300) > 0.01f);
+        rendern(*spieler, 2000);
+        QCOMPARE(fertig.count(), 1);
+        // Stop and Prev: at the start, not playing, and it plays again.
+        QVERIFY(!spieler->spielt());
+        QCOMPARE(spieler->positionMs(), 0);
+        QCOMPARE(vorschau.lblMidiPosition->text(), QStringLiteral("0:00 / 0:00"));
+        QVERIFY(spieler->abspielen());
+        QVERIFY(rendern(*spieler, 200) > 0.01f);
+        keinProgrammende();
+    }
+
+    void abschlussmeldungSendetStopUndPrev()
+    {
+        auto *spieler = new MidiAufzeichner;
+        vorschauMit(spieler);
+        spieler->melden();
+        QCOMPARE(spieler->befehle, (QStringList{QStringLiteral("Stop"), QStringLiteral("Prev")}));
+        spieler->befehle.clear();
+        vorschau_->Anhalten();
+        QCOMPARE(spieler->befehle, (QStringList{QStringLiteral("Stop"), QStringLiteral("Prev")}));
+    }
+
+    void srtSpieltUeberSeineKopie()
+    {
+        auto *spieler = new MidiAufzeichner;
+        vorschauMit(spieler);
+        const QString a = midiDatei(QStringLiteral("a.mid"));
+        const QString b = midiDatei(QStringLiteral("b.srt"), MidiTestdatei(3));
+        waehlen(a);
+        waehlen(b);
+        const QString kopie = Klingeltonvorschau::SrtKopie();
+        QCOMPARE(kopie, umgebung().datei(QStringLiteral("config/srttomid.mid")));
+        QCOMPARE(dateiInhalt(kopie), MidiTestdatei(3));
+        QCOMPARE(spieler->befehle,
+                 (QStringList{QStringLiteral("Close"), QStringLiteral("Open ") + a, QStringLiteral("Close"),
+                              QStringLiteral("Open ") + kopie}));
+        QCOMPARE(senden_, std::optional<bool>(true));
+        // Double click or Enter: Open of the copy, then Play.
+        spieler->befehle.clear();
+        vorschau_->MidiAbspielen();
+        QCOMPARE(spieler->befehle, (QStringList{QStringLiteral("Open ") + kopie, QStringLiteral("Play")}));
+        QVERIFY(umgebung().meldungen().boxen().isEmpty());
+    }
+
+    void srtKlingtDurchFluidSynth()
+    {
+        auto *spieler = new FluidSynthAbspieler({}, FluidSynthAbspieler::Ausgabe::Keine);
+        vorschauMit(spieler);
+        waehlen(midiDatei(QStringLiteral("b.SRT")));
+        QVERIFY(spieler->offen());
+        QVERIFY(spieler->abspielen());
+        QVERIFY(rendern(*spieler, 300) > 0.01f);
+    }
+
+    void keineMidiDatei()
+    {
+        auto *spieler = new FluidSynthAbspieler({}, FluidSynthAbspieler::Ausgabe::Keine);
+        vorschauMit(spieler);
+        const QString pfad = midiDatei(QStringLiteral("text.mid"), QByteArray("Dies ist kein MIDI.\r\n"));
+        waehlen(pfad);
+        QVERIFY(!spieler->offen());
+        QCOMPARE(umgebung().meldungen().boxen().size(), 1);
+        const auto box = umgebung().meldungen().boxen().first();
+        QCOMPARE(box.text, QStringLiteral("Fehler beim laden von ") + pfad);
+        QCOMPARE(box.titel, Titel);
+        QCOMPARE(box.symbol, platform::Meldung::Symbol::Information);
+        QCOMPARE(senden_, std::optional<bool>(false));
+        QCOMPARE(leinwandGeleert_, 1);
+        keinProgrammende();
+        // Playing it is refused the same way, and the program goes on.
+        vorschau_->MidiAbspielen();
+        QCOMPARE(umgebung().meldungen().boxen().size(), 2);
+        QCOMPARE(umgebung().meldungen().boxen().last().titel, Titel);
+        keinProgrammende();
+    }
+
+    void abspielenScheitert()
+    {
+        auto *spieler = new MidiAufzeichner;
+        spieler->abspielenGelingt = false;
+        vorschauMit(spieler);
+        const QString pfad = midiDatei(QStringLiteral("a.mid"));
+        waehlen(pfad);
+        vorschau_->MidiAbspielen();
+        QCOMPARE(umgebung().meldungen().texte(), QStringList{QStringLiteral("Fehler beim laden von ") + pfad});
+        QCOMPARE(senden_, std::optional<bool>(false));
+        keinProgrammende();
+    }
+
+    void gescheiterteSrtKopieSpieltNichtDieAlte()
+    {
+        auto *spieler = new MidiAufzeichner;
+        vorschauMit(spieler);
+        waehlen(midiDatei(QStringLiteral("alt.srt")));
+        QVERIFY(QFile::exists(Klingeltonvorschau::SrtKopie()));
+        // The new SRT file cannot be read: the old copy is gone, the failure reported.
+        const QString neu = umgebung().datei(QStringLiteral("weg/neu.srt"));
+        waehlen(neu);
+        QVERIFY(!QFile::exists(Klingeltonvorschau::SrtKopie()));
+        QVERIFY(!spieler->offen());
+        QCOMPARE(umgebung().meldungen().texte(), QStringList{QStringLiteral("Fehler beim laden von ") + neu});
+        QCOMPARE(umgebung().meldungen().boxen().first().titel, Titel);
+        QCOMPARE(senden_, std::optional<bool>(false));
+        keinProgrammende();
+    }
+
+    void ohneTonausgabe()
+    {
+        auto *spieler = new FluidSynthAbspieler({}, FluidSynthAbspieler::Ausgabe::Keine);
+        Klingeltonvorschau &vorschau = vorschauMit(spieler);
+        fenster_->show();
+        waehlen(midiDatei(QStringLiteral("a.mid")));
+        // The file opens and can be sent; the control says there is no sound output.
+        QVERIFY(spieler->offen());
+        QCOMPARE(senden_, std::optional<bool>(true));
+        QVERIFY(umgebung().meldungen().boxen().isEmpty());
+        QVERIFY(vorschau.lblMidiTonausgabe->isVisible());
+        QCOMPARE(vorschau.lblMidiTonausgabe->text(), QStringLiteral("Keine Tonausgabe verfügbar"));
+        QCOMPARE(vorschau.lblMidiPosition->text(), QStringLiteral("0:00 / 0:02"));
+        auto *abspielen = mciWave_->findChild<QToolButton *>(QStringLiteral("mciWaveAbspielen"));
+        QVERIFY(!abspielen->isEnabled());
+        // Double click: no message, nothing ends.
+        vorschau.MidiAbspielen();
+        QVERIFY(umgebung().meldungen().boxen().isEmpty());
+        QCOMPARE(senden_, std::optional<bool>(true));
+        keinProgrammende();
+    }
+
+    void transportknoepfe()
+    {
+        auto *spieler = new MidiAufzeichner;
+        Klingeltonvorschau &vorschau = vorschauMit(spieler);
+        auto knopf = [this](const char *name) { return mciWave_->findChild<QToolButton *>(QLatin1String(name)); };
+        QVERIFY(!knopf("mciWaveAbspielen")->isEnabled());
+        waehlen(midiDatei(QStringLiteral("a.mid")));
+        QCOMPARE(vorschau.lblMidiPosition->text(), QStringLiteral("0:00 / 0:02"));
+        spieler->befehle.clear();
+        knopf("mciWaveAbspielen")->click();
+        knopf("mciWaveStopp")->click();
+        knopf("mciWaveZurueck")->click();
+        QCOMPARE(spieler->befehle,
+                 (QStringList{QStringLiteral("Play"), QStringLiteral("Stop"), QStringLiteral("Prev")}));
+    }
+};
+
+QTEST_MAIN(TstKlingeltonvorschau)
+#include "tst_klingeltonvorschau.moc"
