@@ -15,6 +15,10 @@
 
 #include <memory>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
 namespace {
 
 constexpr double Zeichenzeit = 10.0 / 19200.0;
@@ -47,6 +51,35 @@ std::unique_ptr<platform::QtSerialPort> portOeffnen(const QString &geraet)
     port->setPortName(geraet);
     port->setLineSettings19200N81();
     return port->open() ? std::move(port) : nullptr;
+}
+
+// Writes to the device and reads everything it gives until it hangs up (or
+// the deadline passes), straight from the descriptor: the program's port
+// drops its buffered input when the device fails, which would hide what
+// arrived before the hang-up.
+QByteArray bisZumAuflegen(const QString &geraet, const QByteArray &befehl, int fristMs)
+{
+    const int fd = ::open(QFile::encodeName(geraet).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0)
+        return "<cannot open>";
+    QByteArray gelesen;
+    if (::write(fd, befehl.constData(), size_t(befehl.size())) != befehl.size()) {
+        ::close(fd);
+        return "<cannot write>";
+    }
+    QDeadlineTimer frist(fristMs);
+    for (;;) {
+        pollfd p{fd, POLLIN, 0};
+        if (::poll(&p, 1, int(frist.remainingTime())) <= 0)
+            break;
+        char puffer[512];
+        const ssize_t n = ::read(fd, puffer, sizeof puffer);
+        if (n <= 0)
+            break; // hung up (EIO or end of file)
+        gelesen.append(puffer, n);
+    }
+    ::close(fd);
+    return gelesen;
 }
 
 QByteArray bytesMitMuster(int laenge)
@@ -270,16 +303,11 @@ private slots:
         const QByteArray logo = bytesMitMuster(500);
         SimuliertesTelefon telefon({"--no-pacing", "--logo", dateiSchreiben(ordner, "l.bmp", logo)});
         QVERIFY2(telefon.starten(), qPrintable(telefon.fehler()));
-        const auto port = portOeffnen(telefon.geraet());
-        QVERIFY(port);
         QVERIFY(telefon.stoerung("hangup answer 300"));
         const QByteArray lesen = "AT^KBNR=\"BMP\",0\r";
 
-        port->write(lesen);
-        QByteArray antwort;
-        QTRY_VERIFY_WITH_TIMEOUT((antwort += port->readAll(), telefon.steuern("state").contains("device closed")),
-                                 5000);
-        antwort += port->readAll();
+        const QByteArray antwort = bisZumAuflegen(telefon.geraet(), lesen, 10000);
+        QVERIFY(telefon.steuern("state").contains("device closed"));
         QCOMPARE(antwort.size(), 300);
         QVERIFY(antwort.startsWith(lesen + "\r\n^KBNR: \"BMP\",0,1,1\r\n"));
         QCOMPARE(telefon.gesendet().size(), 300);

@@ -21,7 +21,10 @@ constexpr char CtrlZ = 0x1a;
 constexpr std::size_t Stapel = 8;
 // How a hang-up waits for the program to read the last answer.
 constexpr double AbholPause = 0.005;
-constexpr double MaxAbholZeit = 1.0;
+// Bytes written to the master reach the device's input a moment later; an
+// empty input this soon after a write may only mean they are still on their way.
+constexpr double AnkunftsZeit = 0.2;
+constexpr double MaxAbholZeit = 2.0;
 
 bool rohModus(int fd)
 {
@@ -151,6 +154,7 @@ void Leitung::schreiben(double jetzt)
         }
         protokoll_.gesendet(jetzt, std::string_view(ungeschrieben_.data(), static_cast<std::size_t>(n)));
         letztesSchreiben_ = jetzt;
+        eingangGesehen_ = false;
         gesendet_ += static_cast<std::size_t>(n);
         ungeschrieben_.erase(0, static_cast<std::size_t>(n));
     }
@@ -200,8 +204,11 @@ void Leitung::auflegenWennFaellig(double jetzt)
     if (auflegenFaelligSeit_ < 0)
         auflegenFaelligSeit_ = jetzt;
     int ungelesen = 0;
-    const bool abgeholt = jetzt - letztesSchreiben_ >= AbholPause && ::ioctl(slave_, FIONREAD, &ungelesen) == 0
-        && ungelesen == 0;
+    const bool gefragt = ::ioctl(slave_, FIONREAD, &ungelesen) == 0;
+    if (gefragt && ungelesen > 0)
+        eingangGesehen_ = true;
+    const bool angekommen = eingangGesehen_ || jetzt - letztesSchreiben_ >= AnkunftsZeit;
+    const bool abgeholt = gefragt && ungelesen == 0 && angekommen;
     if (abgeholt || jetzt - auflegenFaelligSeit_ >= MaxAbholZeit)
         auflegen(jetzt);
     else

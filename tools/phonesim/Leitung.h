@@ -101,6 +101,8 @@ private:
     double letzteFreigabe_ = -std::numeric_limits<double>::infinity();
     std::string ungeschrieben_;
     double letztesSchreiben_ = -1;
+    // The device's input held bytes since the last write: they have arrived.
+    bool eingangGesehen_ = false;
     double auflegenFaelligSeit_ = -1;
     double naechstePruefung_ = 0;
     // A hang-up inside an answer cut it: the phone says nothing more.
