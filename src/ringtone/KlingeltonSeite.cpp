@@ -1,5 +1,7 @@
 #include "KlingeltonSeite.h"
 
+#include "Klingeleinstellungen.h"
+
 #include "platform/Steuerelemente.h"
 #include "platform/Twips.h"
 
@@ -68,15 +70,17 @@ KlingeltonSeite::KlingeltonSeite(QWidget *fenster, platform::Hauptfenster &haupt
     optionenBauen();
     speicherBauen();
     vorschauBauen(fenster);
+
+    einstellungen = new Klingeleinstellungen(*this, hauptfenster_);
 }
 
 void KlingeltonSeite::KlingeltonSeiteEinrichten() {}
 
-void KlingeltonSeite::KlingeltonAbfragen() {}
+void KlingeltonSeite::KlingeltonAbfragen() { einstellungen->KlingeltonAbfragen(); }
 
-void KlingeltonSeite::AlarmartAbfragen() {}
+void KlingeltonSeite::AlarmartAbfragen() { einstellungen->AlarmartAbfragen(); }
 
-void KlingeltonSeite::VibrationAbfragen() {}
+void KlingeltonSeite::VibrationAbfragen() { einstellungen->VibrationAbfragen(); }
 
 void KlingeltonSeite::AbspielerSchliessen() {}
 

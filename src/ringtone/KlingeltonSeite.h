@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+class Klingeleinstellungen;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -46,14 +47,16 @@ public:
     QGroupBox *frameMidiVorschau;
     QWidget *mciWave;
 
+    // The ringer settings behind the controls of frameMidi and frame60Mid.
+    Klingeleinstellungen *einstellungen;
+
     // Once at the main window's load: slot captions, scroll ranges and the
     // ringer options frame of the connected model. Empty until the slots
     // are built.
     void KlingeltonSeiteEinrichten();
 
-    // The ringer queries when the tab is entered. Empty until the ringer
-    // settings are built: type and volume ("AT^KRTC?"), alert mode
-    // ("AT+CALM?") and vibration ("AT+CVIB?").
+    // The ringer queries when the tab is entered: type and volume
+    // ("AT^KRTC?"), alert mode ("AT+CALM?") and vibration ("AT+CVIB?").
     void KlingeltonAbfragen();
     void AlarmartAbfragen();
     void VibrationAbfragen();
