@@ -93,6 +93,12 @@ private slots:
     {
         umgebung_.emplace(Testumgebung::Kanal::Skript, 2);
         QVERIFY(umgebung_->bereit());
+        // Entering the ringtone tab asks the phone for its ringer settings.
+        for (const auto &[frage, stand] : {std::pair{"AT^KRTC?\r", "^KRTC: 5,3,0"}, std::pair{"AT+CALM?\r", "+CALM: 0"},
+                                           std::pair{"AT+CVIB?\r", "+CVIB: 0"}})
+            umgebung_->port().wennGleich(frage).antworte(
+                ScriptedSerialPort::Antwort::text(QByteArray(frage) + "\r\n" + stand + "\r\n\r\nOK\r\n"));
+        umgebung_->port().wennBeginntMit("AT+CALM=").antworte(ScriptedSerialPort::Antwort::text("\r\nOK\r\n"));
         QVERIFY(QDir().mkpath(bilder() + "/unter"));
         QVERIFY(QDir().mkpath(toene()));
         for (const char *name : {"a.bmp", "B.JPG", "c.gif", "d.SLG", "e.mid", "notiz.txt"})
