@@ -108,6 +108,13 @@ std::optional<int> wertLesen(const QByteArray &antwort)
     return ziffer(antwort.at(7));
 }
 
+// The caption is also what a screen reader says.
+void beschriften(QToolButton *knopf, const QString &text)
+{
+    knopf->setText(text);
+    knopf->setAccessibleName(text);
+}
+
 bool imBereich(const QScrollBar *regler, int wert) { return wert >= regler->minimum() && wert <= regler->maximum(); }
 
 bool hatKlingeloptionen()
@@ -263,7 +270,7 @@ void Klingeleinstellungen::klingelnGeklickt(bool an)
         return;
     }
     Telefonvorgang vorgang(&fenster_);
-    seite_.chkKlingeln->setText(an ? Stopp : Klingeln);
+    beschriften(seite_.chkKlingeln, an ? Stopp : Klingeln);
     QByteArray antwort;
     befehlAusfuehren(vorgang, Klingeldemo, antwort);
 }
@@ -283,7 +290,7 @@ void Klingeleinstellungen::KlingeldemoBeenden()
         setzeKlingelnIntern(true);
         seite_.chkKlingeln->setChecked(false);
         setzeKlingelnIntern(false);
-        seite_.chkKlingeln->setText(Klingeln);
+        beschriften(seite_.chkKlingeln, Klingeln);
     }
 }
 

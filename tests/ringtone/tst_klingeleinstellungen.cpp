@@ -331,6 +331,7 @@ private slots:
         seite().chkKlingeln->click();
         QVERIFY(seite().chkKlingeln->isChecked());
         QCOMPARE(seite().chkKlingeln->text(), QStringLiteral("Stop"));
+        QCOMPARE(seite().chkKlingeln->accessibleName(), QStringLiteral("Stop"));
         seite().chkKlingeln->click();
         QCOMPARE(seite().chkKlingeln->text(), QStringLiteral("klingeln"));
         QCOMPARE(port().geschrieben(), (QList<QByteArray>{Demo, Demo}));
