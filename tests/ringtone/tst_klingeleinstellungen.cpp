@@ -207,13 +207,16 @@ private slots:
             antworte(KrtcFrage, "^KRTC: 5,3,0");
         else
             port().wennGleich(KrtcFrage).antworte(CmeFehler);
-        Freigabeprotokoll protokoll(seite().vscrlTyp, seite().vscrlVolume);
+        // A page outside the locked window, so that each call shows.
+        QWidget flaeche;
+        KlingeltonSeite frei(&flaeche, *fenster_);
+        Freigabeprotokoll protokoll(frei.vscrlTyp, frei.vscrlVolume);
         bool statusWaehrendDessen = false;
         connect(&port(), &platform::SerialPort::readyRead, this,
                 [&] { statusWaehrendDessen = !fenster_->bedienbar() && !fenster_->lblStatus()->isHidden()
                                              && fenster_->lblStatus()->text() == "Abfrage läuft..."; });
 
-        einstellungen().KlingeltonAbfragen();
+        frei.einstellungen->KlingeltonAbfragen();
 
         QVERIFY(statusWaehrendDessen);
         QCOMPARE(protokoll.eintraege,
@@ -222,7 +225,9 @@ private slots:
             QCOMPARE(umgebung_->meldungen().texte(), QStringList{Uebertragungsfehler + "AT^KRTC?\r"});
             QCOMPARE(umgebung_->meldungen().boxen().first().symbol, Symbol::Ausrufezeichen);
             QCOMPARE(umgebung_->meldungen().boxen().first().titel, QStringLiteral("zevizizaz"));
-            QCOMPARE(seite().lblTon->text(), QStringLiteral("AAA"));
+            QCOMPARE(frei.lblTon->text(), QStringLiteral("AAA"));
+        } else {
+            QCOMPARE(frei.lblTon->text(), QStringLiteral("6"));
         }
         ruhigPruefen();
     }
