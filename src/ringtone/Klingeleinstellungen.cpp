@@ -345,14 +345,16 @@ void Klingeleinstellungen::alarmoptionGewaehlt(int modus)
 
 void Klingeleinstellungen::AlarmartSetzen(int modus)
 {
-    bool erfolg = false;
-    {
-        Abfrage abfrage(fenster_);
-        QByteArray antwort;
-        erfolg = abfrage.ausfuehren("AT+CALM=" + QByteArray::number(modus) + '\r', antwort);
-    }
-    if (erfolg)
+    if (setzen("AT+CALM=" + QByteArray::number(modus) + '\r'))
         AlarmartAbfragen();
+}
+
+bool Klingeleinstellungen::setzen(const QByteArray &befehl)
+{
+    // The query that follows is an operation of its own.
+    Abfrage abfrage(fenster_);
+    QByteArray antwort;
+    return abfrage.ausfuehren(befehl, antwort);
 }
 
 void Klingeleinstellungen::VibrationAbfragen()
@@ -381,12 +383,6 @@ void Klingeleinstellungen::vibrationGeklickt(bool an)
 
 void Klingeleinstellungen::VibrationSetzen(int wert)
 {
-    bool erfolg = false;
-    {
-        Abfrage abfrage(fenster_);
-        QByteArray antwort;
-        erfolg = abfrage.ausfuehren("AT+CVIB=" + QByteArray::number(wert) + '\r', antwort);
-    }
-    if (erfolg)
+    if (setzen("AT+CVIB=" + QByteArray::number(wert) + '\r'))
         VibrationAbfragen();
 }

@@ -57,6 +57,9 @@ private:
     // reply: the control goes back, nothing is sent.
     bool klickAbgewiesen();
 
+    // One setting command in the query frame; true when the phone took it.
+    bool setzen(const QByteArray &befehl);
+
     void typZeigen(int typ);
     void lautstaerkeZeigen(int lautstaerke);
     void klingelreglerFreigeben(bool frei);

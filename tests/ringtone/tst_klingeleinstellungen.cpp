@@ -108,6 +108,14 @@ class tst_klingeleinstellungen : public QObject {
     {
         port().wennGleich(befehl).antworte(Antwort::text(mitEcho(befehl, inhalt)));
     }
+    // The command's echo comes at once, the result code only later: the
+    // command waits meanwhile. The whole reply.
+    QByteArray spaetesOk(const QByteArray &befehl)
+    {
+        const QByteArray antwort = befehl + "\r\nOK\r\n";
+        port().wennGleich(befehl).antworte({{{befehl, 0}, {antwort.mid(befehl.size()), 150}}, {}});
+        return antwort;
+    }
     void typUndLautstaerke(int typ, int lautstaerke)
     {
         einstellungen().setzeReglerIntern(true);
@@ -294,10 +302,7 @@ private slots:
         aufbauen(4);
         typUndLautstaerke(5, 3);
         const QByteArray erster = "AT^KRTC= 6,3\r";
-        const QByteArray ersteAntwort = erster + "\r\nOK\r\n";
-        // The echo comes at once, the result code only later.
-        port().wennGleich(erster).antworte(
-            {{{ersteAntwort.left(erster.size()), 0}, {ersteAntwort.mid(erster.size()), 150}}, {}});
+        const QByteArray ersteAntwort = spaetesOk(erster);
         port().wennBeginntMit("AT^KRTC=").antworte(Ok);
         antworte(KrtcFrage, "^KRTC: 7,3,0");
         bool bewegt = false;
@@ -522,8 +527,7 @@ private slots:
         aufbauen(4);
         typUndLautstaerke(5, 3);
         const QByteArray befehl = "AT^KRTC= 6,3\r";
-        const QByteArray antwort = befehl + "\r\nOK\r\n";
-        port().wennGleich(befehl).antworte({{{antwort.left(befehl.size()), 0}, {antwort.mid(befehl.size()), 150}}, {}});
+        spaetesOk(befehl);
         antworte(KrtcFrage, "^KRTC: 6,3,0");
         bool geklickt = false;
         connect(&port(), &platform::SerialPort::readyRead, this, [&] {
