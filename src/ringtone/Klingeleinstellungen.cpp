@@ -277,21 +277,19 @@ void Klingeleinstellungen::klingelnGeklickt(bool an)
 
 void Klingeleinstellungen::KlingeldemoBeenden()
 {
-    {
-        Abfrage abfrage(fenster_);
-        QByteArray antwort;
-        if (abfrage.ausfuehren(KlingeltonFrage, antwort)) {
-            // Only a reply of the known shape says the demo rings: a stray
-            // "AT^KRTC" would start it instead.
-            const auto stand = klingelstandLesen(antwort);
-            if (stand && stand->demoLaeuft)
-                abfrage.ausfuehren(Klingeldemo, antwort);
-        }
-        setzeKlingelnIntern(true);
-        seite_.chkKlingeln->setChecked(false);
-        setzeKlingelnIntern(false);
-        beschriften(seite_.chkKlingeln, Klingeln);
+    Abfrage abfrage(fenster_);
+    QByteArray antwort;
+    if (abfrage.ausfuehren(KlingeltonFrage, antwort)) {
+        // Only a reply of the known shape says the demo rings: a stray
+        // "AT^KRTC" would start it instead.
+        const auto stand = klingelstandLesen(antwort);
+        if (stand && stand->demoLaeuft)
+            abfrage.ausfuehren(Klingeldemo, antwort);
     }
+    setzeKlingelnIntern(true);
+    seite_.chkKlingeln->setChecked(false);
+    setzeKlingelnIntern(false);
+    beschriften(seite_.chkKlingeln, Klingeln);
 }
 
 void Klingeleinstellungen::AlarmartAbfragen()
