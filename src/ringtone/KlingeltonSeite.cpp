@@ -1,5 +1,6 @@
 #include "KlingeltonSeite.h"
 
+#include "Klingeleinstellungen.h"
 #include "Klingeltonbefehle.h"
 #include "Klingeltonvorschau.h"
 
@@ -77,15 +78,16 @@ KlingeltonSeite::KlingeltonSeite(QWidget *fenster, platform::Hauptfenster &haupt
     speicherbefehle = new Klingeltonbefehle(*this, hauptfenster_);
     connect(cmdMidLesen, &QToolButton::clicked, speicherbefehle, &Klingeltonbefehle::MidLesen);
     connect(cmdMidLöschen, &QToolButton::clicked, speicherbefehle, &Klingeltonbefehle::MidLoeschen);
+    einstellungen = new Klingeleinstellungen(*this, hauptfenster_);
 }
 
 void KlingeltonSeite::KlingeltonSeiteEinrichten() { speicherbefehle->SeiteEinrichten(); }
 
-void KlingeltonSeite::KlingeltonAbfragen() {}
+void KlingeltonSeite::KlingeltonAbfragen() { einstellungen->KlingeltonAbfragen(); }
 
-void KlingeltonSeite::AlarmartAbfragen() {}
+void KlingeltonSeite::AlarmartAbfragen() { einstellungen->AlarmartAbfragen(); }
 
-void KlingeltonSeite::VibrationAbfragen() {}
+void KlingeltonSeite::VibrationAbfragen() { einstellungen->VibrationAbfragen(); }
 
 void KlingeltonSeite::AbspielerSchliessen()
 {

@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+class Klingeleinstellungen;
 class Klingeltonbefehle;
 class QCheckBox;
 class QGroupBox;
@@ -50,20 +51,18 @@ public:
     // The preview player and its transport control in frameMidiVorschau.
     Klingeltonvorschau *vorschau;
 
-    // The guard of the ringer scroll bars ("intern"): true while the program
-    // itself sets their ranges or values, so their handlers send nothing.
-    bool reglerIntern = false;
-
     // Send source, read back and delete of the ringtone slots.
     Klingeltonbefehle *speicherbefehle;
+
+    // The ringer settings behind the controls of frameMidi and frame60Mid.
+    Klingeleinstellungen *einstellungen;
 
     // Once at the main window's load: slot captions, scroll ranges and the
     // ringer options frame of the connected model.
     void KlingeltonSeiteEinrichten();
 
-    // The ringer queries when the tab is entered. Empty until the ringer
-    // settings are built: type and volume ("AT^KRTC?"), alert mode
-    // ("AT+CALM?") and vibration ("AT+CVIB?").
+    // The ringer queries when the tab is entered: type and volume
+    // ("AT^KRTC?"), alert mode ("AT+CALM?") and vibration ("AT+CVIB?").
     void KlingeltonAbfragen();
     void AlarmartAbfragen();
     void VibrationAbfragen();

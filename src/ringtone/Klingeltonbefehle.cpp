@@ -1,5 +1,6 @@
 #include "Klingeltonbefehle.h"
 
+#include "Klingeleinstellungen.h"
 #include "KlingeltonSeite.h"
 
 #include "link/ObjektLesen.h"
@@ -56,7 +57,7 @@ void Klingeltonbefehle::SeiteEinrichten()
     if (!modell)
         return;
     // Changing a range may move a bar's value; its handler must not send it.
-    seite_.reglerIntern = true;
+    seite_.einstellungen->setzeReglerIntern(true);
     seite_.vscrlVolume->setMinimum(modell->lautstaerkeVon);
     seite_.vscrlVolume->setMaximum(modell->lautstaerkeBis);
     seite_.vscrlTyp->setMaximum(modell->typBis);
@@ -66,7 +67,7 @@ void Klingeltonbefehle::SeiteEinrichten()
     beschriften(seite_.optMidiSpeicher0, modell->speicher[0].beschriftung);
     beschriften(seite_.optMidiSpeicher1, modell->speicher[1].beschriftung);
     beschriften(seite_.optMidiSpeicher2, modell->speicher[2].beschriftung);
-    seite_.reglerIntern = false;
+    seite_.einstellungen->setzeReglerIntern(false);
 }
 
 int Klingeltonbefehle::slot() const

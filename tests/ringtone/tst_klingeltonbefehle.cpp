@@ -14,6 +14,7 @@
 #include "platform/ProgrammOrdner.h"
 #include "platform/Telefontyp.h"
 #include "ringtone/KlingeltonSeite.h"
+#include "ringtone/Klingeleinstellungen.h"
 #include "ringtone/Klingeltonbefehle.h"
 
 #include <QDir>
@@ -148,20 +149,23 @@ private slots:
         const bool bekannt = modell >= 1 && modell <= 5;
         // Ranges no model has, so that every step of the set-up shows.
         if (bekannt) {
+            // Under the guard, as the test's own moves are no user's.
+            seite().einstellungen->setzeReglerIntern(true);
             seite().vscrlVolume->setRange(7, 9);
             seite().vscrlTyp->setRange(1, 9);
+            seite().einstellungen->setzeReglerIntern(false);
         }
         // Every range change happens under the guard: the volume's bottom
         // and top, then the type's top.
         QStringList aenderungen;
         for (QScrollBar *bar : {seite().vscrlVolume, seite().vscrlTyp})
             connect(bar, &QScrollBar::rangeChanged, this, [&, bar] {
-                aenderungen << bar->objectName() + (seite().reglerIntern ? " intern" : " frei");
+                aenderungen << bar->objectName() + (seite().einstellungen->reglerIntern() ? " intern" : " frei");
             });
 
         seite().KlingeltonSeiteEinrichten();
 
-        QVERIFY(!seite().reglerIntern);
+        QVERIFY(!seite().einstellungen->reglerIntern());
         const QStringList erwartet =
             bekannt ? QStringList{"vscrlVolume intern", "vscrlVolume intern", "vscrlTyp intern"} : QStringList();
         QCOMPARE(aenderungen, erwartet);

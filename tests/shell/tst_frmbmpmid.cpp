@@ -93,6 +93,8 @@ private slots:
     {
         umgebung_.emplace(Testumgebung::Kanal::Skript, 2);
         QVERIFY(umgebung_->bereit());
+        // Entering the ringtone tab asks the phone for its ringer settings.
+        umgebung_->klingelabfragenBeantworten();
         QVERIFY(QDir().mkpath(bilder() + "/unter"));
         QVERIFY(QDir().mkpath(toene()));
         for (const char *name : {"a.bmp", "B.JPG", "c.gif", "d.SLG", "e.mid", "notiz.txt"})

@@ -61,6 +61,8 @@ private slots:
     {
         umgebung_.emplace(Testumgebung::Kanal::Skript, 2);
         QVERIFY(umgebung_->bereit());
+        // Entering the ringtone tab asks the phone for its ringer settings.
+        umgebung_->klingelabfragenBeantworten();
         QVERIFY(QDir().mkpath(toene()));
         QVERIFY(dateiAnlegen(toene() + "/a.mid", MidiTestdatei()));
         QVERIFY(dateiAnlegen(toene() + "/b.srt", MidiTestdatei(3)));

@@ -40,3 +40,12 @@ Testumgebung::~Testumgebung()
     platform::Dateidialog::setzeResponder({});
     platform::setzeProgrammOrdner({});
 }
+
+void Testumgebung::klingelabfragenBeantworten()
+{
+    for (const auto &[frage, stand] : {std::pair{"AT^KRTC?\r", "^KRTC: 5,3,0"}, std::pair{"AT+CALM?\r", "+CALM: 0"},
+                                       std::pair{"AT+CVIB?\r", "+CVIB: 0"}})
+        port_->wennGleich(frage).antworte(
+            ScriptedSerialPort::Antwort::text(QByteArray(frage) + "\r\n" + stand + "\r\n\r\nOK\r\n"));
+    port_->wennBeginntMit("AT+CALM=").antworte(ScriptedSerialPort::Antwort::text("\r\nOK\r\n"));
+}

@@ -56,6 +56,11 @@ public:
     // The real port (Kanal::Seriell only).
     platform::QtSerialPort &seriellerPort() { return *seriell_; }
 
+    // The scripted phone answers the ringer queries the ringtone tab asks
+    // when it is entered (type 5, volume 3, no demo; normal alert; no
+    // vibration) and takes a new alert mode.
+    void klingelabfragenBeantworten();
+
     // The file dialogs shown so far, and what the next ones answer: queued
     // answers first, then the standing one (empty: cancelled).
     const QList<platform::Dateidialog::Aufruf> &dateidialoge() const { return dateidialoge_; }

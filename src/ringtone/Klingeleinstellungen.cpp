@@ -1,0 +1,386 @@
+#include "Klingeleinstellungen.h"
+
+#include "KlingeltonSeite.h"
+
+#include "link/Telefonvorgang.h"
+#include "link/Vorgangshilfen.h"
+#include "link/mdlKommunikation.h"
+#include "platform/Hauptfenster.h"
+#include "platform/Modelle.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QToolButton>
+#include <QVariant>
+
+namespace {
+
+constexpr float Timeout = 1.0f;
+const char *const Tag = "tag";
+const QString Intern = QStringLiteral("intern");
+const QString AbfrageText = QStringLiteral("Abfrage läuft...");
+const QString Klingeln = QStringLiteral("klingeln");
+const QString Stopp = QStringLiteral("Stop");
+
+const QByteArray KlingeltonFrage = QByteArrayLiteral("AT^KRTC?\r");
+const QByteArray Klingeldemo = QByteArrayLiteral("AT^KRTC\r");
+const QByteArray AlarmartFrage = QByteArrayLiteral("AT+CALM?\r");
+const QByteArray VibrationFrage = QByteArrayLiteral("AT+CVIB?\r");
+
+// One command and its reply; a failure is reported with the command as sent.
+bool befehlAusfuehren(Telefonvorgang &vorgang, const QByteArray &befehl, QByteArray &antwort)
+{
+    if (!vorgang.kanalBereit())
+        return false;
+    mdlKommunikation::BefehlSenden(befehl);
+    if (mdlKommunikation::AntwortHolen(antwort, befehl, Timeout))
+        return true;
+    vorgang::UebertragungsfehlerZeigen(befehl);
+    return false;
+}
+
+// The frame of every query and setting: the window locked and
+// "Abfrage läuft..." shown until it ends.
+class Abfrage {
+public:
+    explicit Abfrage(platform::Hauptfenster &fenster)
+        : fenster_(fenster)
+        , vorgang_(&fenster)
+    {
+        fenster_.statusZeigen(AbfrageText);
+    }
+    ~Abfrage() { fenster_.statusVerbergen(); }
+    Abfrage(const Abfrage &) = delete;
+    Abfrage &operator=(const Abfrage &) = delete;
+
+    bool ausfuehren(const QByteArray &befehl, QByteArray &antwort) { return befehlAusfuehren(vorgang_, befehl, antwort); }
+
+private:
+    platform::Hauptfenster &fenster_;
+    Telefonvorgang vorgang_;
+};
+
+std::optional<int> ziffer(char c)
+{
+    if (c < '0' || c > '9')
+        return std::nullopt;
+    return c - '0';
+}
+
+// The reply to "AT^KRTC?": a 7-character prefix, then type (1 or 2 digits),
+// volume and demo state, separated by commas. A reply of another shape gives
+// nothing; a value that is no number gives nothing for that value.
+struct Klingelstand {
+    std::optional<int> typ;
+    std::optional<int> lautstaerke;
+    bool demoLaeuft = false;
+};
+
+std::optional<Klingelstand> klingelstandLesen(const QByteArray &antwort)
+{
+    const qsizetype l = antwort.size();
+    // Positions count from 0 here: the volume stands between two commas
+    // right before the demo state.
+    if ((l != 12 && l != 13) || antwort.at(l - 2) != ',' || antwort.at(l - 4) != ',')
+        return std::nullopt;
+    Klingelstand stand;
+    if (l == 12) {
+        stand.typ = ziffer(antwort.at(7));
+    } else {
+        const auto zehner = ziffer(antwort.at(7));
+        const auto einer = ziffer(antwort.at(8));
+        if (zehner && einer)
+            stand.typ = *zehner * 10 + *einer;
+    }
+    stand.lautstaerke = ziffer(antwort.at(l - 3));
+    stand.demoLaeuft = antwort.at(l - 1) == '1';
+    return stand;
+}
+
+// The reply to "AT+CALM?" and "AT+CVIB?": the value is the 8th and last character.
+std::optional<int> wertLesen(const QByteArray &antwort)
+{
+    if (antwort.size() != 8)
+        return std::nullopt;
+    return ziffer(antwort.at(7));
+}
+
+// The caption is also what a screen reader says.
+void beschriften(QToolButton *knopf, const QString &text)
+{
+    knopf->setText(text);
+    knopf->setAccessibleName(text);
+}
+
+bool imBereich(const QScrollBar *regler, int wert) { return wert >= regler->minimum() && wert <= regler->maximum(); }
+
+bool hatKlingeloptionen()
+{
+    const platform::Modell *modell = platform::AktuellesModell();
+    return modell && modell->klingeloptionen;
+}
+
+} // namespace
+
+Klingeleinstellungen::Klingeleinstellungen(KlingeltonSeite &seite, platform::Hauptfenster &fenster)
+    : QObject(&seite)
+    , seite_(seite)
+    , fenster_(fenster)
+{
+    connect(seite_.vscrlTyp, &QScrollBar::valueChanged, this, [this] { reglerGeaendert(Regler::Typ); });
+    connect(seite_.vscrlVolume, &QScrollBar::valueChanged, this, [this] { reglerGeaendert(Regler::Lautstaerke); });
+    connect(seite_.chkKlingeln, &QToolButton::toggled, this, &Klingeleinstellungen::klingelnGeklickt);
+    // Selecting an option, by the user or by a query, sets the mode.
+    const QRadioButton *optionen[] = {seite_.opt60KlingelNormal, seite_.opt60KlingelSilent, seite_.opt60KlingelBeep};
+    for (int modus = 0; modus < 3; ++modus)
+        connect(optionen[modus], &QRadioButton::toggled, this, [this, modus](bool an) {
+            if (an)
+                alarmoptionGewaehlt(modus);
+        });
+    connect(seite_.chkt60KlingelVibra, &QCheckBox::toggled, this, &Klingeleinstellungen::vibrationGeklickt);
+}
+
+bool Klingeleinstellungen::reglerIntern() const { return seite_.vscrlVolume->property(Tag).toString() == Intern; }
+
+void Klingeleinstellungen::setzeReglerIntern(bool intern)
+{
+    seite_.vscrlVolume->setProperty(Tag, intern ? Intern : QString());
+}
+
+bool Klingeleinstellungen::klingelnIntern() const { return seite_.chkKlingeln->property(Tag).toString() == Intern; }
+
+void Klingeleinstellungen::setzeKlingelnIntern(bool intern)
+{
+    seite_.chkKlingeln->setProperty(Tag, intern ? Intern : QString());
+}
+
+QByteArray Klingeleinstellungen::TypBefehl(int typ, int lautstaerke)
+{
+    // The type keeps the place of a sign: a blank before a number that is not negative.
+    const QByteArray typText = (typ >= 0 ? QByteArrayLiteral(" ") : QByteArray()) + QByteArray::number(typ);
+    return "AT^KRTC=" + typText + ',' + QByteArray::number(lautstaerke) + '\r';
+}
+
+QByteArray Klingeleinstellungen::LautstaerkeBefehl(int typ, int lautstaerke)
+{
+    return "AT^KRTC=" + QByteArray::number(typ) + ',' + QByteArray::number(lautstaerke) + '\r';
+}
+
+void Klingeleinstellungen::KlingeltonAbfragen()
+{
+    setzeReglerIntern(true);
+    {
+        Abfrage abfrage(fenster_);
+        QByteArray antwort;
+        if (abfrage.ausfuehren(KlingeltonFrage, antwort)) {
+            if (const auto stand = klingelstandLesen(antwort)) {
+                if (stand->typ)
+                    typZeigen(*stand->typ);
+                if (stand->lautstaerke)
+                    lautstaerkeZeigen(*stand->lautstaerke);
+            }
+        }
+        // Whether or not the query succeeded.
+        seite_.vscrlTyp->setEnabled(false);
+        seite_.vscrlVolume->setEnabled(false);
+        seite_.vscrlTyp->setEnabled(true);
+        seite_.vscrlVolume->setEnabled(true);
+    }
+    setzeReglerIntern(false);
+}
+
+void Klingeleinstellungen::typZeigen(int typ)
+{
+    QString text = QString::number(typ + 1);
+    const platform::Modell *modell = platform::AktuellesModell();
+    if (modell && modell->individuellAbTyp > 0) {
+        const int slot = typ - modell->individuellAbTyp;
+        if (slot >= 0 && slot < int(modell->individuelleTypen.size()) && modell->individuelleTypen[slot])
+            text = QString::fromUtf8(modell->individuelleTypen[slot]);
+    }
+    seite_.lblTon->setText(text);
+    gemeldet_.typ = typ;
+    if (imBereich(seite_.vscrlTyp, typ))
+        seite_.vscrlTyp->setValue(typ);
+}
+
+void Klingeleinstellungen::lautstaerkeZeigen(int lautstaerke)
+{
+    gemeldet_.lautstaerke = lautstaerke;
+    if (imBereich(seite_.vscrlVolume, lautstaerke))
+        seite_.vscrlVolume->setValue(lautstaerke);
+    const platform::Modell *modell = platform::AktuellesModell();
+    seite_.lblVolume->setText(modell && lautstaerke == modell->lautstaerkeAnsteigend ? QStringLiteral("ansteigend")
+                                                                                      : QString::number(lautstaerke));
+}
+
+void Klingeleinstellungen::reglerGeaendert(Regler regler)
+{
+    if (reglerIntern())
+        return;
+    if (reglerBefehlLaeuft_) {
+        // One command at a time: the latest position goes out once this one has ended.
+        nachzureichen_ = regler;
+        return;
+    }
+    if (Telefonvorgang::kanalBelegt()) {
+        // Some other operation has the channel: the bars go back to what the phone reported.
+        setzeReglerIntern(true);
+        if (gemeldet_.typ && imBereich(seite_.vscrlTyp, *gemeldet_.typ))
+            seite_.vscrlTyp->setValue(*gemeldet_.typ);
+        if (gemeldet_.lautstaerke && imBereich(seite_.vscrlVolume, *gemeldet_.lautstaerke))
+            seite_.vscrlVolume->setValue(*gemeldet_.lautstaerke);
+        setzeReglerIntern(false);
+        return;
+    }
+
+    reglerBefehlLaeuft_ = true;
+    bool erfolg = true;
+    for (std::optional<Regler> naechster = regler; naechster && erfolg;) {
+        nachzureichen_.reset();
+        const int typ = seite_.vscrlTyp->value();
+        const int lautstaerke = seite_.vscrlVolume->value();
+        const QByteArray befehl =
+            *naechster == Regler::Typ ? TypBefehl(typ, lautstaerke) : LautstaerkeBefehl(typ, lautstaerke);
+        // The window stays usable; only the channel counts as busy.
+        Telefonvorgang vorgang(nullptr);
+        QByteArray antwort;
+        erfolg = befehlAusfuehren(vorgang, befehl, antwort);
+        naechster = nachzureichen_;
+    }
+    nachzureichen_.reset();
+    reglerBefehlLaeuft_ = false;
+    if (erfolg)
+        KlingeltonAbfragen();
+}
+
+bool Klingeleinstellungen::klickAbgewiesen() { return reglerBefehlLaeuft_; }
+
+void Klingeleinstellungen::klingelnGeklickt(bool an)
+{
+    if (klingelnIntern())
+        return;
+    if (klickAbgewiesen()) {
+        setzeKlingelnIntern(true);
+        seite_.chkKlingeln->setChecked(!an);
+        setzeKlingelnIntern(false);
+        return;
+    }
+    Telefonvorgang vorgang(&fenster_);
+    beschriften(seite_.chkKlingeln, an ? Stopp : Klingeln);
+    QByteArray antwort;
+    befehlAusfuehren(vorgang, Klingeldemo, antwort);
+}
+
+void Klingeleinstellungen::KlingeldemoBeenden()
+{
+    Abfrage abfrage(fenster_);
+    QByteArray antwort;
+    if (abfrage.ausfuehren(KlingeltonFrage, antwort)) {
+        // Only a reply of the known shape says the demo rings: a stray
+        // "AT^KRTC" would start it instead.
+        const auto stand = klingelstandLesen(antwort);
+        if (stand && stand->demoLaeuft)
+            abfrage.ausfuehren(Klingeldemo, antwort);
+    }
+    setzeKlingelnIntern(true);
+    seite_.chkKlingeln->setChecked(false);
+    setzeKlingelnIntern(false);
+    beschriften(seite_.chkKlingeln, Klingeln);
+}
+
+void Klingeleinstellungen::AlarmartAbfragen()
+{
+    if (!hatKlingeloptionen())
+        return;
+    Abfrage abfrage(fenster_);
+    QByteArray antwort;
+    if (!abfrage.ausfuehren(AlarmartFrage, antwort))
+        return;
+    const std::optional<int> modus = wertLesen(antwort);
+    if (!modus || *modus > 2)
+        return;
+    alarmart_ = *modus;
+    if (*modus == 0) {
+        KlingeltonAbfragen();
+        seite_.opt60KlingelNormal->setChecked(true);
+        klingelreglerFreigeben(true);
+    } else {
+        (*modus == 1 ? seite_.opt60KlingelSilent : seite_.opt60KlingelBeep)->setChecked(true);
+        klingelreglerFreigeben(false);
+    }
+}
+
+void Klingeleinstellungen::klingelreglerFreigeben(bool frei)
+{
+    for (QWidget *regler : std::initializer_list<QWidget *>{seite_.vscrlTyp, seite_.vscrlVolume, seite_.chkKlingeln})
+        regler->setEnabled(frei);
+    seite_.lblVolume->setVisible(frei);
+    seite_.lblTon->setVisible(frei);
+}
+
+void Klingeleinstellungen::alarmoptionGewaehlt(int modus)
+{
+    if (klickAbgewiesen()) {
+        QRadioButton *optionen[] = {seite_.opt60KlingelNormal, seite_.opt60KlingelSilent, seite_.opt60KlingelBeep};
+        const QSignalBlocker sperre0(optionen[0]), sperre1(optionen[1]), sperre2(optionen[2]);
+        if (alarmart_) {
+            optionen[*alarmart_]->setChecked(true);
+        } else {
+            // None was shown yet: none again.
+            optionen[modus]->setAutoExclusive(false);
+            optionen[modus]->setChecked(false);
+            optionen[modus]->setAutoExclusive(true);
+        }
+        return;
+    }
+    KlingeldemoBeenden();
+    AlarmartSetzen(modus);
+}
+
+void Klingeleinstellungen::AlarmartSetzen(int modus)
+{
+    if (setzen("AT+CALM=" + QByteArray::number(modus) + '\r'))
+        AlarmartAbfragen();
+}
+
+bool Klingeleinstellungen::setzen(const QByteArray &befehl)
+{
+    // The query that follows is an operation of its own.
+    Abfrage abfrage(fenster_);
+    QByteArray antwort;
+    return abfrage.ausfuehren(befehl, antwort);
+}
+
+void Klingeleinstellungen::VibrationAbfragen()
+{
+    if (!hatKlingeloptionen())
+        return;
+    Abfrage abfrage(fenster_);
+    QByteArray antwort;
+    if (!abfrage.ausfuehren(VibrationFrage, antwort))
+        return;
+    const std::optional<int> wert = wertLesen(antwort);
+    if (wert && *wert <= 1)
+        seite_.chkt60KlingelVibra->setChecked(*wert == 1);
+}
+
+void Klingeleinstellungen::vibrationGeklickt(bool an)
+{
+    if (klickAbgewiesen()) {
+        const QSignalBlocker sperre(seite_.chkt60KlingelVibra);
+        seite_.chkt60KlingelVibra->setChecked(!an);
+        return;
+    }
+    KlingeldemoBeenden();
+    VibrationSetzen(an ? 1 : 0);
+}
+
+void Klingeleinstellungen::VibrationSetzen(int wert)
+{
+    if (setzen("AT+CVIB=" + QByteArray::number(wert) + '\r'))
+        VibrationAbfragen();
+}

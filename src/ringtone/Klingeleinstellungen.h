@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+
+#include <optional>
+
+class KlingeltonSeite;
+
+namespace platform {
+class Hauptfenster;
+}
+
+// The phone's ringer settings on the ringtone page: type and volume (the two
+// scroll bars), the demo ringing, alert mode and vibration. The controls show
+// what the phone last reported; every change goes to the phone at once and
+// is read back.
+class Klingeleinstellungen final : public QObject {
+    Q_OBJECT
+public:
+    Klingeleinstellungen(KlingeltonSeite &seite, platform::Hauptfenster &fenster);
+
+    // "AT^KRTC?": type and volume into the scroll bars and their labels.
+    void KlingeltonAbfragen();
+    // "AT+CALM?": selects the alert option; modes 1 and 2 lock the ringer controls.
+    void AlarmartAbfragen();
+    // "AT+CALM=" mode (0, 1 or 2), then the query.
+    void AlarmartSetzen(int modus);
+    // "AT+CVIB?": ticks the vibration box or not.
+    void VibrationAbfragen();
+    // "AT+CVIB=" 0 or 1, then the query.
+    void VibrationSetzen(int wert);
+    // Stops a demo that rings and unticks the demo toggle.
+    void KlingeldemoBeenden();
+
+    // Set while the program moves the scroll bars itself (the tag of
+    // vscrlVolume holds "intern"): their changes then send nothing.
+    bool reglerIntern() const;
+    void setzeReglerIntern(bool intern);
+    // Set while the program unticks the demo toggle (the tag of chkKlingeln).
+    bool klingelnIntern() const;
+    void setzeKlingelnIntern(bool intern);
+
+    // The ringer commands the scroll bars send.
+    static QByteArray TypBefehl(int typ, int lautstaerke);
+    static QByteArray LautstaerkeBefehl(int typ, int lautstaerke);
+
+private:
+    enum class Regler { Typ, Lautstaerke };
+
+    void reglerGeaendert(Regler regler);
+    void klingelnGeklickt(bool an);
+    void alarmoptionGewaehlt(int modus);
+    void vibrationGeklickt(bool an);
+
+    // Ends a user's click that came while a scroll command waits for its
+    // reply: the control goes back, nothing is sent.
+    bool klickAbgewiesen();
+
+    // One setting command in the query frame; true when the phone took it.
+    bool setzen(const QByteArray &befehl);
+
+    void typZeigen(int typ);
+    void lautstaerkeZeigen(int lautstaerke);
+    void klingelreglerFreigeben(bool frei);
+
+    KlingeltonSeite &seite_;
+    platform::Hauptfenster &fenster_;
+
+    // A scroll command is waiting for its reply (the window stays usable meanwhile).
+    bool reglerBefehlLaeuft_ = false;
+    // The bar moved again meanwhile: its value goes out once the command has ended.
+    std::optional<Regler> nachzureichen_;
+    // What the phone last reported, to put a control back.
+    struct {
+        std::optional<int> typ;
+        std::optional<int> lautstaerke;
+    } gemeldet_;
+    std::optional<int> alarmart_;
+};

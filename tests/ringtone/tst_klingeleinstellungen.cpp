@@ -1,0 +1,554 @@
+// The ringer settings of the ringtone page with a scripted phone, where a
+// reply or a fault must be exact.
+
+#include "TestHauptfenster.h"
+#include "Testumgebung.h"
+
+#include "platform/Modelle.h"
+#include "ringtone/Klingeleinstellungen.h"
+#include "ringtone/KlingeltonSeite.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QLabel>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QToolButton>
+
+#include <optional>
+
+using Antwort = ScriptedSerialPort::Antwort;
+using platform::Meldung::Symbol;
+
+namespace {
+
+const QByteArray KrtcFrage = QByteArrayLiteral("AT^KRTC?\r");
+const QByteArray Demo = QByteArrayLiteral("AT^KRTC\r");
+const QByteArray CalmFrage = QByteArrayLiteral("AT+CALM?\r");
+const QByteArray CvibFrage = QByteArrayLiteral("AT+CVIB?\r");
+const Antwort Ok = Antwort::text("\r\nOK\r\n");
+const Antwort CmeFehler = Antwort::text("\r\n+CME ERROR: 100\r\n");
+const QString Uebertragungsfehler = QStringLiteral(
+    "Es ist ein Übertragungsfehler aufgetreten. Bitte Überprüfen Sie, ob das Datenkabel richtig angeschlossen ist. "
+    "Fehlercode: ");
+
+QByteArray mitEcho(const QByteArray &befehl, const QByteArray &inhalt)
+{
+    return befehl + "\r\n" + inhalt + "\r\n\r\nOK\r\n";
+}
+
+// Replies that no parse may take: empty, far too long, binary.
+QList<std::pair<const char *, QByteArray>> feindlicheAntworten(const QByteArray &praefix)
+{
+    return {{"leer", QByteArray()},
+            {"sehr lang", praefix + QByteArray(20000, '7')},
+            {"binaer", QByteArray("\x00\xff\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0b", 12)},
+            {"binaer mit kommas", QByteArray("\x00\xff\x01\x02\x03\x04\x05\xfe,\xfd,\x00", 12)},
+            {"ein zeichen", QByteArray("1")}};
+}
+
+// The ringtone page on a window of its own, with the scroll ranges of the
+// model as the page set-up gives them.
+class Klingelfenster : public TestHauptfenster {
+public:
+    Klingelfenster()
+        : seite(this, *this)
+    {
+        const platform::Modell *modell = platform::AktuellesModell();
+        Klingeleinstellungen &e = *seite.einstellungen;
+        e.setzeReglerIntern(true);
+        seite.vscrlVolume->setRange(modell->lautstaerkeVon, modell->lautstaerkeBis);
+        seite.vscrlTyp->setRange(1, modell->typBis);
+        e.setzeReglerIntern(false);
+    }
+
+    KlingeltonSeite seite;
+};
+
+// Records the enabling and disabling of the two scroll bars, in order.
+class Freigabeprotokoll : public QObject {
+public:
+    Freigabeprotokoll(QScrollBar *typ, QScrollBar *lautstaerke)
+    {
+        typ->installEventFilter(this);
+        lautstaerke->installEventFilter(this);
+    }
+    QStringList eintraege;
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::EnabledChange) {
+            auto *w = static_cast<QWidget *>(o);
+            eintraege << w->objectName() + (w->isEnabled() ? " an" : " aus");
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+class tst_klingeleinstellungen : public QObject {
+    Q_OBJECT
+
+    std::optional<Testumgebung> umgebung_;
+    std::optional<Klingelfenster> fenster_;
+
+    void aufbauen(qint32 modell)
+    {
+        umgebung_.emplace(Testumgebung::Kanal::Skript, modell);
+        QVERIFY(umgebung_->bereit());
+        fenster_.emplace();
+    }
+    ScriptedSerialPort &port() { return umgebung_->port(); }
+    KlingeltonSeite &seite() { return fenster_->seite; }
+    Klingeleinstellungen &einstellungen() { return *seite().einstellungen; }
+    void antworte(const QByteArray &befehl, const QByteArray &inhalt)
+    {
+        port().wennGleich(befehl).antworte(Antwort::text(mitEcho(befehl, inhalt)));
+    }
+    // The command's echo comes at once, the result code only later: the
+    // command waits meanwhile. The whole reply.
+    QByteArray spaetesOk(const QByteArray &befehl)
+    {
+        const QByteArray antwort = befehl + "\r\nOK\r\n";
+        port().wennGleich(befehl).antworte({{{befehl, 0}, {antwort.mid(befehl.size()), 150}}, {}});
+        return antwort;
+    }
+    void typUndLautstaerke(int typ, int lautstaerke)
+    {
+        einstellungen().setzeReglerIntern(true);
+        seite().vscrlTyp->setValue(typ);
+        seite().vscrlVolume->setValue(lautstaerke);
+        einstellungen().setzeReglerIntern(false);
+    }
+
+    // The window and the status line are given back; no guard stays set.
+    void ruhigPruefen()
+    {
+        QVERIFY(fenster_->bedienbar());
+        QVERIFY(fenster_->lblStatus()->isHidden());
+        QVERIFY(!einstellungen().reglerIntern());
+        QVERIFY(!einstellungen().klingelnIntern());
+    }
+
+private slots:
+    void cleanup()
+    {
+        fenster_.reset();
+        umgebung_.reset();
+    }
+
+    void klingelstand_data()
+    {
+        QTest::addColumn<int>("modell");
+        QTest::addColumn<QByteArray>("antwort");
+        QTest::addColumn<QString>("ton");
+        QTest::addColumn<QString>("volume");
+        QTest::addColumn<int>("typ");
+        QTest::addColumn<int>("lautstaerke");
+
+        // Before the query: type 10, volume 2, labels "AAA".
+        QTest::newRow("12 Zeichen") << 1 << QByteArray("^KRTC: 5,3,0") << "6" << "3" << 5 << 3;
+        QTest::newRow("13 Zeichen, VX70") << 5 << QByteArray("^KRTC: 41,2,0") << "Individuell 2" << "2" << 41 << 2;
+        QTest::newRow("VX70 Typ 40") << 5 << QByteArray("^KRTC: 40,1,0") << "Individuell 3" << "1" << 40 << 1;
+        QTest::newRow("VX70 Typ 42") << 5 << QByteArray("^KRTC: 42,4,0") << "Individuell 1" << "4" << 42 << 4;
+        QTest::newRow("VX70 Typ 39") << 5 << QByteArray("^KRTC: 39,4,0") << "40" << "4" << 39 << 4;
+        QTest::newRow("T60a Typ 41") << 4 << QByteArray("^KRTC: 41,4,0") << "42" << "4" << 41 << 4;
+        QTest::newRow("T60a oberes Ende") << 4 << QByteArray("^KRTC: 42,1,0") << "43" << "1" << 42 << 1;
+        QTest::newRow("P60a oberes Ende") << 2 << QByteArray("^KRTC: 21,1,0") << "22" << "1" << 21 << 1;
+        QTest::newRow("R10 ansteigend") << 1 << QByteArray("^KRTC: 12,0,0") << "13" << "ansteigend" << 12 << 0;
+        QTest::newRow("N60a ansteigend") << 3 << QByteArray("^KRTC: 1,0,1") << "2" << "ansteigend" << 1 << 0;
+        QTest::newRow("VX70 ansteigend") << 5 << QByteArray("^KRTC: 7,5,0") << "8" << "ansteigend" << 7 << 5;
+        // Outside the bar's range: the label tells, the bar stays.
+        QTest::newRow("VX70 Lautstaerke 0") << 5 << QByteArray("^KRTC: 7,0,0") << "8" << "0" << 7 << 2;
+        QTest::newRow("P60a Typ 30") << 2 << QByteArray("^KRTC: 30,1,0") << "31" << "1" << 10 << 1;
+        QTest::newRow("Typ 0") << 4 << QByteArray("^KRTC: 0,4,0") << "1" << "4" << 10 << 4;
+        // Not a number: that value stays.
+        QTest::newRow("Typ keine Zahl") << 4 << QByteArray("^KRTC: x,3,0") << "AAA" << "3" << 10 << 3;
+        QTest::newRow("Typ halb Zahl") << 4 << QByteArray("^KRTC: 4x,3,0") << "AAA" << "3" << 10 << 3;
+        QTest::newRow("Lautstaerke keine Zahl") << 4 << QByteArray("^KRTC: 12,-,0") << "13" << "AAA" << 12 << 2;
+        // Another shape: nothing changes.
+        QTest::newRow("ohne Kommas") << 4 << QByteArray("^KRTC: 5;3;0") << "AAA" << "AAA" << 10 << 2;
+        QTest::newRow("14 Zeichen") << 4 << QByteArray("^KRTC: 123,3,0") << "AAA" << "AAA" << 10 << 2;
+        QTest::newRow("11 Zeichen") << 4 << QByteArray("^KRTC:5,3,0") << "AAA" << "AAA" << 10 << 2;
+        for (const auto &[name, antwort] : feindlicheAntworten("^KRTC: "))
+            QTest::newRow(name) << 4 << antwort << "AAA" << "AAA" << 10 << 2;
+    }
+    void klingelstand()
+    {
+        QFETCH(int, modell);
+        QFETCH(QByteArray, antwort);
+        QFETCH(QString, ton);
+        QFETCH(QString, volume);
+        QFETCH(int, typ);
+        QFETCH(int, lautstaerke);
+        aufbauen(modell);
+        typUndLautstaerke(10, 2);
+        antworte(KrtcFrage, antwort);
+
+        einstellungen().KlingeltonAbfragen();
+
+        QCOMPARE(seite().lblTon->text(), ton);
+        QCOMPARE(seite().lblVolume->text(), volume);
+        QCOMPARE(seite().vscrlTyp->value(), typ);
+        QCOMPARE(seite().vscrlVolume->value(), lautstaerke);
+        // Setting the bars sends nothing.
+        QCOMPARE(port().geschrieben(), QList<QByteArray>{KrtcFrage});
+        QVERIFY(umgebung_->meldungen().boxen().isEmpty());
+        ruhigPruefen();
+    }
+
+    // Succeeded or failed, the bars are disabled and enabled in one order.
+    void reglerFreigabeReihenfolge_data()
+    {
+        QTest::addColumn<bool>("erfolg");
+        QTest::newRow("Erfolg") << true;
+        QTest::newRow("Fehler") << false;
+    }
+    void reglerFreigabeReihenfolge()
+    {
+        QFETCH(bool, erfolg);
+        aufbauen(4);
+        if (erfolg)
+            antworte(KrtcFrage, "^KRTC: 5,3,0");
+        else
+            port().wennGleich(KrtcFrage).antworte(CmeFehler);
+        // A page outside the locked window, so that each call shows.
+        QWidget flaeche;
+        KlingeltonSeite frei(&flaeche, *fenster_);
+        Freigabeprotokoll protokoll(frei.vscrlTyp, frei.vscrlVolume);
+        bool statusWaehrendDessen = false;
+        connect(&port(), &platform::SerialPort::readyRead, this,
+                [&] { statusWaehrendDessen = !fenster_->bedienbar() && !fenster_->lblStatus()->isHidden()
+                                             && fenster_->lblStatus()->text() == "Abfrage läuft..."; });
+
+        frei.einstellungen->KlingeltonAbfragen();
+
+        QVERIFY(statusWaehrendDessen);
+        QCOMPARE(protokoll.eintraege,
+                 (QStringList{"vscrlTyp aus", "vscrlVolume aus", "vscrlTyp an", "vscrlVolume an"}));
+        if (!erfolg) {
+            QCOMPARE(umgebung_->meldungen().texte(), QStringList{Uebertragungsfehler + "AT^KRTC?\r"});
+            QCOMPARE(umgebung_->meldungen().boxen().first().symbol, Symbol::Ausrufezeichen);
+            QCOMPARE(umgebung_->meldungen().boxen().first().titel, QStringLiteral("zevizizaz"));
+            QCOMPARE(frei.lblTon->text(), QStringLiteral("AAA"));
+        } else {
+            QCOMPARE(frei.lblTon->text(), QStringLiteral("6"));
+        }
+        ruhigPruefen();
+    }
+
+    // A moved bar sends its command with the window usable, then the query.
+    void reglerBefehle_data()
+    {
+        QTest::addColumn<bool>("typBar");
+        QTest::addColumn<QByteArray>("befehl");
+        QTest::newRow("Typ 5 auf 6") << true << QByteArray("AT^KRTC= 6,3\r");
+        QTest::newRow("Lautstaerke 3 auf 4") << false << QByteArray("AT^KRTC=6,4\r");
+    }
+    void reglerBefehle()
+    {
+        QFETCH(bool, typBar);
+        QFETCH(QByteArray, befehl);
+        aufbauen(4);
+        typUndLautstaerke(typBar ? 5 : 6, 3);
+        port().wennGleich(befehl).antworte(Ok);
+        antworte(KrtcFrage, typBar ? "^KRTC: 6,3,0" : "^KRTC: 6,4,0");
+        std::optional<bool> bedienbarBeimBefehl;
+        connect(&port(), &platform::SerialPort::readyRead, this, [&] {
+            if (!bedienbarBeimBefehl)
+                bedienbarBeimBefehl = fenster_->bedienbar();
+        });
+
+        (typBar ? seite().vscrlTyp : seite().vscrlVolume)->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+
+        QCOMPARE(port().geschrieben(), (QList<QByteArray>{befehl, KrtcFrage}));
+        QVERIFY(bedienbarBeimBefehl.has_value() && *bedienbarBeimBefehl);
+        QCOMPARE(seite().lblTon->text(), QStringLiteral("7"));
+        QCOMPARE(seite().lblVolume->text(), typBar ? QStringLiteral("3") : QStringLiteral("4"));
+        ruhigPruefen();
+    }
+
+    // A refused command: its message, no query; the window stays usable.
+    void reglerBefehlScheitert()
+    {
+        aufbauen(2);
+        typUndLautstaerke(5, 3);
+        port().wennBeginntMit("AT^KRTC=").antworte(CmeFehler);
+
+        seite().vscrlTyp->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+
+        QCOMPARE(port().geschrieben(), QList<QByteArray>{"AT^KRTC= 6,3\r"});
+        QCOMPARE(umgebung_->meldungen().texte(), QStringList{Uebertragungsfehler + "AT^KRTC= 6,3\r"});
+        ruhigPruefen();
+    }
+
+    // Moves while a scroll command waits put nothing on the wire; the bar's
+    // latest position goes out once that command has ended, then one query.
+    void zweiteReglerAenderungWartet_data()
+    {
+        QTest::addColumn<QList<bool>>("spaeter");
+        QTest::addColumn<QByteArray>("nachgereicht");
+        QTest::newRow("Typ") << QList<bool>{true} << QByteArray("AT^KRTC= 7,3\r");
+        QTest::newRow("Typ zweimal") << QList<bool>{true, true} << QByteArray("AT^KRTC= 8,3\r");
+        QTest::newRow("dann Lautstaerke") << QList<bool>{true, false} << QByteArray("AT^KRTC=7,4\r");
+    }
+    void zweiteReglerAenderungWartet()
+    {
+        QFETCH(QList<bool>, spaeter);
+        QFETCH(QByteArray, nachgereicht);
+        aufbauen(4);
+        typUndLautstaerke(5, 3);
+        const QByteArray erster = "AT^KRTC= 6,3\r";
+        const QByteArray ersteAntwort = spaetesOk(erster);
+        port().wennBeginntMit("AT^KRTC=").antworte(Ok);
+        antworte(KrtcFrage, "^KRTC: 7,3,0");
+        bool bewegt = false;
+        connect(&port(), &platform::SerialPort::readyRead, this, [&] {
+            if (bewegt)
+                return;
+            bewegt = true;
+            for (bool typ : spaeter)
+                (typ ? seite().vscrlTyp : seite().vscrlVolume)->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+            // Nothing went out meanwhile.
+            QCOMPARE(port().geschrieben().size(), 1);
+        });
+
+        seite().vscrlTyp->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+
+        QVERIFY(bewegt);
+        QCOMPARE(port().geschrieben(), (QList<QByteArray>{erster, nachgereicht, KrtcFrage}));
+        // The second command went out only after the whole first reply was read.
+        QList<QByteArray> gelesenVorher;
+        for (const auto &e : port().ereignisse()) {
+            if (e.art == ScriptedSerialPort::Art::Geschrieben && e.daten == nachgereicht)
+                break;
+            if (e.art == ScriptedSerialPort::Art::Gelesen)
+                gelesenVorher << e.daten;
+        }
+        QCOMPARE(gelesenVorher.join(), ersteAntwort);
+        QCOMPARE(seite().vscrlTyp->value(), 7);
+        ruhigPruefen();
+    }
+
+    // The demo toggle: its caption follows, the bare command goes out.
+    void klingeldemo()
+    {
+        aufbauen(1);
+        port().wennGleich(Demo).antworte(Ok);
+        seite().chkKlingeln->click();
+        QVERIFY(seite().chkKlingeln->isChecked());
+        QCOMPARE(seite().chkKlingeln->text(), QStringLiteral("Stop"));
+        QCOMPARE(seite().chkKlingeln->accessibleName(), QStringLiteral("Stop"));
+        seite().chkKlingeln->click();
+        QCOMPARE(seite().chkKlingeln->text(), QStringLiteral("klingeln"));
+        QCOMPARE(port().geschrieben(), (QList<QByteArray>{Demo, Demo}));
+
+        port().regelnLoeschen();
+        port().wennGleich(Demo).antworte(CmeFehler);
+        seite().chkKlingeln->click();
+        QCOMPARE(umgebung_->meldungen().texte(), QStringList{Uebertragungsfehler + "AT^KRTC\r"});
+        ruhigPruefen();
+    }
+
+    // Stopping the demo toggles only a demo the phone reports as ringing.
+    void klingeldemoBeenden_data()
+    {
+        QTest::addColumn<QByteArray>("antwort");
+        QTest::addColumn<bool>("umschalten");
+        QTest::newRow("laeuft") << QByteArray("^KRTC: 5,3,1") << true;
+        QTest::newRow("laeuft, 13 Zeichen") << QByteArray("^KRTC: 15,3,1") << true;
+        QTest::newRow("still") << QByteArray("^KRTC: 5,3,0") << false;
+        for (const auto &[name, antwort] : feindlicheAntworten("^KRTC: 5,3,"))
+            QTest::newRow(name) << antwort << false;
+    }
+    void klingeldemoBeenden()
+    {
+        QFETCH(QByteArray, antwort);
+        QFETCH(bool, umschalten);
+        aufbauen(4);
+        antworte(KrtcFrage, antwort);
+        port().wennGleich(Demo).antworte(Ok);
+        einstellungen().setzeKlingelnIntern(true);
+        seite().chkKlingeln->setChecked(true);
+        seite().chkKlingeln->setText("Stop");
+        einstellungen().setzeKlingelnIntern(false);
+
+        einstellungen().KlingeldemoBeenden();
+
+        QCOMPARE(port().geschrieben(), (umschalten ? QList<QByteArray>{KrtcFrage, Demo} : QList<QByteArray>{KrtcFrage}));
+        QVERIFY(!seite().chkKlingeln->isChecked());
+        QCOMPARE(seite().chkKlingeln->text(), QStringLiteral("klingeln"));
+        QVERIFY(umgebung_->meldungen().boxen().isEmpty());
+        ruhigPruefen();
+    }
+
+    // A query that changes the selection runs the option's handler: the
+    // demo stops, the mode goes back to the phone, the second query ends it.
+    void alarmart_data()
+    {
+        QTest::addColumn<QByteArray>("antwort");
+        QTest::addColumn<QString>("gewaehlt");
+        QTest::addColumn<QList<QByteArray>>("befehle");
+        QTest::newRow("normal") << QByteArray("+CALM: 0") << "opt60KlingelNormal"
+                                << QList<QByteArray>{CalmFrage, KrtcFrage, KrtcFrage, "AT+CALM=0\r", CalmFrage,
+                                                     KrtcFrage};
+        QTest::newRow("lautlos") << QByteArray("+CALM: 1") << "opt60KlingelSilent"
+                                 << QList<QByteArray>{CalmFrage, KrtcFrage, "AT+CALM=1\r", CalmFrage};
+        QTest::newRow("Einzelsignal") << QByteArray("+CALM: 2") << "opt60KlingelBeep"
+                                      << QList<QByteArray>{CalmFrage, KrtcFrage, "AT+CALM=2\r", CalmFrage};
+        QTest::newRow("Wert 3") << QByteArray("+CALM: 3") << "" << QList<QByteArray>{CalmFrage};
+        QTest::newRow("keine Zahl") << QByteArray("+CALM: x") << "" << QList<QByteArray>{CalmFrage};
+        QTest::newRow("zu lang") << QByteArray("+CALM: 00") << "" << QList<QByteArray>{CalmFrage};
+        QTest::newRow("zu kurz") << QByteArray("+CALM:0") << "" << QList<QByteArray>{CalmFrage};
+        for (const auto &[name, antwort] : feindlicheAntworten("+CALM: 0"))
+            QTest::newRow(name) << antwort << "" << QList<QByteArray>{CalmFrage};
+    }
+    void alarmart()
+    {
+        QFETCH(QByteArray, antwort);
+        QFETCH(QString, gewaehlt);
+        QFETCH(QList<QByteArray>, befehle);
+        aufbauen(2);
+        antworte(CalmFrage, antwort);
+        antworte(KrtcFrage, "^KRTC: 5,3,0");
+        port().wennBeginntMit("AT+CALM=").antworte(Ok);
+
+        einstellungen().AlarmartAbfragen();
+
+        QCOMPARE(port().geschrieben(), befehle);
+        for (QRadioButton *option : {seite().opt60KlingelNormal, seite().opt60KlingelSilent, seite().opt60KlingelBeep})
+            QCOMPARE(option->isChecked(), option->objectName() == gewaehlt);
+        const bool frei = gewaehlt.isEmpty() || gewaehlt == "opt60KlingelNormal";
+        for (QWidget *regler : std::initializer_list<QWidget *>{seite().vscrlTyp, seite().vscrlVolume, seite().chkKlingeln})
+            QCOMPARE(regler->isEnabled(), frei);
+        QCOMPARE(seite().lblTon->isHidden(), !frei);
+        QCOMPARE(seite().lblVolume->isHidden(), !frei);
+        QVERIFY(umgebung_->meldungen().boxen().isEmpty());
+        ruhigPruefen();
+    }
+
+    // The user picks a mode: the same handler, from a click.
+    void alarmoptionGeklickt()
+    {
+        aufbauen(5);
+        antworte(CalmFrage, "+CALM: 1");
+        antworte(KrtcFrage, "^KRTC: 5,3,0");
+        port().wennBeginntMit("AT+CALM=").antworte(Ok);
+        einstellungen().AlarmartAbfragen();
+        port().regelnLoeschen();
+        const qsizetype vorher = port().geschrieben().size();
+        antworte(CalmFrage, "+CALM: 0");
+        antworte(KrtcFrage, "^KRTC: 5,3,0");
+        port().wennBeginntMit("AT+CALM=").antworte(Ok);
+
+        seite().opt60KlingelNormal->click();
+
+        QCOMPARE(port().geschrieben().mid(vorher),
+                 (QList<QByteArray>{KrtcFrage, "AT+CALM=0\r", CalmFrage, KrtcFrage}));
+        QVERIFY(seite().vscrlTyp->isEnabled());
+        QVERIFY(!seite().lblTon->isHidden());
+        ruhigPruefen();
+    }
+
+    void vibration_data()
+    {
+        QTest::addColumn<QByteArray>("antwort");
+        QTest::addColumn<bool>("vorher");
+        QTest::addColumn<bool>("nachher");
+        QTest::addColumn<QList<QByteArray>>("befehle");
+        QTest::newRow("aus bleibt aus") << QByteArray("+CVIB: 0") << false << false << QList<QByteArray>{CvibFrage};
+        QTest::newRow("an") << QByteArray("+CVIB: 1") << false << true
+                            << QList<QByteArray>{CvibFrage, KrtcFrage, "AT+CVIB=1\r", CvibFrage};
+        QTest::newRow("aus") << QByteArray("+CVIB: 0") << true << false
+                             << QList<QByteArray>{CvibFrage, KrtcFrage, "AT+CVIB=0\r", CvibFrage};
+        QTest::newRow("Wert 2") << QByteArray("+CVIB: 2") << true << true << QList<QByteArray>{CvibFrage};
+        for (const auto &[name, antwort] : feindlicheAntworten("+CVIB: 1"))
+            QTest::newRow(name) << antwort << true << true << QList<QByteArray>{CvibFrage};
+    }
+    void vibration()
+    {
+        QFETCH(QByteArray, antwort);
+        QFETCH(bool, vorher);
+        QFETCH(bool, nachher);
+        QFETCH(QList<QByteArray>, befehle);
+        aufbauen(3);
+        {
+            const QSignalBlocker sperre(seite().chkt60KlingelVibra);
+            seite().chkt60KlingelVibra->setChecked(vorher);
+        }
+        antworte(CvibFrage, antwort);
+        antworte(KrtcFrage, "^KRTC: 5,3,0");
+        port().wennBeginntMit("AT+CVIB=").antworte(Ok);
+
+        einstellungen().VibrationAbfragen();
+
+        QCOMPARE(port().geschrieben(), befehle);
+        QCOMPARE(seite().chkt60KlingelVibra->isChecked(), nachher);
+        QVERIFY(umgebung_->meldungen().boxen().isEmpty());
+        ruhigPruefen();
+    }
+
+    // Ticking the box while the demo rings stops the demo first.
+    void vibrationWaehrendDemo()
+    {
+        aufbauen(4);
+        antworte(KrtcFrage, "^KRTC: 5,3,1");
+        antworte(CvibFrage, "+CVIB: 1");
+        port().wennGleich(Demo).antworte(Ok);
+        port().wennBeginntMit("AT+CVIB=").antworte(Ok);
+        einstellungen().setzeKlingelnIntern(true);
+        seite().chkKlingeln->setChecked(true);
+        einstellungen().setzeKlingelnIntern(false);
+
+        seite().chkt60KlingelVibra->click();
+
+        QCOMPARE(port().geschrieben(), (QList<QByteArray>{KrtcFrage, Demo, "AT+CVIB=1\r", CvibFrage}));
+        QVERIFY(seite().chkt60KlingelVibra->isChecked());
+        QVERIFY(!seite().chkKlingeln->isChecked());
+        ruhigPruefen();
+    }
+
+    // The R10 has no ringer options: nothing is asked.
+    void r10OhneKlingeloptionen()
+    {
+        aufbauen(1);
+        einstellungen().AlarmartAbfragen();
+        einstellungen().VibrationAbfragen();
+        QVERIFY(port().geschrieben().isEmpty());
+    }
+
+    // Clicks on the other ringer controls while a scroll command waits send
+    // nothing and put the control back.
+    void klicksWaehrendReglerBefehl()
+    {
+        aufbauen(4);
+        typUndLautstaerke(5, 3);
+        const QByteArray befehl = "AT^KRTC= 6,3\r";
+        spaetesOk(befehl);
+        antworte(KrtcFrage, "^KRTC: 6,3,0");
+        bool geklickt = false;
+        connect(&port(), &platform::SerialPort::readyRead, this, [&] {
+            if (geklickt)
+                return;
+            geklickt = true;
+            seite().chkKlingeln->click();
+            seite().chkt60KlingelVibra->click();
+            seite().opt60KlingelBeep->click();
+        });
+
+        seite().vscrlTyp->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+
+        QVERIFY(geklickt);
+        QCOMPARE(port().geschrieben(), (QList<QByteArray>{befehl, KrtcFrage}));
+        QVERIFY(!seite().chkKlingeln->isChecked());
+        QVERIFY(!seite().chkt60KlingelVibra->isChecked());
+        QVERIFY(!seite().opt60KlingelBeep->isChecked());
+        ruhigPruefen();
+    }
+};
+
+QTEST_MAIN(tst_klingeleinstellungen)
+#include "tst_klingeleinstellungen.moc"
