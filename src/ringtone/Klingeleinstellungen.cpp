@@ -245,8 +245,9 @@ void Klingeleinstellungen::reglerGeaendert(Regler regler)
         const int lautstaerke = seite_.vscrlVolume->value();
         const QByteArray befehl =
             *naechster == Regler::Typ ? TypBefehl(typ, lautstaerke) : LautstaerkeBefehl(typ, lautstaerke);
-        // The window stays usable; only the channel counts as busy.
-        Telefonvorgang vorgang(nullptr);
+        // The window takes no input meanwhile, so no other operation (a send,
+        // a tab switch) can put a command beside this one on the line.
+        Telefonvorgang vorgang(&fenster_);
         QByteArray antwort;
         erfolg = befehlAusfuehren(vorgang, befehl, antwort);
         naechster = nachzureichen_;

@@ -240,7 +240,8 @@ private slots:
         ruhigPruefen();
     }
 
-    // A moved bar sends its command with the window usable, then the query.
+    // A moved bar sends its command, the window locked so that no other
+    // operation can start beside it, then the query.
     void reglerBefehle_data()
     {
         QTest::addColumn<bool>("typBar");
@@ -265,7 +266,7 @@ private slots:
         (typBar ? seite().vscrlTyp : seite().vscrlVolume)->triggerAction(QAbstractSlider::SliderSingleStepAdd);
 
         QCOMPARE(port().geschrieben(), (QList<QByteArray>{befehl, KrtcFrage}));
-        QVERIFY(bedienbarBeimBefehl.has_value() && *bedienbarBeimBefehl);
+        QVERIFY(bedienbarBeimBefehl.has_value() && !*bedienbarBeimBefehl);
         QCOMPARE(seite().lblTon->text(), QStringLiteral("7"));
         QCOMPARE(seite().lblVolume->text(), typBar ? QStringLiteral("3") : QStringLiteral("4"));
         ruhigPruefen();
