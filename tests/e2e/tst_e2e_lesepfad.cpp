@@ -28,12 +28,10 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QLabel>
 #include <QProgressBar>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 
 #include <sys/resource.h>
@@ -309,14 +307,9 @@ private slots:
         befund(u.telefon().gespeichert("logo.bmp") == logo, "the phone's logo changed");
         befund(ruhig(), "the window is not given back");
 
-        // 2. The device gone: idle, then a later operation.
+        // 2. The device gone: a later operation.
+        // (The CPU while nothing runs is bench/bench_auflegen's figure.)
         u.meldungen().leeren();
-        const Verbrauch leerlauf = messen([] {
-            QEventLoop schleife;
-            QTimer::singleShot(500, &schleife, &QEventLoop::quit);
-            schleife.exec();
-        });
-        befund(leerlauf.ruhig(), "idle after the hang-up: " + leerlauf.text());
         const Verbrauch spaeter = messen([&] { klicken(seite().cmdBmpLesen); });
         befund(spaeter.ruhig(), "a later read while the device is gone: " + spaeter.text());
         befund(!u.meldungen().boxen().isEmpty(), "a later read while the device is gone showed no message");
