@@ -6,6 +6,24 @@ namespace platform {
 
 namespace {
 
+// The kinds of picture the program offers; a file is taken by its content,
+// and any other decoder Qt happens to have (ICNS, TGA, ...) is never asked.
+bool angebotenesFormat(const QByteArray &format)
+{
+    return format == "bmp" || format == "jpeg" || format == "gif";
+}
+
+// Far beyond any photo a user would make a logo of; a header that claims more
+// is refused before any pixel memory is taken or seconds are spent decoding.
+constexpr int GroessteSeite = 20000;
+constexpr qint64 GroesstePixelzahl = 50'000'000;
+
+bool vernuenftigeGroesse(QSize groesse)
+{
+    return groesse.isValid() && groesse.width() <= GroessteSeite && groesse.height() <= GroessteSeite
+        && qint64(groesse.width()) * groesse.height() <= GroesstePixelzahl;
+}
+
 int aufgerundetGeteilt(int wert, int teiler) { return (wert + teiler - 1) / teiler; }
 
 // The largest JPEG decoder reduction (1/8, 1/4, 1/2) that keeps at least
@@ -29,7 +47,11 @@ Bild BildLaden(const QString &pfad, QSize mindestens)
     // A camera's portrait photo is stored on its side with an orientation
     // mark; the picture is shown the way it was taken.
     leser.setAutoTransform(true);
+    if (!angebotenesFormat(leser.format()))
+        return {};
     const QSize gespeichert = leser.size();
+    if (!vernuenftigeGroesse(gespeichert))
+        return {};
     const bool gedreht = leser.transformation().testFlag(QImageIOHandler::TransformationRotate90);
 
     // Only the JPEG decoder scales while it decodes (it averages whole 8×8

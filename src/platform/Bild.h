@@ -22,11 +22,12 @@ struct Bild {
     QSize groesse;
 };
 
-// Loads a picture file; its kind (BMP, JPEG, GIF, ...) is found from the
-// content, whatever the name says (".SLG", ".tmp"). An unreadable file gives
-// a Bild that is not geladen(). With `mindestens` given, a JPEG may be
-// decoded at a reduced size that still has at least that many pixels each
-// way, which makes a large photo several times faster to load.
+// Loads a BMP, JPEG or GIF picture file; its kind is found from the
+// content, whatever the name says (".SLG", ".tmp"). An unreadable file, any
+// other kind, and a picture whose header claims more than 20,000 pixels on a
+// side or 50 megapixels give a Bild that is not geladen(). With `mindestens`
+// given, a JPEG may be decoded at a reduced size that still has at least that
+// many pixels each way, which makes a large photo several times faster to load.
 Bild BildLaden(const QString &pfad, QSize mindestens = QSize());
 
 } // namespace platform

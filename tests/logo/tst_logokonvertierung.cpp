@@ -187,7 +187,7 @@ private slots:
         QTest::addColumn<QByteArray>("format");
         QTest::newRow("BMP named .SLG") << "logo.SLG" << QByteArray("BMP");
         QTest::newRow("JPEG named .tmp") << "bild.tmp" << QByteArray("JPEG");
-        QTest::newRow("PNG named .jpg") << "anders.jpg" << QByteArray("PNG");
+        QTest::newRow("BMP named .jpg") << "anders.jpg" << QByteArray("BMP");
     }
 
     void artNachInhalt()

@@ -241,6 +241,40 @@ private slots:
         QCOMPARE_LT(hoechsterSpeicherMiB() - vorher, 100);
     }
 
+    // Only BMP, JPEG and GIF are taken, and only with a header of a sane
+    // size: a decoder Qt has for other kinds, or a header claiming a picture
+    // of millions of pixels on a side, would take gigabytes or seconds.
+    void nurAngeboteneArtenUndGroessen_data()
+    {
+        QTest::addColumn<QByteArray>("daten");
+        QTest::addColumn<bool>("geladen");
+        // A monochrome BMP of 1 × 33,000,000 pixels in 126 bytes.
+        QByteArray hoch = QByteArray::fromHex("424d7e000000000000003e000000280000000100000040883c0201000100"
+                                              "0000000000000000000000000000000002000000000000000000000000ffffff00");
+        hoch.append(QByteArray(126 - hoch.size(), '\xaa'));
+        QTest::newRow("BMP 1 x 33000000") << hoch << false;
+        QByteArray breit = speichern(muster(QSize(16, 48), QImage::Format_Indexed8).convertToFormat(
+                                         QImage::Format_Indexed8, {qRgb(0, 0, 0), qRgb(255, 255, 255)}),
+                                     "bmp");
+        setzen32(breit, 18, 524392);
+        QTest::newRow("BMP 524392 x 48") << breit << false;
+        QByteArray schmal = speichern(muster(QSize(20000, 1), QImage::Format_RGB32), "bmp");
+        QTest::newRow("BMP 20000 x 1") << schmal << true;
+        QByteArray zuSchmal = speichern(muster(QSize(20001, 1), QImage::Format_RGB32), "bmp");
+        QTest::newRow("BMP 20001 x 1") << zuSchmal << false;
+        QTest::newRow("PNG") << speichern(muster(QSize(30, 20), QImage::Format_RGB32), "png") << false;
+        QTest::newRow("GIF") << GifVerlauf << true;
+        QTest::newRow("JPEG") << speichern(muster(QSize(30, 20), QImage::Format_RGB32), "jpeg") << true;
+    }
+
+    void nurAngeboteneArtenUndGroessen()
+    {
+        QFETCH(QByteArray, daten);
+        QFETCH(bool, geladen);
+        QVERIFY(dateiAnlegen(pfad(), daten));
+        QCOMPARE(platform::BildLaden(pfad()).geladen(), geladen);
+    }
+
     // Every template cut at about 150 places, down to nothing.
     void abgeschnitteneDateien()
     {
