@@ -5,7 +5,7 @@
 
 namespace platform {
 
-// The MIDI player of the ringtone preview (Part 5.3): the commands "Open",
+// The MIDI player of the ringtone preview: the commands "Open",
 // "Play", "Stop", "Prev" and "Close", and the completion notice. Tests put a
 // recording stand-in behind this seam; the program plays through FluidSynth.
 class MidiAbspieler : public QObject {

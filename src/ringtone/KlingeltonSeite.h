@@ -70,7 +70,7 @@ public:
     // The player's "Close" at every tab change and every change of the
     // selected path; a playing ringtone stops.
     void AbspielerSchliessen();
-    // A MID or SRT file was selected: it is opened in the player (Part 5.3).
+    // A MID or SRT file was selected: it is opened in the player.
     void MidiVorschau(const QString &pfad);
     // Double click or Enter on the file list: the selection plays.
     void MidiAbspielen();

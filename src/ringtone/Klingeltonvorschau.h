@@ -14,7 +14,7 @@ class Hauptfenster;
 class MidiAbspieler;
 } // namespace platform
 
-// The ringtone preview (Part 5.3): the selected MID or SRT file is opened in
+// The ringtone preview: the selected MID or SRT file is opened in
 // the MIDI player, played on a double click or Enter, rewound when it has
 // played to its end, stopped and rewound before a send and closed at every
 // change of the selection or tab. The transport control in the frame

@@ -1,4 +1,4 @@
-// The ringtone preview (Part 5.3) on its player seam: FluidSynth renders a
+// The ringtone preview on its player seam: FluidSynth renders a
 // MIDI file made here to audio that is not silent, the completion notice
 // rewinds, an SRT file plays through its copy config/srttomid.mid, and a
 // file that is no MIDI, a failed copy and a missing sound output take the
