@@ -138,8 +138,14 @@ private slots:
         QTest::mouseClick(e.chkEditorGitter, Qt::LeftButton);
         QVERIFY(!e.picEdit->gitter());
 
-        // Undo with no step recorded gives the grey ground.
+        // The preview shows the logo pixel for pixel.
         e.dokument().PunktSetzen(0, 0, 0xFFFFFF, 2);
+        const QImage vorschau = e.picEditKlein->abbild();
+        QCOMPARE(vorschau.size(), e.dokument().picEditKlein().groesse());
+        QCOMPARE(QColor(vorschau.pixel(1, 1)), QColor(Qt::white));
+        QCOMPARE(QColor(vorschau.pixel(2, 1)), alsFarbe(Hintergrundgrau));
+
+        // Undo with no step recorded gives the grey ground.
         QTest::mouseClick(e.Command2, Qt::LeftButton);
         QCOMPARE(QColor(e.dokument().picEditKlein().bild().pixel(0, 0)), alsFarbe(Hintergrundgrau));
     }
