@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
@@ -22,9 +23,10 @@ namespace {
 const QColor Leinwandgrau(0xC0, 0xC0, 0xC0);
 
 // A picture box with the classic sunken 2-pixel border and a grey ground.
-QLabel *bildfeld(QWidget *eltern, const QString &name, const QString &sichtbarerName)
+Leinwand *bildfeld(const platform::Raster &logo, int faktor, QWidget *eltern, const QString &name,
+                   const QString &sichtbarerName)
 {
-    auto *feld = new QLabel(eltern);
+    auto *feld = new Leinwand(logo, faktor, eltern);
     benennen(feld, name, sichtbarerName);
     feld->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     feld->setLineWidth(2);
@@ -92,6 +94,7 @@ QLabel *halter(QWidget *eltern, const QString &name)
 EditorSeite::EditorSeite(QWidget *fenster, platform::Hauptfenster &hauptfenster)
     : QObject(fenster)
     , hauptfenster_(hauptfenster)
+    , dokument_(new Editordokument(this))
 {
     frameBmpEditor = new QGroupBox(fenster);
     benennen(frameBmpEditor, QStringLiteral("frameBmpEditor"), QStringLiteral("Bildeditor"));
@@ -107,6 +110,7 @@ EditorSeite::EditorSeite(QWidget *fenster, platform::Hauptfenster &hauptfenster)
     halterBauen();
     // The brush square floats above everything on the page.
     picDD->raise();
+    verbinden();
 }
 
 void EditorSeite::EditorBetreten() {}
@@ -121,7 +125,7 @@ void EditorSeite::wegenSchriftgroesseSperren()
 
 void EditorSeite::leinwandBauen()
 {
-    picEdit = bildfeld(frameBmpEditor, QStringLiteral("picEdit"), QStringLiteral("Zeichenfläche"));
+    picEdit = bildfeld(dokument_->picEditKlein(), Leinwand::Block, frameBmpEditor, QStringLiteral("picEdit"), QStringLiteral("Zeichenfläche"));
     platzieren(picEdit, 120, 120, 7635, 1635);
 
     // A sibling over the canvas rather than its child, so it stays red while
@@ -158,7 +162,7 @@ void EditorSeite::vorschauBauen()
                                  QStringLiteral("Bildforschau"));
     platzieren(frameEditorVorschau, 120, 3750, 1875, 1890);
 
-    picEditKlein = bildfeld(frameEditorVorschau, QStringLiteral("picEditKlein"), QStringLiteral("Vorschau"));
+    picEditKlein = bildfeld(dokument_->picEditKlein(), 1, frameEditorVorschau, QStringLiteral("picEditKlein"), QStringLiteral("Vorschau"));
     platzieren(picEditKlein, 120, 270, 1575, 701);
 
     lblEditorX = beschriftung(frameEditorVorschau, QStringLiteral("lblEditorX"), QStringLiteral("-"));
@@ -293,6 +297,69 @@ void EditorSeite::halterBauen()
     weiss.fill(Qt::white);
     imgEditorHGweiss->setPixmap(weiss);
     imgEditorHGweiss->resize(3, 3);
+}
+
+void EditorSeite::verbinden()
+{
+    // The layout gives the logo the model's size; until then it fills the preview.
+    dokument_->picEditKlein().GroesseSetzen(picEditKlein->contentsRect().size());
+
+    for (const auto farbe : {platform::Farbe::Schwarz, platform::Farbe::Weiss, platform::Farbe::Rot,
+                             platform::Farbe::Gruen, platform::Farbe::Blau}) {
+        // Toggled rather than clicked: the layout's start colour selects its button.
+        connect(farbknopf(farbe), &QToolButton::toggled, this, [this, farbe](bool gewaehlt) {
+            if (gewaehlt)
+                dokument_->MalfarbeSetzen(malwertVon(farbe));
+        });
+    }
+    dokument_->MalfarbeSetzen(malwertVon(platform::Farbe::Schwarz));
+    connect(dokument_, &Editordokument::malfarbeGeaendert, this, [this](Farbwert farbe) {
+        QPalette quadrat = picDD->palette();
+        quadrat.setColor(QPalette::Window, alsFarbe(farbe));
+        picDD->setPalette(quadrat);
+    });
+
+    connect(vscrlMalBreite, &QScrollBar::valueChanged, dokument_, &Editordokument::BreiteSetzen);
+    connect(dokument_, &Editordokument::breiteGeaendert, this, [this](int breite) {
+        lblMalBreite->setText(QString::number(breite));
+        // The square covers the block the pen paints; fill and text have no width.
+        if (!optEditFlood->isChecked() && !optEditText->isChecked())
+            picDD->resize(Leinwand::Block * breite, Leinwand::Block * breite);
+    });
+
+    picEdit->GitterSetzen(chkEditorGitter->isChecked());
+    connect(chkEditorGitter, &QCheckBox::toggled, picEdit, &Leinwand::GitterSetzen);
+
+    connect(Command2, &QToolButton::clicked, dokument_, [this] { dokument_->HistorieSchritt(false); });
+
+    picEdit->setMouseTracking(true);
+    connect(picEdit, &Leinwand::bewegt, this, [this](Qt::MouseButtons, QPoint punkt) { zeigerVerfolgen(punkt); });
+    frameBmpEditor->setMouseTracking(true);
+    frameBmpEditor->installEventFilter(this);
+}
+
+void EditorSeite::zeigerVerfolgen(QPoint eingerastet)
+{
+    // The square's corner lies one canvas pixel inside the pointer's block.
+    picDD->move(picEdit->pos() + picEdit->contentsRect().topLeft() + eingerastet + QPoint(1, 1));
+    picDD->show();
+    const QPoint logo = Leinwand::logopunkt(eingerastet);
+    lblEditorX->setText(QString::number(logo.x() + 1));
+    lblEditorY->setText(QString::number(logo.y() + 1));
+}
+
+bool EditorSeite::eventFilter(QObject *objekt, QEvent *ereignis)
+{
+    if (objekt == frameBmpEditor && ereignis->type() == QEvent::MouseMove) {
+        // Only the page itself: leaving the canvas onto another control keeps the square.
+        const auto *zeiger = static_cast<QMouseEvent *>(ereignis);
+        if (!frameBmpEditor->childAt(zeiger->position().toPoint())) {
+            picDD->hide();
+            lblEditorX->setText(QStringLiteral("-"));
+            lblEditorY->setText(QStringLiteral("-"));
+        }
+    }
+    return QObject::eventFilter(objekt, ereignis);
 }
 
 QToolButton *EditorSeite::farbknopf(platform::Farbe farbe) const

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "Editordokument.h"
+#include "Leinwand.h"
+
 #include "platform/Modelle.h"
 
 #include <QObject>
@@ -29,12 +32,12 @@ public:
     EditorSeite(QWidget *fenster, platform::Hauptfenster &hauptfenster);
 
     QGroupBox *frameBmpEditor;
-    QLabel *picEdit;
+    Leinwand *picEdit;
     QLabel *lblEditorWarnung;
     QLabel *picDD;
 
     QGroupBox *frameEditorVorschau;
-    QLabel *picEditKlein;
+    Leinwand *picEditKlein;
     QLabel *lblEditorX;
     QLabel *Label5;
     QLabel *lblEditorY;
@@ -79,6 +82,9 @@ public:
     // the undo steps, the grid, and "Bilder anpassen" ticked.
     void EditorBetreten();
 
+    // The drawing: logo, colour, brush width and undo steps.
+    Editordokument &dokument() { return *dokument_; }
+
     // The colour button of a colour.
     QToolButton *farbknopf(platform::Farbe farbe) const;
 
@@ -93,6 +99,10 @@ private:
     void formenBauen();
     void befehleBauen();
     void halterBauen();
+    void verbinden();
+    void zeigerVerfolgen(QPoint eingerastet);
+    bool eventFilter(QObject *objekt, QEvent *ereignis) override;
 
     platform::Hauptfenster &hauptfenster_;
+    Editordokument *dokument_;
 };

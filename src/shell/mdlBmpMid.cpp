@@ -77,6 +77,7 @@ void LayoutSetzen(frmBmpMid &fenster)
     fenster.telefonBilder()[std::size_t(modell->index - 1)]->show();
     editor.picEdit->resize(modell->picEdit.pixel());
     editor.picEditKlein->resize(modell->picEditKlein.pixel());
+    editor.dokument().picEditKlein().GroesseSetzen(modell->logo);
     fenster.dateiauswahl().imgLaden->resize(modell->imgLaden.pixel());
     fenster.displaybild().pic2->resize(modell->pic2.pixel());
     fenster.displaybild().picLoad->resize(modell->picLoad.pixel());

@@ -1,0 +1,155 @@
+// The editor page: the drawing per model, pointer tracking with the
+// coordinate labels and the brush square, colour, width, grid and undo.
+#include "Fensterumgebung.h"
+#include "TestHauptfenster.h"
+
+#include "editor/EditorSeite.h"
+#include "platform/Modelle.h"
+#include "shell/frmBmpMid.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QScrollBar>
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+
+namespace {
+
+QColor quadratfarbe(const EditorSeite &e) { return e.picDD->palette().color(QPalette::Window); }
+
+// A point on the page itself, on none of its controls.
+std::optional<QPoint> freieStelle(QWidget *seite)
+{
+    for (int y = 20; y < seite->height(); y += 7)
+        for (int x = 5; x < seite->width(); x += 7)
+            if (!seite->childAt(x, y))
+                return QPoint(x, y);
+    return std::nullopt;
+}
+
+} // namespace
+
+class tst_editorseite : public QObject {
+    Q_OBJECT
+
+    // The page on a stand-in main window, shown.
+    struct Seite {
+        TestHauptfenster fenster;
+        EditorSeite editor{&fenster, fenster};
+        Seite()
+        {
+            fenster.resize(700, 500);
+            fenster.show();
+        }
+    };
+
+private slots:
+    void modelle_data()
+    {
+        QTest::addColumn<qint32>("modell");
+        QTest::addColumn<uint>("malfarbe");
+        QTest::newRow("R10 beginnt blau") << 1 << 0xFF0000u;
+        QTest::newRow("P60a") << 2 << 0u;
+        QTest::newRow("N60a") << 3 << 0u;
+        QTest::newRow("T60a") << 4 << 0u;
+        QTest::newRow("VX70") << 5 << 0u;
+    }
+    // With the main window's layout the logo takes the model's size, the
+    // canvas five times that, and the colour the model's start colour.
+    void modelle()
+    {
+        QFETCH(qint32, modell);
+        QFETCH(uint, malfarbe);
+        Fensterumgebung umgebung(Testumgebung::Kanal::Keiner, modell);
+        QVERIFY(umgebung.bereit());
+        frmBmpMid &f = frmBmpMid::instanz();
+        f.show();
+        EditorSeite &e = f.editor();
+        const QSize logo = platform::AktuellesModell()->logo;
+        QCOMPARE(e.dokument().picEditKlein().groesse(), logo);
+        QCOMPARE(e.picEdit->contentsRect().size(), logo * 5);
+        QCOMPARE(e.dokument().Malfarbe(), Farbwert(malfarbe));
+        QCOMPARE(quadratfarbe(e), alsFarbe(malfarbe));
+        alleFensterEntladen();
+    }
+
+    void zeiger()
+    {
+        Testumgebung umgebung(Testumgebung::Kanal::Keiner, 2);
+        Seite s;
+        EditorSeite &e = s.editor;
+        QVERIFY(QTest::qWaitForWindowExposed(&s.fenster));
+        QCOMPARE(e.lblEditorX->text(), QStringLiteral("-"));
+        const QPoint flaeche = e.picEdit->contentsRect().topLeft();
+
+        QTest::mouseMove(e.picEdit, flaeche + QPoint(4, 4));
+        QTRY_COMPARE(e.lblEditorX->text(), QStringLiteral("1"));
+        QCOMPARE(e.lblEditorY->text(), QStringLiteral("1"));
+        QVERIFY(e.picDD->isVisible());
+        QCOMPARE(e.picDD->pos(), e.picEdit->pos() + flaeche + QPoint(1, 1));
+
+        QTest::mouseMove(e.picEdit, flaeche + QPoint(5, 12));
+        QTRY_COMPARE(e.lblEditorX->text(), QStringLiteral("2"));
+        QCOMPARE(e.lblEditorY->text(), QStringLiteral("3"));
+        QCOMPARE(e.picDD->pos(), e.picEdit->pos() + flaeche + QPoint(6, 11));
+
+        // A drag that leaves the canvas to the left keeps counting, below 1.
+        QTest::mousePress(e.picEdit, Qt::LeftButton, {}, flaeche + QPoint(12, 7));
+        QTest::mouseMove(e.picEdit, flaeche + QPoint(-11, 7));
+        QTRY_COMPARE(e.lblEditorX->text(), QStringLiteral("-2"));
+        QCOMPARE(e.lblEditorY->text(), QStringLiteral("2"));
+        QTest::mouseRelease(e.picEdit, Qt::LeftButton, {}, flaeche + QPoint(-11, 7));
+
+        // On the page beside the canvas: no coordinates, no square.
+        const auto frei = freieStelle(e.frameBmpEditor);
+        QVERIFY(frei);
+        QTest::mouseMove(e.frameBmpEditor, *frei);
+        QTRY_COMPARE(e.lblEditorX->text(), QStringLiteral("-"));
+        QCOMPARE(e.lblEditorY->text(), QStringLiteral("-"));
+        QVERIFY(!e.picDD->isVisible());
+    }
+
+    void farbeBreiteGitterUndRueckgaengig()
+    {
+        Testumgebung umgebung(Testumgebung::Kanal::Keiner, 2);
+        Seite s;
+        EditorSeite &e = s.editor;
+        QCOMPARE(e.dokument().Malfarbe(), Farbwert(0));
+
+        QTest::mouseClick(e.optFarbeWeiß, Qt::LeftButton);
+        QCOMPARE(e.dokument().Malfarbe(), Farbwert(0xFFFFFF));
+        QCOMPARE(quadratfarbe(e), QColor(Qt::white));
+
+        QCOMPARE(e.lblMalBreite->text(), QStringLiteral("1"));
+        e.vscrlMalBreite->setValue(3);
+        QCOMPARE(e.dokument().Breite(), 3);
+        QCOMPARE(e.lblMalBreite->text(), QStringLiteral("3"));
+        QCOMPARE(e.picDD->size(), QSize(15, 15));
+        // With the flood fill only the label follows the width.
+        e.optEditFlood->setChecked(true);
+        e.vscrlMalBreite->setValue(4);
+        QCOMPARE(e.lblMalBreite->text(), QStringLiteral("4"));
+        QCOMPARE(e.picDD->size(), QSize(15, 15));
+
+        QVERIFY(e.picEdit->gitter());
+        QTest::mouseClick(e.chkEditorGitter, Qt::LeftButton);
+        QVERIFY(!e.picEdit->gitter());
+
+        // The preview shows the logo pixel for pixel.
+        e.dokument().PunktSetzen(0, 0, 0xFFFFFF, 2);
+        const QImage vorschau = e.picEditKlein->abbild();
+        QCOMPARE(vorschau.size(), e.dokument().picEditKlein().groesse());
+        QCOMPARE(QColor(vorschau.pixel(1, 1)), QColor(Qt::white));
+        QCOMPARE(QColor(vorschau.pixel(2, 1)), alsFarbe(Hintergrundgrau));
+
+        // Undo with no step recorded gives the grey ground.
+        QTest::mouseClick(e.Command2, Qt::LeftButton);
+        QCOMPARE(QColor(e.dokument().picEditKlein().bild().pixel(0, 0)), alsFarbe(Hintergrundgrau));
+    }
+};
+
+QTEST_MAIN(tst_editorseite)
+#include "tst_editorseite.moc"
