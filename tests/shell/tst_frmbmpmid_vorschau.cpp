@@ -1,7 +1,7 @@
-// The ringtone preview as the main window wires it (Parts 2.4, 5.1, 5.3,
-// 7.1): a selected ringtone opens in the player, a double click and Enter
-// play it, a tab change closes it, a send stops and rewinds it first, and a
-// file that is no MIDI is reported without ending the program.
+// The ringtone preview as the main window wires it: a selected ringtone
+// opens in the player, a double click and Enter play it, a tab change closes
+// it, a send stops and rewinds it first, and a file that is no MIDI is
+// reported without ending the program.
 #include "Fensterumgebung.h"
 #include "MidiAufzeichner.h"
 #include "MidiTestdatei.h"
