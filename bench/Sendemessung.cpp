@@ -16,13 +16,6 @@ namespace {
 // One character at 19200 baud, 8N1.
 constexpr double Zeichenzeit = 10.0 / 19200.0;
 
-double cpuSekunden()
-{
-    rusage r{};
-    getrusage(RUSAGE_SELF, &r);
-    const auto sekunden = [](const timeval &t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
-    return sekunden(r.ru_utime) + sekunden(r.ru_stime);
-}
 
 // One command and the phone's answer to it, as the wire log shows them.
 struct Wechsel {
@@ -104,13 +97,13 @@ int sendenMessen(SimuliertesTelefon &telefon, const Sendemessung &m)
             std::fprintf(stderr, "the simulated phone does not answer\n");
             return 1;
         }
-        const double cpuVorher = cpuSekunden();
+        const double cpuVorher = ProzessCpuSekunden();
         QElapsedTimer uhr;
         uhr.start();
         const bool gesendet = m.senden();
         Lauf lauf;
         lauf.wand = double(uhr.nsecsElapsed()) / 1e9;
-        lauf.cpu = cpuSekunden() - cpuVorher;
+        lauf.cpu = ProzessCpuSekunden() - cpuVorher;
         lauf.minimum = telefon.minimum();
         if (!gesendet || telefon.gespeichert(m.speicherDatei) != m.objekt) {
             std::fprintf(stderr, "run %d: the object did not arrive intact\n", i);
@@ -129,4 +122,12 @@ int sendenMessen(SimuliertesTelefon &telefon, const Sendemessung &m)
     std::printf("median CPU %.2f %% of one core (goal < %.0f %%: %s)\n", c, m.zielCpuProzent,
                 c < m.zielCpuProzent ? "met" : "MISSED");
     return 0;
+}
+
+double ProzessCpuSekunden()
+{
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    const auto sekunden = [](const timeval &t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+    return sekunden(r.ru_utime) + sekunden(r.ru_stime);
 }

@@ -7,6 +7,9 @@
 
 class SimuliertesTelefon;
 
+// CPU seconds (user and system, all threads) this process has used so far.
+double ProzessCpuSekunden();
+
 // One object sent to the simulated phone at the line's real speed, a few
 // times: the wall time against the line's own minimum for the same bytes,
 // and the CPU this process uses meanwhile. The simulator's wire log splits

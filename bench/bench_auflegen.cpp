@@ -4,6 +4,7 @@
 // retrying a failed write shows close to one core here.
 
 #include "E2eUmgebung.h"
+#include "Sendemessung.h"
 
 #include "link/ObjektLesen.h"
 #include "link/mdlKommunikation.h"
@@ -16,19 +17,10 @@
 
 #include <cstdio>
 
-#include <sys/resource.h>
 
 namespace {
 
 constexpr double LeerlaufSekunden = 3.0;
-
-double cpuSekunden()
-{
-    rusage r{};
-    getrusage(RUSAGE_SELF, &r);
-    const auto sekunden = [](const timeval &t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
-    return sekunden(r.ru_utime) + sekunden(r.ru_stime);
-}
 
 struct Messung {
     double wand = 0;
@@ -40,9 +32,9 @@ template<typename F> Messung messen(F &&arbeit)
 {
     QElapsedTimer uhr;
     uhr.start();
-    const double vorher = cpuSekunden();
+    const double vorher = ProzessCpuSekunden();
     arbeit();
-    return {double(uhr.nsecsElapsed()) / 1e9, cpuSekunden() - vorher};
+    return {double(uhr.nsecsElapsed()) / 1e9, ProzessCpuSekunden() - vorher};
 }
 
 // A block read of the logo as the logo tab makes it.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "MidiTestdatei.h"
+
 #include <QByteArray>
 
 // A standard MIDI file of exactly `groesse` bytes (at least 30): one track
@@ -7,11 +9,12 @@
 // byte is 0x00 as in every such file.
 inline QByteArray klingeltonDatei(int groesse)
 {
-    const QByteArray kopf = QByteArray::fromHex("4D54686400000006000000010060");
+    // The file header: 14 bytes.
+    constexpr int kopf = 14;
     const QByteArray ende = QByteArray::fromHex("00FF2F00");
     // Track: delta 0, text meta event with its length, then the end.
     for (int laengeBytes = 1; laengeBytes <= 2; ++laengeBytes) {
-        const int text = groesse - int(kopf.size()) - 8 - 3 - laengeBytes - int(ende.size());
+        const int text = groesse - kopf - 8 - 3 - laengeBytes - int(ende.size());
         if (text < 0 || (laengeBytes == 1 ? text >= 128 : text < 128 || text >= 16384))
             continue;
         QByteArray spur = QByteArray::fromHex("00FF01");
@@ -21,10 +24,7 @@ inline QByteArray klingeltonDatei(int groesse)
         for (int i = 0; i < text; ++i)
             spur += char('a' + i % 26);
         spur += ende;
-        QByteArray mtrk("MTrk");
-        for (int s = 24; s >= 0; s -= 8)
-            mtrk += char((spur.size() >> s) & 0xff);
-        return kopf + mtrk + spur;
+        return MidiDateiMitSpur(spur);
     }
     return {};
 }

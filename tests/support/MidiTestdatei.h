@@ -2,6 +2,20 @@
 
 #include <QByteArray>
 
+// A Standard MIDI File of format 0 around one track's events: 96 ticks per
+// quarter note, the track chunk with its length.
+inline QByteArray MidiDateiMitSpur(const QByteArray &spur)
+{
+    QByteArray datei = QByteArray::fromHex("4D546864000000060000000100") + char(96);
+    datei += "MTrk";
+    const quint32 n = quint32(spur.size());
+    datei += char(n >> 24);
+    datei += char(n >> 16);
+    datei += char(n >> 8);
+    datei += char(n);
+    return datei + spur;
+}
+
 // A small Standard MIDI File made by the tests themselves: format 0, 96
 // ticks per quarter note at 120 beats per minute (one quarter = 500 ms),
 // a piano program change and `noten` quarter notes one after another, the
@@ -35,12 +49,5 @@ inline QByteArray MidiTestdatei(int noten = 4, int tickProNote = 96, int stimmen
         }
     }
     spur += QByteArray::fromHex("00FF2F00");
-    QByteArray datei = QByteArray::fromHex("4D546864000000060000000100") + char(96);
-    datei += "MTrk";
-    const quint32 n = quint32(spur.size());
-    datei += char(n >> 24);
-    datei += char(n >> 16);
-    datei += char(n >> 8);
-    datei += char(n);
-    return datei + spur;
+    return MidiDateiMitSpur(spur);
 }
