@@ -30,24 +30,55 @@ bool alsOrdnerAnlegen(const QString &pfad)
     return QDir().mkpath(pfad);
 }
 
+// The installation's data folder as seen from the executable; where it lies
+// relative to bin/ is fixed when the program is built.
+QString installierterDatenOrdner()
+{
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + QLatin1Char('/')
+                           + QStringLiteral(ZEVIZIZAZ_DATEN_RELATIV));
+}
+
+// Named without the application's name, so that every program of the
+// installation (window and terminal) finds the same settings.
+QString benutzerKonfigOrdner()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/zevizizaz");
+}
+
+bool eigenerOrdnerGesetzt() { return !zustand().gesetzt.isEmpty(); }
+
 } // namespace
+
+bool Installiert() { return QFileInfo(installierterDatenOrdner()).isDir(); }
+
+QString DatenOrdner()
+{
+    return Installiert() ? installierterDatenOrdner() : QCoreApplication::applicationDirPath();
+}
 
 QString ProgrammOrdner()
 {
-    if (!zustand().gesetzt.isEmpty())
+    if (eigenerOrdnerGesetzt())
         return zustand().gesetzt;
     if (!zustand().ausweich.isEmpty())
         return zustand().ausweich;
+    if (Installiert())
+        return QDir::homePath();
     return QCoreApplication::applicationDirPath();
 }
 
-QString KonfigOrdner() { return ProgrammOrdner() + QStringLiteral("/config"); }
+QString KonfigOrdner()
+{
+    if (!eigenerOrdnerGesetzt() && Installiert())
+        return benutzerKonfigOrdner();
+    return ProgrammOrdner() + QStringLiteral("/config");
+}
 
 bool KonfigOrdnerAnlegen()
 {
     if (alsOrdnerAnlegen(KonfigOrdner()))
         return true;
-    if (!zustand().gesetzt.isEmpty() || !zustand().ausweich.isEmpty())
+    if (eigenerOrdnerGesetzt() || !zustand().ausweich.isEmpty() || Installiert())
         return false;
     const QString benutzerOrdner = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
     if (benutzerOrdner.isEmpty() || !alsOrdnerAnlegen(benutzerOrdner + QStringLiteral("/config")))

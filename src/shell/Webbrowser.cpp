@@ -4,7 +4,6 @@
 #include "platform/ProgrammOrdner.h"
 #include "settings/mdlMain.h"
 
-#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QDirIterator>
@@ -50,12 +49,12 @@ bool ordnerAuspacken(const QString &quelle, const QString &ziel)
     return true;
 }
 
-// The help page as a file: installed beside the program, or else unpacked
-// from the program into the work folder, with the pictures it links as
-// ../bilder/.
+// The help page as a file: shipped with the program (beside it, or in the
+// installation's data folder), or else unpacked from the program into the
+// work folder, with the pictures it links as ../bilder/.
 QString hilfeDatei()
 {
-    const QString daneben = QCoreApplication::applicationDirPath() + QLatin1Char('/') + HilfeSeite;
+    const QString daneben = platform::DatenOrdner() + QLatin1Char('/') + HilfeSeite;
     if (QFileInfo(daneben).isFile())
         return daneben;
     if (!QFileInfo(QStringLiteral(":/") + HilfeSeite).isFile() || !platform::KonfigOrdnerAnlegen())

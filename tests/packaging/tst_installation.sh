@@ -1,0 +1,144 @@
+#!/usr/bin/env bash
+# The installation and the Debian package, checked from the outside:
+#  - `cmake --install` lays out the programs, help pages, icon, desktop entry,
+#    AppStream metadata and the help page with its pictures;
+#  - the desktop entry and the metadata pass their validators;
+#  - cpack builds a .deb whose contents are the same files under /usr and whose
+#    Depends were computed from the binaries (the Qt 6 libraries);
+#  - an installed program (from the prefix and from the unpacked .deb) keeps
+#    its settings in the user's ~/.config/zevizizaz, reads them from there, and
+#    writes nothing beside its executable.
+# Usage: tst_installation.sh BUILD_DIR APP_ID VERSION PHONESIM WITH_CLI(0|1)
+set -euo pipefail
+
+build=$1
+id=$2
+version=$3
+phonesim=$4
+mit_cli=$5
+
+tmp=$(mktemp -d)
+telefon_pid=""
+programm_pid=""
+aufraeumen() {
+    [ -n "$programm_pid" ] && kill -KILL "$programm_pid" 2>/dev/null
+    [ -n "$telefon_pid" ] && kill -TERM "$telefon_pid" 2>/dev/null
+    wait 2>/dev/null
+    rm -rf "$tmp"
+}
+trap aufraeumen EXIT
+
+fehler=0
+falsch() {
+    echo "FAIL: $*" >&2
+    fehler=1
+}
+
+# Polls COMMAND until it succeeds, for at most SECONDS.
+warten_bis() {
+    local sekunden=$1
+    shift
+    local ende=$((SECONDS + sekunden))
+    until "$@"; do
+        [ $SECONDS -ge $ende ] && return 1
+        sleep 0.1
+    done
+}
+
+erwartet=(
+    bin/zevizizaz
+    share/man/man1/zevizizaz.1
+    "share/applications/$id.desktop"
+    "share/metainfo/$id.metainfo.xml"
+    "share/icons/hicolor/scalable/apps/$id.svg"
+    "share/icons/hicolor/256x256/apps/$id.png"
+    share/zevizizaz/hilfe/zevizizaz.html
+)
+if [ "$mit_cli" = 1 ]; then
+    erwartet+=(bin/zevizizaz-cli share/man/man1/zevizizaz-cli.1)
+fi
+
+echo "== cmake --install"
+prefix=$tmp/prefix
+cmake --install "$build" --prefix "$prefix" >"$tmp/install.log"
+for datei in "${erwartet[@]}"; do
+    [ -f "$prefix/$datei" ] || falsch "not installed: $datei"
+done
+[ -x "$prefix/bin/zevizizaz" ] || falsch "bin/zevizizaz is not executable"
+# Every picture the help page shows lies where its link points.
+hilfe=$prefix/share/zevizizaz/hilfe
+while read -r bild; do
+    [ -f "$hilfe/$bild" ] || falsch "the help page shows $bild, which is not installed"
+done < <(grep -o '\.\./bilder/[A-Za-z0-9_]*\.png' "$hilfe/zevizizaz.html" | sort -u)
+[ "$(grep -c '<binary>' "$prefix/share/metainfo/$id.metainfo.xml")" -eq $((1 + mit_cli)) ] \
+    || falsch "the metadata does not name every installed program"
+
+echo "== validators"
+desktop-file-validate "$prefix/share/applications/$id.desktop" || falsch "desktop-file-validate"
+appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" || falsch "appstreamcli validate"
+man --warnings -l "$prefix/share/man/man1/zevizizaz.1" >/dev/null 2>"$tmp/man.log"
+[ ! -s "$tmp/man.log" ] || { cat "$tmp/man.log" >&2; falsch "man page warnings"; }
+
+echo "== cpack"
+cpack --config "$build/CPackConfig.cmake" -G DEB -B "$tmp/cpack" >"$tmp/cpack.log" 2>&1 \
+    || { cat "$tmp/cpack.log" >&2; falsch "cpack"; }
+deb=$(ls "$tmp"/cpack/*.deb 2>/dev/null | head -n 1)
+if [ -z "$deb" ]; then
+    falsch "no .deb was built"
+else
+    dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./||' >"$tmp/inhalt"
+    for datei in "${erwartet[@]}"; do
+        grep -qx "usr/$datei" "$tmp/inhalt" || falsch "not in the package: usr/$datei"
+    done
+    [ "$(dpkg-deb -f "$deb" Package)" = zevizizaz ] || falsch "package name"
+    depends=$(dpkg-deb -f "$deb" Depends)
+    echo "Depends: $depends"
+    for bibliothek in libqt6core6 libqt6gui6 libqt6widgets6 libqt6serialport6 libfluidsynth3; do
+        [[ "$depends" == *"$bibliothek"* ]] || falsch "Depends does not name $bibliothek"
+    done
+    dpkg -x "$deb" "$tmp/wurzel"
+fi
+
+# Starts the installed program with HOME in a temporary folder, its settings
+# there naming a simulated phone on COM 1, and waits for the phone search to
+# reach that phone: proof that the program read its settings from
+# ~/.config/zevizizaz. It must leave nothing beside its executable.
+startet_mit_einstellungen_unter_home() {
+    local bin=$1 name=$2
+    local home=$tmp/home-$name
+    local log=$tmp/telefon-$name.log
+    echo "== installed program: $bin/zevizizaz"
+
+    coproc TELEFON { exec "$phonesim" --model VX70 --no-pacing --log "$log" --quit-on-eof; }
+    telefon_pid=$TELEFON_PID
+    local geraet=""
+    read -r -t 10 geraet <&"${TELEFON[0]}" || true
+    [ -n "$geraet" ] || { falsch "$name: the simulated phone did not start"; return; }
+
+    mkdir -p "$home/.config/zevizizaz"
+    mkdir -m 700 "$tmp/laufzeit-$name"
+    printf '[frmEinstellungen]\nVersion=%s\nComport=1\n[Schnittstellen]\nCOM1=%s\n' \
+        "$version" "$geraet" >"$home/.config/zevizizaz/zevizizaz.ini"
+
+    env -u XDG_CONFIG_HOME -u XDG_DATA_HOME HOME="$home" XDG_RUNTIME_DIR="$tmp/laufzeit-$name" \
+        QT_QPA_PLATFORM=offscreen "$bin/zevizizaz" >"$tmp/programm-$name.log" 2>&1 &
+    programm_pid=$!
+    warten_bis 30 grep -q 'AT+CGMM' "$log" 2>/dev/null \
+        || falsch "$name: the program did not search on the port of its settings under HOME"
+    kill -KILL "$programm_pid" 2>/dev/null || true
+    wait "$programm_pid" 2>/dev/null || true
+    programm_pid=""
+    kill -TERM "$telefon_pid" 2>/dev/null || true
+    wait "$telefon_pid" 2>/dev/null || true
+    telefon_pid=""
+
+    [ ! -e "$bin/config" ] || falsch "$name: the program made config/ beside its executable"
+    local anderswo
+    anderswo=$(find "$home" -path "$home/.config/zevizizaz" -prune -o -iname '*zevizizaz*' -print)
+    [ -z "$anderswo" ] || falsch "$name: the program keeps files outside ~/.config/zevizizaz: $anderswo"
+}
+
+startet_mit_einstellungen_unter_home "$prefix/bin" prefix
+[ -d "$tmp/wurzel/usr/bin" ] && startet_mit_einstellungen_unter_home "$tmp/wurzel/usr/bin" deb
+
+exit "$fehler"
