@@ -76,8 +76,10 @@ done < <(grep -o '\.\./bilder/[A-Za-z0-9_]*\.png' "$hilfe/zevizizaz.html" | sort
 echo "== validators"
 desktop-file-validate "$prefix/share/applications/$id.desktop" || falsch "desktop-file-validate"
 appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" || falsch "appstreamcli validate"
-man --warnings -l "$prefix/share/man/man1/zevizizaz.1" >/dev/null 2>"$tmp/man.log"
-[ ! -s "$tmp/man.log" ] || { cat "$tmp/man.log" >&2; falsch "man page warnings"; }
+for seite in "$prefix"/share/man/man1/*.1; do
+    LC_ALL=C.UTF-8 man --warnings -l "$seite" >/dev/null 2>"$tmp/man.log"
+    [ ! -s "$tmp/man.log" ] || { cat "$tmp/man.log" >&2; falsch "warnings in $(basename "$seite")"; }
+done
 
 echo "== cpack"
 cpack --config "$build/CPackConfig.cmake" -G DEB -B "$tmp/cpack" >"$tmp/cpack.log" 2>&1 \
