@@ -167,7 +167,7 @@ private slots:
         QImage klein(98, 27, QImage::Format_RGB32);
         klein.fill(qRgb(200, 30, 90));
         QVERIFY(bildSpeichern("klein.bmp", klein, "BMP"));
-        QVERIFY(bildSpeichern("bunt.gif", foto({120, 60}), "GIF"));
+        QVERIFY(bildSpeichern("klein.jpg", foto({120, 60}), "JPG"));
         QVERIFY(dateiAnlegen(datei("kein-bild.jpg"), "Das ist Text, kein Bild.\n"));
         QVERIFY(dateiAnlegen(datei("ton.mid"), klingeltonDatei(600)));
         QVERIFY(dateiAnlegen(datei("zu-gross.mid"), klingeltonDatei(1471)));
@@ -318,7 +318,7 @@ private slots:
         QTest::addColumn<QString>("bild");
         QTest::newRow("VX70 Foto") << "VX70" << 5 << "foto.jpg";
         QTest::newRow("R10 genau so groß") << "R10" << 1 << "klein.bmp";
-        QTest::newRow("T60a GIF") << "T60a" << 4 << "bunt.gif";
+        QTest::newRow("T60a kleines Foto") << "T60a" << 4 << "klein.jpg";
         QTest::newRow("P60a Foto") << "P60a" << 2 << "foto.jpg";
     }
 
@@ -400,13 +400,13 @@ private slots:
         QVERIFY(!QFile::exists(datei("nichts.bmp")));
     }
 
-    void gestoerteAntwortLaesstDateiHeil()
+    void gescheitertesLesenLaesstDateiHeil()
     {
         QVERIFY(dateiAnlegen(datei("im-telefon.bmp"), fensterLogo(datei("foto.jpg"), 5)));
         auto telefon = telefonStarten(OhneTakt + QStringList{"--logo", datei("im-telefon.bmp")});
         const QString ziel = datei("alt.bmp");
         QVERIFY(dateiAnlegen(ziel, "die alte Datei"));
-        QVERIFY(telefon->stoerung(QStringLiteral("noise 400 \\r\\nRING\\r\\n")));
+        QVERIFY(telefon->stoerung(QStringLiteral("cme AT^KBNR")));
         const QJsonObject zeile = einePort({"logo", "read", ziel}, *telefon, 4);
         zeilePruefen(zeile, telefon->geraet(), "logo read", 4);
         QCOMPARE(dateiInhalt(ziel), QByteArray("die alte Datei"));
