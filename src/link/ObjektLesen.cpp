@@ -1,5 +1,7 @@
 #include "ObjektLesen.h"
 
+#include "mdlKommunikation.h"
+
 #include "platform/Datei.h"
 
 #include <QDir>
@@ -108,6 +110,15 @@ SchreibErgebnis dateiSchreiben(const std::optional<QByteArray> &daten, const QSt
 QByteArray ObjektLeseBefehl(const QByteArray &typ, int slot)
 {
     return "AT^KBNR=\"" + typ + "\"," + QByteArray::number(slot) + '\r';
+}
+
+Objektanforderung ObjektAnfordern(const QByteArray &typ, int slot, float timeoutSekunden)
+{
+    Objektanforderung ergebnis;
+    ergebnis.befehl = ObjektLeseBefehl(typ, slot);
+    BefehlSenden(ergebnis.befehl);
+    ergebnis.beantwortet = AntwortHolen(ergebnis.antwort, ergebnis.befehl, timeoutSekunden, Antwortzeit::BisRuhe);
+    return ergebnis;
 }
 
 std::optional<QByteArray> HexZuText(const QByteArray &hex)

@@ -12,6 +12,19 @@ namespace mdlKommunikation {
 // The block-read command, CR included, e.g. AT^KBNR="MID",2.
 QByteArray ObjektLeseBefehl(const QByteArray &typ, int slot);
 
+// The phone's answer to a block-read command.
+struct Objektanforderung {
+    // The command as sent, CR included, for the transfer-error message.
+    QByteArray befehl;
+    bool beantwortet = false;
+    // The reply text; empty when the phone holds no such object.
+    QByteArray antwort;
+};
+
+// Sends the block-read command and waits for the whole reply, the time-out
+// counted from the last byte while the reply keeps arriving.
+Objektanforderung ObjektAnfordern(const QByteArray &typ, int slot, float timeoutSekunden);
+
 // One byte per pair of hex digits (either case), then one byte 0x00. Nothing
 // for an odd count of digits or a character that is not a hex digit.
 std::optional<QByteArray> HexZuText(const QByteArray &hex);

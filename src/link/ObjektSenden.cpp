@@ -82,4 +82,6 @@ QByteArray ObjektLoeschBefehl(const QByteArray &typ, int slot)
     return "AT^KBNW=\"" + typ + "\"," + QByteArray::number(slot) + ",0\r";
 }
 
+bool ObjektLoeschen(const QByteArray &typ, int slot) { return befehl(ObjektLoeschBefehl(typ, slot)); }
+
 } // namespace mdlKommunikation

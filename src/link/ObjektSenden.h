@@ -51,7 +51,11 @@ Sendeergebnis ObjektSenden(const QByteArray &hex, const QByteArray &typ, int slo
                            const Fortschritt &fortschritt = {});
 
 // The block-write command that deletes the object, CR included, e.g.
-// AT^KBNW="BMP",0,0. Callers send it and await the reply themselves.
+// AT^KBNW="BMP",0,0.
 QByteArray ObjektLoeschBefehl(const QByteArray &typ, int slot);
+
+// Sends the delete command and waits a second for the reply; true when the
+// phone took it.
+bool ObjektLoeschen(const QByteArray &typ, int slot);
 
 } // namespace mdlKommunikation

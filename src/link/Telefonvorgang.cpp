@@ -8,8 +8,8 @@
 namespace {
 
 // Operations running now; more than one when one runs inside another (the
-// ringer queries inside the tab switch).
-int g_laufend = 0;
+// ringer queries inside the tab switch). Per thread, like the channel.
+thread_local int g_laufend = 0;
 
 // The status bar's range while a read waits (the animation wraps before it).
 constexpr int LeseFortschrittMaximum = 150;
@@ -66,9 +66,11 @@ void Telefonvorgang::abschliessen()
         fenster_->setzeBedienbar(true);
 }
 
+bool Telefonvorgang::kanalOffen() { return mdlKommunikation::PortBereit(); }
+
 bool Telefonvorgang::kanalBereit()
 {
-    if (mdlKommunikation::PortBereit())
+    if (kanalOffen())
         return true;
     vorgang::PortFehlerZeigen();
     return false;

@@ -38,6 +38,8 @@ public:
     // (a hang-up) is opened again here. False, after the port-failure
     // message, when that fails; the operation then ends.
     bool kanalBereit();
+    // The same without the message, for a caller that tells the user itself.
+    bool kanalOffen();
 
     // Where a transfer reports its blocks: the status bar.
     mdlKommunikation::Fortschritt fortschritt() const;

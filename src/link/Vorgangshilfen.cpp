@@ -1,6 +1,7 @@
 #include "Vorgangshilfen.h"
 
 #include "ObjektLesen.h"
+#include "Telefonsuche.h"
 #include "Uebertragungsfehler.h"
 #include "mdlKommunikation.h"
 
@@ -69,7 +70,7 @@ void AntwortFehlerhaftZeigen()
 
 void PortFehlerZeigen()
 {
-    Fehler(QStringLiteral("COM %1 konnte nicht geöffnet werden").arg(mdlKommunikation::PortNummer()));
+    Fehler(telefonsuche::PortFehlerText(QStringLiteral("COM %1").arg(mdlKommunikation::PortNummer())));
 }
 
 void SchreibfehlerZeigen(const QString &pfad)

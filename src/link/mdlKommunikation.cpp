@@ -11,8 +11,10 @@ namespace mdlKommunikation {
 
 namespace {
 
-platform::SerialPort *g_port = nullptr;
-int g_portNummer = 0;
+// Per thread: the command-line program talks to several phones at once, one
+// thread and one port each; the window program has only its own thread.
+thread_local platform::SerialPort *g_port = nullptr;
+thread_local int g_portNummer = 0;
 
 constexpr int MaxVersuche = 3;
 const QByteArray CmeFehler = QByteArrayLiteral("+CME ERROR:");

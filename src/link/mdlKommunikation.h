@@ -7,15 +7,15 @@ namespace platform {
 class SerialPort;
 }
 
-// The AT command channel: the one serial port of the program and the
-// operations every phone conversation is made of.
+// The AT command channel: the serial port of one phone and the operations
+// every phone conversation is made of. Each thread has a channel of its own.
 namespace mdlKommunikation {
 
 // Ends a block of data, and a pending data entry in the reset.
 inline constexpr char StrgZ = '\x1a';
 
-// The program's port. The channel does not own it. Null means no port: every
-// operation then behaves as on a closed port.
+// The port of the calling thread's channel. The channel does not own it. Null
+// means no port: every operation then behaves as on a closed port.
 void setzePort(platform::SerialPort *port);
 platform::SerialPort *port();
 

@@ -2,6 +2,7 @@
 
 #include "Bildanzeige.h"
 #include "DisplaybildSeite.h"
+#include "Logoobjekt.h"
 #include "mdlKonverter.h"
 
 #include "link/ObjektLesen.h"
@@ -30,18 +31,9 @@ const QString TitelLoeschen = QStringLiteral("zevizizaz - Bild löschen");
 const QString TitelSichern = QStringLiteral("zevizizaz - Bild sichern");
 const QString Geladen = QStringLiteral("geladen");
 
-constexpr float LeseTimeout = 3.5f;
-constexpr float LoeschTimeout = 1.0f;
-
-const QByteArray TypBild = QByteArrayLiteral("BMP");
 const QByteArray TypKlingelton = QByteArrayLiteral("MID");
 
 const QString Uebertragen = QStringLiteral("Daten werden übertragen...");
-
-const QString Ratschlag = QStringLiteral(
-    "Sollte dieser Fehler mehrfach auftreten, obwohl die Verbindung zum Telefon besteht und die übertragene Datei "
-    "für das Telefon geeignet ist, schalten Sie das Telefon bitte einmal aus und wieder ein und starten das "
-    "Programm neu.");
 
 using Anzeige = Telefonvorgang::Anzeige;
 using vorgang::Fehler;
@@ -63,7 +55,7 @@ bool uebertragen(Telefonvorgang &ablauf, const QByteArray &daten, const QByteArr
         Fehler(ergebnis.text);
     ablauf.abschliessen();
     if (!ergebnis)
-        Hinweis(Ratschlag);
+        Hinweis(logoobjekt::Ratschlag);
     return static_cast<bool>(ergebnis);
 }
 
@@ -106,18 +98,17 @@ void Logobefehle::BildLesen()
     Telefonvorgang ablauf(&fenster_, Anzeige::Lesen, QStringLiteral("Bild wird eingelesen..."));
     if (!ablauf.kanalBereit())
         return;
-    const QByteArray befehl = mdlKommunikation::ObjektLeseBefehl(TypBild, 0);
-    mdlKommunikation::BefehlSenden(befehl);
-
-    QByteArray antwort;
-    if (!mdlKommunikation::AntwortHolen(antwort, befehl, LeseTimeout, mdlKommunikation::Antwortzeit::BisRuhe)) {
-        vorgang::UebertragungsfehlerZeigen(befehl);
+    const mdlKommunikation::Objektanforderung gelesen =
+        mdlKommunikation::ObjektAnfordern(logoobjekt::Typ, logoobjekt::Slot, logoobjekt::LeseTimeout);
+    if (!gelesen.beantwortet) {
+        vorgang::UebertragungsfehlerZeigen(gelesen.befehl);
         return;
     }
+    const QByteArray &antwort = gelesen.antwort;
     if (antwort.isEmpty()) {
         ablauf.abschliessen();
         logoGelesen_.clear();
-        Hinweis(QStringLiteral("Es ist kein Bild im Telefon gespeichert"), TitelLaden);
+        Hinweis(logoobjekt::KeinBildText, TitelLaden);
         leeresDisplayZeigen();
         return;
     }
@@ -143,13 +134,10 @@ void Logobefehle::BildLoeschen()
     Telefonvorgang ablauf(&fenster_);
     if (!ablauf.kanalBereit())
         return;
-    const QByteArray befehl = mdlKommunikation::ObjektLoeschBefehl(TypBild, 0);
-    mdlKommunikation::BefehlSenden(befehl);
-    QByteArray antwort;
-    if (mdlKommunikation::AntwortHolen(antwort, befehl, LoeschTimeout))
+    if (mdlKommunikation::ObjektLoeschen(logoobjekt::Typ, logoobjekt::Slot))
         leeresDisplayZeigen();
     else
-        vorgang::UebertragungsfehlerZeigen(befehl);
+        vorgang::UebertragungsfehlerZeigen(mdlKommunikation::ObjektLoeschBefehl(logoobjekt::Typ, logoobjekt::Slot));
 }
 
 void Logobefehle::BildSpeichern()
@@ -212,10 +200,10 @@ void Logobefehle::logoSenden()
     }
     if (inhalt.laenger) {
         ablauf.abschliessen();
-        Hinweis(QStringLiteral("Das gewählte Bild ist zu groß"));
+        Hinweis(logoobjekt::ZuGrossText);
         return;
     }
-    if (!uebertragen(ablauf, inhalt.daten, TypBild, 0))
+    if (!uebertragen(ablauf, inhalt.daten, logoobjekt::Typ, logoobjekt::Slot))
         return;
     // The picture as the user picked it, not conv.bmp.
     if (!Bildanzeige::DateiZeigen(seite_.picLoad, fenster_.auswahlPfad()))

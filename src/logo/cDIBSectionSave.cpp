@@ -83,12 +83,6 @@ QString fehlerQuelle()
     return programm + QStringLiteral(".cDIBSection256");
 }
 
-// Writes the whole block; false when the device refused it or took less.
-bool ganzSchreiben(QFile &datei, const char *daten, qint64 laenge)
-{
-    return datei.write(daten, laenge) == laenge;
-}
-
 } // namespace
 
 int cDIBSectionSave::NaechsteFarbe(QRgb farbe)
@@ -114,15 +108,10 @@ QRgb cDIBSectionSave::PaletteFarbe(int index)
     return dateiFarben().at(size_t(index));
 }
 
-cDIBSectionSave::Fehler cDIBSectionSave::Save(const QString &sFileName, cDIBSection &cDIB,
-                                             const cPalette *, int eOutputColourDepth,
-                                             int eColourReductionMethod) const
+QByteArray cDIBSectionSave::Daten16(cDIBSection &cDIB, int eColourReductionMethod)
 {
-    if (eOutputColourDepth == FarbtiefeAbgelehnt)
-        return {FehlerFarbtiefe, fehlerQuelle(), QStringLiteral("Farbtiefe wird nicht unterstützt")};
-    if (eOutputColourDepth != Farbtiefe16 || !cDIB.DIBSectionBitsPtr())
+    if (!cDIB.DIBSectionBitsPtr())
         return {};
-
     // One column wider than the surface; that column keeps index 0 (black).
     const int breite = cDIB.Width() + 1;
     const int hoehe = cDIB.Height();
@@ -147,17 +136,25 @@ cDIBSectionSave::Fehler cDIBSectionSave::Save(const QString &sFileName, cDIBSect
             }
         }
     }
+    return dateiKopf(bildGroesse) + infoKopfUndPalette(breite, hoehe, bildGroesse)
+        + QByteArray(reinterpret_cast<const char *>(indizes.data()), qsizetype(indizes.size()));
+}
+
+cDIBSectionSave::Fehler cDIBSectionSave::Save(const QString &sFileName, cDIBSection &cDIB,
+                                             const cPalette *, int eOutputColourDepth,
+                                             int eColourReductionMethod) const
+{
+    if (eOutputColourDepth == FarbtiefeAbgelehnt)
+        return {FehlerFarbtiefe, fehlerQuelle(), QStringLiteral("Farbtiefe wird nicht unterstützt")};
+    if (eOutputColourDepth != Farbtiefe16 || !cDIB.DIBSectionBitsPtr())
+        return {};
+    const QByteArray daten = Daten16(cDIB, eColourReductionMethod);
 
     QFile datei(sFileName);
     if (!datei.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
         return {FehlerDateiAnlegen, fehlerQuelle(), datei.errorString()};
-    const QByteArray kopf = dateiKopf(bildGroesse);
-    const QByteArray info = infoKopfUndPalette(breite, hoehe, bildGroesse);
-    const bool geschrieben = ganzSchreiben(datei, kopf.constData(), kopf.size())
-        && ganzSchreiben(datei, info.constData(), info.size())
-        && ganzSchreiben(datei, reinterpret_cast<const char *>(indizes.data()), qint64(indizes.size()));
     Fehler fehler;
-    if (!geschrieben)
+    if (datei.write(daten) != daten.size())
         fehler = {FehlerSchreiben, fehlerQuelle(), datei.errorString()};
     datei.close();
     return fehler;

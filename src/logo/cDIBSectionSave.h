@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QRgb>
 #include <QString>
 
@@ -33,6 +34,10 @@ public:
     // with an error. cPal is not used: the 16-colour table is always taken.
     [[nodiscard]] Fehler Save(const QString &sFileName, cDIBSection &cDIB, const cPalette *cPal,
                               int eOutputColourDepth, int eColourReductionMethod) const;
+
+    // The bytes Save writes with depth 1, for a caller that keeps them in
+    // memory; the surface is reduced as with Save. Empty without a surface.
+    static QByteArray Daten16(cDIBSection &cDIB, int eColourReductionMethod);
 
     // The file's palette index (0 to 15) of the table colour nearest to the
     // given one: least squared distance over red, green and blue, the lower

@@ -2,6 +2,7 @@
 
 #include "cDIBSection.h"
 #include "cDIBSectionSave.h"
+#include "Fehlerstreuung.h"
 
 #include "platform/Modelle.h"
 #include "platform/ProgrammOrdner.h"
@@ -54,25 +55,51 @@ platform::Raster &Leinwand()
 QString VorschauDatei() { return platform::KonfigOrdner() + QStringLiteral("/convpre.tmp"); }
 QString LogoDatei() { return platform::KonfigOrdner() + QStringLiteral("/conv.bmp"); }
 
-platform::Bild LogoAnpassen(const QString &pfad)
+platform::Bild LogoBildLaden(const QString &pfad, qint32 telefontyp)
 {
-    platform::Raster &leinwand = Leinwand();
-    const QSize rechteck = Zeichenrechteck(Telefontyp);
-    leinwand.GroesseSetzen(LeinwandGroesse(Telefontyp));
+    return platform::BildLaden(pfad, decodierGroesse(Zeichenrechteck(telefontyp)));
+}
+
+void LogoZeichnen(platform::Raster &leinwand, const platform::Bild &bild, qint32 telefontyp)
+{
+    const QSize rechteck = Zeichenrechteck(telefontyp);
+    leinwand.GroesseSetzen(LeinwandGroesse(telefontyp));
     leinwand.HintergrundSetzen(Knopfflaeche);
     leinwand.BildSetzen(platzhalter());
-
-    const platform::Bild bild = platform::BildLaden(pfad, decodierGroesse(rechteck));
     if (bild.geladen())
         leinwand.BildMalen(bild, QRect(QPoint(0, 0), rechteck), QPoint(-1, -1));
     else
         leinwand.BildMalen(platform::Bild(platzhalter()), QRect(QPoint(0, 0), rechteck));
+}
+
+platform::Bild LogoAnpassen(const QString &pfad)
+{
+    platform::Raster &leinwand = Leinwand();
+    const platform::Bild bild = LogoBildLaden(pfad, Telefontyp);
+    LogoZeichnen(leinwand, bild, Telefontyp);
 
     // A canvas that could not be saved must not leave the previous picture
     // behind to be sent in its place.
     if (!leinwand.Speichern(VorschauDatei()))
         QFile::remove(VorschauDatei());
     return bild;
+}
+
+std::optional<QByteArray> LogoErzeugen(const QString &pfad, qint32 telefontyp, Farbreduktion reduktion)
+{
+    const platform::Bild bild = LogoBildLaden(pfad, telefontyp);
+    if (!bild.geladen())
+        return std::nullopt;
+    // A canvas of its own: several phones may be served at once.
+    platform::Raster leinwand;
+    LogoZeichnen(leinwand, bild, telefontyp);
+    cDIBSection oberflaeche;
+    oberflaeche.CreateFromPicture(reduktion == Farbreduktion::Fehlerstreuung ? FehlerStreuen(leinwand.bild())
+                                                                            : leinwand.bild());
+    const QByteArray daten = cDIBSectionSave::Daten16(oberflaeche, cDIBSectionSave::ReduktionZurueck);
+    if (daten.isEmpty())
+        return std::nullopt;
+    return daten;
 }
 
 bool LogoUmwandeln(QString *fehlertext)

@@ -2,9 +2,12 @@
 
 #include "platform/Bild.h"
 
+#include <QByteArray>
 #include <QColor>
 #include <QSize>
 #include <QString>
+
+#include <optional>
 
 namespace platform {
 class Raster;
@@ -38,6 +41,29 @@ QString LogoDatei();
 // a large JPEG; not geladen() when unreadable) so that a preview need not
 // decode the file again.
 platform::Bild LogoAnpassen(const QString &pfad);
+
+// Loads the picture file as LogoAnpassen does for the model `telefontyp`.
+platform::Bild LogoBildLaden(const QString &pfad, qint32 telefontyp);
+
+// Draws the picture into `leinwand` as LogoAnpassen does: the canvas of the
+// model's size in the background colour, the white corner, the picture
+// stretched from the source origin (-1, -1), or the white rectangle for a
+// picture that is not geladen().
+void LogoZeichnen(platform::Raster &leinwand, const platform::Bild &bild, qint32 telefontyp);
+
+// How the canvas's colours become the logo file's 16.
+enum class Farbreduktion {
+    // Each pixel the nearest colour: what the window program sends.
+    Naechste,
+    // Floyd-Steinberg error diffusion first, for photos.
+    Fehlerstreuung,
+};
+
+// The logo file for model `telefontyp` in memory, without work files: with
+// Farbreduktion::Naechste byte for byte what LogoAnpassen and LogoUmwandeln
+// write as conv.bmp. Nothing when the file cannot be read as a picture.
+std::optional<QByteArray> LogoErzeugen(const QString &pfad, qint32 telefontyp,
+                                       Farbreduktion reduktion = Farbreduktion::Naechste);
 
 // Reads convpre.tmp and writes it as the 16-colour conv.bmp. False when
 // convpre.tmp cannot be read or conv.bmp cannot be written, with a German

@@ -1,10 +1,10 @@
 #include "Klingeleinstellungen.h"
 
 #include "KlingeltonSeite.h"
+#include "Klingelstand.h"
 
 #include "link/Telefonvorgang.h"
 #include "link/Vorgangshilfen.h"
-#include "link/mdlKommunikation.h"
 #include "platform/Hauptfenster.h"
 #include "platform/Modelle.h"
 
@@ -18,25 +18,20 @@
 
 namespace {
 
-constexpr float Timeout = 1.0f;
 const char *const Tag = "tag";
 const QString Intern = QStringLiteral("intern");
 const QString AbfrageText = QStringLiteral("Abfrage läuft...");
 const QString Klingeln = QStringLiteral("klingeln");
 const QString Stopp = QStringLiteral("Stop");
 
-const QByteArray KlingeltonFrage = QByteArrayLiteral("AT^KRTC?\r");
-const QByteArray Klingeldemo = QByteArrayLiteral("AT^KRTC\r");
-const QByteArray AlarmartFrage = QByteArrayLiteral("AT+CALM?\r");
-const QByteArray VibrationFrage = QByteArrayLiteral("AT+CVIB?\r");
+using namespace klingelstand;
 
 // One command and its reply; a failure is reported with the command as sent.
 bool befehlAusfuehren(Telefonvorgang &vorgang, const QByteArray &befehl, QByteArray &antwort)
 {
     if (!vorgang.kanalBereit())
         return false;
-    mdlKommunikation::BefehlSenden(befehl);
-    if (mdlKommunikation::AntwortHolen(antwort, befehl, Timeout))
+    if (Ausfuehren(befehl, antwort))
         return true;
     vorgang::UebertragungsfehlerZeigen(befehl);
     return false;
@@ -62,51 +57,6 @@ private:
     platform::Hauptfenster &fenster_;
     Telefonvorgang vorgang_;
 };
-
-std::optional<int> ziffer(char c)
-{
-    if (c < '0' || c > '9')
-        return std::nullopt;
-    return c - '0';
-}
-
-// The reply to "AT^KRTC?": a 7-character prefix, then type (1 or 2 digits),
-// volume and demo state, separated by commas. A reply of another shape gives
-// nothing; a value that is no number gives nothing for that value.
-struct Klingelstand {
-    std::optional<int> typ;
-    std::optional<int> lautstaerke;
-    bool demoLaeuft = false;
-};
-
-std::optional<Klingelstand> klingelstandLesen(const QByteArray &antwort)
-{
-    const qsizetype l = antwort.size();
-    // Positions count from 0 here: the volume stands between two commas
-    // right before the demo state.
-    if ((l != 12 && l != 13) || antwort.at(l - 2) != ',' || antwort.at(l - 4) != ',')
-        return std::nullopt;
-    Klingelstand stand;
-    if (l == 12) {
-        stand.typ = ziffer(antwort.at(7));
-    } else {
-        const auto zehner = ziffer(antwort.at(7));
-        const auto einer = ziffer(antwort.at(8));
-        if (zehner && einer)
-            stand.typ = *zehner * 10 + *einer;
-    }
-    stand.lautstaerke = ziffer(antwort.at(l - 3));
-    stand.demoLaeuft = antwort.at(l - 1) == '1';
-    return stand;
-}
-
-// The reply to "AT+CALM?" and "AT+CVIB?": the value is the 8th and last character.
-std::optional<int> wertLesen(const QByteArray &antwort)
-{
-    if (antwort.size() != 8)
-        return std::nullopt;
-    return ziffer(antwort.at(7));
-}
 
 // The caption is also what a screen reader says.
 void beschriften(QToolButton *knopf, const QString &text)
@@ -157,18 +107,6 @@ void Klingeleinstellungen::setzeKlingelnIntern(bool intern)
     seite_.chkKlingeln->setProperty(Tag, intern ? Intern : QString());
 }
 
-QByteArray Klingeleinstellungen::TypBefehl(int typ, int lautstaerke)
-{
-    // The type keeps the place of a sign: a blank before a number that is not negative.
-    const QByteArray typText = (typ >= 0 ? QByteArrayLiteral(" ") : QByteArray()) + QByteArray::number(typ);
-    return "AT^KRTC=" + typText + ',' + QByteArray::number(lautstaerke) + '\r';
-}
-
-QByteArray Klingeleinstellungen::LautstaerkeBefehl(int typ, int lautstaerke)
-{
-    return "AT^KRTC=" + QByteArray::number(typ) + ',' + QByteArray::number(lautstaerke) + '\r';
-}
-
 void Klingeleinstellungen::KlingeltonAbfragen()
 {
     setzeReglerIntern(true);
@@ -176,7 +114,7 @@ void Klingeleinstellungen::KlingeltonAbfragen()
         Abfrage abfrage(fenster_);
         QByteArray antwort;
         if (abfrage.ausfuehren(KlingeltonFrage, antwort)) {
-            if (const auto stand = klingelstandLesen(antwort)) {
+            if (const auto stand = KlingelstandLesen(antwort)) {
                 if (stand->typ)
                     typZeigen(*stand->typ);
                 if (stand->lautstaerke)
@@ -194,14 +132,7 @@ void Klingeleinstellungen::KlingeltonAbfragen()
 
 void Klingeleinstellungen::typZeigen(int typ)
 {
-    QString text = QString::number(typ + 1);
-    const platform::Modell *modell = platform::AktuellesModell();
-    if (modell && modell->individuellAbTyp > 0) {
-        const int slot = typ - modell->individuellAbTyp;
-        if (slot >= 0 && slot < int(modell->individuelleTypen.size()) && modell->individuelleTypen[slot])
-            text = QString::fromUtf8(modell->individuelleTypen[slot]);
-    }
-    seite_.lblTon->setText(text);
+    seite_.lblTon->setText(TypText(platform::AktuellesModell(), typ));
     gemeldet_.typ = typ;
     if (imBereich(seite_.vscrlTyp, typ))
         seite_.vscrlTyp->setValue(typ);
@@ -212,9 +143,7 @@ void Klingeleinstellungen::lautstaerkeZeigen(int lautstaerke)
     gemeldet_.lautstaerke = lautstaerke;
     if (imBereich(seite_.vscrlVolume, lautstaerke))
         seite_.vscrlVolume->setValue(lautstaerke);
-    const platform::Modell *modell = platform::AktuellesModell();
-    seite_.lblVolume->setText(modell && lautstaerke == modell->lautstaerkeAnsteigend ? QStringLiteral("ansteigend")
-                                                                                      : QString::number(lautstaerke));
+    seite_.lblVolume->setText(LautstaerkeText(platform::AktuellesModell(), lautstaerke));
 }
 
 void Klingeleinstellungen::reglerGeaendert(Regler regler)
@@ -283,7 +212,7 @@ void Klingeleinstellungen::KlingeldemoBeenden()
     if (abfrage.ausfuehren(KlingeltonFrage, antwort)) {
         // Only a reply of the known shape says the demo rings: a stray
         // "AT^KRTC" would start it instead.
-        const auto stand = klingelstandLesen(antwort);
+        const auto stand = KlingelstandLesen(antwort);
         if (stand && stand->demoLaeuft)
             abfrage.ausfuehren(Klingeldemo, antwort);
     }
@@ -301,7 +230,7 @@ void Klingeleinstellungen::AlarmartAbfragen()
     QByteArray antwort;
     if (!abfrage.ausfuehren(AlarmartFrage, antwort))
         return;
-    const std::optional<int> modus = wertLesen(antwort);
+    const std::optional<int> modus = WertLesen(antwort);
     if (!modus || *modus > 2)
         return;
     alarmart_ = *modus;
@@ -344,7 +273,7 @@ void Klingeleinstellungen::alarmoptionGewaehlt(int modus)
 
 void Klingeleinstellungen::AlarmartSetzen(int modus)
 {
-    if (setzen("AT+CALM=" + QByteArray::number(modus) + '\r'))
+    if (setzen(AlarmartBefehl(modus)))
         AlarmartAbfragen();
 }
 
@@ -364,7 +293,7 @@ void Klingeleinstellungen::VibrationAbfragen()
     QByteArray antwort;
     if (!abfrage.ausfuehren(VibrationFrage, antwort))
         return;
-    const std::optional<int> wert = wertLesen(antwort);
+    const std::optional<int> wert = WertLesen(antwort);
     if (wert && *wert <= 1)
         seite_.chkt60KlingelVibra->setChecked(*wert == 1);
 }
@@ -382,6 +311,6 @@ void Klingeleinstellungen::vibrationGeklickt(bool an)
 
 void Klingeleinstellungen::VibrationSetzen(int wert)
 {
-    if (setzen("AT+CVIB=" + QByteArray::number(wert) + '\r'))
+    if (setzen(VibrationBefehl(wert)))
         VibrationAbfragen();
 }

@@ -41,10 +41,6 @@ public:
     bool klingelnIntern() const;
     void setzeKlingelnIntern(bool intern);
 
-    // The ringer commands the scroll bars send.
-    static QByteArray TypBefehl(int typ, int lautstaerke);
-    static QByteArray LautstaerkeBefehl(int typ, int lautstaerke);
-
 private:
     enum class Regler { Typ, Lautstaerke };
 

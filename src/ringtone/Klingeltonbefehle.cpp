@@ -2,6 +2,7 @@
 
 #include "Klingeleinstellungen.h"
 #include "KlingeltonSeite.h"
+#include "Klingeltonobjekt.h"
 
 #include "link/ObjektLesen.h"
 #include "link/Telefonvorgang.h"
@@ -22,13 +23,8 @@ using namespace platform::Meldung;
 
 namespace {
 
-const QByteArray TypKlingelton = QByteArrayLiteral("MID");
-
 const QString TitelSichern = QStringLiteral("zevizizaz - Midifile sichern");
 const QString TitelLoeschen = QStringLiteral("zevizizaz - Klingelton löschen");
-
-constexpr float LeseTimeout = 2.0f;
-constexpr float LoeschTimeout = 1.0f;
 
 using Anzeige = Telefonvorgang::Anzeige;
 using vorgang::Fehler;
@@ -96,10 +92,7 @@ std::optional<Logobefehle::Klingeltonsendung> Klingeltonbefehle::klingeltonLesen
     }
     // A cut MIDI file would be stored as a damaged ringtone.
     if (inhalt.laenger) {
-        Hinweis(QStringLiteral("Der gewählte Klingelton ist zu groß (%1 Bytes). Das Telefon nimmt höchstens %2 "
-                               "Bytes auf.")
-                    .arg(QFileInfo(pfad).size())
-                    .arg(vorgang::KlingeltonGrenze));
+        Hinweis(klingeltonobjekt::ZuGrossText(QFileInfo(pfad).size()));
         return std::nullopt;
     }
     return Logobefehle::Klingeltonsendung{inhalt.daten, slot()};
@@ -124,23 +117,20 @@ void Klingeltonbefehle::MidLesen()
     if (!ablauf.kanalBereit())
         return;
     const int speicher = slot();
-    const QByteArray befehl = mdlKommunikation::ObjektLeseBefehl(TypKlingelton, speicher);
-    mdlKommunikation::BefehlSenden(befehl);
-    QByteArray antwort;
-    const bool beantwortet =
-        mdlKommunikation::AntwortHolen(antwort, befehl, LeseTimeout, mdlKommunikation::Antwortzeit::BisRuhe);
+    const mdlKommunikation::Objektanforderung gelesen =
+        mdlKommunikation::ObjektAnfordern(klingeltonobjekt::Typ, speicher, klingeltonobjekt::LeseTimeout);
     ablauf.abschliessen();
-    if (!beantwortet) {
-        vorgang::UebertragungsfehlerZeigen(befehl);
+    if (!gelesen.beantwortet) {
+        vorgang::UebertragungsfehlerZeigen(gelesen.befehl);
         return;
     }
-    if (antwort.isEmpty()) {
-        Hinweis(QStringLiteral("Es ist kein Midifile im Telefon gespeichert"), TitelSichern);
+    if (gelesen.antwort.isEmpty()) {
+        Hinweis(klingeltonobjekt::KeinMidifileText, TitelSichern);
         return;
     }
-    switch (mdlKommunikation::MidiDateiSchreiben(antwort, ziel, speicher)) {
+    switch (mdlKommunikation::MidiDateiSchreiben(gelesen.antwort, ziel, speicher)) {
     case mdlKommunikation::SchreibErgebnis::Geschrieben:
-        Hinweis(QStringLiteral("Midi gesichert"), TitelSichern);
+        Hinweis(klingeltonobjekt::GesichertText, TitelSichern);
         break;
     case mdlKommunikation::SchreibErgebnis::AntwortFehlerhaft:
         vorgang::AntwortFehlerhaftZeigen();
@@ -160,13 +150,11 @@ void Klingeltonbefehle::MidLoeschen()
     Telefonvorgang ablauf(&fenster_);
     if (!ablauf.kanalBereit())
         return;
-    const QByteArray befehl = mdlKommunikation::ObjektLoeschBefehl(TypKlingelton, slot());
-    mdlKommunikation::BefehlSenden(befehl);
-    QByteArray antwort;
-    const bool geloescht = mdlKommunikation::AntwortHolen(antwort, befehl, LoeschTimeout);
+    const int speicher = slot();
+    const bool geloescht = mdlKommunikation::ObjektLoeschen(klingeltonobjekt::Typ, speicher);
     ablauf.abschliessen();
     if (geloescht)
-        Hinweis(QStringLiteral("Individueller klingelton gelöscht."), TitelLoeschen);
+        Hinweis(klingeltonobjekt::GeloeschtText, TitelLoeschen);
     else
-        vorgang::UebertragungsfehlerZeigen(befehl);
+        vorgang::UebertragungsfehlerZeigen(mdlKommunikation::ObjektLoeschBefehl(klingeltonobjekt::Typ, speicher));
 }

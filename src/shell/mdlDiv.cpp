@@ -1,26 +1,11 @@
 #include "mdlDiv.h"
 
+#include "link/Telefonsuche.h"
 #include "link/Vorgangshilfen.h"
-#include "link/mdlKommunikation.h"
 #include "platform/Modelle.h"
 #include "platform/Telefontyp.h"
 
 namespace mdlDiv {
-
-namespace {
-
-// Sends one command of the search and waits a second for its reply; reports
-// a failure with the transfer-error message.
-bool Abfragen(const QByteArray &befehl, QByteArray &antwort)
-{
-    mdlKommunikation::BefehlSenden(befehl);
-    if (mdlKommunikation::AntwortHolen(antwort, befehl, 1.0f))
-        return true;
-    vorgang::UebertragungsfehlerZeigen(befehl);
-    return false;
-}
-
-} // namespace
 
 bool ModellSetzen()
 {
@@ -30,18 +15,22 @@ bool ModellSetzen()
 
 qint32 ModellErmitteln()
 {
-    QByteArray antwort;
-    if (!Abfragen(QByteArrayLiteral("AT+CGMM\r"), antwort))
+    const std::optional<qint32> modell = telefonsuche::ModellAbfragen();
+    if (!modell) {
+        vorgang::UebertragungsfehlerZeigen(telefonsuche::ModellBefehl);
         return 0;
-    return platform::ModellIndexFuerName(antwort);
+    }
+    return *modell;
 }
 
 bool SimPruefen()
 {
-    QByteArray antwort;
-    if (!Abfragen(QByteArrayLiteral("AT^KCKS?\r"), antwort))
+    const std::optional<bool> sim = telefonsuche::SimAbfragen();
+    if (!sim) {
+        vorgang::UebertragungsfehlerZeigen(telefonsuche::SimBefehl);
         return false;
-    return !antwort.endsWith('0');
+    }
+    return *sim;
 }
 
 } // namespace mdlDiv

@@ -4,12 +4,12 @@
 #include "frmStart.h"
 #include "mdlDiv.h"
 
+#include "link/Telefonsuche.h"
 #include "link/mdlKommunikation.h"
 #include "platform/Bildschirm.h"
 #include "platform/EscTaste.h"
 #include "platform/Meldung.h"
 #include "platform/Programmende.h"
-#include "platform/SerialPort.h"
 #include "platform/Warten.h"
 #include "settings/Schnittstellen.h"
 #include "settings/frmEinstellungen.h"
@@ -26,7 +26,6 @@ namespace {
 
 const QString Titel = QStringLiteral("zevizizaz");
 const QString TitelProgrammstart = QStringLiteral("zevizizaz - Programmstart");
-const QByteArray AtzAntwort = QByteArrayLiteral("ATZ\r\r\nOK\r\n");
 
 // The port number of the running search, as the messages name it.
 QString g_portText;
@@ -88,26 +87,23 @@ void PortFehler()
 {
     StartTimerAnhalten();
     platform::Warten(0.3);
-    zeigen(QStringLiteral("COM ") + g_portText + QStringLiteral(" konnte nicht geöffnet werden"), Symbol::Ausrufezeichen,
-           Knoepfe::Ok, TitelProgrammstart);
+    zeigen(telefonsuche::PortFehlerText(QStringLiteral("COM ") + g_portText), Symbol::Ausrufezeichen, Knoepfe::Ok,
+           TitelProgrammstart);
     PortFrage();
 }
 
 bool ModemFrageWiederholen()
 {
-    const QString text = QStringLiteral(
-        "Am gewählten Port wurde ein Modem, jedoch kein bekanntes Korvane Telefon gefunden. Vermutlich haben Sie den "
-        "Comport gewählt, an dem Ihr Internet Modem angeschlossen ist oder ein Telefon angeschlossen, das nicht "
-        "unterstützt wird.\r\rSoll die Suche mit den gleichen Einstellungen wiederholt werden ?");
+    const QString text =
+        telefonsuche::ModemText + QStringLiteral("\r\rSoll die Suche mit den gleichen Einstellungen wiederholt werden ?");
     return zeigen(text, Symbol::Frage, Knoepfe::JaNein, QStringLiteral("zevizizaz  -  Programmstart"), Antwort::Ja)
         == Antwort::Ja;
 }
 
 bool KeinTelefonFrageWiederholen()
 {
-    const QString text = QStringLiteral("An COM ") + g_portText
-        + QStringLiteral(" konnte via Kabel kein Mobiltelefon gefunden werde. Soll die Suche mit den gleichen "
-                         "Einstellungen wiederholt werden ?");
+    const QString text = telefonsuche::KeinTelefonText(QStringLiteral("COM ") + g_portText)
+        + QStringLiteral(" Soll die Suche mit den gleichen Einstellungen wiederholt werden ?");
     return zeigen(text, Symbol::Frage, Knoepfe::JaNein, TitelProgrammstart, Antwort::Ja) == Antwort::Ja;
 }
 
@@ -155,15 +151,11 @@ void TelefonSuchen()
             return;
         }
         if (!mdlDiv::SimPruefen()) {
-            zeigen(QStringLiteral("Der Betrieb ohne SIM Karte ist nicht möglich."), Symbol::Ausrufezeichen, Knoepfe::Ok,
-                   Titel);
+            zeigen(telefonsuche::KeineSimText, Symbol::Ausrufezeichen, Knoepfe::Ok, Titel);
             NeuerDurchgangVorbereiten();
             continue;
         }
-        const QByteArray kurzeFehler = QByteArrayLiteral("AT+CMEE=0\r");
-        QByteArray antwort;
-        mdlKommunikation::BefehlSenden(kurzeFehler);
-        mdlKommunikation::AntwortHolen(antwort, kurzeFehler, 1.0f);
+        telefonsuche::KurzeFehlerEinschalten();
         SchriftWarnungZeigen();
         Programm::HauptfensterZeigen();
         return;
@@ -172,23 +164,13 @@ void TelefonSuchen()
 
 bool VerbindungPruefen()
 {
-    platform::SerialPort *port = mdlKommunikation::port();
     for (;;) {
         mdlKommunikation::EingangLeeren();
         if (!platform::EscGedrueckt()) {
-            FortschrittErhoehen();
-            platform::Warten(0.2);
-            FortschrittErhoehen();
-            platform::Warten(0.2);
-            mdlKommunikation::BefehlSenden(QByteArrayLiteral("ATZ\r"));
-            FortschrittErhoehen();
-            platform::Warten(0.3);
-            FortschrittErhoehen();
-            const QByteArray antwort = port ? port->readAll() : QByteArray();
-            platform::Warten(0.3);
+            const bool geantwortet = telefonsuche::ProbeDurchgang(FortschrittErhoehen);
             // The count comes first: an answer in the pass that runs it out is not used.
-            if (g_fortschritt <= 39) {
-                if (antwort == AtzAntwort)
+            if (g_fortschritt <= telefonsuche::HoechsterFortschritt) {
+                if (geantwortet)
                     return true;
                 continue;
             }

@@ -1,6 +1,7 @@
 #include "Dateien.h"
 #include "Testumgebung.h"
 
+#include "logo/Fehlerstreuung.h"
 #include "logo/mdlKonverter.h"
 #include "platform/Raster.h"
 #include "platform/Telefontyp.h"
@@ -10,6 +11,7 @@
 #include <QImage>
 #include <QTest>
 
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -269,6 +271,35 @@ private slots:
         mdlKonverter::LogoAnpassen(datei("foto.jpg"));
         QVERIFY(mdlKonverter::LogoUmwandeln());
         QCOMPARE(QFileInfo(mdlKonverter::LogoDatei()).size(), groesse);
+    }
+
+    // A flat colour between the table's colours: the nearest-colour step
+    // makes it one flat table colour; the error diffusion a pattern of table
+    // colours whose average is the colour itself.
+    void fehlerstreuungHaeltDieFarbe()
+    {
+        const QRgb farbe = qRgb(100, 60, 160);
+        QImage flach(60, 40, QImage::Format_RGB32);
+        flach.fill(farbe);
+        const QImage gestreut = FehlerStreuen(flach);
+        QCOMPARE(gestreut.size(), flach.size());
+        double summe[3] = {0, 0, 0};
+        for (int y = 0; y < gestreut.height(); ++y)
+            for (int x = 0; x < gestreut.width(); ++x) {
+                const QRgb p = gestreut.pixel(x, y);
+                QVERIFY2(DateiFarben.contains(p), qPrintable(QString::number(p, 16)));
+                summe[0] += qRed(p);
+                summe[1] += qGreen(p);
+                summe[2] += qBlue(p);
+            }
+        const double n = gestreut.width() * gestreut.height();
+        QVERIFY(std::abs(summe[0] / n - qRed(farbe)) < 4);
+        QVERIFY(std::abs(summe[1] / n - qGreen(farbe)) < 4);
+        QVERIFY(std::abs(summe[2] / n - qBlue(farbe)) < 4);
+        // Table colours stay as they are.
+        QImage grau(10, 10, QImage::Format_RGB32);
+        grau.fill(Grau);
+        QCOMPARE(FehlerStreuen(grau), grau);
     }
 
     void umwandelnOhneVorschauScheitert()

@@ -1,0 +1,272 @@
+#include "Auftrag.h"
+
+#include <QHash>
+
+#include <algorithm>
+
+namespace cli {
+
+namespace {
+
+using Befehl = Auftrag::Befehl;
+
+// A command: its words, whether it takes a file, and the options it takes
+// besides --json (and --port/--all-ports for every phone command).
+struct Befehlsform {
+    const char *worte;
+    Befehl befehl;
+    bool datei;
+    QStringList optionen;
+};
+
+const QList<Befehlsform> &befehlsformen()
+{
+    static const QList<Befehlsform> formen = {
+        {"ports", Befehl::Ports, false, {}},
+        {"identify", Befehl::Identifizieren, false, {}},
+        {"logo send", Befehl::LogoSenden, true, {QStringLiteral("--dither")}},
+        {"logo read", Befehl::LogoLesen, true, {}},
+        {"logo delete", Befehl::LogoLoeschen, false, {}},
+        {"ringtone send", Befehl::KlingeltonSenden, true, {QStringLiteral("--slot")}},
+        {"ringtone read", Befehl::KlingeltonLesen, true, {QStringLiteral("--slot")}},
+        {"ringtone delete", Befehl::KlingeltonLoeschen, false, {QStringLiteral("--slot")}},
+        {"ringer show", Befehl::KlingelZeigen, false, {}},
+        {"ringer set", Befehl::KlingelSetzen, false,
+         {QStringLiteral("--type"), QStringLiteral("--volume"), QStringLiteral("--alert"), QStringLiteral("--vibration")}},
+    };
+    return formen;
+}
+
+const QStringList WertOptionen = {QStringLiteral("--port"),  QStringLiteral("--slot"),  QStringLiteral("--type"),
+                                  QStringLiteral("--volume"), QStringLiteral("--alert"), QStringLiteral("--vibration")};
+const QStringList Schalter = {QStringLiteral("--all-ports"), QStringLiteral("--json"), QStringLiteral("--help"),
+                              QStringLiteral("--version"), QStringLiteral("--dither")};
+
+struct Option {
+    QString name;
+    QString wert;
+};
+
+struct Zerlegt {
+    QList<Option> optionen;
+    QStringList woerter;
+};
+
+std::variant<Zerlegt, Aufruffehler> zerlegen(const QStringList &argumente)
+{
+    Zerlegt z;
+    for (qsizetype i = 0; i < argumente.size(); ++i) {
+        const QString &arg = argumente.at(i);
+        if (arg == QLatin1String("-h")) {
+            z.optionen.append({QStringLiteral("--help"), {}});
+            continue;
+        }
+        if (!arg.startsWith(QLatin1Char('-')) || arg == QLatin1String("-")) {
+            z.woerter << arg;
+            continue;
+        }
+        const qsizetype gleich = arg.indexOf(QLatin1Char('='));
+        const QString name = gleich < 0 ? arg : arg.left(gleich);
+        if (Schalter.contains(name)) {
+            if (gleich >= 0)
+                return Aufruffehler{QStringLiteral("Die Option %1 nimmt keinen Wert.").arg(name)};
+            z.optionen.append({name, {}});
+        } else if (WertOptionen.contains(name)) {
+            if (gleich >= 0) {
+                z.optionen.append({name, arg.mid(gleich + 1)});
+            } else if (i + 1 < argumente.size()) {
+                z.optionen.append({name, argumente.at(++i)});
+            } else {
+                return Aufruffehler{QStringLiteral("Die Option %1 braucht einen Wert.").arg(name)};
+            }
+        } else {
+            return Aufruffehler{QStringLiteral("Unbekannte Option: %1").arg(name)};
+        }
+    }
+    return z;
+}
+
+// A whole number of plain digits.
+std::optional<int> zahl(const QString &text)
+{
+    if (text.isEmpty() || text.size() > 6 || !std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); }))
+        return std::nullopt;
+    return text.toInt();
+}
+
+const Befehlsform *befehlsformFinden(const QStringList &woerter, qsizetype &verbraucht)
+{
+    for (const Befehlsform &form : befehlsformen()) {
+        const QStringList teile = QString::fromLatin1(form.worte).split(QLatin1Char(' '));
+        if (woerter.mid(0, teile.size()) == teile) {
+            verbraucht = teile.size();
+            return &form;
+        }
+    }
+    return nullptr;
+}
+
+std::optional<Aufruffehler> wertUebernehmen(Auftrag &auftrag, const Option &option)
+{
+    const auto falsch = [&option](const QString &erwartet) {
+        return Aufruffehler{QStringLiteral("Ungültiger Wert für %1: „%2“ (erwartet: %3).").arg(option.name, option.wert, erwartet)};
+    };
+    if (option.name == QLatin1String("--slot")) {
+        const std::optional<int> slot = zahl(option.wert);
+        if (!slot || *slot > 2)
+            return falsch(QStringLiteral("0, 1 oder 2"));
+        auftrag.slot = slot;
+    } else if (option.name == QLatin1String("--type") || option.name == QLatin1String("--volume")) {
+        const std::optional<int> wert = zahl(option.wert);
+        if (!wert)
+            return falsch(QStringLiteral("eine Zahl"));
+        (option.name == QLatin1String("--type") ? auftrag.typ : auftrag.lautstaerke) = wert;
+    } else if (option.name == QLatin1String("--alert")) {
+        static const QStringList arten = {QStringLiteral("normal"), QStringLiteral("silent"), QStringLiteral("beep")};
+        if (!arten.contains(option.wert))
+            return falsch(QStringLiteral("normal, silent oder beep"));
+        auftrag.alarmart = int(arten.indexOf(option.wert));
+    } else if (option.name == QLatin1String("--vibration")) {
+        if (option.wert != QLatin1String("on") && option.wert != QLatin1String("off"))
+            return falsch(QStringLiteral("on oder off"));
+        auftrag.vibration = option.wert == QLatin1String("on") ? 1 : 0;
+    } else if (option.name == QLatin1String("--port")) {
+        auftrag.ports << option.wert;
+    } else if (option.name == QLatin1String("--all-ports")) {
+        auftrag.allePorts = true;
+    } else if (option.name == QLatin1String("--json")) {
+        auftrag.json = true;
+    } else if (option.name == QLatin1String("--dither")) {
+        auftrag.fehlerstreuung = true;
+    }
+    return std::nullopt;
+}
+
+bool erlaubt(const Befehlsform &form, const QString &option)
+{
+    if (option == QLatin1String("--json") || form.optionen.contains(option))
+        return true;
+    const bool telefon = form.befehl != Befehl::Ports;
+    return telefon && (option == QLatin1String("--port") || option == QLatin1String("--all-ports"));
+}
+
+} // namespace
+
+QString Auftrag::name() const
+{
+    for (const Befehlsform &form : befehlsformen()) {
+        if (form.befehl == befehl)
+            return QString::fromLatin1(form.worte);
+    }
+    return {};
+}
+
+bool Auftrag::brauchtTelefon() const
+{
+    return befehl != Befehl::Hilfe && befehl != Befehl::Version && befehl != Befehl::Ports;
+}
+
+std::variant<Auftrag, Aufruffehler> BefehlszeileLesen(const QStringList &argumente)
+{
+    const auto zerlegt = zerlegen(argumente);
+    if (const auto *fehler = std::get_if<Aufruffehler>(&zerlegt))
+        return *fehler;
+    const Zerlegt &z = std::get<Zerlegt>(zerlegt);
+    const auto hat = [&z](const char *name) {
+        return std::any_of(z.optionen.begin(), z.optionen.end(),
+                           [name](const Option &o) { return o.name == QLatin1String(name); });
+    };
+    Auftrag auftrag;
+    if (hat("--help"))
+        return auftrag;
+    if (hat("--version")) {
+        auftrag.befehl = Befehl::Version;
+        return auftrag;
+    }
+    if (z.woerter.isEmpty())
+        return Aufruffehler{QStringLiteral("Kein Befehl angegeben.")};
+
+    qsizetype verbraucht = 0;
+    const Befehlsform *form = befehlsformFinden(z.woerter, verbraucht);
+    if (!form)
+        return Aufruffehler{QStringLiteral("Unbekannter Befehl: %1").arg(z.woerter.mid(0, 2).join(QLatin1Char(' ')))};
+    auftrag.befehl = form->befehl;
+    QStringList rest = z.woerter.mid(verbraucht);
+    if (form->datei) {
+        if (rest.isEmpty())
+            return Aufruffehler{QStringLiteral("Der Befehl „%1“ braucht eine Datei.").arg(auftrag.name())};
+        auftrag.datei = rest.takeFirst();
+    }
+    if (!rest.isEmpty())
+        return Aufruffehler{QStringLiteral("Überzähliges Argument: %1").arg(rest.first())};
+
+    for (const Option &option : z.optionen) {
+        if (!erlaubt(*form, option.name))
+            return Aufruffehler{
+                QStringLiteral("Die Option %1 gilt nicht für „%2“.").arg(option.name, auftrag.name())};
+        if (const std::optional<Aufruffehler> fehler = wertUebernehmen(auftrag, option))
+            return *fehler;
+    }
+    if (form->optionen.contains(QStringLiteral("--slot")) && !auftrag.slot)
+        return Aufruffehler{QStringLiteral("Der Befehl „%1“ braucht --slot 0, 1 oder 2.").arg(auftrag.name())};
+    if (auftrag.befehl == Befehl::KlingelSetzen && !auftrag.typ && !auftrag.lautstaerke && !auftrag.alarmart
+        && !auftrag.vibration)
+        return Aufruffehler{QStringLiteral("„ringer set“ braucht mindestens eine der Optionen --type, --volume, "
+                                           "--alert, --vibration.")};
+    return auftrag;
+}
+
+QString Hilfetext()
+{
+    return QStringLiteral(
+        "Aufruf: zevizizaz-cli BEFEHL [OPTIONEN]\n"
+        "\n"
+        "Logo, Klingeltöne und Klingeleinstellungen der Korvane-Telefone R10, P60a, N60a,\n"
+        "T60a und VX70 über das Datenkabel, ohne Fenster. Jeder Befehl an ein Telefon sucht\n"
+        "es zuerst wie das Programm zevizizaz (ATZ, Modell, SIM-Karte).\n"
+        "\n"
+        "Befehle:\n"
+        "  ports                         COM-Zuordnungen der Einstellungsdatei und vorhandene\n"
+        "                                serielle Geräte\n"
+        "  identify                      Modell und SIM-Karte des Telefons\n"
+        "  logo send DATEI [--dither]    Bild (BMP, JPEG, GIF) als Logo senden, angepasst an\n"
+        "                                Größe und 16 Farben des Modells; --dither verteilt\n"
+        "                                Farbfehler (Floyd-Steinberg), gut für Fotos\n"
+        "  logo read DATEI               Logo des Telefons als BMP-Datei speichern\n"
+        "  logo delete                   Logo im Telefon löschen\n"
+        "  ringtone send DATEI --slot N  MIDI-Datei (MID, SRT, höchstens 1470 Bytes) in\n"
+        "                                Speicher N senden (0, 1, 2; 1 und 2 nur VX70)\n"
+        "  ringtone read DATEI --slot N  Klingelton aus Speicher N als MIDI-Datei speichern\n"
+        "  ringtone delete --slot N      Speicher N leeren\n"
+        "  ringer show                   Klingeltyp, Lautstärke, Alarmart, Vibrationsalarm\n"
+        "  ringer set [--type N] [--volume N] [--alert normal|silent|beep]\n"
+        "             [--vibration on|off]\n"
+        "                                Klingeleinstellungen ändern (Typ 1-42, beim P60a\n"
+        "                                und N60a 1-21; Lautstärke 0-4, beim VX70 1-5;\n"
+        "                                Alarmart und Vibration nicht beim R10)\n"
+        "\n"
+        "Optionen:\n"
+        "  --port COMn|GERÄT   Port des Telefons: COM1 bis COM8 wie in den Einstellungen\n"
+        "                      (Abschnitt Schnittstellen) oder ein Gerät wie /dev/ttyUSB0;\n"
+        "                      mehrfach möglich. Ohne Angabe der Port der Einstellungsdatei\n"
+        "  --all-ports         alle in den Einstellungen eingetragenen COM-Ports, der\n"
+        "                      eingestellte Port und alle /dev/ttyUSB*- und /dev/ttyACM*-Geräte\n"
+        "  --json              Ergebnis als JSON, eine Zeile je Port\n"
+        "  --help              diese Hilfe\n"
+        "  --version           Versionsnummer\n"
+        "\n"
+        "Mehrere Ports werden gleichzeitig bedient, je Port eine Ergebniszeile. Beim Lesen\n"
+        "mit mehreren Ports erhält jede Datei den Portnamen: logo.bmp wird logo-COM1.bmp.\n"
+        "\n"
+        "Exit-Codes:\n"
+        "  0  Erfolg\n"
+        "  1  mehrere Ports mit Fehlern verschiedener Art\n"
+        "  2  falscher Aufruf (Befehl, Option oder Wert)\n"
+        "  3  kein Telefon (Port nicht zu öffnen, keine Antwort, unbekanntes Gerät)\n"
+        "  4  Übertragungsfehler\n"
+        "  5  abgelehnt (Datei zu groß, nichts im Telefon gespeichert, Speicher oder\n"
+        "     Einstellung beim Modell nicht vorhanden, keine SIM-Karte)\n"
+        "  6  Dateifehler (nicht lesbar, kein Bild, nicht zu schreiben)\n");
+}
+
+} // namespace cli

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <variant>
+
+// What the command line asks for, checked as far as it can be without a phone.
+namespace cli {
+
+struct Auftrag {
+    enum class Befehl {
+        Hilfe,
+        Version,
+        Ports,
+        Identifizieren,
+        LogoSenden,
+        LogoLesen,
+        LogoLoeschen,
+        KlingeltonSenden,
+        KlingeltonLesen,
+        KlingeltonLoeschen,
+        KlingelZeigen,
+        KlingelSetzen,
+    };
+    Befehl befehl = Befehl::Hilfe;
+    // The file to send or to write.
+    QString datei;
+    bool fehlerstreuung = false;
+    std::optional<int> slot;
+    // ringer set: only what is given is changed.
+    std::optional<int> typ;
+    std::optional<int> lautstaerke;
+    std::optional<int> alarmart;
+    std::optional<int> vibration;
+    // As given (COMn or a device), in order.
+    QStringList ports;
+    bool allePorts = false;
+    bool json = false;
+
+    // The command as the user writes it, e.g. "logo send".
+    QString name() const;
+    // Talks to phones (everything but help, version and ports).
+    bool brauchtTelefon() const;
+};
+
+// A wrong command line, told in German.
+struct Aufruffehler {
+    QString text;
+};
+
+// The arguments without the program's name.
+std::variant<Auftrag, Aufruffehler> BefehlszeileLesen(const QStringList &argumente);
+
+// The help text of --help, with the exit codes.
+QString Hilfetext();
+
+} // namespace cli

@@ -1,0 +1,139 @@
+#include "Ausgabe.h"
+
+#include "settings/mdlMain.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include <unistd.h>
+
+namespace cli {
+
+namespace {
+
+constexpr int BalkenBreite = 30;
+
+QString einzeilig(QString text)
+{
+    text.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return text.trimmed();
+}
+
+QString kompakt(const QJsonObject &objekt)
+{
+    return QString::fromUtf8(QJsonDocument(objekt).toJson(QJsonDocument::Compact));
+}
+
+} // namespace
+
+QString Textzeile(const Portergebnis &ergebnis)
+{
+    const Portangabe &port = ergebnis.port;
+    const QString name = port.name == port.geraet ? port.name : QStringLiteral("%1 (%2)").arg(port.name, port.geraet);
+    const QString vorsatz = ergebnis.code == Ausgang::Erfolg ? QString() : QStringLiteral("Fehler: ");
+    return name + QStringLiteral(": ") + vorsatz + einzeilig(ergebnis.meldung);
+}
+
+QString Jsonzeile(const Portergebnis &ergebnis, const QString &befehl)
+{
+    QJsonObject zeile = ergebnis.daten;
+    zeile.insert(QStringLiteral("port"), ergebnis.port.name);
+    zeile.insert(QStringLiteral("geraet"), ergebnis.port.geraet);
+    zeile.insert(QStringLiteral("befehl"), befehl);
+    zeile.insert(QStringLiteral("ok"), ergebnis.code == Ausgang::Erfolg);
+    zeile.insert(QStringLiteral("code"), alsZahl(ergebnis.code));
+    zeile.insert(QStringLiteral("meldung"), ergebnis.meldung);
+    return kompakt(zeile);
+}
+
+Ausgang GesamtAusgang(const QList<Portergebnis> &ergebnisse)
+{
+    std::optional<Ausgang> fehler;
+    for (const Portergebnis &ergebnis : ergebnisse) {
+        if (ergebnis.code == Ausgang::Erfolg)
+            continue;
+        if (fehler && *fehler != ergebnis.code)
+            return Ausgang::Verschieden;
+        fehler = ergebnis.code;
+    }
+    return fehler.value_or(Ausgang::Erfolg);
+}
+
+QString Portliste(bool json)
+{
+    const QList<Zuordnung> zuordnungen = Zuordnungen();
+    const QList<Geraet> geraete = Geraeteliste();
+    const std::optional<int> eingestellt = EingestellterPort();
+    const QString ini = QDir::toNativeSeparators(mdlMain::IniDatei());
+    if (json) {
+        QJsonArray coms;
+        for (const Zuordnung &z : zuordnungen)
+            coms.append(QJsonObject{{QStringLiteral("port"), QStringLiteral("COM%1").arg(z.nummer)},
+                                    {QStringLiteral("geraet"), z.geraet},
+                                    {QStringLiteral("eingetragen"), z.eingetragen}});
+        QJsonArray liste;
+        for (const Geraet &g : geraete)
+            liste.append(QJsonObject{{QStringLiteral("geraet"), g.pfad},
+                                     {QStringLiteral("namen"), QJsonArray::fromStringList(g.namen)}});
+        return kompakt({{QStringLiteral("einstellungen"), ini},
+                        {QStringLiteral("eingestellt"),
+                         eingestellt ? QJsonValue(QStringLiteral("COM%1").arg(*eingestellt)) : QJsonValue()},
+                        {QStringLiteral("zuordnungen"), coms},
+                        {QStringLiteral("geraete"), liste}})
+            + QLatin1Char('\n');
+    }
+    QString text = QStringLiteral("COM-Ports (Einstellungsdatei %1):\n").arg(ini);
+    for (const Zuordnung &z : zuordnungen) {
+        text += QStringLiteral("  COM%1  %2%3%4\n")
+                    .arg(z.nummer)
+                    .arg(z.geraet)
+                    .arg(z.eingetragen ? QStringLiteral("  (eingetragen)") : QString())
+                    .arg(z.nummer == eingestellt ? QStringLiteral("  (eingestellt)") : QString());
+    }
+    text += QStringLiteral("Serielle Geräte:\n");
+    if (geraete.isEmpty())
+        text += QStringLiteral("  keine\n");
+    for (const Geraet &g : geraete)
+        text += QStringLiteral("  %1%2\n").arg(g.pfad, g.namen.isEmpty() ? QString() : QStringLiteral("  ") + g.namen.join(QStringLiteral(", ")));
+    return text;
+}
+
+void schreiben(std::FILE *ziel, const QString &text)
+{
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), ziel);
+    std::fflush(ziel);
+}
+
+Fortschrittsbalken::Fortschrittsbalken() : aktiv_(::isatty(STDERR_FILENO) == 1) {}
+
+Fortschrittsbalken::~Fortschrittsbalken()
+{
+    // The line goes, so the result lines start on a clean one.
+    if (gezeichnet_)
+        schreiben(stderr, QStringLiteral("\r\033[K"));
+}
+
+void Fortschrittsbalken::zeichnen(const QList<const Fortschrittsstand *> &staende)
+{
+    if (!aktiv_)
+        return;
+    int gesamt = 0;
+    int fertig = 0;
+    for (const Fortschrittsstand *stand : staende) {
+        gesamt += stand->maximum;
+        fertig += stand->wert;
+    }
+    // Before the first block (the phone search) there is nothing to count.
+    if (gesamt == 0)
+        return;
+    const int voll = BalkenBreite * fertig / gesamt;
+    const QString balken = QString(voll, QLatin1Char('#')) + QString(BalkenBreite - voll, QLatin1Char('-'));
+    schreiben(stderr, QStringLiteral("\r[%1] %2 %  Block %3 von %4").arg(balken).arg(100 * fertig / gesamt, 3).arg(fertig).arg(gesamt));
+    gezeichnet_ = true;
+}
+
+} // namespace cli

@@ -1,0 +1,28 @@
+#pragma once
+
+// The command-line program's exit codes. With several ports, the code of
+// their failures when all failed alike, else Verschieden.
+namespace cli {
+
+enum class Ausgang : int {
+    Erfolg = 0,
+    // Ports failed in different ways.
+    Verschieden = 1,
+    // The command line is wrong: unknown command or option, a value out of its range.
+    Aufruf = 2,
+    // No phone: the port cannot be opened, nothing answers, or a modem or
+    // an unknown phone answers.
+    KeinTelefon = 3,
+    // A command to the phone failed or its reply was damaged.
+    Uebertragung = 4,
+    // Refused as the window program refuses it: a file too large, no logo
+    // or ringtone in the phone, a slot or setting the model does not have,
+    // no SIM card.
+    Abgelehnt = 5,
+    // A file could not be read, is no picture, or could not be written.
+    Datei = 6,
+};
+
+inline int alsZahl(Ausgang ausgang) { return static_cast<int>(ausgang); }
+
+} // namespace cli

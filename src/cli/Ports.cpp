@@ -1,0 +1,149 @@
+#include "Ports.h"
+
+#include "settings/Schnittstellen.h"
+#include "settings/mdlMain.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <utility>
+
+namespace cli {
+
+namespace {
+
+constexpr int HoechsterComPort = 8;
+const QString KeinWert = QStringLiteral("<no value>");
+
+QString comName(int nummer) { return QStringLiteral("COM%1").arg(nummer); }
+
+Portangabe comPort(int nummer) { return {comName(nummer), nummer, settings::GeraetFuerPort(nummer)}; }
+
+// Device names are a stem and a number: ttyS2 comes before ttyS10.
+void natuerlichSortieren(QStringList &liste)
+{
+    const auto zerlegt = [](const QString &name) {
+        qsizetype ende = name.size();
+        while (ende > 0 && name.at(ende - 1).isDigit())
+            --ende;
+        return std::pair(name.left(ende), name.mid(ende).toLongLong());
+    };
+    std::sort(liste.begin(), liste.end(), [&zerlegt](const QString &a, const QString &b) { return zerlegt(a) < zerlegt(b); });
+}
+
+// A device reached by two names (a link, a COM port mapped to it) is one phone.
+QString kanonisch(const QString &geraet)
+{
+    const QString echt = QFileInfo(geraet).canonicalFilePath();
+    return echt.isEmpty() ? geraet : echt;
+}
+
+} // namespace
+
+QString Portangabe::anzeige() const { return nummer > 0 ? QStringLiteral("COM %1").arg(nummer) : geraet; }
+
+std::optional<Portangabe> PortAufloesen(const QString &angabe)
+{
+    static const QRegularExpression com(QStringLiteral("^COM ?(\\d+)$"), QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch treffer = com.match(angabe.trimmed());
+    if (treffer.hasMatch()) {
+        const int nummer = treffer.captured(1).toInt();
+        if (nummer < 1 || nummer > HoechsterComPort)
+            return std::nullopt;
+        return comPort(nummer);
+    }
+    if (angabe.isEmpty())
+        return std::nullopt;
+    return Portangabe{angabe, 0, angabe};
+}
+
+std::optional<int> EingestellterPort()
+{
+    const QString wert = mdlMain::IniLesen(QStringLiteral("frmEinstellungen"), QStringLiteral("Comport"));
+    bool ok = false;
+    const int nummer = wert.trimmed().toInt(&ok);
+    if (!ok || nummer < 1 || nummer > HoechsterComPort)
+        return std::nullopt;
+    return nummer;
+}
+
+QList<Zuordnung> Zuordnungen()
+{
+    QList<Zuordnung> liste;
+    for (int nummer = 1; nummer <= HoechsterComPort; ++nummer) {
+        const QString eingetragen = mdlMain::IniLesen(QStringLiteral("Schnittstellen"), comName(nummer));
+        liste.append({nummer, settings::GeraetFuerPort(nummer), !eingetragen.isEmpty() && eingetragen != KeinWert});
+    }
+    return liste;
+}
+
+QList<Geraet> Geraeteliste(const QString &wurzel)
+{
+    const QDir dev(wurzel);
+    QStringList namen = dev.entryList({QStringLiteral("ttyS*"), QStringLiteral("ttyUSB*"), QStringLiteral("ttyACM*")},
+                                      QDir::System | QDir::Files | QDir::NoDotAndDotDot);
+    natuerlichSortieren(namen);
+    const QFileInfoList verweise =
+        QDir(dev.filePath(QStringLiteral("serial/by-id"))).entryInfoList(QDir::System | QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
+    QList<Geraet> liste;
+    for (const QString &name : std::as_const(namen)) {
+        Geraet geraet{dev.filePath(name), {}};
+        const QString ziel = kanonisch(geraet.pfad);
+        for (const QFileInfo &verweis : verweise) {
+            if (verweis.isSymLink() && kanonisch(verweis.absoluteFilePath()) == ziel)
+                geraet.namen << verweis.absoluteFilePath();
+        }
+        liste << geraet;
+    }
+    return liste;
+}
+
+std::variant<QList<Portangabe>, QString> PortsBestimmen(const QStringList &angaben, bool allePorts)
+{
+    QList<Portangabe> ports;
+    for (const QString &angabe : angaben) {
+        const std::optional<Portangabe> port = PortAufloesen(angabe);
+        if (!port)
+            return QStringLiteral("Unbekannter Port: „%1“ (erwartet: COM1 bis COM8 oder ein Gerät).").arg(angabe);
+        ports << *port;
+    }
+    const std::optional<int> eingestellt = EingestellterPort();
+    if (allePorts) {
+        for (const Zuordnung &zuordnung : Zuordnungen()) {
+            if (zuordnung.eingetragen || zuordnung.nummer == eingestellt)
+                ports << comPort(zuordnung.nummer);
+        }
+        for (const Geraet &geraet : Geraeteliste()) {
+            const QString name = QFileInfo(geraet.pfad).fileName();
+            if (name.startsWith(QLatin1String("ttyUSB")) || name.startsWith(QLatin1String("ttyACM")))
+                ports << Portangabe{geraet.pfad, 0, geraet.pfad};
+        }
+    } else if (ports.isEmpty()) {
+        if (!eingestellt)
+            return QStringLiteral("Kein Port angegeben, und die Einstellungsdatei %1 nennt keinen (frmEinstellungen, "
+                                  "Comport). Bitte --port angeben.")
+                .arg(QDir::toNativeSeparators(mdlMain::IniDatei()));
+        ports << comPort(*eingestellt);
+    }
+    if (ports.isEmpty())
+        return QStringLiteral("Es wurde kein Port gefunden.");
+
+    // --all-ports may meet a device twice; a port named twice is a mistake.
+    QList<Portangabe> einmal;
+    QStringList geraete;
+    for (const Portangabe &port : std::as_const(ports)) {
+        const QString geraet = kanonisch(port.geraet);
+        if (geraete.contains(geraet)) {
+            if (!allePorts)
+                return QStringLiteral("Der Port %1 (%2) ist mehrfach angegeben.").arg(port.name, port.geraet);
+            continue;
+        }
+        geraete << geraet;
+        einmal << port;
+    }
+    return einmal;
+}
+
+} // namespace cli

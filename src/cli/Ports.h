@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <variant>
+
+// Which device a port on the command line stands for, and which ports
+// the settings file and the machine offer.
+namespace cli {
+
+struct Portangabe {
+    // As the result lines name it: "COM1" or the device.
+    QString name;
+    // 1 to 8 for a COM port, 0 for a device named directly.
+    int nummer = 0;
+    QString geraet;
+
+    // As the phone search's messages name it: "COM 1" or the device.
+    QString anzeige() const;
+};
+
+// COMn (1 to 8, case and a blank before the number ignored) through the
+// settings file's Schnittstellen section, anything else as a device. Nothing
+// for COM0, COM9 and beyond.
+std::optional<Portangabe> PortAufloesen(const QString &angabe);
+
+// frmEinstellungen/Comport, when it is a whole number from 1 to 8.
+std::optional<int> EingestellterPort();
+
+// COM 1 to 8 with their devices; `eingetragen` when the settings file names one.
+struct Zuordnung {
+    int nummer = 0;
+    QString geraet;
+    bool eingetragen = false;
+};
+QList<Zuordnung> Zuordnungen();
+
+// A serial device present, with its /dev/serial/by-id names.
+struct Geraet {
+    QString pfad;
+    QStringList namen;
+};
+
+// The devices ttyS*, ttyUSB* and ttyACM* in the folder `wurzel` (/dev), in
+// natural order, each with the names in wurzel/serial/by-id that point at it.
+QList<Geraet> Geraeteliste(const QString &wurzel = QStringLiteral("/dev"));
+
+// The ports for a phone command: those given, or with --all-ports the COM
+// ports the settings file names, the configured port and every USB serial
+// device, or else the configured port. A text for the user when none can
+// be found or a port is wrong; the same device twice is refused.
+std::variant<QList<Portangabe>, QString> PortsBestimmen(const QStringList &angaben, bool allePorts);
+
+} // namespace cli

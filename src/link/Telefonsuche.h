@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+
+#include <functional>
+#include <optional>
+
+// The steps of the phone search, without its questions: the probe with
+// "ATZ", the model, the SIM card and the short error reports. The start
+// window's search asks the user between them; the command-line program
+// runs them once per port.
+namespace telefonsuche {
+
+inline const QByteArray ProbeBefehl = QByteArrayLiteral("ATZ\r");
+inline const QByteArray ModellBefehl = QByteArrayLiteral("AT+CGMM\r");
+inline const QByteArray SimBefehl = QByteArrayLiteral("AT^KCKS?\r");
+inline const QByteArray KurzeFehlerBefehl = QByteArrayLiteral("AT+CMEE=0\r");
+
+// The probe's count: four steps a pass; a pass that takes it above the
+// highest value is not used, so a phone has nine passes to answer.
+inline constexpr int SchritteJeDurchgang = 4;
+inline constexpr int HoechsterFortschritt = 39;
+inline constexpr int ProbeDurchgaenge = HoechsterFortschritt / SchritteJeDurchgang;
+
+// One probe pass of about a second, after the input has been discarded:
+// "ATZ" between waits, `schritt` called at each of its four steps. True
+// when the phone answered exactly "ATZ" CR CR LF "OK" CR LF.
+bool ProbeDurchgang(const std::function<void()> &schritt = {});
+
+// "AT+CGMM": the model index (0 for an answer not in the model table), or
+// nothing when the command failed.
+std::optional<qint32> ModellAbfragen();
+
+// "AT^KCKS?": whether a SIM card is present (an answer ending in "0" says
+// none), or nothing when the command failed.
+std::optional<bool> SimAbfragen();
+
+// "AT+CMEE=0"; the outcome does not matter to the search.
+void KurzeFehlerEinschalten();
+
+// How one search on one port ended.
+struct Suchergebnis {
+    enum class Fehler {
+        Keiner,
+        // The device could not be opened.
+        PortNichtGeoeffnet,
+        // No answer to the probe in all its passes.
+        KeinTelefon,
+        // A modem or a phone not in the model table.
+        UnbekanntesModell,
+        // "AT+CGMM" or "AT^KCKS?" failed; `befehl` names it.
+        Uebertragung,
+        // The phone has no SIM card.
+        KeineSim,
+    };
+    Fehler fehler = Fehler::Keiner;
+    // The model index found (also with KeineSim).
+    qint32 telefontyp = 0;
+    QByteArray befehl;
+
+    explicit operator bool() const { return fehler == Fehler::Keiner; }
+};
+
+// The whole search on the calling thread's channel, once, without asking:
+// open COM `nummer` on `geraet`, probe, identify (Telefontyp is set),
+// check the SIM, switch to short error reports. The port stays open.
+Suchergebnis TelefonErkennen(int nummer, const QString &geraet);
+
+// The messages of the search; `port` names the port ("COM 1", a device).
+QString PortFehlerText(const QString &port);
+QString KeinTelefonText(const QString &port);
+extern const QString ModemText;
+extern const QString KeineSimText;
+
+// The German message for a search that failed.
+QString FehlerText(const Suchergebnis &ergebnis, const QString &port);
+
+} // namespace telefonsuche

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// The display logo as an object in the phone, and what the logo commands
+// tell the user about it: shared by the tab "Displaybild" and the
+// command-line program.
+namespace logoobjekt {
+
+inline const QByteArray Typ = QByteArrayLiteral("BMP");
+// The logo always lives in slot 0.
+inline constexpr int Slot = 0;
+
+// The phone takes up to 3.5 s to start its answer to a logo read.
+inline constexpr float LeseTimeout = 3.5f;
+
+inline const QString ZuGrossText = QStringLiteral("Das gewählte Bild ist zu groß");
+inline const QString KeinBildText = QStringLiteral("Es ist kein Bild im Telefon gespeichert");
+
+// Follows the message of a failed send.
+inline const QString Ratschlag = QStringLiteral(
+    "Sollte dieser Fehler mehrfach auftreten, obwohl die Verbindung zum Telefon besteht und die übertragene Datei "
+    "für das Telefon geeignet ist, schalten Sie das Telefon bitte einmal aus und wieder ein und starten das "
+    "Programm neu.");
+
+} // namespace logoobjekt

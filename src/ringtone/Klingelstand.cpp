@@ -1,0 +1,87 @@
+#include "Klingelstand.h"
+
+#include "link/mdlKommunikation.h"
+#include "platform/Modelle.h"
+
+namespace klingelstand {
+
+namespace {
+
+constexpr float Timeout = 1.0f;
+
+std::optional<int> ziffer(char c)
+{
+    if (c < '0' || c > '9')
+        return std::nullopt;
+    return c - '0';
+}
+
+} // namespace
+
+std::optional<Klingelstand> KlingelstandLesen(const QByteArray &antwort)
+{
+    const qsizetype l = antwort.size();
+    // Positions count from 0 here: the volume stands between two commas
+    // right before the demo state.
+    if ((l != 12 && l != 13) || antwort.at(l - 2) != ',' || antwort.at(l - 4) != ',')
+        return std::nullopt;
+    Klingelstand stand;
+    if (l == 12) {
+        stand.typ = ziffer(antwort.at(7));
+    } else {
+        const auto zehner = ziffer(antwort.at(7));
+        const auto einer = ziffer(antwort.at(8));
+        if (zehner && einer)
+            stand.typ = *zehner * 10 + *einer;
+    }
+    stand.lautstaerke = ziffer(antwort.at(l - 3));
+    stand.demoLaeuft = antwort.at(l - 1) == '1';
+    return stand;
+}
+
+std::optional<int> WertLesen(const QByteArray &antwort)
+{
+    if (antwort.size() != 8)
+        return std::nullopt;
+    return ziffer(antwort.at(7));
+}
+
+QByteArray TypBefehl(int typ, int lautstaerke)
+{
+    // The type keeps the place of a sign: a blank before a number that is not negative.
+    const QByteArray typText = (typ >= 0 ? QByteArrayLiteral(" ") : QByteArray()) + QByteArray::number(typ);
+    return "AT^KRTC=" + typText + ',' + QByteArray::number(lautstaerke) + '\r';
+}
+
+QByteArray LautstaerkeBefehl(int typ, int lautstaerke)
+{
+    return "AT^KRTC=" + QByteArray::number(typ) + ',' + QByteArray::number(lautstaerke) + '\r';
+}
+
+QByteArray AlarmartBefehl(int modus) { return "AT+CALM=" + QByteArray::number(modus) + '\r'; }
+
+QByteArray VibrationBefehl(int wert) { return "AT+CVIB=" + QByteArray::number(wert) + '\r'; }
+
+QString TypText(const platform::Modell *modell, int typ)
+{
+    if (modell && modell->individuellAbTyp > 0) {
+        const int slot = typ - modell->individuellAbTyp;
+        if (slot >= 0 && slot < int(modell->individuelleTypen.size()) && modell->individuelleTypen[slot])
+            return QString::fromUtf8(modell->individuelleTypen[slot]);
+    }
+    return QString::number(typ + 1);
+}
+
+QString LautstaerkeText(const platform::Modell *modell, int lautstaerke)
+{
+    return modell && lautstaerke == modell->lautstaerkeAnsteigend ? QStringLiteral("ansteigend")
+                                                                   : QString::number(lautstaerke);
+}
+
+bool Ausfuehren(const QByteArray &befehl, QByteArray &antwort)
+{
+    mdlKommunikation::BefehlSenden(befehl);
+    return mdlKommunikation::AntwortHolen(antwort, befehl, Timeout);
+}
+
+} // namespace klingelstand

@@ -1,0 +1,14 @@
+#include "Klingeltonobjekt.h"
+
+#include "link/Vorgangshilfen.h"
+
+namespace klingeltonobjekt {
+
+QString ZuGrossText(qint64 groesse)
+{
+    return QStringLiteral("Der gewählte Klingelton ist zu groß (%1 Bytes). Das Telefon nimmt höchstens %2 Bytes auf.")
+        .arg(groesse)
+        .arg(vorgang::KlingeltonGrenze);
+}
+
+} // namespace klingeltonobjekt

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// A ringtone as an object in one of the phone's slots, and what the
+// ringtone commands tell the user about it: shared by the tab
+// "Klingeltöne" and the command-line program.
+namespace klingeltonobjekt {
+
+inline const QByteArray Typ = QByteArrayLiteral("MID");
+
+// The phone takes up to 2 s to start its answer to a ringtone read.
+inline constexpr float LeseTimeout = 2.0f;
+
+inline const QString KeinMidifileText = QStringLiteral("Es ist kein Midifile im Telefon gespeichert");
+inline const QString GesichertText = QStringLiteral("Midi gesichert");
+inline const QString GeloeschtText = QStringLiteral("Individueller klingelton gelöscht.");
+
+// A file above the limit: a cut MIDI file would be stored as a damaged ringtone.
+QString ZuGrossText(qint64 groesse);
+
+} // namespace klingeltonobjekt

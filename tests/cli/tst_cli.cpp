@@ -1,0 +1,582 @@
+// zevizizaz-cli run as a child process, with no display, against simulated
+// phones on pseudo-terminals: every command's main path and its failures
+// with exit code and JSON shape, the logo byte for byte as the window
+// program sends it, and three phones served at once.
+
+#include "Dateien.h"
+#include "Klingeltondatei.h"
+#include "SimuliertesTelefon.h"
+#include "Testumgebung.h"
+
+#include "logo/mdlKonverter.h"
+#include "platform/Version.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMap>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
+#include <memory>
+#include <optional>
+
+namespace {
+
+const QStringList OhneTakt{"--no-pacing"};
+
+// A photo-like picture with detail at every scale.
+QImage foto(QSize groesse)
+{
+    QImage bild(groesse, QImage::Format_RGB32);
+    for (int y = 0; y < groesse.height(); ++y)
+        for (int x = 0; x < groesse.width(); ++x) {
+            const int ring = int(127 + 127 * std::sin(std::hypot(x - 320, y - 240) / 30.0));
+            bild.setPixel(x, y, qRgb(x * 255 / groesse.width(), ring, y * 255 / groesse.height()));
+        }
+    return bild;
+}
+
+// The logo file the window program sends for this picture on this model:
+// the picture chosen (convpre.tmp), converted at send time (conv.bmp).
+QByteArray fensterLogo(const QString &bild, qint32 telefontyp)
+{
+    Testumgebung umgebung(Testumgebung::Kanal::Keiner, telefontyp);
+    mdlKonverter::LogoAnpassen(bild);
+    if (!mdlKonverter::LogoUmwandeln())
+        return "<nicht umgewandelt>";
+    return dateiInhalt(mdlKonverter::LogoDatei());
+}
+
+struct Lauf {
+    int code = -1;
+    QByteArray aus;
+    QByteArray fehler;
+};
+
+// The keys every result line has, whatever the command found.
+void zeilePruefen(const QJsonObject &zeile, const QString &port, const QString &befehl, int code)
+{
+    QCOMPARE(zeile.value("port").toString(), port);
+    QVERIFY(zeile.value("geraet").isString());
+    QCOMPARE(zeile.value("befehl").toString(), befehl);
+    QCOMPARE(zeile.value("ok").toBool(), code == 0);
+    QCOMPARE(zeile.value("code").toInt(-1), code);
+    QVERIFY(zeile.value("meldung").isString());
+}
+
+} // namespace
+
+class tst_cli : public QObject {
+    Q_OBJECT
+
+    // The program copied into a folder of its own, so that its settings
+    // file is the test's.
+    QTemporaryDir programm_;
+    QTemporaryDir dateien_;
+    QString cli_;
+
+    QString datei(const QString &name) const { return dateien_.filePath(name); }
+
+    Lauf starten(const QStringList &argumente)
+    {
+        QProcess prozess;
+        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+        // It must need no display of any kind.
+        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            umgebung.remove(QString::fromLatin1(name));
+        prozess.setProcessEnvironment(umgebung);
+        prozess.start(cli_, argumente);
+        Lauf lauf;
+        if (!prozess.waitForFinished(120000) || prozess.exitStatus() != QProcess::NormalExit)
+            return lauf;
+        lauf.code = prozess.exitCode();
+        lauf.aus = prozess.readAllStandardOutput();
+        lauf.fehler = prozess.readAllStandardError();
+        return lauf;
+    }
+
+    static QList<QJsonObject> zeilen(const Lauf &lauf)
+    {
+        QList<QJsonObject> liste;
+        for (const QByteArray &zeile : lauf.aus.split('\n')) {
+            if (zeile.isEmpty())
+                continue;
+            QJsonParseError fehler{};
+            const QJsonDocument dokument = QJsonDocument::fromJson(zeile, &fehler);
+            if (fehler.error != QJsonParseError::NoError || !dokument.isObject())
+                return {};
+            liste << dokument.object();
+        }
+        return liste;
+    }
+
+    // Runs with --json on the phone's device and gives its one result line.
+    QJsonObject einePort(const QStringList &argumente, SimuliertesTelefon &telefon, int erwarteterCode)
+    {
+        const Lauf lauf = starten(argumente + QStringList{"--json", "--port", telefon.geraet()});
+        [&] {
+            QCOMPARE(lauf.code, erwarteterCode);
+            QVERIFY2(lauf.fehler.isEmpty(), lauf.fehler.constData());
+        }();
+        const QList<QJsonObject> liste = zeilen(lauf);
+        if (liste.size() != 1) {
+            qWarning() << "ausgabe:" << lauf.aus;
+            return {};
+        }
+        return liste.first();
+    }
+
+    void einstellungen(const QMap<int, QString> &zuordnung, std::optional<int> comport = std::nullopt)
+    {
+        QByteArray ini = "[frmEinstellungen]\r\nVersion=1.0.2\r\n";
+        if (comport)
+            ini += "Comport=" + QByteArray::number(*comport) + "\r\n";
+        ini += "[Schnittstellen]\r\n";
+        for (auto it = zuordnung.begin(); it != zuordnung.end(); ++it)
+            ini += "COM" + QByteArray::number(it.key()) + '=' + it.value().toUtf8() + "\r\n";
+        QVERIFY(dateiAnlegen(programm_.filePath("config/zevizizaz.ini"), ini));
+    }
+
+    static std::unique_ptr<SimuliertesTelefon> telefonStarten(const QStringList &optionen)
+    {
+        auto telefon = std::make_unique<SimuliertesTelefon>(optionen);
+        if (!telefon->starten())
+            qWarning() << "simulated phone:" << telefon->fehler();
+        return telefon;
+    }
+
+    bool bildSpeichern(const QString &name, const QImage &bild, const char *format)
+    {
+        return bild.save(datei(name), format);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(programm_.isValid() && dateien_.isValid());
+        cli_ = programm_.filePath("zevizizaz-cli");
+        QVERIFY(QFile::copy(QStringLiteral(ZEVIZIZAZ_CLI), cli_));
+        QVERIFY(QDir(programm_.path()).mkdir("config"));
+        QVERIFY(bildSpeichern("foto.jpg", foto({640, 480}), "JPG"));
+        QImage klein(98, 27, QImage::Format_RGB32);
+        klein.fill(qRgb(200, 30, 90));
+        QVERIFY(bildSpeichern("klein.bmp", klein, "BMP"));
+        QVERIFY(bildSpeichern("klein.jpg", foto({120, 60}), "JPG"));
+        QVERIFY(dateiAnlegen(datei("kein-bild.jpg"), "Das ist Text, kein Bild.\n"));
+        QVERIFY(dateiAnlegen(datei("ton.mid"), klingeltonDatei(600)));
+        QVERIFY(dateiAnlegen(datei("zu-gross.mid"), klingeltonDatei(1471)));
+        QVERIFY(dateiAnlegen(datei("leer.mid"), {}));
+    }
+
+    void init() { einstellungen({}); }
+
+    void aufruffehler_data()
+    {
+        QTest::addColumn<QStringList>("argumente");
+        QTest::addColumn<QString>("meldung");
+        QTest::newRow("nichts") << QStringList{} << "Kein Befehl angegeben.";
+        QTest::newRow("unbekannter Befehl") << QStringList{"flash"} << "Unbekannter Befehl: flash";
+        QTest::newRow("logo allein") << QStringList{"logo"} << "Unbekannter Befehl: logo";
+        QTest::newRow("ohne Datei") << QStringList{"logo", "send"} << "braucht eine Datei";
+        QTest::newRow("ohne Speicher") << QStringList{"ringtone", "send", "ton.mid"} << "braucht --slot";
+        QTest::newRow("Speicher 3") << QStringList{"ringtone", "delete", "--slot", "3"} << "Ungültiger Wert für --slot";
+        QTest::newRow("Speicher keine Zahl") << QStringList{"ringtone", "delete", "--slot=a"} << "Ungültiger Wert für --slot";
+        QTest::newRow("nichts zu setzen") << QStringList{"ringer", "set"} << "mindestens eine der Optionen";
+        QTest::newRow("Alarmart") << QStringList{"ringer", "set", "--alert", "laut"} << "Ungültiger Wert für --alert";
+        QTest::newRow("Vibration") << QStringList{"ringer", "set", "--vibration", "ja"} << "Ungültiger Wert für --vibration";
+        QTest::newRow("Typ keine Zahl") << QStringList{"ringer", "set", "--type", "-1"} << "Ungültiger Wert für --type";
+        QTest::newRow("dither fremd") << QStringList{"identify", "--dither"} << "gilt nicht für „identify“";
+        QTest::newRow("Option ohne Wert") << QStringList{"identify", "--port"} << "braucht einen Wert";
+        QTest::newRow("unbekannte Option") << QStringList{"identify", "--schnell"} << "Unbekannte Option: --schnell";
+        QTest::newRow("überzählig") << QStringList{"identify", "jetzt"} << "Überzähliges Argument: jetzt";
+        QTest::newRow("ports mit Port") << QStringList{"ports", "--port", "COM1"} << "gilt nicht für „ports“";
+        QTest::newRow("COM9") << QStringList{"identify", "--port", "COM9"} << "Unbekannter Port: „COM9“";
+        QTest::newRow("zweimal") << QStringList{"identify", "--port", "/dev/null", "--port", "/dev/null"}
+                                 << "mehrfach angegeben";
+        QTest::newRow("kein Port eingestellt") << QStringList{"identify"} << "Bitte --port angeben";
+    }
+
+    void aufruffehler()
+    {
+        QFETCH(QStringList, argumente);
+        QFETCH(QString, meldung);
+        const Lauf lauf = starten(argumente);
+        QCOMPARE(lauf.code, 2);
+        QVERIFY(lauf.aus.isEmpty());
+        QVERIFY2(QString::fromUtf8(lauf.fehler).contains(meldung), lauf.fehler.constData());
+    }
+
+    void hilfeUndVersion()
+    {
+        const Lauf hilfe = starten({"logo", "send", "--help"});
+        QCOMPARE(hilfe.code, 0);
+        const QString text = QString::fromUtf8(hilfe.aus);
+        QVERIFY(text.contains("Exit-Codes"));
+        for (int code = 0; code <= 6; ++code)
+            QVERIFY2(text.contains(QStringLiteral("\n  %1  ").arg(code)), qPrintable(QString::number(code)));
+        const Lauf version = starten({"--version"});
+        QCOMPARE(version.code, 0);
+        QCOMPARE(QString::fromUtf8(version.aus), QStringLiteral("zevizizaz-cli %1\n").arg(platform::ProgrammVersion));
+    }
+
+    void portsZeigtZuordnungen()
+    {
+        einstellungen({{2, "/dev/ttyUSB7"}}, 2);
+        const Lauf lauf = starten({"ports", "--json"});
+        QCOMPARE(lauf.code, 0);
+        const QList<QJsonObject> liste = zeilen(lauf);
+        QCOMPARE(liste.size(), 1);
+        const QJsonObject ports = liste.first();
+        QCOMPARE(ports.value("eingestellt").toString(), "COM2");
+        QVERIFY(ports.value("geraete").isArray());
+        const QJsonArray zuordnungen = ports.value("zuordnungen").toArray();
+        QCOMPARE(zuordnungen.size(), 8);
+        QCOMPARE(zuordnungen.at(0).toObject().value("geraet").toString(), "/dev/ttyS0");
+        QCOMPARE(zuordnungen.at(0).toObject().value("eingetragen").toBool(), false);
+        QCOMPARE(zuordnungen.at(1).toObject().value("geraet").toString(), "/dev/ttyUSB7");
+        QCOMPARE(zuordnungen.at(1).toObject().value("eingetragen").toBool(), true);
+
+        const Lauf text = starten({"ports"});
+        QCOMPARE(text.code, 0);
+        QVERIFY(QString::fromUtf8(text.aus).contains("COM2  /dev/ttyUSB7  (eingetragen)  (eingestellt)"));
+    }
+
+    void identifizieren_data()
+    {
+        QTest::addColumn<QString>("modell");
+        QTest::addColumn<int>("telefontyp");
+        for (const char *m : {"R10", "P60a", "N60a", "T60a", "VX70"})
+            QTest::newRow(m) << QString::fromLatin1(m) << int(QByteArrayList{"", "R10", "P60a", "N60a", "T60a", "VX70"}.indexOf(m));
+    }
+
+    void identifizieren()
+    {
+        QFETCH(QString, modell);
+        QFETCH(int, telefontyp);
+        auto telefon = telefonStarten(OhneTakt + QStringList{"--model", modell});
+        const QJsonObject zeile = einePort({"identify"}, *telefon, 0);
+        zeilePruefen(zeile, telefon->geraet(), "identify", 0);
+        QCOMPARE(zeile.value("modell").toString(), modell);
+        QCOMPARE(zeile.value("telefontyp").toInt(), telefontyp);
+        QCOMPARE(zeile.value("sim").toBool(), true);
+        // The search's commands, as the window program sends them.
+        const QList<QByteArray> befehle = telefon->befehle();
+        QVERIFY(befehle.contains("ATZ\r"));
+        QCOMPARE(befehle.mid(befehle.lastIndexOf("ATZ\r") + 1),
+                 (QList<QByteArray>{"AT+CGMM\r", "AT^KCKS?\r", "AT+CMEE=0\r"}));
+    }
+
+    void identifizierenScheitert_data()
+    {
+        QTest::addColumn<QStringList>("optionen");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("meldung");
+        QTest::newRow("keine SIM") << QStringList{"--no-sim"} << 5 << "Der Betrieb ohne SIM Karte ist nicht möglich.";
+        QTest::newRow("Modem") << QStringList{"--model", "Modem 56k"} << 3 << "kein bekanntes Korvane Telefon";
+        QTest::newRow("stumm") << QStringList{"--fault", "silence on"} << 3
+                               << "konnte via Kabel kein Mobiltelefon gefunden werde.";
+    }
+
+    void identifizierenScheitert()
+    {
+        QFETCH(QStringList, optionen);
+        QFETCH(int, code);
+        QFETCH(QString, meldung);
+        auto telefon = telefonStarten(OhneTakt + optionen);
+        const QJsonObject zeile = einePort({"identify"}, *telefon, code);
+        zeilePruefen(zeile, telefon->geraet(), "identify", code);
+        QVERIFY2(zeile.value("meldung").toString().contains(meldung), qPrintable(zeile.value("meldung").toString()));
+    }
+
+    void portNichtZuOeffnen()
+    {
+        const Lauf lauf = starten({"identify", "--port", datei("gibt-es-nicht")});
+        QCOMPARE(lauf.code, 3);
+        QCOMPARE(QString::fromUtf8(lauf.aus),
+                 datei("gibt-es-nicht") + ": Fehler: " + datei("gibt-es-nicht") + " konnte nicht geöffnet werden\n");
+    }
+
+    void standardPortAusEinstellungen()
+    {
+        auto telefon = telefonStarten(OhneTakt + QStringList{"--model", "T60a"});
+        einstellungen({{3, telefon->geraet()}}, 3);
+        const Lauf lauf = starten({"identify"});
+        QCOMPARE(lauf.code, 0);
+        QCOMPARE(QString::fromUtf8(lauf.aus), "COM3 (" + telefon->geraet() + "): T60a, SIM-Karte vorhanden\n");
+    }
+
+    void logoWieImFenster_data()
+    {
+        QTest::addColumn<QString>("modell");
+        QTest::addColumn<int>("telefontyp");
+        QTest::addColumn<QString>("bild");
+        QTest::newRow("VX70 Foto") << "VX70" << 5 << "foto.jpg";
+        QTest::newRow("R10 genau so groß") << "R10" << 1 << "klein.bmp";
+        QTest::newRow("T60a kleines Foto") << "T60a" << 4 << "klein.jpg";
+        QTest::newRow("P60a Foto") << "P60a" << 2 << "foto.jpg";
+    }
+
+    void logoWieImFenster()
+    {
+        QFETCH(QString, modell);
+        QFETCH(int, telefontyp);
+        QFETCH(QString, bild);
+        auto telefon = telefonStarten(OhneTakt + QStringList{"--model", modell});
+        const QJsonObject zeile = einePort({"logo", "send", datei(bild)}, *telefon, 0);
+        zeilePruefen(zeile, telefon->geraet(), "logo send", 0);
+        const QByteArray erwartet = fensterLogo(datei(bild), telefontyp);
+        QCOMPARE(telefon->gespeichert("logo.bmp"), erwartet);
+        QCOMPARE(zeile.value("bytes").toInt(), erwartet.size());
+    }
+
+    void logoMitFehlerstreuung()
+    {
+        auto telefon = telefonStarten(OhneTakt);
+        const QJsonObject zeile = einePort({"logo", "send", datei("foto.jpg"), "--dither"}, *telefon, 0);
+        zeilePruefen(zeile, telefon->geraet(), "logo send", 0);
+        const QByteArray gespeichert = telefon->gespeichert("logo.bmp");
+        const QByteArray schlicht = fensterLogo(datei("foto.jpg"), 5);
+        // The same file layout, other pixels.
+        QCOMPARE(gespeichert.size(), schlicht.size());
+        QCOMPARE(gespeichert.left(118), schlicht.left(118));
+        QVERIFY(gespeichert != schlicht);
+        QCOMPARE(QImage::fromData(gespeichert).size(), QSize(104, 48));
+    }
+
+    void logoSendenScheitert_data()
+    {
+        QTest::addColumn<QString>("bild");
+        QTest::addColumn<QString>("stoerung");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("meldung");
+        QTest::newRow("kein Bild") << "kein-bild.jpg" << "" << 6 << "ist kein lesbares Bild";
+        QTest::newRow("fehlt") << "fehlt.bmp" << "" << 6 << "konnte nicht gelesen werden";
+        QTest::newRow("abgewiesen") << "foto.jpg" << "cme AT^KBNW" << 4
+                                    << "für das Telefon geeignet ist. Fehlercode: \"AT^KBNW=\"BMP\",0,1,";
+    }
+
+    void logoSendenScheitert()
+    {
+        QFETCH(QString, bild);
+        QFETCH(QString, stoerung);
+        QFETCH(int, code);
+        QFETCH(QString, meldung);
+        auto telefon = telefonStarten(OhneTakt);
+        if (!stoerung.isEmpty())
+            QVERIFY(telefon->stoerung(stoerung));
+        const QJsonObject zeile = einePort({"logo", "send", datei(bild)}, *telefon, code);
+        zeilePruefen(zeile, telefon->geraet(), "logo send", code);
+        QVERIFY2(zeile.value("meldung").toString().contains(meldung), qPrintable(zeile.value("meldung").toString()));
+        QVERIFY(telefon->gespeichert("logo.bmp").isEmpty());
+        // A file that cannot be sent fails before the phone is asked.
+        if (code == 6)
+            QVERIFY(telefon->empfangen().isEmpty());
+    }
+
+    void logoLesenUndLoeschen()
+    {
+        const QByteArray logo = fensterLogo(datei("foto.jpg"), 5);
+        QVERIFY(dateiAnlegen(datei("im-telefon.bmp"), logo));
+        auto telefon = telefonStarten(OhneTakt + QStringList{"--logo", datei("im-telefon.bmp")});
+        const QString ziel = datei("gelesen.bmp");
+        QJsonObject zeile = einePort({"logo", "read", ziel}, *telefon, 0);
+        zeilePruefen(zeile, telefon->geraet(), "logo read", 0);
+        // The phone's logo file ends with the reader's 0x00.
+        QCOMPARE(dateiInhalt(ziel), logo + '\0');
+        QCOMPARE(zeile.value("datei").toString(), ziel);
+
+        zeile = einePort({"logo", "delete"}, *telefon, 0);
+        zeilePruefen(zeile, telefon->geraet(), "logo delete", 0);
+        QVERIFY(telefon->gespeichert("logo.bmp").isEmpty());
+
+        zeile = einePort({"logo", "read", datei("nichts.bmp")}, *telefon, 5);
+        QCOMPARE(zeile.value("meldung").toString(), "Es ist kein Bild im Telefon gespeichert");
+        QVERIFY(!QFile::exists(datei("nichts.bmp")));
+    }
+
+    void gescheitertesLesenLaesstDateiHeil()
+    {
+        QVERIFY(dateiAnlegen(datei("im-telefon.bmp"), fensterLogo(datei("foto.jpg"), 5)));
+        auto telefon = telefonStarten(OhneTakt + QStringList{"--logo", datei("im-telefon.bmp")});
+        const QString ziel = datei("alt.bmp");
+        QVERIFY(dateiAnlegen(ziel, "die alte Datei"));
+        QVERIFY(telefon->stoerung(QStringLiteral("cme AT^KBNR")));
+        const QJsonObject zeile = einePort({"logo", "read", ziel}, *telefon, 4);
+        zeilePruefen(zeile, telefon->geraet(), "logo read", 4);
+        QCOMPARE(dateiInhalt(ziel), QByteArray("die alte Datei"));
+    }
+
+    void klingelton()
+    {
+        auto telefon = telefonStarten(OhneTakt);
+        QJsonObject zeile = einePort({"ringtone", "send", datei("ton.mid"), "--slot", "1"}, *telefon, 0);
+        zeilePruefen(zeile, telefon->geraet(), "ringtone send", 0);
+        QCOMPARE(telefon->gespeichert("ringtone1.mid"), dateiInhalt(datei("ton.mid")));
+        QCOMPARE(zeile.value("bytes").toInt(), 600);
+
+        zeile = einePort({"ringtone", "read", datei("zurueck.mid"), "--slot", "1"}, *telefon, 0);
+        zeilePruefen(zeile, telefon->geraet(), "ringtone read", 0);
+        // A MIDI file's last byte is 0x00, which is what the reader puts there.
+        QCOMPARE(dateiInhalt(datei("zurueck.mid")), dateiInhalt(datei("ton.mid")));
+
+        zeile = einePort({"ringtone", "delete", "--slot", "1"}, *telefon, 0);
+        QCOMPARE(zeile.value("meldung").toString(), "Individueller klingelton gelöscht.");
+        QVERIFY(telefon->gespeichert("ringtone1.mid").isEmpty());
+
+        zeile = einePort({"ringtone", "read", datei("leer-zurueck.mid"), "--slot", "1"}, *telefon, 5);
+        QCOMPARE(zeile.value("meldung").toString(), "Es ist kein Midifile im Telefon gespeichert");
+        QVERIFY(!QFile::exists(datei("leer-zurueck.mid")));
+    }
+
+    void klingeltonAbgelehnt_data()
+    {
+        QTest::addColumn<QString>("modell");
+        QTest::addColumn<QStringList>("argumente");
+        QTest::addColumn<QString>("meldung");
+        QTest::addColumn<bool>("telefonGefragt");
+        QTest::newRow("zu groß") << "VX70" << QStringList{"ringtone", "send", "zu-gross.mid", "--slot", "0"}
+                                 << "Der gewählte Klingelton ist zu groß (1471 Bytes)" << false;
+        QTest::newRow("leer") << "VX70" << QStringList{"ringtone", "send", "leer.mid", "--slot", "0"}
+                              << "ist leer und wurde nicht übertragen" << false;
+        QTest::newRow("Speicher fehlt") << "R10" << QStringList{"ringtone", "send", "ton.mid", "--slot", "2"}
+                                        << "Der Klingeltonspeicher 2 („Individuell 3 (nur VX70)“) ist beim R10 nicht wählbar."
+                                        << true;
+        QTest::newRow("Speicher fehlt beim Löschen") << "T60a" << QStringList{"ringtone", "delete", "--slot", "1"}
+                                                     << "ist beim T60a nicht wählbar" << true;
+    }
+
+    void klingeltonAbgelehnt()
+    {
+        QFETCH(QString, modell);
+        QFETCH(QStringList, argumente);
+        QFETCH(QString, meldung);
+        QFETCH(bool, telefonGefragt);
+        auto telefon = telefonStarten(OhneTakt + QStringList{"--model", modell});
+        QStringList mitPfad = argumente;
+        if (mitPfad.at(1) == "send")
+            mitPfad[2] = datei(mitPfad.at(2));
+        const QJsonObject zeile = einePort(mitPfad, *telefon, 5);
+        zeilePruefen(zeile, telefon->geraet(), argumente.mid(0, 2).join(' '), 5);
+        QVERIFY2(zeile.value("meldung").toString().contains(meldung), qPrintable(zeile.value("meldung").toString()));
+        const QByteArray empfangen = telefon->empfangen();
+        QCOMPARE(!empfangen.isEmpty(), telefonGefragt);
+        QVERIFY(!empfangen.contains("AT^KBNW"));
+    }
+
+    void klingelZeigenUndSetzen()
+    {
+        auto telefon = telefonStarten(OhneTakt);
+        QJsonObject zeile = einePort({"ringer", "show"}, *telefon, 0);
+        zeilePruefen(zeile, telefon->geraet(), "ringer show", 0);
+        for (const char *schluessel : {"typ", "typAnzeige", "lautstaerke", "lautstaerkeAnzeige", "demo"})
+            QVERIFY2(zeile.contains(schluessel), schluessel);
+        QCOMPARE(zeile.value("alarmart").toString(), "normal");
+        QCOMPARE(zeile.value("vibration").toString(), "off");
+
+        zeile = einePort({"ringer", "set", "--type", "41", "--volume", "5"}, *telefon, 0);
+        QCOMPARE(zeile.value("typ").toInt(), 41);
+        QCOMPARE(zeile.value("typAnzeige").toString(), "Individuell 2");
+        QCOMPARE(zeile.value("lautstaerkeAnzeige").toString(), "ansteigend");
+        QVERIFY(telefon->befehle().contains("AT^KRTC= 41,5\r"));
+
+        zeile = einePort({"ringer", "set", "--volume", "2"}, *telefon, 0);
+        QVERIFY(telefon->befehle().contains("AT^KRTC=41,2\r"));
+
+        zeile = einePort({"ringer", "set", "--alert", "beep", "--vibration", "on"}, *telefon, 0);
+        QCOMPARE(zeile.value("alarmart").toString(), "beep");
+        QCOMPARE(zeile.value("vibration").toString(), "on");
+        QVERIFY(telefon->steuern("state").contains("alert 2"));
+    }
+
+    void klingelSetzenAbgelehnt_data()
+    {
+        QTest::addColumn<QString>("modell");
+        QTest::addColumn<QStringList>("optionen");
+        QTest::addColumn<QString>("meldung");
+        QTest::newRow("Typ zu hoch") << "P60a" << QStringList{"--type", "22"} << "nicht im Bereich 1 bis 21";
+        QTest::newRow("Typ 0") << "VX70" << QStringList{"--type", "0"} << "nicht im Bereich 1 bis 42";
+        QTest::newRow("Lautstärke 0 beim VX70") << "VX70" << QStringList{"--volume", "0"} << "nicht im Bereich 1 bis 5";
+        QTest::newRow("R10 ohne Optionen") << "R10" << QStringList{"--vibration", "on"} << "kennt weder Alarmart";
+        QTest::newRow("lautlos") << "T60a" << QStringList{"--alert", "silent", "--type", "3"} << "nur bei normalem Alarm";
+    }
+
+    void klingelSetzenAbgelehnt()
+    {
+        QFETCH(QString, modell);
+        QFETCH(QStringList, optionen);
+        QFETCH(QString, meldung);
+        auto telefon = telefonStarten(OhneTakt + QStringList{"--model", modell});
+        const QString vorher = telefon->steuern("state");
+        const QJsonObject zeile = einePort(QStringList{"ringer", "set"} + optionen, *telefon, 5);
+        zeilePruefen(zeile, telefon->geraet(), "ringer set", 5);
+        QVERIFY2(zeile.value("meldung").toString().contains(meldung), qPrintable(zeile.value("meldung").toString()));
+        QCOMPARE(telefon->steuern("state"), vorher);
+    }
+
+    // Three phones of three models, served at once through the settings'
+    // COM ports: one line each, in the order of the ports, each phone with
+    // its own model's logo.
+    void dreiTelefone()
+    {
+        const QStringList modelle{"VX70", "R10", "T60a"};
+        const QList<int> typen{5, 1, 4};
+        std::vector<std::unique_ptr<SimuliertesTelefon>> telefone;
+        QMap<int, QString> zuordnung;
+        for (int i = 0; i < 3; ++i) {
+            telefone.push_back(telefonStarten(OhneTakt + QStringList{"--model", modelle.at(i)}));
+            zuordnung.insert(i + 1, telefone.back()->geraet());
+        }
+        einstellungen(zuordnung, 1);
+        const Lauf lauf = starten({"logo", "send", datei("foto.jpg"), "--all-ports", "--json"});
+        QCOMPARE(lauf.code, 0);
+        const QList<QJsonObject> liste = zeilen(lauf);
+        QCOMPARE(liste.size(), 3);
+        for (int i = 0; i < 3; ++i) {
+            zeilePruefen(liste.at(i), QStringLiteral("COM%1").arg(i + 1), "logo send", 0);
+            QCOMPARE(liste.at(i).value("modell").toString(), modelle.at(i));
+            QCOMPARE(telefone[size_t(i)]->gespeichert("logo.bmp"), fensterLogo(datei("foto.jpg"), typen.at(i)));
+        }
+
+        // Reading from several: each port its own file.
+        const Lauf lesen = starten({"logo", "read", datei("alle.bmp"), "--port", "COM2", "--port", "COM3"});
+        QCOMPARE(lesen.code, 0);
+        QCOMPARE(dateiInhalt(datei("alle-COM2.bmp")), fensterLogo(datei("foto.jpg"), 1) + '\0');
+        QCOMPARE(dateiInhalt(datei("alle-COM3.bmp")), fensterLogo(datei("foto.jpg"), 4) + '\0');
+        QVERIFY(!QFile::exists(datei("alle.bmp")));
+    }
+
+    void einPortScheitertUnterVielen_data()
+    {
+        QTest::addColumn<QStringList>("argumente");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QList<int>>("codes");
+        // The same failure everywhere it fails gives its code.
+        QTest::newRow("gleich") << QStringList{"identify"} << 3 << QList<int>{0, 3};
+        // Different failures give 1.
+        QTest::newRow("verschieden") << QStringList{"ringtone", "delete", "--slot", "1"} << 1 << QList<int>{5, 3};
+    }
+
+    void einPortScheitertUnterVielen()
+    {
+        QFETCH(QStringList, argumente);
+        QFETCH(int, code);
+        QFETCH(QList<int>, codes);
+        auto telefon = telefonStarten(OhneTakt + QStringList{"--model", "R10"});
+        const Lauf lauf = starten(argumente + QStringList{"--json", "--port", telefon->geraet(), "--port", datei("weg")});
+        QCOMPARE(lauf.code, code);
+        const QList<QJsonObject> liste = zeilen(lauf);
+        QCOMPARE(liste.size(), 2);
+        QCOMPARE(liste.at(0).value("code").toInt(), codes.at(0));
+        QCOMPARE(liste.at(1).value("code").toInt(), codes.at(1));
+        QCOMPARE(liste.at(1).value("port").toString(), datei("weg"));
+    }
+};
+
+QTEST_MAIN(tst_cli)
+#include "tst_cli.moc"
