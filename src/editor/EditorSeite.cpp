@@ -1,5 +1,7 @@
 #include "EditorSeite.h"
 
+#include "Editorbefehle.h"
+
 #include "platform/Steuerelemente.h"
 #include "platform/Twips.h"
 
@@ -111,9 +113,19 @@ EditorSeite::EditorSeite(QWidget *fenster, platform::Hauptfenster &hauptfenster)
     // The brush square floats above everything on the page.
     picDD->raise();
     verbinden();
+    befehle = new Editorbefehle(*this, hauptfenster);
+    befehleVerbinden();
 }
 
-void EditorSeite::EditorBetreten() {}
+void EditorSeite::EditorBetreten() { befehle->EditorBetreten(); }
+
+void EditorSeite::befehleVerbinden()
+{
+    connect(cmdEditorNeu, &QToolButton::clicked, befehle, &Editorbefehle::NeueZeichnung);
+    connect(cmdBMPöffnen, &QToolButton::clicked, befehle, &Editorbefehle::BildOeffnen);
+    connect(cmdEditorSpeichern, &QToolButton::clicked, befehle, &Editorbefehle::BildSpeichern);
+    connect(cmdEditorSenden, &QToolButton::clicked, befehle, &Editorbefehle::Senden);
+}
 
 void EditorSeite::wegenSchriftgroesseSperren()
 {

@@ -9,6 +9,7 @@
 
 #include <array>
 
+class Editorbefehle;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -77,9 +78,11 @@ public:
     std::array<QLabel *, 4> imgHistory{};
     QLabel *imgEditorHGweiss;
 
-    // Runs each time the tab is entered, before the frame is shown. Empty
-    // until the editor commands are built: the last drawing or a white page,
-    // the undo steps, the grid, and "Bilder anpassen" ticked.
+    // The commands of the command column and of the logo tab's edit buttons.
+    Editorbefehle *befehle;
+
+    // Runs each time the tab is entered, before the frame is shown: the last
+    // drawing or a white page, the undo steps, and "Bilder anpassen" ticked.
     void EditorBetreten();
 
     // The drawing: logo, colour, brush width and undo steps.
@@ -100,6 +103,7 @@ private:
     void befehleBauen();
     void halterBauen();
     void verbinden();
+    void befehleVerbinden();
     void zeigerVerfolgen(QPoint eingerastet);
     bool eventFilter(QObject *objekt, QEvent *ereignis) override;
 

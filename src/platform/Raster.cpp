@@ -1,5 +1,8 @@
 #include "Raster.h"
 
+#include "Datei.h"
+
+#include <QBuffer>
 #include <QFont>
 #include <QPainter>
 #include <QVarLengthArray>
@@ -328,7 +331,13 @@ void Raster::BildMalen(const Bild &bild, QRect ziel, QPoint quellUrsprung, QSize
 bool Raster::Speichern(const QString &pfad) const
 {
     // An RGB32 image is written with 24 bits per pixel: nothing is lost.
-    return bild_.save(pfad, "BMP");
+    QByteArray bmp;
+    QBuffer puffer(&bmp);
+    puffer.open(QIODevice::WriteOnly);
+    if (!bild_.save(&puffer, "BMP"))
+        return false;
+    // Written whole or not at all: a failure keeps the file as it was.
+    return DateiSchreiben(pfad, bmp);
 }
 
 } // namespace platform

@@ -66,7 +66,8 @@ public:
     void BildMalen(const Bild &bild, QRect ziel, QPoint quellUrsprung = QPoint(0, 0),
                    QSize quellGroesse = QSize());
 
-    // Writes the raster as a 24-bit BMP file that reads back pixel for pixel.
+    // Writes the raster as a 24-bit BMP file that reads back pixel for pixel,
+    // replacing the file whole; false leaves an older file as it was.
     bool Speichern(const QString &pfad) const;
 
 signals:
