@@ -4,10 +4,15 @@
 
 #include <QString>
 
-// The editor's work files in `config`.
+// The editor's work files in the work folder: the drawing as it was at the
+// last release of the pointer, brought back when the page is entered again,
+// and the drawing handed to the logo send.
+inline QString LastEditDatei()
+{
+    return platform::KonfigOrdner() + QStringLiteral("/LastEdit.bmp");
+}
 
-// The logo after the last stroke; brought back when the editor is entered.
-inline QString LastEditDatei() { return platform::KonfigOrdner() + QStringLiteral("/LastEdit.bmp"); }
-
-// The logo as it was last sent; the send hands it to the logo tab.
-inline QString EditorDatei() { return platform::KonfigOrdner() + QStringLiteral("/Editor.bmp"); }
+inline QString EditorDatei()
+{
+    return platform::KonfigOrdner() + QStringLiteral("/Editor.bmp");
+}

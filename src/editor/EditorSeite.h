@@ -2,12 +2,14 @@
 
 #include "Editordokument.h"
 #include "Leinwand.h"
+#include "Werkzeugkasten.h"
 
 #include "platform/Modelle.h"
 
 #include <QObject>
 
 #include <array>
+#include <memory>
 
 class Editorbefehle;
 class QCheckBox;
@@ -91,6 +93,10 @@ public:
     // The colour button of a colour.
     QToolButton *farbknopf(platform::Farbe farbe) const;
 
+    // The drawing tools and the button of each.
+    Werkzeugkasten &werkzeuge() { return *werkzeuge_; }
+    QToolButton *werkzeugknopf(Werkzeugart art) const;
+
     // A screen that does not run at 96 dpi: the editor takes no input and
     // says why on its canvas.
     void wegenSchriftgroesseSperren();
@@ -107,6 +113,13 @@ private:
     void zeigerVerfolgen(QPoint eingerastet);
     bool eventFilter(QObject *objekt, QEvent *ereignis) override;
 
+    void werkzeugeVerbinden();
+    void werkzeugWaehlen(Werkzeugart art);
+    void breiteZeigen(int breite);
+    void schriftWaehlen();
+
     platform::Hauptfenster &hauptfenster_;
     Editordokument *dokument_;
+    std::unique_ptr<Malumgebung> umgebung_;
+    Werkzeugkasten *werkzeuge_ = nullptr;
 };

@@ -1,5 +1,5 @@
-// The editor's drawing to the phone end to end: drawn on the editor's tab,
-// sent with the editor's send button, and stored by the simulated phone
+// The editor's drawing to the phone end to end: drawn with the pen on the
+// canvas by pointer events, sent with the editor's send button, and stored by the simulated phone
 // exactly as the logo conversion makes it from that drawing.
 
 #include "Dateien.h"
@@ -18,6 +18,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -44,23 +45,49 @@ class tst_e2e_editor : public QObject {
         return bytes;
     }
 
-    // A frame round the logo, a diagonal and a 3-wide block at (10, 5), in
-    // the model's start colour on the white page.
+    // A point inside the canvas block of a logo pixel.
+    QPoint stelle(QPoint logopunkt)
+    {
+        return editor().picEdit->contentsRect().topLeft() + logopunkt * Leinwand::Block + QPoint(2, 3);
+    }
+
+    // A pen stroke: pressed on the first pixel, moved over the others,
+    // released on the last.
+    void strich(const QList<QPoint> &punkte)
+    {
+        QTest::mousePress(editor().picEdit, Qt::LeftButton, {}, stelle(punkte.first()));
+        for (const QPoint &punkt : punkte)
+            QTest::mouseMove(editor().picEdit, stelle(punkt));
+        QTest::mouseRelease(editor().picEdit, Qt::LeftButton, {}, stelle(punkte.last()));
+    }
+
+    // With the pen in the model's start colour on the white page: a frame
+    // round the logo and a diagonal, 1 wide, and a click 3 wide at (10, 5).
     void zeichnen()
     {
-        Editordokument &d = editor().dokument();
-        const QSize logo = d.picEditKlein().groesse();
-        const Farbwert farbe = d.Malfarbe();
+        QVERIFY(editor().optEditPinsel->isChecked());
+        const QSize logo = editor().dokument().picEditKlein().groesse();
+        QList<QPoint> rahmen, diagonale;
         for (int x = 0; x < logo.width(); ++x) {
-            d.PunktSetzen(x, 0, farbe, 1);
-            d.PunktSetzen(x, logo.height() - 1, farbe, 1);
-            d.PunktSetzen(x, x * logo.height() / logo.width(), farbe, 1);
+            rahmen.append({x, 0});
+            diagonale.append({x, x * logo.height() / logo.width()});
         }
-        for (int y = 0; y < logo.height(); ++y) {
-            d.PunktSetzen(0, y, farbe, 1);
-            d.PunktSetzen(logo.width() - 1, y, farbe, 1);
-        }
-        d.PunktSetzen(10, 5, farbe, 3);
+        for (int y = 0; y < logo.height(); ++y)
+            rahmen.append({logo.width() - 1, y});
+        for (int x = logo.width() - 1; x >= 0; --x)
+            rahmen.append({x, logo.height() - 1});
+        for (int y = logo.height() - 1; y >= 0; --y)
+            rahmen.append({0, y});
+        strich(rahmen);
+        strich(diagonale);
+        editor().vscrlMalBreite->setValue(3);
+        strich({{10, 5}});
+
+        const QImage bild = editor().dokument().picEditKlein().bild();
+        const QColor farbe = alsFarbe(editor().dokument().Malfarbe());
+        for (const QPoint &p : rahmen + diagonale + QList<QPoint>{{12, 7}})
+            QCOMPARE(QColor(bild.pixel(p)), farbe);
+        QCOMPARE(QColor(bild.pixel(5, 10)), QColor(Qt::white));
     }
 
 private slots:
@@ -86,6 +113,8 @@ private slots:
         QVERIFY(fenster().displaybild().chkBmpKonv->isChecked());
 
         zeichnen();
+        if (QTest::currentTestFailed())
+            return;
         const QByteArray erwartet = umgewandelt(editor().dokument().picEditKlein());
         QVERIFY(!erwartet.isEmpty());
 

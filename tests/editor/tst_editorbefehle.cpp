@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -169,11 +170,13 @@ private slots:
     void neueZeichnungBringtBeimNaechstenEintrittDenLetztenStrich()
     {
         tabWaehlen("Bildeditor");
-        // A stroke as the pen makes it: an undo step, the block, LastEdit.bmp.
-        dokument().HistorieSchritt(true);
-        dokument().PunktSetzen(10, 5, 0x000000, 3);
-        QVERIFY(dokument().picEditKlein().Speichern(LastEditDatei()));
+        // A click with the pen, 3 wide, on logo pixel (10, 5).
+        editor().vscrlMalBreite->setValue(3);
+        const QPoint stelle = editor().picEdit->contentsRect().topLeft() + QPoint(10, 5) * Leinwand::Block;
+        QTest::mouseClick(editor().picEdit, Qt::LeftButton, {}, stelle + QPoint(2, 2));
         const QImage strich = logo();
+        QCOMPARE(QColor(strich.pixel(12, 7)), QColor(Qt::black));
+        QCOMPARE(gelesen(LastEditDatei()), strich);
         const QByteArray gesichert = dateiInhalt(LastEditDatei());
         const std::optional<QImage> schritt = dokument().historie(0);
 
