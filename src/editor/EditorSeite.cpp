@@ -1,5 +1,8 @@
 #include "EditorSeite.h"
 
+#include "Editorbefehle.h"
+
+#include "platform/Schriftdialog.h"
 #include "platform/Steuerelemente.h"
 #include "platform/Twips.h"
 
@@ -81,6 +84,23 @@ QToolButton *neuerFarbknopf(QWidget *eltern, const QString &name, const QString 
     return knopf;
 }
 
+// What the tools may reach of the page: the drawing, the fill switch and the text.
+class Seitenumgebung final : public Malumgebung {
+public:
+    Seitenumgebung(Editordokument &dokument, const QCheckBox &gefuellt, const QPlainTextEdit &text)
+        : dokument_(dokument), gefuellt_(gefuellt), text_(text)
+    {
+    }
+    Editordokument &dokument() override { return dokument_; }
+    bool gefuellt() const override { return gefuellt_.isChecked(); }
+    QString text() const override { return text_.toPlainText(); }
+
+private:
+    Editordokument &dokument_;
+    const QCheckBox &gefuellt_;
+    const QPlainTextEdit &text_;
+};
+
 QLabel *halter(QWidget *eltern, const QString &name)
 {
     auto *label = new QLabel(eltern);
@@ -111,9 +131,20 @@ EditorSeite::EditorSeite(QWidget *fenster, platform::Hauptfenster &hauptfenster)
     // The brush square floats above everything on the page.
     picDD->raise();
     verbinden();
+    werkzeugeVerbinden();
+    befehle = new Editorbefehle(*this, hauptfenster);
+    befehleVerbinden();
 }
 
-void EditorSeite::EditorBetreten() {}
+void EditorSeite::EditorBetreten() { befehle->EditorBetreten(); }
+
+void EditorSeite::befehleVerbinden()
+{
+    connect(cmdEditorNeu, &QToolButton::clicked, befehle, &Editorbefehle::NeueZeichnung);
+    connect(cmdBMPöffnen, &QToolButton::clicked, befehle, &Editorbefehle::BildOeffnen);
+    connect(cmdEditorSpeichern, &QToolButton::clicked, befehle, &Editorbefehle::BildSpeichern);
+    connect(cmdEditorSenden, &QToolButton::clicked, befehle, &Editorbefehle::Senden);
+}
 
 void EditorSeite::wegenSchriftgroesseSperren()
 {
@@ -320,12 +351,6 @@ void EditorSeite::verbinden()
     });
 
     connect(vscrlMalBreite, &QScrollBar::valueChanged, dokument_, &Editordokument::BreiteSetzen);
-    connect(dokument_, &Editordokument::breiteGeaendert, this, [this](int breite) {
-        lblMalBreite->setText(QString::number(breite));
-        // The square covers the block the pen paints; fill and text have no width.
-        if (!optEditFlood->isChecked() && !optEditText->isChecked())
-            picDD->resize(Leinwand::Block * breite, Leinwand::Block * breite);
-    });
 
     picEdit->GitterSetzen(chkEditorGitter->isChecked());
     connect(chkEditorGitter, &QCheckBox::toggled, picEdit, &Leinwand::GitterSetzen);
@@ -360,6 +385,90 @@ bool EditorSeite::eventFilter(QObject *objekt, QEvent *ereignis)
         }
     }
     return QObject::eventFilter(objekt, ereignis);
+}
+
+void EditorSeite::werkzeugeVerbinden()
+{
+    umgebung_ = std::make_unique<Seitenumgebung>(*dokument_, *chkEditRechteckFüllen, *txtEditText);
+    werkzeuge_ = new Werkzeugkasten(*umgebung_, this);
+    for (const auto art : {Werkzeugart::Pinsel, Werkzeugart::Linie, Werkzeugart::Rechteck, Werkzeugart::Kreis,
+                           Werkzeugart::Ellipse, Werkzeugart::Fuellen, Werkzeugart::Text}) {
+        connect(werkzeugknopf(art), &QToolButton::toggled, this, [this, art](bool gewaehlt) {
+            if (gewaehlt)
+                werkzeugWaehlen(art);
+        });
+    }
+    werkzeugWaehlen(werkzeuge_->gewaehlt());
+
+    connect(dokument_, &Editordokument::breiteGeaendert, this, &EditorSeite::breiteZeigen);
+
+    // The text field shows its text in the font it is written with.
+    txtEditText->setFont(dokument_->Textschrift());
+    connect(cmdEditFont, &QToolButton::clicked, this, &EditorSeite::schriftWaehlen);
+
+    // After the pointer tracking, which is connected first.
+    connect(picEdit, &Leinwand::gedrueckt, werkzeuge_, &Werkzeugkasten::gedrueckt);
+    connect(picEdit, &Leinwand::bewegt, werkzeuge_, &Werkzeugkasten::bewegt);
+    connect(picEdit, &Leinwand::losgelassen, werkzeuge_, &Werkzeugkasten::losgelassen);
+}
+
+void EditorSeite::werkzeugWaehlen(Werkzeugart art)
+{
+    werkzeuge_->waehlen(art);
+    // "gefüllt" keeps its tick while it cannot be used.
+    const Werkzeugeigenschaften e = eigenschaften(art);
+    chkEditRechteckFüllen->setEnabled(e.fuellschalter);
+    txtEditText->setEnabled(e.textfeld);
+    cmdEditFont->setEnabled(e.textfeld);
+}
+
+void EditorSeite::breiteZeigen(int breite)
+{
+    lblMalBreite->setText(QString::number(breite));
+    // The square covers the block the pen paints; fill and text have no width.
+    if (eigenschaften(werkzeuge_->gewaehlt()).quadratFolgtBreite)
+        picDD->resize(Leinwand::Block * breite, Leinwand::Block * breite);
+}
+
+void EditorSeite::schriftWaehlen()
+{
+    const std::optional<QFont> gewaehlt = platform::Schriftdialog::zeigen(
+        {QStringLiteral("Zentrova!  -  Editor Schrift auswählen"), dokument_->Textschrift()});
+    if (!gewaehlt)
+        return;
+    // Name, size and style; the text always takes the drawing colour.
+    QFont schrift(gewaehlt->family());
+    if (gewaehlt->pointSizeF() > 0)
+        schrift.setPointSizeF(gewaehlt->pointSizeF());
+    else
+        schrift.setPixelSize(gewaehlt->pixelSize());
+    schrift.setBold(gewaehlt->bold());
+    schrift.setItalic(gewaehlt->italic());
+    schrift.setStrikeOut(gewaehlt->strikeOut());
+    schrift.setUnderline(gewaehlt->underline());
+    txtEditText->setFont(schrift);
+    dokument_->TextschriftSetzen(schrift);
+}
+
+QToolButton *EditorSeite::werkzeugknopf(Werkzeugart art) const
+{
+    switch (art) {
+    case Werkzeugart::Pinsel:
+        return optEditPinsel;
+    case Werkzeugart::Linie:
+        return optEditLinie;
+    case Werkzeugart::Rechteck:
+        return optEditRechteck;
+    case Werkzeugart::Kreis:
+        return optEditKreis;
+    case Werkzeugart::Ellipse:
+        return optEditElipse;
+    case Werkzeugart::Fuellen:
+        return optEditFlood;
+    case Werkzeugart::Text:
+        return optEditText;
+    }
+    return optEditPinsel;
 }
 
 QToolButton *EditorSeite::farbknopf(platform::Farbe farbe) const

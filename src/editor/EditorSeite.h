@@ -2,13 +2,16 @@
 
 #include "Editordokument.h"
 #include "Leinwand.h"
+#include "Werkzeugkasten.h"
 
 #include "platform/Modelle.h"
 
 #include <QObject>
 
 #include <array>
+#include <memory>
 
+class Editorbefehle;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -77,9 +80,11 @@ public:
     std::array<QLabel *, 4> imgHistory{};
     QLabel *imgEditorHGweiss;
 
-    // Runs each time the tab is entered, before the frame is shown. Empty
-    // until the editor commands are built: the last drawing or a white page,
-    // the undo steps, the grid, and "Bilder anpassen" ticked.
+    // The commands of the command column and of the logo tab's edit buttons.
+    Editorbefehle *befehle;
+
+    // Runs each time the tab is entered, before the frame is shown: the last
+    // drawing or a white page, the undo steps, and "Bilder anpassen" ticked.
     void EditorBetreten();
 
     // The drawing: logo, colour, brush width and undo steps.
@@ -87,6 +92,10 @@ public:
 
     // The colour button of a colour.
     QToolButton *farbknopf(platform::Farbe farbe) const;
+
+    // The drawing tools and the button of each.
+    Werkzeugkasten &werkzeuge() { return *werkzeuge_; }
+    QToolButton *werkzeugknopf(Werkzeugart art) const;
 
     // A screen that does not run at 96 dpi: the editor takes no input and
     // says why on its canvas.
@@ -100,9 +109,17 @@ private:
     void befehleBauen();
     void halterBauen();
     void verbinden();
+    void befehleVerbinden();
     void zeigerVerfolgen(QPoint eingerastet);
     bool eventFilter(QObject *objekt, QEvent *ereignis) override;
 
+    void werkzeugeVerbinden();
+    void werkzeugWaehlen(Werkzeugart art);
+    void breiteZeigen(int breite);
+    void schriftWaehlen();
+
     platform::Hauptfenster &hauptfenster_;
     Editordokument *dokument_;
+    std::unique_ptr<Malumgebung> umgebung_;
+    Werkzeugkasten *werkzeuge_ = nullptr;
 };

@@ -32,12 +32,15 @@ Editordokument::Editordokument(QObject *parent)
 
 bool Editordokument::PunktSetzen(qint32 x, qint32 y, Farbwert farbe, qint16 breite)
 {
-    const QColor malen = alsFarbe(farbe);
-    // 64-bit ends: a block near the edge of the coordinate range must not wrap.
-    for (qint64 i = x; i < qint64(x) + breite; ++i)
-        for (qint64 j = y; j < qint64(y) + breite; ++j)
-            if (i >= 0 && j >= 0 && i < logo_.groesse().width() && j < logo_.groesse().height())
-                logo_.PixelSetzen(int(i), int(j), malen);
+    // Cut to the logo in 64 bits: a block near the end of the coordinate
+    // range must not wrap round into it.
+    const auto schneiden = [breite](qint32 von, int laenge) {
+        return std::pair{std::clamp<qint64>(von, 0, laenge), std::clamp<qint64>(qint64(von) + breite, 0, laenge)};
+    };
+    const auto [links, rechts] = schneiden(x, logo_.groesse().width());
+    const auto [oben, unten] = schneiden(y, logo_.groesse().height());
+    if (links < rechts && oben < unten)
+        logo_.BlockSetzen(QRect(int(links), int(oben), int(rechts - links), int(unten - oben)), alsFarbe(farbe));
     return true;
 }
 
@@ -64,6 +67,12 @@ void Editordokument::HistorieSchritt(bool sichern)
 void Editordokument::HistorieFuellen()
 {
     historie_.fill(logo_.bild());
+}
+
+void Editordokument::NeuestenSchrittHolen()
+{
+    if (historie_[0])
+        logo_.BildSetzen(*historie_[0]);
 }
 
 void Editordokument::MalfarbeSetzen(Farbwert farbe)

@@ -4,9 +4,11 @@
 #include "platform/Raster.h"
 
 #include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QObject>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -22,7 +24,8 @@ QColor alsFarbe(Farbwert wert);
 Farbwert malwertVon(platform::Farbe farbe);
 
 // The drawing being edited, kept apart from the widgets that show it: the
-// logo raster, the current colour, the brush width and the four undo steps.
+// logo raster with the pen width and font it draws with, the current colour,
+// the brush width and the four undo steps.
 class Editordokument final : public QObject {
     Q_OBJECT
 public:
@@ -46,6 +49,9 @@ public:
     void HistorieSchritt(bool sichern);
     // Every step holds the logo as it is now.
     void HistorieFuellen();
+    // The logo becomes the newest step again (the base a rubber band redraws
+    // from); nothing while that step has never been written.
+    void NeuestenSchrittHolen();
     // Step 0 is the newest; nothing while a slot has never been written.
     const std::optional<QImage> &historie(int schritt) const { return historie_.at(std::size_t(schritt)); }
 
@@ -56,6 +62,14 @@ public:
     // Kept within BreiteVon ... BreiteBis.
     void BreiteSetzen(int breite);
 
+    // The width of the lines the shape tools draw into the logo.
+    int Stiftbreite() const { return stiftbreite_; }
+    void StiftbreiteSetzen(int breite) { stiftbreite_ = std::max(1, breite); }
+
+    // The font text is written into the logo with.
+    const QFont &Textschrift() const { return textschrift_; }
+    void TextschriftSetzen(const QFont &schrift) { textschrift_ = schrift; }
+
 signals:
     void malfarbeGeaendert(Farbwert farbe);
     void breiteGeaendert(int breite);
@@ -65,4 +79,6 @@ private:
     std::array<std::optional<QImage>, Schritte> historie_;
     Farbwert malfarbe_ = 0;
     int breite_ = BreiteVon;
+    int stiftbreite_ = 1;
+    QFont textschrift_;
 };

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 Leinwand::Leinwand(const platform::Raster &logo, int faktor, QWidget *eltern)
@@ -13,7 +14,7 @@ Leinwand::Leinwand(const platform::Raster &logo, int faktor, QWidget *eltern)
     , logo_(logo)
     , faktor_(faktor)
 {
-    connect(&logo_, &platform::Raster::geaendert, this, qOverload<>(&QWidget::update));
+    connect(&logo_, &platform::Raster::geaendert, this, &Leinwand::logoGeaendert);
 }
 
 void Leinwand::GitterSetzen(bool an)
@@ -29,8 +30,14 @@ QImage Leinwand::abbild() const
     QImage bild(contentsRect().size(), QImage::Format_RGB32);
     bild.fill(palette().color(QPalette::Window));
     QPainter maler(&bild);
-    malen(maler, bild.size());
+    malen(maler, bild.rect());
     return bild;
+}
+
+void Leinwand::logoGeaendert(QRect logobereich)
+{
+    const QRect bereich(logobereich.topLeft() * faktor_, logobereich.size() * faktor_);
+    update(bereich.translated(contentsRect().topLeft()).intersected(contentsRect()));
 }
 
 QPoint Leinwand::einrasten(QPointF leinwandpunkt)
@@ -39,22 +46,29 @@ QPoint Leinwand::einrasten(QPointF leinwandpunkt)
                   Block * int(std::floor(leinwandpunkt.y() / Block)));
 }
 
-void Leinwand::malen(QPainter &maler, QSize flaeche) const
+void Leinwand::malen(QPainter &maler, QRect bereich) const
 {
-    maler.setClipRect(QRect(QPoint(0, 0), flaeche));
-    // Plain blocks: no smoothing between logo pixels.
+    bereich &= QRect(QPoint(0, 0), contentsRect().size());
+    if (bereich.isEmpty())
+        return;
+    maler.setClipRect(bereich);
+    // Only the logo pixels under the area, as plain blocks: no smoothing.
+    const QRect logobereich = QRect(QPoint(bereich.left() / faktor_, bereich.top() / faktor_),
+                                    QPoint(bereich.right() / faktor_, bereich.bottom() / faktor_))
+                                  .intersected(logo_.bild().rect());
     maler.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    maler.drawImage(QRect(QPoint(0, 0), logo_.groesse() * faktor_), logo_.bild());
+    maler.drawImage(QRect(logobereich.topLeft() * faktor_, logobereich.size() * faktor_), logo_.bild(), logobereich);
 
     const platform::Modell *modell = platform::AktuellesModell();
     if (!gitter_ || !modell)
         return;
     // Each line on the first column or row of a block, so every block but
     // the first ones shows framed; what lies beyond the area is clipped.
-    for (int x = Block; x <= modell->gitterBisX; x += Block)
-        maler.fillRect(x, 0, 1, flaeche.height(), Gitterfarbe);
-    for (int y = Block; y <= modell->gitterBisY; y += Block)
-        maler.fillRect(0, y, flaeche.width(), 1, Gitterfarbe);
+    const auto erste = [](int von) { return std::max(Block, (von + Block - 1) / Block * Block); };
+    for (int x = erste(bereich.left()); x <= std::min(modell->gitterBisX, bereich.right()); x += Block)
+        maler.fillRect(x, bereich.top(), 1, bereich.height(), Gitterfarbe);
+    for (int y = erste(bereich.top()); y <= std::min(modell->gitterBisY, bereich.bottom()); y += Block)
+        maler.fillRect(bereich.left(), y, bereich.width(), 1, Gitterfarbe);
 }
 
 void Leinwand::paintEvent(QPaintEvent *event)
@@ -62,7 +76,7 @@ void Leinwand::paintEvent(QPaintEvent *event)
     QLabel::paintEvent(event);
     QPainter maler(this);
     maler.translate(contentsRect().topLeft());
-    malen(maler, contentsRect().size());
+    malen(maler, event->rect().translated(-contentsRect().topLeft()));
 }
 
 void Leinwand::mousePressEvent(QMouseEvent *event)

@@ -14,8 +14,8 @@ class Raster;
 // A view of the logo raster in a framed picture box: each logo pixel as a
 // plain block of `faktor` × `faktor` pixels, and with the grid switched on
 // the model's grid on top. It never draws into the raster; it repaints from
-// it whenever the raster changes. Pointer events come out as snapped canvas
-// points.
+// it whenever the raster changes, just the blocks of the pixels that changed.
+// Pointer events come out as snapped canvas points.
 class Leinwand final : public QLabel {
     Q_OBJECT
 public:
@@ -52,7 +52,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    void malen(QPainter &maler, QSize flaeche) const;
+    // Paints the part `bereich` of the drawing area (its own coordinates).
+    void malen(QPainter &maler, QRect bereich) const;
+    void logoGeaendert(QRect logobereich);
 
     const platform::Raster &logo_;
     int faktor_;

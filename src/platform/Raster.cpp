@@ -1,5 +1,8 @@
 #include "Raster.h"
 
+#include "Datei.h"
+
+#include <QBuffer>
 #include <QFont>
 #include <QPainter>
 #include <QVarLengthArray>
@@ -117,15 +120,43 @@ Raster::Raster(QSize groesse, QColor hintergrund, QObject *parent)
 {
 }
 
+void Raster::melden(QRect bereich)
+{
+    if (!bereich.isEmpty())
+        emit geaendert(bereich);
+}
+
+QRect Raster::unterschied(const QImage &vorher) const
+{
+    if (vorher.size() != bild_.size() || vorher.format() != bild_.format())
+        return bild_.rect();
+    QRect bereich;
+    for (int y = 0; y < bild_.height(); ++y) {
+        const auto *alt = reinterpret_cast<const QRgb *>(vorher.constScanLine(y));
+        const auto *neu = reinterpret_cast<const QRgb *>(bild_.constScanLine(y));
+        int links = 0, rechts = bild_.width() - 1;
+        while (links <= rechts && alt[links] == neu[links])
+            ++links;
+        if (links > rechts)
+            continue;
+        while (alt[rechts] == neu[rechts])
+            --rechts;
+        bereich |= QRect(links, y, rechts - links + 1, 1);
+    }
+    return bereich;
+}
+
 void Raster::GroesseSetzen(QSize groesse)
 {
+    const QRect vorher = bild_.rect();
     QImage neu = leeresBild(groesse, hintergrund_);
     QPainter maler(&neu);
     maler.setCompositionMode(QPainter::CompositionMode_Source);
     maler.drawImage(0, 0, bild_);
     maler.end();
     bild_ = std::move(neu);
-    emit geaendert();
+    // A view of the old size must clear what now lies outside.
+    melden(vorher | bild_.rect());
 }
 
 void Raster::HintergrundSetzen(QColor farbe)
@@ -137,16 +168,19 @@ void Raster::HintergrundSetzen(QColor farbe)
 void Raster::Leeren()
 {
     bild_.fill(hintergrund_);
-    emit geaendert();
+    melden(bild_.rect());
 }
 
 void Raster::BildSetzen(const QImage &bild)
 {
-    bild_.fill(hintergrund_);
+    // Only what differs is reported: a rubber band put back over the same
+    // picture repaints no more than the shape it takes away.
+    const QImage vorher = bild_;
+    bild_ = leeresBild(bild_.size(), hintergrund_);
     QPainter maler(&bild_);
     maler.drawImage(0, 0, bild);
     maler.end();
-    emit geaendert();
+    melden(unterschied(vorher));
 }
 
 std::optional<QRgb> Raster::Pixel(int x, int y) const
@@ -161,10 +195,20 @@ void Raster::PixelSetzen(int x, int y, QColor farbe)
     if (!bild_.valid(x, y))
         return;
     bild_.setPixel(x, y, farbe.rgb());
-    emit geaendert();
+    melden(QRect(x, y, 1, 1));
 }
 
-void Raster::quadratSetzen(QPoint mitte, int breite, QRgb farbe)
+void Raster::BlockSetzen(QRect block, QColor farbe)
+{
+    const QRect teil = block.intersected(bild_.rect());
+    for (int y = teil.top(); y <= teil.bottom(); ++y) {
+        auto *zeile = reinterpret_cast<QRgb *>(bild_.scanLine(y));
+        std::fill(zeile + teil.left(), zeile + teil.right() + 1, farbe.rgb());
+    }
+    melden(teil);
+}
+
+QRect Raster::quadratSetzen(QPoint mitte, int breite, QRgb farbe)
 {
     const QRect quadrat(mitte.x() - breite / 2, mitte.y() - breite / 2, breite, breite);
     const QRect teil = quadrat.intersected(bild_.rect());
@@ -172,6 +216,7 @@ void Raster::quadratSetzen(QPoint mitte, int breite, QRgb farbe)
         auto *zeile = reinterpret_cast<QRgb *>(bild_.scanLine(y));
         std::fill(zeile + teil.left(), zeile + teil.right() + 1, farbe);
     }
+    return teil;
 }
 
 void Raster::LinieZeichnen(QPoint von, QPoint bis, QColor farbe, int stiftbreite)
@@ -181,8 +226,9 @@ void Raster::LinieZeichnen(QPoint von, QPoint bis, QColor farbe, int stiftbreite
     const int dy = -std::abs(bis.y() - von.y()), sy = von.y() < bis.y() ? 1 : -1;
     int fehler = dx + dy;
     QPoint p = von;
+    QRect bereich;
     while (p != bis) {
-        quadratSetzen(p, std::max(1, stiftbreite), farbe.rgb());
+        bereich |= quadratSetzen(p, std::max(1, stiftbreite), farbe.rgb());
         const int doppelt = 2 * fehler;
         if (doppelt >= dy) {
             fehler += dy;
@@ -193,7 +239,7 @@ void Raster::LinieZeichnen(QPoint von, QPoint bis, QColor farbe, int stiftbreite
             p.ry() += sy;
         }
     }
-    emit geaendert();
+    melden(bereich);
 }
 
 void Raster::RechteckZeichnen(QPoint ecke, QPoint gegenecke, QColor farbe, int stiftbreite, bool gefuellt)
@@ -201,20 +247,26 @@ void Raster::RechteckZeichnen(QPoint ecke, QPoint gegenecke, QColor farbe, int s
     const int links = std::min(ecke.x(), gegenecke.x()), rechts = std::max(ecke.x(), gegenecke.x());
     const int oben = std::min(ecke.y(), gegenecke.y()), unten = std::max(ecke.y(), gegenecke.y());
     const int breite = std::max(1, stiftbreite);
+    QRect bereich;
     if (gefuellt) {
-        for (int y = oben; y <= unten; ++y)
-            for (int x = links; x <= rechts; ++x)
-                quadratSetzen(QPoint(x, y), 1, farbe.rgb());
+        const QRect innen = QRect(QPoint(links, oben), QPoint(rechts, unten)).intersected(bild_.rect());
+        for (int y = innen.top(); y <= innen.bottom(); ++y) {
+            auto *zeile = reinterpret_cast<QRgb *>(bild_.scanLine(y));
+            std::fill(zeile + innen.left(), zeile + innen.right() + 1, farbe.rgb());
+        }
+        bereich = innen;
     }
+    // The edges stay loops over the whole box: a box dragged far beyond the
+    // raster costs only its perimeter.
     for (int x = links; x <= rechts; ++x) {
-        quadratSetzen(QPoint(x, oben), breite, farbe.rgb());
-        quadratSetzen(QPoint(x, unten), breite, farbe.rgb());
+        bereich |= quadratSetzen(QPoint(x, oben), breite, farbe.rgb());
+        bereich |= quadratSetzen(QPoint(x, unten), breite, farbe.rgb());
     }
     for (int y = oben; y <= unten; ++y) {
-        quadratSetzen(QPoint(links, y), breite, farbe.rgb());
-        quadratSetzen(QPoint(rechts, y), breite, farbe.rgb());
+        bereich |= quadratSetzen(QPoint(links, y), breite, farbe.rgb());
+        bereich |= quadratSetzen(QPoint(rechts, y), breite, farbe.rgb());
     }
-    emit geaendert();
+    melden(bereich);
 }
 
 void Raster::KreisZeichnen(QPoint mitte, double radius, double aspekt, QColor farbe, int stiftbreite,
@@ -227,20 +279,26 @@ void Raster::KreisZeichnen(QPoint mitte, double radius, double aspekt, QColor fa
     // 4-neighbour outside it, a gapless curve one pixel thick.
     const double ax = halbX + 0.5, ay = halbY + 0.5;
     const auto innen = [&](int dx, int dy) { return (dx / ax) * (dx / ax) + (dy / ay) * (dy / ay) < 1.0; };
-    const int weiteX = int(std::ceil(ax)), weiteY = int(std::ceil(ay));
     const int breite = std::max(1, stiftbreite);
-    for (int dy = -weiteY; dy <= weiteY; ++dy) {
-        for (int dx = -weiteX; dx <= weiteX; ++dx) {
+    // Only pixels whose pen square can reach the raster are looked at, so a
+    // shape dragged far beyond it costs no more than one inside it.
+    const QRect erreichbar = bild_.rect().adjusted(-breite, -breite, breite, breite).translated(-mitte);
+    const auto weite = [](double halbachse) { return int(std::min(std::ceil(halbachse), 1e9)); };
+    const int vonX = std::max(-weite(ax), erreichbar.left()), bisX = std::min(weite(ax), erreichbar.right());
+    const int vonY = std::max(-weite(ay), erreichbar.top()), bisY = std::min(weite(ay), erreichbar.bottom());
+    QRect bereich;
+    for (int dy = vonY; dy <= bisY; ++dy) {
+        for (int dx = vonX; dx <= bisX; ++dx) {
             if (!innen(dx, dy))
                 continue;
             const bool rand = !innen(dx - 1, dy) || !innen(dx + 1, dy) || !innen(dx, dy - 1) || !innen(dx, dy + 1);
             if (rand)
-                quadratSetzen(mitte + QPoint(dx, dy), breite, farbe.rgb());
+                bereich |= quadratSetzen(mitte + QPoint(dx, dy), breite, farbe.rgb());
             else if (gefuellt)
-                quadratSetzen(mitte + QPoint(dx, dy), 1, farbe.rgb());
+                bereich |= quadratSetzen(mitte + QPoint(dx, dy), 1, farbe.rgb());
         }
     }
-    emit geaendert();
+    melden(bereich);
 }
 
 void Raster::FlaecheFuellen(QPoint start, QColor farbe)
@@ -255,6 +313,7 @@ void Raster::FlaecheFuellen(QPoint start, QColor farbe)
     // Span fill: each popped point fills its whole run of the row and queues
     // one point per run above and below.
     std::vector<QPoint> offen{start};
+    QRect bereich;
     while (!offen.empty()) {
         const QPoint p = offen.back();
         offen.pop_back();
@@ -267,6 +326,7 @@ void Raster::FlaecheFuellen(QPoint start, QColor farbe)
             ++rechts;
         for (int x = links; x <= rechts; ++x)
             bild_.setPixel(x, p.y(), neu);
+        bereich |= QRect(links, p.y(), rechts - links + 1, 1);
         for (int nachbar : {p.y() - 1, p.y() + 1}) {
             bool imLauf = false;
             for (int x = links; x <= rechts; ++x) {
@@ -277,7 +337,7 @@ void Raster::FlaecheFuellen(QPoint start, QColor farbe)
             }
         }
     }
-    emit geaendert();
+    melden(bereich);
 }
 
 void Raster::TextSchreiben(QPoint obenLinks, const QString &text, const QFont &schrift, QColor farbe)
@@ -286,12 +346,15 @@ void Raster::TextSchreiben(QPoint obenLinks, const QString &text, const QFont &s
     ohneGlaettung.setStyleStrategy(QFont::NoAntialias);
     QString zeilen(text);
     zeilen.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    // Compared afterwards rather than measured: an italic overhang reaches
+    // beyond the text's bounding box.
+    const QImage vorher = bild_;
     QPainter maler(&bild_);
     maler.setFont(ohneGlaettung);
     maler.setPen(farbe);
     maler.drawText(QRectF(obenLinks, QSizeF(0, 0)), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, zeilen);
     maler.end();
-    emit geaendert();
+    melden(unterschied(vorher));
 }
 
 void Raster::BildMalen(const Bild &bild, QRect ziel, QPoint quellUrsprung, QSize quellGroesse)
@@ -322,13 +385,15 @@ void Raster::BildMalen(const Bild &bild, QRect ziel, QPoint quellUrsprung, QSize
         for (int x = teil.left(); x <= teil.right(); ++x)
             punkte[x] = mischen(summen[size_t(x - teil.left())], punkte[x]);
     }
-    emit geaendert();
+    melden(teil);
 }
 
 bool Raster::Speichern(const QString &pfad) const
 {
     // An RGB32 image is written with 24 bits per pixel: nothing is lost.
-    return bild_.save(pfad, "BMP");
+    QByteArray daten;
+    QBuffer puffer(&daten);
+    return puffer.open(QIODevice::WriteOnly) && bild_.save(&puffer, "BMP") && DateiSchreiben(pfad, daten);
 }
 
 } // namespace platform

@@ -40,6 +40,8 @@ public:
 
     std::optional<QRgb> Pixel(int x, int y) const;
     void PixelSetzen(int x, int y, QColor farbe);
+    // Every pixel of the block that lies inside the raster.
+    void BlockSetzen(QRect block, QColor farbe);
 
     // A line from `von` towards `bis`; `bis` itself is not covered. A wider
     // pen is a square of stiftbreite pixels centred on every point.
@@ -66,14 +68,21 @@ public:
     void BildMalen(const Bild &bild, QRect ziel, QPoint quellUrsprung = QPoint(0, 0),
                    QSize quellGroesse = QSize());
 
-    // Writes the raster as a 24-bit BMP file that reads back pixel for pixel.
+    // Writes the raster as a 24-bit BMP file that reads back pixel for pixel,
+    // replacing the file whole: a failed write keeps the old file.
     bool Speichern(const QString &pfad) const;
 
 signals:
-    void geaendert();
+    // `bereich` holds every pixel that may have changed (raster pixels); a
+    // view repaints just that. Not sent when nothing changed.
+    void geaendert(QRect bereich);
 
 private:
-    void quadratSetzen(QPoint mitte, int breite, QRgb farbe);
+    // The part of the square that lies inside the raster.
+    QRect quadratSetzen(QPoint mitte, int breite, QRgb farbe);
+    void melden(QRect bereich);
+    // The smallest rectangle holding every pixel that differs from `vorher`.
+    QRect unterschied(const QImage &vorher) const;
 
     QImage bild_;
     QColor hintergrund_;

@@ -11,6 +11,7 @@
 #include "browser/Laufwerksliste.h"
 #include "browser/Verzeichnisliste.h"
 #include "editor/EditorSeite.h"
+#include "editor/Editorbefehle.h"
 #include "link/Telefonvorgang.h"
 #include "link/mdlKommunikation.h"
 #include "logo/DisplaybildSeite.h"
@@ -172,6 +173,21 @@ void frmBmpMid::tabsVerbinden()
     logo.editorSichtbar = [this] { return editor_->frameBmpEditor->isVisible(); };
     logo.klingeltonLesen = [this] { return klingeltoene_->speicherbefehle->klingeltonLesen(); };
     logo.vorschauAnhalten = [this] { klingeltoene_->VorschauAnhalten(); };
+
+    Editorbefehle *editor = editor_->befehle;
+    Logobefehle *logobefehle = displaybild_->befehle;
+    Editorbefehle::Nachbarn &zeichnung = editor->nachbarn;
+    zeichnung.logoSenden = [logobefehle] { logobefehle->Senden(); };
+    zeichnung.logoLesen = [logobefehle] { logobefehle->BildLesen(); };
+    zeichnung.logoGelesen = [logobefehle] { return !logobefehle->logoGelesen().isEmpty(); };
+    zeichnung.bilderAnpassen = [this] { displaybild_->chkBmpKonv->setChecked(true); };
+    zeichnung.editorWaehlen = [this] {
+        for (int i = 0; i < TabStr1_->count(); ++i)
+            if (TabStr1_->tabText(i) == TabBildeditor)
+                TabStr1_->setCurrentIndex(i);
+    };
+    connect(displaybild_->cmdBildBearbeiten, &QToolButton::clicked, editor, &Editorbefehle::BildBearbeiten);
+    connect(displaybild_->cmdBildBearbeitenDirekt, &QToolButton::clicked, editor, &Editorbefehle::LogoBearbeiten);
 
     Dateiauswahl::Klingeltonvorschau &vorschau = dateiauswahl_->klingeltonvorschau;
     vorschau.seiteSichtbar = [this] { return klingeltoene_->frameMidi->isVisible(); };

@@ -9,6 +9,8 @@
 #include <QBuffer>
 #include <QTest>
 
+#include <functional>
+#include <map>
 #include <set>
 
 using platform::Raster;
@@ -318,6 +320,94 @@ private slots:
         for (int y = 0; y < 4; ++y)
             QVERIFY(!k[y].contains(QLatin1Char('#')));
         QVERIFY(k.join(QString()).count(QLatin1Char('#')) > 10);
+    }
+
+    // A circle reaching over the edge is the same as on a larger raster, cut.
+    void kreisUeberDenRand_data()
+    {
+        QTest::addColumn<QPoint>("mitte");
+        QTest::addColumn<double>("radius");
+        QTest::addColumn<double>("aspekt");
+        QTest::addColumn<int>("breite");
+        QTest::addColumn<bool>("gefuellt");
+        QTest::newRow("centre outside on the left") << QPoint(-3, 5) << 12.0 << 1.0 << 1 << false;
+        QTest::newRow("wide pen, filled, centre below") << QPoint(8, 24) << 9.5 << 0.7 << 3 << true;
+        QTest::newRow("narrow ellipse over the corner") << QPoint(19, 0) << 15.0 << 2.5 << 2 << false;
+    }
+    void kreisUeberDenRand()
+    {
+        QFETCH(QPoint, mitte);
+        QFETCH(double, radius);
+        QFETCH(double, aspekt);
+        QFETCH(int, breite);
+        QFETCH(bool, gefuellt);
+        Raster raster({20, 20}, Grau);
+        raster.KreisZeichnen(mitte, radius, aspekt, Rot, breite, gefuellt);
+        Raster gross({80, 80}, Grau);
+        gross.KreisZeichnen(mitte + QPoint(30, 30), radius, aspekt, Rot, breite, gefuellt);
+        QCOMPARE(raster.bild(), gross.bild().copy(30, 30, 20, 20));
+        QVERIFY(karte(raster, Rot).join(QString()).contains(QLatin1Char('#')));
+    }
+
+    // Each drawing reports exactly the rectangle round the pixels it changed,
+    // so a view repaints no more than that.
+    void meldetGeaendertenBereich_data()
+    {
+        QTest::addColumn<QString>("zeichnung");
+        for (const char *name : {"pixel", "block over the edge", "line, pen 3", "box outline", "box filled",
+                                 "ellipse, pen 2", "flood fill", "text", "picture set", "picture set back"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void meldetGeaendertenBereich()
+    {
+        QFETCH(QString, zeichnung);
+        QFont schrift;
+        schrift.setPixelSize(11);
+        const std::map<QString, std::function<void(Raster &)>> zeichnungen{
+            {"pixel", [](Raster &r) { r.PixelSetzen(4, 7, Rot); }},
+            {"block over the edge", [](Raster &r) { r.BlockSetzen(QRect(27, -2, 5, 6), Rot); }},
+            {"line, pen 3", [](Raster &r) { r.LinieZeichnen({3, 4}, {12, 9}, Rot, 3); }},
+            {"box outline", [](Raster &r) { r.RechteckZeichnen({5, 3}, {11, 8}, Rot, 1, false); }},
+            {"box filled", [](Raster &r) { r.RechteckZeichnen({5, 3}, {11, 8}, Rot, 2, true); }},
+            {"ellipse, pen 2", [](Raster &r) { r.KreisZeichnen({15, 10}, 6, 0.5, Rot, 2, false); }},
+            {"flood fill", [](Raster &r) { r.FlaecheFuellen({1, 1}, Rot); }},
+            {"text", [&](Raster &r) { r.TextSchreiben({2, 3}, QStringLiteral("Ab"), schrift, Rot); }},
+            {"picture set", [](Raster &r) {
+                 QImage bild = r.bild().copy();
+                 bild.setPixel(20, 15, Rot);
+                 bild.setPixel(9, 2, Rot);
+                 r.BildSetzen(bild);
+             }},
+            {"picture set back", [](Raster &r) {
+                 const QImage vorher = r.bild().copy();
+                 r.BlockSetzen(QRect(6, 6, 3, 2), Rot);
+                 r.BildSetzen(vorher);
+             }},
+        };
+        Raster raster({30, 20}, Grau);
+        // A closed frame for the fill to stay in.
+        raster.RechteckZeichnen({0, 0}, {8, 6}, Qt::black);
+        const QImage vorher = raster.bild().copy();
+        QSignalSpy geaendert(&raster, &Raster::geaendert);
+        zeichnungen.at(zeichnung)(raster);
+
+        QRect gemeldet;
+        for (const QList<QVariant> &meldung : geaendert)
+            gemeldet |= meldung.at(0).toRect();
+        QRect anders;
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 30; ++x)
+                if (raster.bild().pixel(x, y) != vorher.pixel(x, y))
+                    anders |= QRect(x, y, 1, 1);
+        if (zeichnung == QLatin1String("picture set back")) {
+            // The block and the picture that takes it back: nothing is left changed.
+            QVERIFY(anders.isNull());
+            QCOMPARE(geaendert.count(), 2);
+            QCOMPARE(geaendert.at(1).at(0).toRect(), QRect(6, 6, 3, 2));
+            return;
+        }
+        QVERIFY(!anders.isNull());
+        QCOMPARE(gemeldet, anders);
     }
 
     void groesseSetzenBehaeltInhalt()

@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QTabWidget>
 #include <QTest>
 
 #include <optional>
@@ -53,6 +54,11 @@ private slots:
         QCOMPARE(f.dateiauswahl().filDateien->muster(), QStringLiteral("*.BMP;*.SLG"));
         // No message: the search has warned already.
         QVERIFY(umgebung_->meldungen().boxen().isEmpty());
+
+        // Entering the switched-off editor leaves the adjustment off.
+        f.TabStr1()->setCurrentIndex(1);
+        QCOMPARE(f.tabTag(), QStringLiteral("Bildeditor"));
+        QVERIFY(!anpassen->isChecked());
     }
 };
 

@@ -20,6 +20,10 @@ Testumgebung::Testumgebung(Kanal kanal, qint32 telefontyp, Konfig konfig)
         dialogWarteschlange_.pop_front();
         return antwort;
     });
+    platform::Schriftdialog::setzeResponder([this](const platform::Schriftdialog::Aufruf &aufruf) {
+        schriftdialoge_.append(aufruf);
+        return schriftAntwort_;
+    });
     platform::setzeProgrammendeAktion([this] { ++programmEnden_; });
     if (kanal == Kanal::Skript) {
         port_ = std::make_unique<ScriptedSerialPort>();
@@ -38,6 +42,7 @@ Testumgebung::~Testumgebung()
     mdlKommunikation::setzePort(nullptr);
     platform::setzeProgrammendeAktion({});
     platform::Dateidialog::setzeResponder({});
+    platform::Schriftdialog::setzeResponder({});
     platform::setzeProgrammOrdner({});
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/Dateidialog.h"
 #include "platform/QtSerialPort.h"
+#include "platform/Schriftdialog.h"
 
 #include <QList>
 #include <QString>
@@ -12,10 +13,11 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 
 // What a test of the program's objects runs in, made for one test and put
 // back after it: a program folder of its own with `config` (or without, for
-// the first start), every message box and file dialog recorded and answered,
+// the first start), every message box, file and font dialog recorded and answered,
 // the program's end recorded instead of ending the test, a scripted phone, a
 // real serial port or none on the channel, and the model index. The
 // destructor restores every seam and Telefontyp.
@@ -67,6 +69,11 @@ public:
     void dateidialogAntwort(const QString &pfad) { dialogAntwort_ = pfad; }
     void dateidialogAntworten(const QString &pfad) { dialogWarteschlange_.push_back(pfad); }
 
+    // The font dialogs shown so far, and what the next ones answer
+    // (nothing: cancelled).
+    const QList<platform::Schriftdialog::Aufruf> &schriftdialoge() const { return schriftdialoge_; }
+    void schriftdialogAntwort(std::optional<QFont> schrift) { schriftAntwort_ = std::move(schrift); }
+
     // How often the program asked to end.
     int programmEnden() const { return programmEnden_; }
 
@@ -79,6 +86,8 @@ private:
     QList<platform::Dateidialog::Aufruf> dateidialoge_;
     QString dialogAntwort_;
     std::deque<QString> dialogWarteschlange_;
+    QList<platform::Schriftdialog::Aufruf> schriftdialoge_;
+    std::optional<QFont> schriftAntwort_;
     int programmEnden_ = 0;
     qint32 telefontypVorher_;
 };

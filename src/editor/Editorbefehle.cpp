@@ -1,0 +1,164 @@
+#include "Editorbefehle.h"
+
+#include "Arbeitsdateien.h"
+#include "EditorSeite.h"
+
+#include "link/Vorgangshilfen.h"
+#include "logo/Logobefehle.h"
+#include "platform/Bild.h"
+#include "platform/Dateidialog.h"
+#include "platform/Hauptfenster.h"
+#include "platform/ProgrammOrdner.h"
+#include "platform/Raster.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QPixmap>
+
+using vorgang::Hinweis;
+
+namespace {
+
+const QString Ladefehler = QStringLiteral("Fehler beim Laden der Datei");
+const QString Schreibfehler = QStringLiteral("Fehler beim Schreiben der Datei");
+
+QString titel(const QString &vorgang) { return vorgang::Titel + QStringLiteral("  -  ") + vorgang; }
+
+void aufrufen(const std::function<void()> &f)
+{
+    if (f)
+        f();
+}
+
+platform::Dateidialog::Aufruf dialog(platform::Dateidialog::Art art, const QString &titel, const QString &filter)
+{
+    platform::Dateidialog::Aufruf aufruf;
+    aufruf.art = art;
+    aufruf.titel = titel;
+    aufruf.filter = filter;
+    aufruf.startOrdner = platform::ProgrammOrdner() + QLatin1Char('/');
+    return aufruf;
+}
+
+} // namespace
+
+Editorbefehle::Editorbefehle(EditorSeite &seite, platform::Hauptfenster &fenster)
+    : QObject(&seite)
+    , seite_(seite)
+    , fenster_(fenster)
+{
+}
+
+void Editorbefehle::EditorBetreten()
+{
+    if (!bearbeiten_) {
+        if (!QFile::exists(LastEditDatei())) {
+            weisseSeite();
+        } else if (!bildEinmalen(LastEditDatei())) {
+            // A damaged work file costs the last drawing, not the editor.
+            Hinweis(Ladefehler, titel(QStringLiteral("Bildeditor")));
+            weisseSeite();
+        }
+        seite_.dokument().HistorieFuellen();
+    }
+    // The grid follows "Gitter" on every repaint of the canvas.
+    bearbeiten_ = false;
+    // Where the editor is switched off, the adjustment is too and stays so.
+    if (seite_.lblEditorWarnung->isHidden())
+        aufrufen(nachbarn.bilderAnpassen);
+}
+
+void Editorbefehle::NeueZeichnung()
+{
+    weisseSeite();
+}
+
+void Editorbefehle::BildOeffnen()
+{
+    const QString pfad = platform::Dateidialog::zeigen(
+        dialog(platform::Dateidialog::Art::Oeffnen, QStringLiteral("Bild öffen"),
+               QStringLiteral(" (*.bmp; *.gif; *.jpg Bilder)|*.bmp; *.gif; *.jpg")));
+    if (pfad.isEmpty())
+        return;
+    if (!bildEinmalen(pfad))
+        Hinweis(Ladefehler, titel(QStringLiteral("Bild öffnen")));
+}
+
+void Editorbefehle::BildSpeichern()
+{
+    const QString titelSpeichern = titel(QStringLiteral("Bild speichern"));
+    const QString pfad = platform::Dateidialog::zeigen(dialog(platform::Dateidialog::Art::Speichern,
+                                                              QStringLiteral("Bild speichern"),
+                                                              QStringLiteral(" (*.bmp Bitmap)|*.bmp")));
+    if (pfad.isEmpty()) {
+        Hinweis(QStringLiteral("Speichern abgebrochen"), titelSpeichern);
+        return;
+    }
+    // Exactly the name typed: no extension is added.
+    if (!seite_.dokument().picEditKlein().Speichern(pfad))
+        Hinweis(Schreibfehler, titelSpeichern);
+}
+
+void Editorbefehle::Senden()
+{
+    // Sending an older Editor.bmp would report another drawing as sent.
+    if (!seite_.dokument().picEditKlein().Speichern(EditorDatei())) {
+        Hinweis(Schreibfehler, titel(QStringLiteral("Bild übertragen")));
+        return;
+    }
+    // Only a change of the path runs the preview, which prepares the
+    // adjusted copy: emptied first, so the same path counts again.
+    fenster_.setzeAuswahlPfad(QString());
+    fenster_.setzeAuswahlPfad(EditorDatei());
+    aufrufen(nachbarn.logoSenden);
+}
+
+void Editorbefehle::BildBearbeiten()
+{
+    if (!bildEinmalen(fenster_.auswahlPfad())) {
+        Hinweis(Ladefehler, titel(QStringLiteral("Bild bearbeiten")));
+        return;
+    }
+    zumBearbeiten();
+}
+
+void Editorbefehle::LogoBearbeiten()
+{
+    const auto gelesen = [this] { return nachbarn.logoGelesen && nachbarn.logoGelesen(); };
+    if (!gelesen())
+        aufrufen(nachbarn.logoLesen);
+    // No logo in the phone: the read has said so.
+    if (!gelesen())
+        return;
+    if (!bildEinmalen(Logobefehle::BildTempDatei())) {
+        Hinweis(Ladefehler, titel(QStringLiteral("Logo bearbeiten")));
+        return;
+    }
+    zumBearbeiten();
+}
+
+bool Editorbefehle::bildEinmalen(const QString &pfad)
+{
+    // No file chosen on the logo tab.
+    if (pfad.isEmpty())
+        return false;
+    const platform::Bild bild = platform::BildLaden(pfad);
+    if (!bild.geladen())
+        return false;
+    platform::Raster &logo = seite_.dokument().picEditKlein();
+    // Width and height scaled each on its own: the logo is filled exactly.
+    logo.BildMalen(bild, QRect(QPoint(0, 0), logo.groesse()));
+    return true;
+}
+
+void Editorbefehle::weisseSeite()
+{
+    platform::Raster &logo = seite_.dokument().picEditKlein();
+    logo.BildMalen(platform::Bild(seite_.imgEditorHGweiss->pixmap().toImage()), QRect(QPoint(0, 0), logo.groesse()));
+}
+
+void Editorbefehle::zumBearbeiten()
+{
+    bearbeiten_ = true;
+    aufrufen(nachbarn.editorWaehlen);
+}
