@@ -30,7 +30,6 @@ const QString TitelLoeschen = QStringLiteral("zevizizaz - Bild löschen");
 const QString TitelSichern = QStringLiteral("zevizizaz - Bild sichern");
 const QString Geladen = QStringLiteral("geladen");
 
-constexpr float LeseTimeout = 3.5f;
 constexpr float LoeschTimeout = 1.0f;
 
 const QByteArray TypBild = QByteArrayLiteral("BMP");
@@ -110,7 +109,8 @@ void Logobefehle::BildLesen()
     mdlKommunikation::BefehlSenden(befehl);
 
     QByteArray antwort;
-    if (!mdlKommunikation::AntwortHolen(antwort, befehl, LeseTimeout, mdlKommunikation::Antwortzeit::BisRuhe)) {
+    if (!mdlKommunikation::AntwortHolen(antwort, befehl, mdlKommunikation::BildLeseTimeout,
+                                        mdlKommunikation::Antwortzeit::BisRuhe)) {
         vorgang::UebertragungsfehlerZeigen(befehl);
         return;
     }

@@ -27,7 +27,6 @@ const QByteArray TypKlingelton = QByteArrayLiteral("MID");
 const QString TitelSichern = QStringLiteral("zevizizaz - Midifile sichern");
 const QString TitelLoeschen = QStringLiteral("zevizizaz - Klingelton löschen");
 
-constexpr float LeseTimeout = 2.0f;
 constexpr float LoeschTimeout = 1.0f;
 
 using Anzeige = Telefonvorgang::Anzeige;
@@ -128,7 +127,8 @@ void Klingeltonbefehle::MidLesen()
     mdlKommunikation::BefehlSenden(befehl);
     QByteArray antwort;
     const bool beantwortet =
-        mdlKommunikation::AntwortHolen(antwort, befehl, LeseTimeout, mdlKommunikation::Antwortzeit::BisRuhe);
+        mdlKommunikation::AntwortHolen(antwort, befehl, mdlKommunikation::MidiLeseTimeout,
+                                       mdlKommunikation::Antwortzeit::BisRuhe);
     ablauf.abschliessen();
     if (!beantwortet) {
         vorgang::UebertragungsfehlerZeigen(befehl);
