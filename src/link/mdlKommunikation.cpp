@@ -61,6 +61,37 @@ Schluss schlussErkennen(const QByteArray &gesammelt)
     return Schluss::Keiner;
 }
 
+// The text starts with the echo of a command other than this one: the late
+// answer of an earlier command (the ATZ of a reset, or a command whose
+// attempt gave up), which arrived after its own wait was over.
+bool fremdesEcho(const QByteArray &gesammelt, const QByteArray &befehl)
+{
+    if (!gesammelt.startsWith("AT") && !gesammelt.startsWith("at"))
+        return false;
+    const qsizetype zeilenEnde = gesammelt.indexOf('\r');
+    return zeilenEnde >= 0 && gesammelt.first(zeilenEnde + 1).compare(befehl, Qt::CaseInsensitive) != 0;
+}
+
+// Drops such late answers, each up to its own final result code, from the
+// front of the gathered text: taken for this command's answer, a late "OK"
+// would pass for a reply without any data (an empty store).
+void spaeteAntwortenAbtrennen(QByteArray &gesammelt, const QByteArray &befehl)
+{
+    while (fremdesEcho(gesammelt, befehl)) {
+        qsizetype ende = -1;
+        const auto frueher = [&](const QByteArray &schluss) {
+            const qsizetype pos = gesammelt.indexOf(schluss);
+            if (pos >= 0 && (ende < 0 || pos + schluss.size() < ende))
+                ende = pos + schluss.size();
+        };
+        std::for_each(std::begin(FehlerEnden), std::end(FehlerEnden), frueher);
+        std::for_each(std::begin(ErfolgsEnden), std::end(ErfolgsEnden), frueher);
+        if (ende < 0)
+            return; // its result code has yet to come
+        gesammelt.remove(0, ende);
+    }
+}
+
 // The text between the echo (command plus CR LF) and the final result code;
 // the cut is by length only, whatever the phone sent.
 QByteArray antwortAusschneiden(const QByteArray &gesammelt, qsizetype befehlsLaenge)
@@ -109,7 +140,7 @@ private:
 
 // One attempt: gathers input pass by pass until a final result code, the
 // time-out, the size bound or a failing device ends it.
-Versuch versuchen(qint64 grenzeNs, Antwortzeit art, QByteArray &gesammelt)
+Versuch versuchen(const QByteArray &befehl, qint64 grenzeNs, Antwortzeit art, QByteArray &gesammelt)
 {
     Frist frist(grenzeNs, art);
     gesammelt.clear();
@@ -119,10 +150,13 @@ Versuch versuchen(qint64 grenzeNs, Antwortzeit art, QByteArray &gesammelt)
             return Versuch::PortGestoert;
         const qsizetype bisher = gesammelt.size();
         gesammelt += lesen();
-        if (gesammelt.size() > bisher)
+        if (gesammelt.size() > bisher) {
             frist.eingangGesehen();
+            spaeteAntwortenAbtrennen(gesammelt, befehl);
+        }
         // Only the new input (and the few characters before it) can hold a new match.
-        const qsizetype suchAb = std::max<qsizetype>(0, bisher - (CmeFehler.size() - 1));
+        const qsizetype suchAb =
+            std::clamp<qsizetype>(bisher - (CmeFehler.size() - 1), 0, gesammelt.size());
         if (gesammelt.indexOf(CmeFehler, suchAb) >= 0)
             return Versuch::CmeFehler;
         // Before the tail: a reply completed in the pass in which the time
@@ -163,7 +197,7 @@ bool AntwortHolen(QByteArray &antwort, const QByteArray &befehl, float timeoutSe
     const qint64 grenzeNs = static_cast<qint64>(static_cast<double>(timeoutSekunden) * 1e9);
     QByteArray gesammelt;
     for (int versuch = 1;; ++versuch) {
-        switch (versuchen(grenzeNs, art, gesammelt)) {
+        switch (versuchen(befehl, grenzeNs, art, gesammelt)) {
         case Versuch::CmeFehler:
             return false;
         case Versuch::PortGestoert:

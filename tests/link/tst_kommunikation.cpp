@@ -99,6 +99,16 @@ private slots:
         QTest::newRow("Stille") << QByteArray("AT\r") << QList<QByteArray>{""} << 0.1f << false << QByteArray() << 3;
         QTest::newRow("weniger als fünf Zeichen") << QByteArray("AT\r") << QList<QByteArray>{"OK\r\n", "\r\nOK\r\n"}
                                                   << 0.2f << true << QByteArray() << 2;
+        // The late answer of an earlier command (a reset's ATZ, a command
+        // given up on) is not this command's answer.
+        QTest::newRow("spätes ATZ vor der Antwort")
+            << Cgmm << QList<QByteArray>{"ATZ\r\r\nOK\r\n" + Cgmm + "\r\nVX70\r\n\r\nOK\r\n"} << 5.0f << true
+            << QByteArray("VX70") << 1;
+        QTest::newRow("spätes Echo vor der Datenaufforderung")
+            << BlockKopf << QList<QByteArray>{"at+cmee=1\r\r\nOK\r\n" + BlockKopf + "\r\n> "} << 5.0f << true
+            << QByteArray() << 1;
+        QTest::newRow("nur späte ATZ") << BlockLesen << QList<QByteArray>{"ATZ\r\r\nOK\r\n"}
+                                       << 0.1f << false << QByteArray() << 3;
         QTest::newRow("Stille dann Antwort")
             << Cgmm << QList<QByteArray>{"", "", Cgmm + "\r\nVX70\r\n\r\nOK\r\n"} << 0.1f << true
             << QByteArray("VX70") << 3;
