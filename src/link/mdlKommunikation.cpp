@@ -74,9 +74,11 @@ bool fremdesEcho(const QByteArray &gesammelt, const QByteArray &befehl)
 
 // Drops such late answers, each up to its own final result code, from the
 // front of the gathered text: taken for this command's answer, a late "OK"
-// would pass for a reply without any data (an empty store).
-void spaeteAntwortenAbtrennen(QByteArray &gesammelt, const QByteArray &befehl)
+// would pass for a reply without any data (an empty store). Returns how
+// many bytes went.
+qsizetype spaeteAntwortenAbtrennen(QByteArray &gesammelt, const QByteArray &befehl)
 {
+    qsizetype entfernt = 0;
     while (fremdesEcho(gesammelt, befehl)) {
         qsizetype ende = -1;
         const auto frueher = [&](const QByteArray &schluss) {
@@ -87,9 +89,11 @@ void spaeteAntwortenAbtrennen(QByteArray &gesammelt, const QByteArray &befehl)
         std::for_each(std::begin(FehlerEnden), std::end(FehlerEnden), frueher);
         std::for_each(std::begin(ErfolgsEnden), std::end(ErfolgsEnden), frueher);
         if (ende < 0)
-            return; // its result code has yet to come
+            break; // its result code has yet to come
         gesammelt.remove(0, ende);
+        entfernt += ende;
     }
+    return entfernt;
 }
 
 // The text between the echo (command plus CR LF) and the final result code;
@@ -148,15 +152,15 @@ Versuch versuchen(const QByteArray &befehl, qint64 grenzeNs, Antwortzeit art, QB
         platform::EreignisseAbarbeiten();
         if (portGestoert())
             return Versuch::PortGestoert;
-        const qsizetype bisher = gesammelt.size();
+        const qsizetype vorher = gesammelt.size();
         gesammelt += lesen();
-        if (gesammelt.size() > bisher) {
+        // What is left of the earlier text once late answers are dropped;
+        // only this command's own bytes keep a block read waiting.
+        const qsizetype bisher = std::max<qsizetype>(0, vorher - spaeteAntwortenAbtrennen(gesammelt, befehl));
+        if (gesammelt.size() > bisher)
             frist.eingangGesehen();
-            spaeteAntwortenAbtrennen(gesammelt, befehl);
-        }
         // Only the new input (and the few characters before it) can hold a new match.
-        const qsizetype suchAb =
-            std::clamp<qsizetype>(bisher - (CmeFehler.size() - 1), 0, gesammelt.size());
+        const qsizetype suchAb = std::max<qsizetype>(0, bisher - (CmeFehler.size() - 1));
         if (gesammelt.indexOf(CmeFehler, suchAb) >= 0)
             return Versuch::CmeFehler;
         // Before the tail: a reply completed in the pass in which the time
