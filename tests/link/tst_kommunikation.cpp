@@ -380,6 +380,23 @@ private slots:
         }
     }
 
+    // Late answers of other commands are no part of the reply: they do not
+    // keep a block read waiting past its time-out, so the reply that comes
+    // after it is fetched by the resend.
+    void spaeteFremdeAntwortenHaltenDasBlocklesenNichtAuf()
+    {
+        const QByteArray ganz = BlockLesen + "\r\n^KBNR: \"BMP\",0,1,1\r\n4243\r\n\r\nOK\r\n";
+        Antwort spaet;
+        spaet.stuecke = {{"ATZ\r\r\nOK\r\n", 100}, {"ATZ\r\r\nOK\r\n", 250}, {ganz, 450}};
+        port_->wennGleich(BlockLesen).antworte(spaet).antworte(Antwort::text(ganz));
+
+        QByteArray antwort;
+        mdlKommunikation::BefehlSenden(BlockLesen);
+        QVERIFY(mdlKommunikation::AntwortHolen(antwort, BlockLesen, 0.3f, mdlKommunikation::Antwortzeit::BisRuhe));
+        QCOMPARE(antwort, QByteArray("^KBNR: \"BMP\",0,1,1\r\n4243"));
+        QCOMPARE(port_->geschrieben().count(BlockLesen), 2);
+    }
+
     // Silence after a start still ends a block read by its time-out.
     void blockLesenEndetNachStille()
     {
