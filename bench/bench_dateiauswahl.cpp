@@ -2,6 +2,8 @@
 // files opened in the folder list until the file list is filled (and until
 // it is painted), and a 12-megapixel JPEG picked in the file list until its
 // preview is shown and convpre.tmp written. Limits: 200 ms and 300 ms.
+// A folder of 100,000 files is measured too, against a limit of one second
+// (a wait a user still takes for a folder that large, not a frozen window).
 
 #include "Testfoto.h"
 #include "browser/Dateiauswahl.h"
@@ -32,16 +34,18 @@ namespace {
 
 constexpr int Laeufe = 15;
 constexpr int DateienImOrdner = 10000;
+constexpr int DateienImGrossenOrdner = 100000;
+constexpr int LaeufeGrosserOrdner = 5;
 
 struct Messung {
     double erste = 0, kleinste = 0, mittlere = 0, groesste = 0;
 };
 
 // `vorher` runs untimed before each run (to leave the state the step starts from).
-Messung messen(const std::function<void()> &vorher, const std::function<void()> &schritt)
+Messung messen(const std::function<void()> &vorher, const std::function<void()> &schritt, int laeufe = Laeufe)
 {
     std::vector<double> zeiten;
-    for (int i = 0; i < Laeufe; ++i) {
+    for (int i = 0; i < laeufe; ++i) {
         vorher();
         QElapsedTimer uhr;
         uhr.start();
@@ -64,10 +68,10 @@ void zeigen(const char *was, const Messung &m, double grenze)
 }
 
 // Names as a camera and a user leave them: numbered photos, a few kinds.
-bool ordnerFuellen(const QString &ordner)
+bool ordnerFuellen(const QString &ordner, int anzahl)
 {
     static const char *const arten[] = {"jpg", "JPG", "bmp", "gif", "txt", "mid", "png", "SLG"};
-    for (int i = 0; i < DateienImOrdner; ++i) {
+    for (int i = 0; i < anzahl; ++i) {
         QFile datei(QStringLiteral("%1/IMG_%2.%3").arg(ordner).arg(i).arg(QLatin1String(arten[i % 8])));
         if (!datei.open(QIODevice::WriteOnly))
             return false;
@@ -84,8 +88,10 @@ int main(int argc, char **argv)
     platform::setzeProgrammOrdner(programm.path());
     platform::KonfigOrdnerAnlegen();
     const QString gross = programm.filePath(QStringLiteral("zehntausend"));
+    const QString riesig = programm.filePath(QStringLiteral("hunderttausend"));
     const QString fotos = programm.filePath(QStringLiteral("fotos"));
-    if (!QDir().mkpath(gross) || !ordnerFuellen(gross) || !QDir().mkpath(fotos)
+    if (!QDir().mkpath(gross) || !ordnerFuellen(gross, DateienImOrdner) || !QDir().mkpath(riesig)
+        || !ordnerFuellen(riesig, DateienImGrossenOrdner) || !QDir().mkpath(fotos)
         || !fotoMalen({4000, 3000}).save(fotos + QStringLiteral("/kamera.jpg"), "JPEG", 90)) {
         std::fprintf(stderr, "cannot write the test files\n");
         return 1;
@@ -108,6 +114,16 @@ int main(int argc, char **argv)
            }), 200);
     std::printf("  %d files listed, first %s, last %s\n", liste.count(), qPrintable(liste.item(0)->text()),
                 qPrintable(liste.item(liste.count() - 1)->text()));
+
+    std::printf("\nfolder of %d files (pattern %s), %d runs\n", DateienImGrossenOrdner, qPrintable(liste.muster()),
+                LaeufeGrosserOrdner);
+    zeigen("  folder set until the file list is filled",
+           messen(zurueck, [&] { ordner.setzePfad(riesig); }, LaeufeGrosserOrdner), 1000);
+    zeigen("  ... and painted", messen(zurueck, [&] {
+               ordner.setzePfad(riesig);
+               liste.repaint();
+           }, LaeufeGrosserOrdner), 1000);
+    std::printf("  %d files listed\n", liste.count());
 
     std::printf("\n4000 x 3000 JPEG, quality 90, %lld bytes, VX70\n",
                 static_cast<long long>(QFileInfo(fotos + QStringLiteral("/kamera.jpg")).size()));

@@ -9,6 +9,11 @@
 // its blocks, decoded and written into a file.
 namespace mdlKommunikation {
 
+// How long each attempt of a block read waits for the reply to start: the
+// logo's reply is the longer one.
+inline constexpr float BildLeseTimeout = 3.5f;
+inline constexpr float MidiLeseTimeout = 2.0f;
+
 // The block-read command, CR included, e.g. AT^KBNR="MID",2.
 QByteArray ObjektLeseBefehl(const QByteArray &typ, int slot);
 

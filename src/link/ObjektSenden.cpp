@@ -7,7 +7,6 @@ namespace mdlKommunikation {
 
 namespace {
 
-constexpr float BlockTimeout = 1.0f;
 const QByteArray FehlerberichteEin = QByteArrayLiteral("at+cmee=1\r");
 const QByteArray FehlerberichteAus = QByteArrayLiteral("at+cmee=0\r");
 // What the data failure names in place of the digits.

@@ -12,6 +12,9 @@ namespace mdlKommunikation {
 // Digits of one block: 110 bytes of the object.
 inline constexpr qsizetype BlockLaenge = 220;
 
+// How long each attempt waits for the answer to a command of the transfer.
+inline constexpr float BlockTimeout = 1.0f;
+
 // Where the transfer reports how far it has come (the main window's progress
 // bar). An empty function is skipped.
 struct Fortschritt {

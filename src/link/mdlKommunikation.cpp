@@ -63,6 +63,41 @@ Schluss schlussErkennen(const QByteArray &gesammelt)
     return Schluss::Keiner;
 }
 
+// The text starts with the echo of a command other than this one: the late
+// answer of an earlier command (the ATZ of a reset, or a command whose
+// attempt gave up), which arrived after its own wait was over.
+bool fremdesEcho(const QByteArray &gesammelt, const QByteArray &befehl)
+{
+    if (!gesammelt.startsWith("AT") && !gesammelt.startsWith("at"))
+        return false;
+    const qsizetype zeilenEnde = gesammelt.indexOf('\r');
+    return zeilenEnde >= 0 && gesammelt.first(zeilenEnde + 1).compare(befehl, Qt::CaseInsensitive) != 0;
+}
+
+// Drops such late answers, each up to its own final result code, from the
+// front of the gathered text: taken for this command's answer, a late "OK"
+// would pass for a reply without any data (an empty store). Returns how
+// many bytes went.
+qsizetype spaeteAntwortenAbtrennen(QByteArray &gesammelt, const QByteArray &befehl)
+{
+    qsizetype entfernt = 0;
+    while (fremdesEcho(gesammelt, befehl)) {
+        qsizetype ende = -1;
+        const auto frueher = [&](const QByteArray &schluss) {
+            const qsizetype pos = gesammelt.indexOf(schluss);
+            if (pos >= 0 && (ende < 0 || pos + schluss.size() < ende))
+                ende = pos + schluss.size();
+        };
+        std::for_each(std::begin(FehlerEnden), std::end(FehlerEnden), frueher);
+        std::for_each(std::begin(ErfolgsEnden), std::end(ErfolgsEnden), frueher);
+        if (ende < 0)
+            break; // its result code has yet to come
+        gesammelt.remove(0, ende);
+        entfernt += ende;
+    }
+    return entfernt;
+}
+
 // The text between the echo (command plus CR LF) and the final result code;
 // the cut is by length only, whatever the phone sent.
 QByteArray antwortAusschneiden(const QByteArray &gesammelt, qsizetype befehlsLaenge)
@@ -111,7 +146,7 @@ private:
 
 // One attempt: gathers input pass by pass until a final result code, the
 // time-out, the size bound or a failing device ends it.
-Versuch versuchen(qint64 grenzeNs, Antwortzeit art, QByteArray &gesammelt)
+Versuch versuchen(const QByteArray &befehl, qint64 grenzeNs, Antwortzeit art, QByteArray &gesammelt)
 {
     Frist frist(grenzeNs, art);
     gesammelt.clear();
@@ -119,8 +154,11 @@ Versuch versuchen(qint64 grenzeNs, Antwortzeit art, QByteArray &gesammelt)
         platform::EreignisseAbarbeiten();
         if (portGestoert())
             return Versuch::PortGestoert;
-        const qsizetype bisher = gesammelt.size();
+        const qsizetype vorher = gesammelt.size();
         gesammelt += lesen();
+        // What is left of the earlier text once late answers are dropped;
+        // only this command's own bytes keep a block read waiting.
+        const qsizetype bisher = std::max<qsizetype>(0, vorher - spaeteAntwortenAbtrennen(gesammelt, befehl));
         if (gesammelt.size() > bisher)
             frist.eingangGesehen();
         // Only the new input (and the few characters before it) can hold a new match.
@@ -165,7 +203,7 @@ bool AntwortHolen(QByteArray &antwort, const QByteArray &befehl, float timeoutSe
     const qint64 grenzeNs = static_cast<qint64>(static_cast<double>(timeoutSekunden) * 1e9);
     QByteArray gesammelt;
     for (int versuch = 1;; ++versuch) {
-        switch (versuchen(grenzeNs, art, gesammelt)) {
+        switch (versuchen(befehl, grenzeNs, art, gesammelt)) {
         case Versuch::CmeFehler:
             return false;
         case Versuch::PortGestoert:

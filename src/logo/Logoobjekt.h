@@ -1,5 +1,7 @@
 #pragma once
 
+#include "link/ObjektLesen.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -12,8 +14,7 @@ inline const QByteArray Typ = QByteArrayLiteral("BMP");
 // The logo always lives in slot 0.
 inline constexpr int Slot = 0;
 
-// The phone takes up to 3.5 s to start its answer to a logo read.
-inline constexpr float LeseTimeout = 3.5f;
+inline constexpr float LeseTimeout = mdlKommunikation::BildLeseTimeout;
 
 inline const QString ZuGrossText = QStringLiteral("Das gewählte Bild ist zu groß");
 inline const QString KeinBildText = QStringLiteral("Es ist kein Bild im Telefon gespeichert");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "link/ObjektLesen.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -10,8 +12,7 @@ namespace klingeltonobjekt {
 
 inline const QByteArray Typ = QByteArrayLiteral("MID");
 
-// The phone takes up to 2 s to start its answer to a ringtone read.
-inline constexpr float LeseTimeout = 2.0f;
+inline constexpr float LeseTimeout = mdlKommunikation::MidiLeseTimeout;
 
 inline const QString KeinMidifileText = QStringLiteral("Es ist kein Midifile im Telefon gespeichert");
 inline const QString GesichertText = QStringLiteral("Midi gesichert");

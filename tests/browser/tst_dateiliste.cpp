@@ -84,6 +84,31 @@ private slots:
                  (QStringList{"apfel.bmp", "bild1.BMP", "Bild2.bmp", "bild2a.bmp", "bild10.bmp", "Zebra.bmp"}));
     }
 
+    // A folder of 100,000 files, as a camera card or a download folder can
+    // hold: every picture is listed once, in the order people read numbers.
+    // (How long it takes is bench_dateiauswahl's figure.)
+    void hunderttausendDateien()
+    {
+        constexpr int Anzahl = 100000;
+        static const char *const arten[] = {"jpg", "JPG", "bmp", "txt"};
+        for (int i = 0; i < Anzahl; ++i) {
+            QFile datei(pfad(QStringLiteral("IMG_%1.%2").arg(i).arg(QLatin1String(arten[i % 4]))));
+            QVERIFY(datei.open(QIODevice::WriteOnly));
+        }
+        Dateiliste liste(nullptr);
+        liste.setzeMuster("*.BMP;*.JPG");
+
+        liste.setzeOrdner(ordner_->path());
+
+        QCOMPARE(liste.count(), Anzahl / 4 * 3);
+        QStringList erwartet;
+        for (int i = 0; i < Anzahl; ++i) {
+            if (i % 4 != 3)
+                erwartet << QStringLiteral("IMG_%1.%2").arg(i).arg(QLatin1String(arten[i % 4]));
+        }
+        QCOMPARE(eintraege(liste), erwartet);
+    }
+
     void neuerOrdnerOderNeuesMusterWaehltNichts()
     {
         anlegen({"a.bmp", "b.bmp", "c.mid"});

@@ -99,6 +99,16 @@ private slots:
         QTest::newRow("Stille") << QByteArray("AT\r") << QList<QByteArray>{""} << 0.1f << false << QByteArray() << 3;
         QTest::newRow("weniger als fünf Zeichen") << QByteArray("AT\r") << QList<QByteArray>{"OK\r\n", "\r\nOK\r\n"}
                                                   << 0.2f << true << QByteArray() << 2;
+        // The late answer of an earlier command (a reset's ATZ, a command
+        // given up on) is not this command's answer.
+        QTest::newRow("spätes ATZ vor der Antwort")
+            << Cgmm << QList<QByteArray>{"ATZ\r\r\nOK\r\n" + Cgmm + "\r\nVX70\r\n\r\nOK\r\n"} << 5.0f << true
+            << QByteArray("VX70") << 1;
+        QTest::newRow("spätes Echo vor der Datenaufforderung")
+            << BlockKopf << QList<QByteArray>{"at+cmee=1\r\r\nOK\r\n" + BlockKopf + "\r\n> "} << 5.0f << true
+            << QByteArray() << 1;
+        QTest::newRow("nur späte ATZ") << BlockLesen << QList<QByteArray>{"ATZ\r\r\nOK\r\n"}
+                                       << 0.1f << false << QByteArray() << 3;
         QTest::newRow("Stille dann Antwort")
             << Cgmm << QList<QByteArray>{"", "", Cgmm + "\r\nVX70\r\n\r\nOK\r\n"} << 0.1f << true
             << QByteArray("VX70") << 3;
@@ -368,6 +378,23 @@ private slots:
         } else {
             QVERIFY2(port_->geschrieben().count(BlockLesen) > 1, "the first attempt did not time out");
         }
+    }
+
+    // Late answers of other commands are no part of the reply: they do not
+    // keep a block read waiting past its time-out, so the reply that comes
+    // after it is fetched by the resend.
+    void spaeteFremdeAntwortenHaltenDasBlocklesenNichtAuf()
+    {
+        const QByteArray ganz = BlockLesen + "\r\n^KBNR: \"BMP\",0,1,1\r\n4243\r\n\r\nOK\r\n";
+        Antwort spaet;
+        spaet.stuecke = {{"ATZ\r\r\nOK\r\n", 100}, {"ATZ\r\r\nOK\r\n", 250}, {ganz, 450}};
+        port_->wennGleich(BlockLesen).antworte(spaet).antworte(Antwort::text(ganz));
+
+        QByteArray antwort;
+        mdlKommunikation::BefehlSenden(BlockLesen);
+        QVERIFY(mdlKommunikation::AntwortHolen(antwort, BlockLesen, 0.3f, mdlKommunikation::Antwortzeit::BisRuhe));
+        QCOMPARE(antwort, QByteArray("^KBNR: \"BMP\",0,1,1\r\n4243"));
+        QCOMPARE(port_->geschrieben().count(BlockLesen), 2);
     }
 
     // Silence after a start still ends a block read by its time-out.

@@ -451,6 +451,42 @@ private slots:
         QVERIFY2(telefon.steuern(befehl).startsWith(antwortBeginn), qPrintable(telefon.steuern(befehl)));
     }
 
+    // A counted delay holds back only the next answer; a pause holds an
+    // answer after its first bytes. The wire log's times show both.
+    void verzoegerungUndPause()
+    {
+        SimuliertesTelefon telefon({"--no-pacing"});
+        QVERIFY2(telefon.starten(), qPrintable(telefon.fehler()));
+        const auto port = portOeffnen(telefon.geraet());
+        QVERIFY(port);
+        const QByteArray cgmm = "AT+CGMM\r";
+        const QByteArray antwort = "AT+CGMM\r\r\nVX70\r\n\r\nOK\r\n";
+
+        QVERIFY(telefon.stoerung("slow 300 1"));
+        QCOMPARE(austauschen(*port, cgmm), antwort);
+        QVERIFY(telefon.steuern("state").endsWith("faults none"));
+        QVERIFY(telefon.stoerung("pause 5 300 1"));
+        QCOMPARE(austauschen(*port, cgmm), antwort);
+        QCOMPARE(austauschen(*port, cgmm), antwort);
+
+        // Times of the lines received and sent, in order.
+        QFile log(telefon.protokollPfad());
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        QList<QPair<double, QByteArray>> zeilen;
+        for (const QByteArray &zeile : log.readAll().split('\n')) {
+            const qsizetype pos = zeile.indexOf(' ');
+            if (pos > 0 && (zeile.mid(pos, 3) == " < " || zeile.mid(pos, 3) == " > "))
+                zeilen.append({zeile.left(pos).toDouble(), zeile.mid(pos + 1)});
+        }
+        // Received, sent late; received, sent in two pieces held apart; received, sent at once.
+        QCOMPARE(zeilen.size(), 7);
+        QVERIFY2(zeilen[1].first - zeilen[0].first >= 0.3, qPrintable(QString::number(zeilen[1].first - zeilen[0].first)));
+        QCOMPARE(ausProtokoll(zeilen[3].second.mid(2)), antwort.left(5));
+        QCOMPARE(ausProtokoll(zeilen[4].second.mid(2)), antwort.mid(5));
+        QVERIFY2(zeilen[4].first - zeilen[3].first >= 0.3, qPrintable(QString::number(zeilen[4].first - zeilen[3].first)));
+        QCOMPARE(ausProtokoll(zeilen[6].second.mid(2)), antwort);
+    }
+
     void steuerungWirktWaehrendDesLaufs()
     {
         SimuliertesTelefon telefon({"--no-pacing"});

@@ -322,6 +322,15 @@ private slots:
         QTest::newRow("split without pause") << "split 3" << false;
         QTest::newRow("slow") << "slow 1500" << true;
         QTest::newRow("slow negative") << "slow -5" << false;
+        QTest::newRow("slow for the next answer") << "slow 1500 1" << true;
+        QTest::newRow("slow count 0") << "slow 1500 0" << false;
+        QTest::newRow("slow off") << "slow off" << true;
+        QTest::newRow("pause") << "pause 40 500" << true;
+        QTest::newRow("pause counted") << "pause 40 500 2" << true;
+        QTest::newRow("pause at offset 0") << "pause 0 500" << false;
+        QTest::newRow("pause without length") << "pause 40" << false;
+        QTest::newRow("pause count 0") << "pause 40 500 0" << false;
+        QTest::newRow("pause off") << "pause off" << true;
         QTest::newRow("hangup") << "hangup 3" << true;
         QTest::newRow("hangup text") << "hangup soon" << false;
         QTest::newRow("hangup inside an answer") << "hangup answer 120" << true;

@@ -232,20 +232,30 @@ void Leitung::behandeln(const Einheit &e, double jetzt)
         stoerungen_.auflegenInAntwortNehmen();
         verstummt_ = true;
     }
-    einreihen(text, jetzt + stoerungen_.verzoegerung());
+    if (text.empty())
+        return;
+    const double ab = jetzt + stoerungen_.verzoegerungNehmen();
+    const auto pause = stoerungen_.pauseNehmen(text.size());
+    if (!pause || pause->versatz >= text.size()) {
+        einreihen(text, ab);
+        return;
+    }
+    einreihen(text.substr(0, pause->versatz), ab);
+    einreihen(text.substr(pause->versatz), 0, pause->dauer);
 }
 
-void Leitung::einreihen(const std::string &text, double ab)
+void Leitung::einreihen(const std::string &text, double ab, double luecke)
 {
     if (text.empty())
         return;
     const std::size_t stueck = stoerungen_.stueckGroesse();
     if (stueck == 0 || text.size() <= stueck) {
-        ausgang_.push_back({text, ab, 0});
+        ausgang_.push_back({text, ab, luecke});
         return;
     }
     for (std::size_t pos = 0; pos < text.size(); pos += stueck)
-        ausgang_.push_back({text.substr(pos, stueck), pos == 0 ? ab : 0, pos == 0 ? 0 : stoerungen_.stueckPause()});
+        ausgang_.push_back(
+            {text.substr(pos, stueck), pos == 0 ? ab : 0, pos == 0 ? luecke : stoerungen_.stueckPause()});
 }
 
 void Leitung::senden(double jetzt, const std::string &text) { einreihen(text, jetzt); }
@@ -324,6 +334,14 @@ void Leitung::auflegen(double jetzt, const std::string &anlass)
     telefon_.verbindungVerloren();
     stoerungen_.aufgelegt();
     protokoll_.ereignis(jetzt, anlass + ": device closed");
+}
+
+std::size_t Leitung::ausstehend() const
+{
+    std::size_t bytes = ungeschrieben_.size();
+    for (const Stueck &s : ausgang_)
+        bytes += s.text.size() - s.pos;
+    return bytes;
 }
 
 void Leitung::markieren()

@@ -53,6 +53,9 @@ public:
     // Closes the device: the line is dead until oeffnen() makes a new one.
     void auflegen(double jetzt, const std::string &anlass = "hangup");
 
+    // Bytes of answers not yet written to the device (delayed ones included).
+    std::size_t ausstehend() const;
+
     void setzeTakt(bool an) { takt_ = an; }
     bool takt() const { return takt_; }
 
@@ -80,7 +83,8 @@ private:
     };
 
     void behandeln(const Einheit &e, double jetzt);
-    void einreihen(const std::string &text, double ab);
+    // `luecke`: the first piece waits that long after the previous one has left.
+    void einreihen(const std::string &text, double ab, double luecke = 0);
     void ausgabeFortschreiten(double jetzt);
     void auflegenWennFaellig(double jetzt);
     double stueckBeginn(const Stueck &s) const;

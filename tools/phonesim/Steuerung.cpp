@@ -9,7 +9,7 @@ namespace phonesim {
 const char *const SteuerungHilfe =
     "fault silence on|off | fault error CMD [N] | fault cme CMD [N] | fault error off | fault cme off | "
     "fault unsolicited TEXT | fault unsolicited \"TEXT\" N | fault unsolicited off | fault split BYTES MS | "
-    "fault split off | fault slow MS | fault slow off | fault noise OFFSET TEXT | fault noise OFFSET \"TEXT\" N | "
+    "fault split off | fault slow MS [N] | fault slow off | fault pause OFFSET MS [N] | fault pause off | fault noise OFFSET TEXT | fault noise OFFSET \"TEXT\" N | "
     "fault noise off | fault hangup N | fault hangup answer OFFSET | fault hangup block N OFFSET | "
     "fault hangup off | fault clear | device gone | device back | "
     "sim on|off | model NAME | pacing on|off | send TEXT | store save DIR | store load DIR | store clear | "
@@ -155,7 +155,7 @@ std::string Steuerung::zustand() const
         + " vibration " + std::to_string(k.vibration) + " logo " + std::to_string(s.logo.size());
     for (std::size_t slot = 0; slot < s.klingelton.size(); ++slot)
         text += " ringtone" + std::to_string(slot) + " " + std::to_string(s.klingelton[slot].size());
-    return text + " faults " + stoerungen_.beschreibung();
+    return text + " output " + std::to_string(leitung_.ausstehend()) + " faults " + stoerungen_.beschreibung();
 }
 
 } // namespace phonesim

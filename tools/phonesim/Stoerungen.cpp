@@ -125,11 +125,24 @@ std::string Stoerungen::setzen(std::string_view befehl)
         return {};
     }
     if (art == "SLOW") {
-        const auto ms = aus ? std::optional<int>(0) : nichtNegativ(rest);
-        if (!ms)
-            return "slow takes the delay in ms";
+        if (aus) {
+            verzoegerungRest_ = 0;
+            return {};
+        }
+        const auto ms = nichtNegativ(erstesWort(rest));
+        const auto anzahl = rest.empty() ? std::optional<int>(-1) : nichtNegativ(rest);
+        if (!ms || !anzahl || *anzahl == 0)
+            return "slow takes the delay in ms and, for the next answers only, their count";
         verzoegerungMs_ = *ms;
+        verzoegerungRest_ = *ms > 0 ? *anzahl : 0;
         return {};
+    }
+    if (art == "PAUSE") {
+        if (aus) {
+            pauseRest_ = 0;
+            return {};
+        }
+        return pauseSetzen(rest);
     }
     if (art == "NOISE") {
         if (aus) {
@@ -217,6 +230,36 @@ std::string Stoerungen::auflegenSetzen(std::string_view argumente)
     return "hangup takes the number of blocks, answer OFFSET or block N OFFSET";
 }
 
+std::string Stoerungen::pauseSetzen(std::string_view argumente)
+{
+    const auto versatz = nichtNegativ(erstesWort(argumente));
+    const auto ms = nichtNegativ(erstesWort(argumente));
+    const auto anzahl = argumente.empty() ? std::optional<int>(-1) : nichtNegativ(argumente);
+    if (!versatz || *versatz < 1 || !ms || !anzahl || *anzahl == 0)
+        return "pause takes the offset in bytes (1 or more), the pause in ms and, for the next answers only, "
+               "their count";
+    pauseVersatz_ = static_cast<std::size_t>(*versatz);
+    pauseMs_ = *ms;
+    pauseRest_ = *anzahl;
+    return {};
+}
+
+double Stoerungen::verzoegerungNehmen()
+{
+    if (verzoegerungRest_ == 0)
+        return 0;
+    verbrauchen(verzoegerungRest_);
+    return verzoegerungMs_ / 1000.0;
+}
+
+std::optional<Stoerungen::Pause> Stoerungen::pauseNehmen(std::size_t antwortLaenge)
+{
+    if (pauseRest_ == 0 || antwortLaenge == 0)
+        return std::nullopt;
+    verbrauchen(pauseRest_);
+    return Pause{std::min(pauseVersatz_, antwortLaenge), pauseMs_ / 1000.0};
+}
+
 std::optional<bool> Stoerungen::ablehnungFuer(const Einheit &e)
 {
     const std::string text = e.art == Einheit::Art::Daten ? "DATA" : gross(e.text);
@@ -294,8 +337,12 @@ std::string Stoerungen::beschreibung() const
                   + (vorspannRest_ > 0 ? " " + std::to_string(vorspannRest_) : ""));
     if (stueckGroesse_ > 0)
         anhaengen("split " + std::to_string(stueckGroesse_) + " " + std::to_string(stueckPauseMs_));
-    if (verzoegerungMs_ > 0)
-        anhaengen("slow " + std::to_string(verzoegerungMs_));
+    if (verzoegerungRest_ != 0)
+        anhaengen("slow " + std::to_string(verzoegerungMs_)
+                  + (verzoegerungRest_ > 0 ? " " + std::to_string(verzoegerungRest_) : ""));
+    if (pauseRest_ != 0)
+        anhaengen("pause " + std::to_string(pauseVersatz_) + " " + std::to_string(pauseMs_)
+                  + (pauseRest_ > 0 ? " " + std::to_string(pauseRest_) : ""));
     if (rauschenRest_ != 0)
         anhaengen("noise " + std::to_string(rauschenVersatz_) + " \"" + maskieren(rauschen_) + "\""
                   + (rauschenRest_ > 0 ? " " + std::to_string(rauschenRest_) : ""));

@@ -30,7 +30,16 @@ public:
     bool stille() const { return stille_; }
     std::size_t stueckGroesse() const { return stueckGroesse_; }
     double stueckPause() const { return stueckPauseMs_ / 1000.0; }
-    double verzoegerung() const { return verzoegerungMs_ / 1000.0; }
+    // The delay of the next answer's start (used up like a counted rule).
+    double verzoegerungNehmen();
+    // A pause inside the next answer: after `pauseVersatz` bytes (counted
+    // from its first byte) the rest waits `pauseDauer` seconds. Used up
+    // like a counted rule by a non-empty answer; none when taken is false.
+    struct Pause {
+        std::size_t versatz = 0;
+        double dauer = 0;
+    };
+    std::optional<Pause> pauseNehmen(std::size_t antwortLaenge);
 
     // Hang-up: the device closes after this many more data blocks have been
     // answered; -1 when no hang-up is due.
@@ -63,6 +72,7 @@ private:
     std::string vorspannSetzen(std::string_view argumente);
     std::string rauschenSetzen(std::string_view argumente);
     std::string auflegenSetzen(std::string_view argumente);
+    std::string pauseSetzen(std::string_view argumente);
 
     bool stille_ = false;
     std::vector<Regel> regeln_;
@@ -71,6 +81,10 @@ private:
     std::size_t stueckGroesse_ = 0;
     int stueckPauseMs_ = 0;
     int verzoegerungMs_ = 0;
+    int verzoegerungRest_ = 0;
+    std::size_t pauseVersatz_ = 0;
+    int pauseMs_ = 0;
+    int pauseRest_ = 0;
     int auflegenNach_ = -1;
     std::string rauschen_;
     std::size_t rauschenVersatz_ = 0;
