@@ -20,6 +20,8 @@ void Fuzzleitung::schlafen(qint64 maxMillisekunden, platform::SerialPort *port)
             if (g.faelligNs > jetztNs_)
                 weckNs = std::min(weckNs, g.faelligNs);
         }
+        if (stoerungNs_ > jetztNs_)
+            weckNs = std::min(weckNs, stoerungNs_);
     }
     jetztNs_ = weckNs;
     stoerungPruefen();
@@ -37,6 +39,7 @@ void Fuzzleitung::close()
     offen_ = false;
     warteschlange_.clear();
     stromRest_ = 0;
+    stoerungNs_ = std::numeric_limits<qint64>::max();
 }
 
 qint64 Fuzzleitung::write(const QByteArray &data)
@@ -82,10 +85,10 @@ void Fuzzleitung::einreihen(const Antwort &antwort)
     qint64 zeitNs = jetztNs_;
     for (const Stueck &s : antwort.stuecke) {
         zeitNs += s.nachMs * 1'000'000;
-        warteschlange_.push_back({s.daten, zeitNs, false});
+        warteschlange_.push_back({s.daten, zeitNs});
     }
     if (antwort.danachStoeren)
-        warteschlange_.push_back({{}, zeitNs, true});
+        stoerungNs_ = std::min(stoerungNs_, zeitNs);
     if (!antwort.strom.isEmpty()) {
         strom_ = antwort.strom;
         stromTaktNs_ = antwort.stromTaktMs * 1'000'000;
@@ -97,7 +100,7 @@ void Fuzzleitung::einreihen(const Antwort &antwort)
 QByteArray Fuzzleitung::faelligesNehmen()
 {
     QByteArray daten;
-    while (!warteschlange_.empty() && !warteschlange_.front().stoeren && warteschlange_.front().faelligNs <= jetztNs_) {
+    while (!warteschlange_.empty() && warteschlange_.front().faelligNs <= jetztNs_) {
         daten += warteschlange_.front().daten;
         warteschlange_.pop_front();
     }
@@ -109,17 +112,13 @@ void Fuzzleitung::stromNachschieben()
 {
     if (!offen_ || stromRest_ <= 0 || !warteschlange_.empty())
         return;
-    warteschlange_.push_back({strom_, jetztNs_ + stromTaktNs_, false});
+    warteschlange_.push_back({strom_, jetztNs_ + stromTaktNs_});
     stromRest_ -= strom_.size();
 }
 
 void Fuzzleitung::stoerungPruefen()
 {
-    if (!offen_ || warteschlange_.empty())
-        return;
-    const auto stoerung = std::find_if(warteschlange_.begin(), warteschlange_.end(),
-                                       [](const Geplant &g) { return g.stoeren; });
-    if (stoerung == warteschlange_.end() || stoerung->faelligNs > jetztNs_)
+    if (!offen_ || stoerungNs_ > jetztNs_)
         return;
     close();
     gestoert_ = true;

@@ -7,6 +7,7 @@
 #include <QList>
 
 #include <deque>
+#include <limits>
 
 // A serial line for fuzz targets whose input arrives at set points of a
 // virtual time. While it lives it is also the program's clock: time moves
@@ -69,7 +70,6 @@ private:
     struct Geplant {
         QByteArray daten;
         qint64 faelligNs;
-        bool stoeren;
     };
 
     void einreihen(const Antwort &antwort);
@@ -87,6 +87,8 @@ private:
     int befehlGeschrieben_ = 0;
     int schreibenNachStoerung_ = 0;
     qint64 jetztNs_ = 0;
+    // When the device fails, if it will.
+    qint64 stoerungNs_ = std::numeric_limits<qint64>::max();
     QString name_;
     bool offen_ = true;
     bool gestoert_ = false;

@@ -29,7 +29,8 @@ const QByteArray Befehle[] = {
     "ATZ\r",       "AT+CGMM\r",   "AT^KCKS?\r",          "AT+CMEE=0\r",         "AT^KRTC?\r",
     "AT+CALM?\r",  "AT+CVIB?\r",  "AT^KBNR=\"BMP\",0\r", "AT^KBNR=\"MID\",2\r", "AT^KBNW=\"BMP\",0,1,1\r",
 };
-const float Zeiten[] = {0.05f, 0.1f, 0.5f, 1.0f, 2.0f, 5.0f, 10.0f, 30.0f};
+// The program's own time-outs (1, 2 and 3.5 s) and some around them.
+const float Zeiten[] = {0.05f, 0.1f, 0.5f, 1.0f, 2.0f, 3.5f, 5.0f, 10.0f};
 
 // The tails that end an attempt successfully.
 const QByteArray Erfolgsenden[] = {"\nOK\r\n", "\r\r\n> ", "RED\r\n"};

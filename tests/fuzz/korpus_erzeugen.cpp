@@ -47,7 +47,7 @@ enum Befehl { ATZ, CGMM, KCKS, CMEE0, KRTC, CALM, CVIB, KBNR_BMP, KBNR_MID, KBNW
 const QByteArray Befehlstexte[] = {"ATZ\r",      "AT+CGMM\r",  "AT^KCKS?\r", "AT+CMEE=0\r",
                                    "AT^KRTC?\r", "AT+CALM?\r", "AT+CVIB?\r", "AT^KBNR=\"BMP\",0\r",
                                    "AT^KBNR=\"MID\",2\r", "AT^KBNW=\"BMP\",0,1,1\r"};
-enum Zeit { Z50ms, Z100ms, Z500ms, Z1s, Z2s, Z5s, Z10s, Z30s };
+enum Zeit { Z50ms, Z100ms, Z500ms, Z1s, Z2s, Z3_5s, Z5s, Z10s };
 
 // A piece is due pause² / 2 ms after the one before.
 struct Skript {
@@ -86,7 +86,7 @@ void kanalKorpus()
     for (const auto &[b, inhalt] : antworten)
         ablegen(z, QStringLiteral("ok_%1").arg(int(b)), Skript(b, Z1s).stueck(mitEcho(b, inhalt)).d);
     const QByteArray logo = bloeckeAntwort("BMP", 0, zufallsBytes(2614), 1111);
-    ablegen(z, "blocklesen_logo", Skript(KBNR_BMP, Z5s, true).stueck(mitEcho(KBNR_BMP, logo)).d);
+    ablegen(z, "blocklesen_logo", Skript(KBNR_BMP, Z3_5s, true).stueck(mitEcho(KBNR_BMP, logo)).d);
     Skript langsam(KBNR_MID, Z2s, true);
     const QByteArray ton = mitEcho(KBNR_MID, bloeckeAntwort("MID", 2, zufallsBytes(900), 176));
     for (qsizetype ab = 0; ab < ton.size(); ab += 200)
