@@ -29,6 +29,9 @@ void anwendungAnlegen()
     static char name[] = "fuzz";
     static char *argv[] = {name, nullptr};
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Decoders warn about every damaged picture: millions of lines that
+    // slow the run and bury libFuzzer's own report.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
     static T anwendung(argc, argv);
 }
 

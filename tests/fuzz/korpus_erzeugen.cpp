@@ -108,6 +108,9 @@ void kanalKorpus()
             Skript(CGMM, Z1s).stueck(Befehlstexte[CGMM]).stueck("\r\nT60a\r\n\r\nOK\r\n", 45).satz(1, 3, mitEcho(CGMM, "T60a")).d);
     ablegen(z, "stille", Skript(ATZ, Z100ms).d);
     ablegen(z, "endloser_strom", Skript(KBNR_BMP, Z10s, true).satz(2, 1, QByteArray("0123456789ABCDEF").repeated(8)).d);
+    // One byte every 2 ms for the whole time-out, three times: thousands of
+    // passes of the wait (a run of it took 13 s on a loaded machine).
+    ablegen(z, "langsamer_strom", Skript(CALM, Z10s).satz(2, 2, "\x80").d);
     ablegen(z, "endloser_strom_sofort", Skript(ATZ, Z1s).satz(2, 0, "RING\r\n").d);
     ablegen(z, "aufgelegt_mitten_in_antwort",
             Skript(KBNR_BMP, Z5s, true).stueck(mitEcho(KBNR_BMP, logo).left(900)).satz(3, 20, "AB").d);
