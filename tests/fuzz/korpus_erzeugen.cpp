@@ -282,6 +282,14 @@ void bildKorpus()
         "0000000c000a0000020f848fa919edc15e8b923eeb96de3c150021f904000a0000002c000000000c000a008000800000"
         "00000209848fa9cbed0fa39c05003b"));
     ablegen(z, "png_nicht_angeboten", kodiert(bild, "png"));
+    // Found by fuzz_bild: the animation's 12 x 10 frames on a logical screen
+    // of 64500 x 10 pixels, which the decoder took whole.
+    QByteArray breitesGif = QByteArray::fromHex(
+        "4749463839610c000a00f00000ffff000000ff21f904000a00000021ff0b4e45545343415045322e3003010000002c00"
+        "0000000c000a0000020f848fa919edc15e8b923eeb96de3c150021f904000a0000002c000000000c000a008000800000"
+        "00000209848fa9cbed0fa39c05003b");
+    qToLittleEndian<quint16>(64500, breitesGif.data() + 6);
+    ablegen(z, "fund_gif_bildschirm_64500x10", breitesGif);
     // The pictures that once took gigabytes or seconds: an ICNS file (which
     // Qt's ICNS reader takes) whose element claims a picture of 30000 ×
     // 20000 pixels, in 212 bytes; a monochrome BMP of 1 × 33,000,000 pixels
