@@ -3,8 +3,6 @@
 #include "platform/SerialPort.h"
 #include "platform/Warten.h"
 
-#include <QElapsedTimer>
-
 #include <algorithm>
 
 namespace mdlKommunikation {
@@ -120,16 +118,16 @@ public:
     Frist(qint64 grenzeNs, Antwortzeit art)
         : grenzeNs_(grenzeNs)
         , art_(art)
+        , startNs_(platform::Nanosekunden())
     {
-        start_.start();
     }
 
-    void eingangGesehen() { letzterEingangNs_ = start_.nsecsElapsed(); }
+    void eingangGesehen() { letzterEingangNs_ = vergangenNs(); }
 
     // Nanoseconds left; zero or less once the time is out.
     qint64 restNs() const
     {
-        const qint64 jetzt = start_.nsecsElapsed();
+        const qint64 jetzt = vergangenNs();
         if (art_ == Antwortzeit::Fest)
             return grenzeNs_ - jetzt;
         const qint64 seitEingang = grenzeNs_ - (jetzt - letzterEingangNs_);
@@ -138,9 +136,11 @@ public:
     }
 
 private:
-    QElapsedTimer start_;
+    qint64 vergangenNs() const { return platform::Nanosekunden() - startNs_; }
+
     qint64 grenzeNs_;
     Antwortzeit art_;
+    qint64 startNs_;
     qint64 letzterEingangNs_ = 0;
 };
 

@@ -1,6 +1,8 @@
 #include "Bild.h"
 
+#include <QIODevice>
 #include <QImageReader>
+#include <QtEndian>
 
 namespace platform {
 
@@ -22,6 +24,17 @@ bool vernuenftigeGroesse(QSize groesse)
 {
     return groesse.isValid() && groesse.width() <= GroessteSeite && groesse.height() <= GroessteSeite
         && qint64(groesse.width()) * groesse.height() <= GroesstePixelzahl;
+}
+
+// A GIF's frames are drawn onto its logical screen, which the decoder takes
+// whole, while the reader's size() names only the first frame: the screen's
+// size in the header (after "GIF89a") is what must be sane.
+QSize gifBildschirm(QIODevice *geraet)
+{
+    const QByteArray kopf = geraet ? geraet->peek(10) : QByteArray();
+    if (kopf.size() < 10)
+        return {};
+    return QSize(qFromLittleEndian<quint16>(kopf.constData() + 6), qFromLittleEndian<quint16>(kopf.constData() + 8));
 }
 
 int aufgerundetGeteilt(int wert, int teiler) { return (wert + teiler - 1) / teiler; }
@@ -51,6 +64,8 @@ Bild BildLaden(const QString &pfad, QSize mindestens)
         return {};
     const QSize gespeichert = leser.size();
     if (!vernuenftigeGroesse(gespeichert))
+        return {};
+    if (leser.format() == "gif" && !vernuenftigeGroesse(gifBildschirm(leser.device())))
         return {};
     const bool gedreht = leser.transformation().testFlag(QImageIOHandler::TransformationRotate90);
 

@@ -45,6 +45,12 @@ struct Zeitplan {
     }
 };
 
+// A file may claim hours of rests at the slowest tempo, far more
+// milliseconds than an int holds; times beyond a day are shown as a day.
+constexpr double LaengsteMs = 24.0 * 3600.0 * 1000.0;
+
+int ganzeMs(double ms) { return static_cast<int>(std::min(ms, LaengsteMs) + 0.5); }
+
 class Leser {
 public:
     Leser(const QByteArray &d, qsizetype von, qsizetype bis)
@@ -295,7 +301,7 @@ bool FluidSynthAbspieler::MidiPruefen(const QByteArray &daten, int *laengeMs)
 {
     const auto plan = zeitplanLesen(daten);
     if (plan && laengeMs)
-        *laengeMs = static_cast<int>(plan->msBeiTick(plan->endTick) + 0.5);
+        *laengeMs = ganzeMs(plan->msBeiTick(plan->endTick));
     return plan.has_value();
 }
 
@@ -381,7 +387,7 @@ bool FluidSynthAbspieler::oeffnen(const QString &pfad)
     }
     f.daten = daten;
     f.plan = *plan;
-    f.laengeMs = static_cast<int>(plan->msBeiTick(plan->endTick) + 0.5);
+    f.laengeMs = ganzeMs(plan->msBeiTick(plan->endTick));
     spielerNeu();
     if (!f.spieler) {
         f.fehler = QStringLiteral("FluidSynth kann die Datei nicht laden.");
@@ -481,7 +487,7 @@ int FluidSynthAbspieler::positionMs() const
     if (!f.offen || !f.spieler)
         return 0;
     const int tick = fluid_player_get_current_tick(f.spieler);
-    return std::min(f.laengeMs, static_cast<int>(f.plan.msBeiTick(std::max(0, tick)) + 0.5));
+    return std::min(f.laengeMs, ganzeMs(f.plan.msBeiTick(std::max(0, tick))));
 }
 
 void FluidSynthAbspieler::rendern(float *links, float *rechts, int frames)

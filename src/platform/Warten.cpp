@@ -10,56 +10,67 @@ namespace platform {
 
 namespace {
 
-QElapsedTimer &uhr()
-{
-    static QElapsedTimer timer = [] {
-        QElapsedTimer t;
-        t.start();
-        return t;
-    }();
-    return timer;
-}
+// The machine's monotonic clock; sleeps in a nested event loop so that
+// window events keep running and an idle wait uses no CPU.
+class Systemuhr final : public Uhr {
+public:
+    Systemuhr() { start_.start(); }
 
-// Runs a nested event loop until `quitSignalSource` fires or the limit passes.
-template <typename Connect>
-void schlafen(qint64 maxMillisekunden, Connect connectQuit)
+    qint64 nanosekunden() override { return start_.nsecsElapsed(); }
+
+    void schlafen(qint64 maxMillisekunden, SerialPort *port) override
+    {
+        QEventLoop loop;
+        QTimer wecker;
+        wecker.setSingleShot(true);
+        wecker.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&wecker, &QTimer::timeout, &loop, &QEventLoop::quit);
+        if (port) {
+            QObject::connect(port, &SerialPort::readyRead, &loop, &QEventLoop::quit);
+            QObject::connect(port, &SerialPort::gestoert, &loop, &QEventLoop::quit);
+        }
+        wecker.start(static_cast<int>(maxMillisekunden));
+        loop.exec();
+    }
+
+private:
+    QElapsedTimer start_;
+};
+
+Uhr *g_uhr = nullptr;
+
+Uhr &uhr()
 {
-    if (maxMillisekunden <= 0)
-        return;
-    QEventLoop loop;
-    QTimer wecker;
-    wecker.setSingleShot(true);
-    wecker.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&wecker, &QTimer::timeout, &loop, &QEventLoop::quit);
-    connectQuit(loop);
-    wecker.start(static_cast<int>(maxMillisekunden));
-    loop.exec();
+    static Systemuhr system;
+    return g_uhr ? *g_uhr : system;
 }
 
 } // namespace
 
+void setzeUhr(Uhr *neu) { g_uhr = neu; }
+
 void EreignisseAbarbeiten() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
-double Sekunden() { return static_cast<double>(uhr().nsecsElapsed()) / 1e9; }
+qint64 Nanosekunden() { return uhr().nanosekunden(); }
+
+double Sekunden() { return static_cast<double>(Nanosekunden()) / 1e9; }
 
 void Warten(double sekunden)
 {
-    QElapsedTimer start;
-    start.start();
+    const qint64 start = Nanosekunden();
     const qint64 grenzeNs = static_cast<qint64>(sekunden * 1e9);
     EreignisseAbarbeiten();
-    while (start.nsecsElapsed() <= grenzeNs) {
-        const qint64 restMs = (grenzeNs - start.nsecsElapsed()) / 1000000 + 1;
-        schlafen(restMs, [](QEventLoop &) {});
+    while (Nanosekunden() - start <= grenzeNs) {
+        const qint64 restMs = (grenzeNs - (Nanosekunden() - start)) / 1000000 + 1;
+        uhr().schlafen(restMs, nullptr);
     }
 }
 
 void WartenAufEingang(SerialPort &port, qint64 maxMillisekunden)
 {
-    schlafen(maxMillisekunden, [&port](QEventLoop &loop) {
-        QObject::connect(&port, &SerialPort::readyRead, &loop, &QEventLoop::quit);
-        QObject::connect(&port, &SerialPort::gestoert, &loop, &QEventLoop::quit);
-    });
+    if (maxMillisekunden <= 0)
+        return;
+    uhr().schlafen(maxMillisekunden, &port);
 }
 
 } // namespace platform

@@ -8,6 +8,23 @@ namespace platform {
 
 class SerialPort;
 
+// The clock every wait counts on. The program runs on the machine's
+// monotonic clock and sleeps in the event loop; a test harness may put in a
+// clock of its own whose time moves only when a wait sleeps, so that
+// time-outs of seconds pass in no real time.
+class Uhr {
+public:
+    virtual ~Uhr() = default;
+    // Monotonic nanoseconds since an arbitrary fixed point.
+    virtual qint64 nanosekunden() = 0;
+    // Returns once `port` (if given) reports new input or fails, or after
+    // `maxMillisekunden` (positive) have passed, whichever comes first.
+    virtual void schlafen(qint64 maxMillisekunden, SerialPort *port) = 0;
+};
+
+// The clock in use; nullptr puts the machine's clock back. Not owned.
+void setzeUhr(Uhr *uhr);
+
 // Lets pending window events run once (the classic "DoEvents").
 void EreignisseAbarbeiten();
 
@@ -20,7 +37,8 @@ void Warten(double sekunden);
 // meanwhile. Returns at once for a non-positive limit.
 void WartenAufEingang(SerialPort &port, qint64 maxMillisekunden);
 
-// Monotonic seconds since an arbitrary fixed point.
+// Monotonic time since an arbitrary fixed point.
 double Sekunden();
+qint64 Nanosekunden();
 
 } // namespace platform

@@ -227,6 +227,41 @@ private slots:
         QVERIFY(rendern(*spieler, 300) > 0.01f);
     }
 
+    // A file may claim rests of hours at the slowest tempo: its length is
+    // held at one day instead of overflowing, and it opens and plays as any
+    // other (the fuzz corpus of fuzz_midi keeps the input that found it).
+    void sehrLangeStueckeHabenEineLaenge_data()
+    {
+        QTest::addColumn<QByteArray>("spur");
+        QTest::addColumn<int>("laengeMs");
+        const QByteArray langsamsterTakt = QByteArray::fromHex("00FF5103FFFFFF");
+        // 0x0FFFFFFF ticks at 96 ticks per quarter of 16.8 s: about 544 days.
+        QTest::newRow("lange Pause") << langsamsterTakt + QByteArray::fromHex("FFFFFF7F903C64" "00FF2F00")
+                                     << 24 * 3600 * 1000;
+        // Twice that in two events.
+        QTest::newRow("zwei lange Pausen") << langsamsterTakt
+                + QByteArray::fromHex("FFFFFF7F903C64" "FFFFFF7F803C00" "00FF2F00") << 24 * 3600 * 1000;
+        // 4 quarters of 16.8 s: an honest 67 s.
+        QTest::newRow("langsam, aber kurz") << langsamsterTakt + QByteArray::fromHex("8300903C64" "00FF2F00")
+                                            << 67109;
+    }
+
+    void sehrLangeStueckeHabenEineLaenge()
+    {
+        QFETCH(QByteArray, spur);
+        QFETCH(int, laengeMs);
+        const QByteArray datei = MidiDateiMitSpur(spur);
+        int geprueft = -1;
+        QVERIFY(FluidSynthAbspieler::MidiPruefen(datei, &geprueft));
+        QCOMPARE(geprueft, laengeMs);
+        FluidSynthAbspieler spieler({}, FluidSynthAbspieler::Ausgabe::Keine);
+        QVERIFY(spieler.oeffnen(midiDatei(QStringLiteral("lang.mid"), datei)));
+        QCOMPARE(spieler.laengeMs(), laengeMs);
+        QVERIFY(spieler.abspielen());
+        rendern(spieler, 100);
+        QVERIFY(spieler.positionMs() >= 0 && spieler.positionMs() <= laengeMs);
+    }
+
     void keineMidiDatei()
     {
         auto *spieler = new FluidSynthAbspieler({}, FluidSynthAbspieler::Ausgabe::Keine);

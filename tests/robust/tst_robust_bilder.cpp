@@ -264,6 +264,14 @@ private slots:
         QTest::newRow("BMP 20001 x 1") << zuSchmal << false;
         QTest::newRow("PNG") << speichern(muster(QSize(30, 20), QImage::Format_RGB32), "png") << false;
         QTest::newRow("GIF") << GifVerlauf << true;
+        // Found by fuzz_bild: a GIF whose first frame is 12 x 10 on a logical
+        // screen of 64500 x 10 pixels, which the decoder takes whole.
+        QByteArray breitesGif = GifAnimiert;
+        setzen16(breitesGif, 6, 64500);
+        QTest::newRow("GIF auf 64500 x 10") << breitesGif << false;
+        QByteArray gifAmRand = GifAnimiert;
+        setzen16(gifAmRand, 6, 20000);
+        QTest::newRow("GIF auf 20000 x 10") << gifAmRand << true;
         QTest::newRow("JPEG") << speichern(muster(QSize(30, 20), QImage::Format_RGB32), "jpeg") << true;
     }
 

@@ -1,0 +1,114 @@
+// The reply gathering of the AT channel (AntwortHolen) on a line that sends
+// whatever the input says, when it says, in virtual time.
+//
+// Input: command choice, time-out choice, then records [kind, pause, length,
+// bytes]: kind 0 a piece of the current answer, 1 a piece that starts the
+// answer to the next resend, 2 the current answer's endless stream chunk
+// (every pause), 3 a piece after which the device fails. A piece is due
+// pause² / 2 ms after the previous one.
+//
+// Properties: the wait ends within its attempts' time; the reply handed back
+// is bounded and is the text between echo and result code of the last
+// attempt; a failure leaves the reply empty (or, after +CME ERROR, as it was);
+// no more than three attempts; nothing is written to a failed device.
+
+#include "Fuzzhilfe.h"
+#include "Fuzzleitung.h"
+
+#include "link/mdlKommunikation.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
+
+namespace {
+
+const QByteArray Befehle[] = {
+    "ATZ\r",       "AT+CGMM\r",   "AT^KCKS?\r",          "AT+CMEE=0\r",         "AT^KRTC?\r",
+    "AT+CALM?\r",  "AT+CVIB?\r",  "AT^KBNR=\"BMP\",0\r", "AT^KBNR=\"MID\",2\r", "AT^KBNW=\"BMP\",0,1,1\r",
+};
+// The program's own time-outs (1, 2 and 3.5 s) and some around them.
+const float Zeiten[] = {0.05f, 0.1f, 0.5f, 1.0f, 2.0f, 3.5f, 5.0f, 10.0f};
+
+// The tails that end an attempt successfully.
+const QByteArray Erfolgsenden[] = {"\nOK\r\n", "\r\r\n> ", "RED\r\n"};
+
+QList<Fuzzleitung::Antwort> antwortenLesen(fuzz::Leser &leser)
+{
+    QList<Fuzzleitung::Antwort> antworten(1);
+    while (!leser.amEnde()) {
+        const int art = leser.byte() & 3;
+        const quint8 pause = leser.byte();
+        const QByteArray daten = leser.bytes(leser.byte());
+        const qint64 ms = qint64(pause) * pause / 2;
+        if (art == 1)
+            antworten.append(Fuzzleitung::Antwort());
+        Fuzzleitung::Antwort &a = antworten.last();
+        if (art == 2 && !daten.isEmpty()) {
+            a.strom = daten;
+            a.stromTaktMs = ms;
+            continue;
+        }
+        a.stuecke.append({daten, ms});
+        if (art == 3)
+            a.danachStoeren = true;
+    }
+    return antworten;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    fuzz::anwendungAnlegen<QCoreApplication>();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
+{
+    fuzz::Leser leser(daten, groesse);
+    const QByteArray &befehl = Befehle[leser.byte() % std::size(Befehle)];
+    const quint8 zeitwahl = leser.byte();
+    const float timeout = Zeiten[zeitwahl & 7];
+    const auto art = zeitwahl & 8 ? mdlKommunikation::Antwortzeit::BisRuhe : mdlKommunikation::Antwortzeit::Fest;
+
+    Fuzzleitung leitung;
+    leitung.beantworte(befehl, antwortenLesen(leser));
+    mdlKommunikation::setzePort(&leitung);
+
+    const QByteArray vorher = QByteArrayLiteral("vorher");
+    QByteArray antwort = vorher;
+    const qint64 startNs = leitung.nanosekunden();
+    mdlKommunikation::BefehlSenden(befehl);
+    const bool erfolg = mdlKommunikation::AntwortHolen(antwort, befehl, timeout, art);
+    const qint64 dauerNs = leitung.nanosekunden() - startNs;
+    mdlKommunikation::setzePort(nullptr);
+
+    // Three attempts, each at most its time-out (a block read: plus the
+    // longest reply on the line), and two resets of well under a second.
+    const qint64 versuchNs = qint64(double(timeout) * 1e9) + 11'000'000'000LL;
+    PRUEFEN(dauerNs <= 3 * versuchNs + 3'000'000'000LL, "die Wartezeit ist unbegrenzt");
+    // The two resets between the attempts write ATZ too.
+    PRUEFEN(leitung.befehlGeschrieben() <= (befehl == "ATZ\r" ? 7 : 3), "mehr als drei Versuche");
+    PRUEFEN(leitung.schreibenNachStoerung() == 0, "Schreiben auf ein gestörtes Gerät");
+    PRUEFEN(antwort.size() <= mdlKommunikation::MaxAntwortLaenge, "die Antwort ist unbegrenzt");
+
+    const QByteArray &gesehen = leitung.seitBefehl();
+    if (erfolg) {
+        PRUEFEN(std::any_of(std::begin(Erfolgsenden), std::end(Erfolgsenden),
+                            [&gesehen](const QByteArray &e) { return gesehen.endsWith(e); }),
+                "Erfolg ohne Erfolgsschluss");
+        PRUEFEN(!gesehen.contains("+CME ERROR:"), "Erfolg trotz +CME ERROR");
+        // Echo plus CR LF before, CR LF CR LF "OK" CR LF after.
+        const qsizetype erwartet = std::max<qsizetype>(0, gesehen.size() - 8 - (befehl.size() + 2));
+        PRUEFEN(antwort.size() == erwartet && gesehen.mid(befehl.size() + 2, erwartet) == antwort,
+                "die Antwort ist nicht der Text zwischen Echo und Schluss");
+    } else if (gesehen.contains("+CME ERROR:")) {
+        PRUEFEN(antwort == vorher, "die Antwort nach +CME ERROR wurde verändert");
+    } else {
+        PRUEFEN(antwort.isEmpty(), "eine gescheiterte Antwort ist nicht leer");
+    }
+    return 0;
+}

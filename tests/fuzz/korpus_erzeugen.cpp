@@ -1,0 +1,395 @@
+// Writes the seed corpora of the fuzz targets: inputs of the shapes the
+// phone, the user's files and the settings file really have, the damage a
+// cable or an editor does to them, and every input that ever broke the
+// program. Deterministic: the same files on every run.
+//
+//   korpus_erzeugen tests/fuzz/corpus
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QImageWriter>
+#include <QRandomGenerator>
+#include <QtEndian>
+
+#include <cstdio>
+
+namespace {
+
+QDir g_wurzel;
+
+void ablegen(const char *ziel, const QString &name, const QByteArray &daten)
+{
+    g_wurzel.mkpath(QString::fromLatin1(ziel));
+    QFile datei(g_wurzel.filePath(QString::fromLatin1(ziel) + u'/' + name));
+    if (!datei.open(QIODevice::WriteOnly | QIODevice::Truncate) || datei.write(daten) != daten.size()) {
+        std::fprintf(stderr, "kann %s/%s nicht schreiben\n", ziel, qPrintable(name));
+        std::exit(1);
+    }
+}
+
+QRandomGenerator g_zufall(20261215);
+
+QByteArray zufallsBytes(qsizetype n)
+{
+    QByteArray b(n, '\0');
+    for (char &c : b)
+        c = char(g_zufall.bounded(256));
+    return b;
+}
+
+// --- AT channel (fuzz_antwort) ---
+
+// Indexes into fuzz_antwort's command and time-out tables.
+enum Befehl { ATZ, CGMM, KCKS, CMEE0, KRTC, CALM, CVIB, KBNR_BMP, KBNR_MID, KBNW };
+const QByteArray Befehlstexte[] = {"ATZ\r",      "AT+CGMM\r",  "AT^KCKS?\r", "AT+CMEE=0\r",
+                                   "AT^KRTC?\r", "AT+CALM?\r", "AT+CVIB?\r", "AT^KBNR=\"BMP\",0\r",
+                                   "AT^KBNR=\"MID\",2\r", "AT^KBNW=\"BMP\",0,1,1\r"};
+enum Zeit { Z50ms, Z100ms, Z500ms, Z1s, Z2s, Z3_5s, Z5s, Z10s };
+
+// A piece is due pause² / 2 ms after the one before.
+struct Skript {
+    QByteArray d;
+    Skript(Befehl b, Zeit z, bool bisRuhe = false) { d += char(b); d += char(z | (bisRuhe ? 8 : 0)); }
+    // kind 0: piece, 1: starts the next answer, 2: endless chunk, 3: then the device fails
+    Skript &satz(int art, int pause, const QByteArray &daten)
+    {
+        for (qsizetype ab = 0; ab < daten.size() || ab == 0; ab += 255) {
+            d += char(ab == 0 ? art : 0);
+            d += char(ab == 0 ? pause : 0);
+            const QByteArray teil = daten.mid(ab, 255);
+            d += char(teil.size());
+            d += teil;
+            if (daten.isEmpty())
+                break;
+        }
+        return *this;
+    }
+    Skript &stueck(const QByteArray &daten, int pause = 0) { return satz(0, pause, daten); }
+};
+
+QByteArray mitEcho(Befehl b, const QByteArray &inhalt)
+{
+    return Befehlstexte[b] + "\r\n" + inhalt + (inhalt.isEmpty() ? "" : "\r\n") + "\r\nOK\r\n";
+}
+
+QByteArray bloeckeAntwort(const QByteArray &typ, int slot, const QByteArray &objekt, qsizetype block);
+
+void kanalKorpus()
+{
+    const char *z = "fuzz_antwort";
+    const std::pair<Befehl, QByteArray> antworten[] = {
+        {ATZ, ""}, {CGMM, "VX70"}, {CGMM, "R10"}, {KCKS, "^KCKS: 1"}, {CMEE0, ""},
+        {KRTC, "^KRTC: 5,3,0"}, {CALM, "+CALM: 0"}, {CVIB, "+CVIB: 1"}};
+    for (const auto &[b, inhalt] : antworten)
+        ablegen(z, QStringLiteral("ok_%1").arg(int(b)), Skript(b, Z1s).stueck(mitEcho(b, inhalt)).d);
+    const QByteArray logo = bloeckeAntwort("BMP", 0, zufallsBytes(2614), 1111);
+    ablegen(z, "blocklesen_logo", Skript(KBNR_BMP, Z3_5s, true).stueck(mitEcho(KBNR_BMP, logo)).d);
+    Skript langsam(KBNR_MID, Z2s, true);
+    const QByteArray ton = mitEcho(KBNR_MID, bloeckeAntwort("MID", 2, zufallsBytes(900), 176));
+    for (qsizetype ab = 0; ab < ton.size(); ab += 200)
+        langsam.stueck(ton.mid(ab, 200), 40);
+    ablegen(z, "blocklesen_klingelton_langsam", langsam.d);
+    ablegen(z, "datenaufforderung", Skript(KBNW, Z5s).stueck(Befehlstexte[KBNW] + "\r\r\n> ").d);
+    ablegen(z, "error_dann_ok",
+            Skript(CGMM, Z1s).stueck(Befehlstexte[CGMM] + "\r\nERROR\r\n").satz(1, 0, mitEcho(CGMM, "P60a")).d);
+    ablegen(z, "cme_error", Skript(KCKS, Z1s).stueck(Befehlstexte[KCKS] + "\r\n+CME ERROR: 10\r\n").d);
+    ablegen(z, "cme_error_geteilt",
+            Skript(KCKS, Z1s).stueck(Befehlstexte[KCKS] + "\r\n+CME ").stueck("ERROR: 10\r\n", 10).d);
+    Skript einzeln(CGMM, Z1s);
+    for (char c : mitEcho(CGMM, "N60a"))
+        einzeln.stueck(QByteArray(1, c), 2);
+    ablegen(z, "einzelne_bytes", einzeln.d);
+    // 44²/2 = 968 ms and 45²/2 = 1012 ms: just before and just after one second.
+    ablegen(z, "knapp_vor_zeitende", Skript(CGMM, Z1s).stueck(Befehlstexte[CGMM]).stueck("\r\nT60a\r\n\r\nOK\r\n", 44).d);
+    ablegen(z, "knapp_nach_zeitende",
+            Skript(CGMM, Z1s).stueck(Befehlstexte[CGMM]).stueck("\r\nT60a\r\n\r\nOK\r\n", 45).satz(1, 3, mitEcho(CGMM, "T60a")).d);
+    ablegen(z, "stille", Skript(ATZ, Z100ms).d);
+    ablegen(z, "endloser_strom", Skript(KBNR_BMP, Z10s, true).satz(2, 1, QByteArray("0123456789ABCDEF").repeated(8)).d);
+    // One byte every 2 ms for the whole time-out, three times: thousands of
+    // passes of the wait (a run of it took 13 s on a loaded machine).
+    ablegen(z, "langsamer_strom", Skript(CALM, Z10s).satz(2, 2, "\x80").d);
+    ablegen(z, "endloser_strom_sofort", Skript(ATZ, Z1s).satz(2, 0, "RING\r\n").d);
+    ablegen(z, "aufgelegt_mitten_in_antwort",
+            Skript(KBNR_BMP, Z5s, true).stueck(mitEcho(KBNR_BMP, logo).left(900)).satz(3, 20, "AB").d);
+    ablegen(z, "ring_mitten_in_antwort",
+            Skript(CGMM, Z1s).stueck(Befehlstexte[CGMM] + "\r\n").stueck("\r\nRING\r\n", 5).stueck("VX70\r\n\r\nOK\r\n", 5).d);
+    ablegen(z, "no_carrier", Skript(ATZ, Z1s).stueck("\r\nNO CARRIER\r\n").d);
+}
+
+// --- Block-read replies (fuzz_logolesen, fuzz_klingeltonlesen) ---
+
+QByteArray kopf(const QByteArray &typ, int slot, qsizetype k, qsizetype n)
+{
+    return "^KBNR: \"" + typ + "\"," + QByteArray::number(slot) + ',' + QByteArray::number(k) + ','
+        + QByteArray::number(n);
+}
+
+QByteArray bloeckeAntwort(const QByteArray &typ, int slot, const QByteArray &objekt, qsizetype block)
+{
+    QByteArrayList zeilen;
+    const qsizetype n = (objekt.size() + block - 1) / block;
+    for (qsizetype k = 0; k < n; ++k)
+        zeilen << kopf(typ, slot, k + 1, n) << objekt.mid(k * block, block).toHex().toUpper();
+    return zeilen.join("\r\n");
+}
+
+void leseKorpus(const char *z, const QByteArray &typ, qsizetype block, const QList<qsizetype> &groessen)
+{
+    const bool midi = typ == "MID";
+    const auto ablegenMit = [&](const QString &name, int slot, bool objektform, const QByteArray &inhalt) {
+        ablegen(z, name, QByteArray(1, char((objektform ? 1 : 0) | (slot << 1))) + inhalt);
+    };
+    for (qsizetype groesse : groessen) {
+        const int slot = midi ? int(groesse % 3) : 0;
+        const QByteArray objekt = zufallsBytes(groesse);
+        const QByteArray gut = bloeckeAntwort(typ, slot, objekt, block);
+        const QString n = QString::number(groesse);
+        ablegenMit("gut_" + n, slot, false, gut);
+        ablegenMit("objekt_" + n, slot, true, objekt);
+        ablegenMit("klein_" + n, slot, false, QByteArray(gut).replace(gut.mid(gut.indexOf("\r\n") + 2, 8), gut.mid(gut.indexOf("\r\n") + 2, 8).toLower()));
+        if (gut.count("\r\n") < 3)
+            continue;
+        // The two faults a real cable showed: an unsolicited line and a stray
+        // CR inside a block's digits gave a shorter file reported as read.
+        const qsizetype imBlock = gut.indexOf("\r\n") + 2 + 100;
+        ablegenMit("fund_ring_im_block_" + n, slot, false, QByteArray(gut).insert(imBlock, "\r\nRING\r\n"));
+        ablegenMit("fund_cr_im_block_" + n, slot, false, QByteArray(gut).insert(imBlock, '\r'));
+        ablegenMit("lf_im_block_" + n, slot, false, QByteArray(gut).insert(imBlock, '\n'));
+        ablegenMit("ziffer_fehlt_" + n, slot, false, QByteArray(gut).remove(imBlock, 1));
+        ablegenMit("paar_fehlt_" + n, slot, false, QByteArray(gut).remove(imBlock, 2));
+        ablegenMit("spaetantwort_" + n, slot, false, gut.mid(imBlock));
+        ablegenMit("ring_am_ende_" + n, slot, false, gut + "\r\nRING");
+        ablegenMit("letzter_block_fehlt_" + n, slot, false, gut.left(gut.lastIndexOf("\r\n^KBNR")));
+    }
+    if (!midi)
+        ablegenMit("vx70_logo_2614", 0, false, bloeckeAntwort(typ, 0, zufallsBytes(2614), 1111));
+}
+
+// --- Ringer replies (fuzz_klingelantwort) ---
+
+void klingelKorpus()
+{
+    const char *z = "fuzz_klingelantwort";
+    const char *inhalte[][2] = {
+        {"\x00", "^KRTC: 5,3,0"}, {"\x00", "^KRTC: 41,2,0"}, {"\x00", "^KRTC: 12,0,1"}, {"\x00", "^KRTC: 7,5,0"},
+        {"\x00", "^KRTC: x,3,0"}, {"\x00", "^KRTC: 123,3,0"}, {"\x01", "+CALM: 0"},      {"\x01", "+CALM: 1"},
+        {"\x01", "+CALM: 2"},     {"\x01", "+CALM: 3"},       {"\x02", "+CVIB: 1"},      {"\x02", "+CVIB: 0"},
+        {"\x03", "^KRTC: 5,3,1"}, {"\x03", "^KRTC: 5,3,0"},   {"\x00", "+CME ERROR: 3"}};
+    int i = 0;
+    for (int modell = 0; modell < 5; ++modell)
+        for (const auto &[frage, inhalt] : inhalte)
+            ablegen(z, QStringLiteral("m%1_%2").arg(modell + 1).arg(i++),
+                    QByteArray(1, char(modell)) + QByteArray(frage, 1) + inhalt);
+}
+
+// --- Settings file (fuzz_ini) ---
+
+void iniKorpus()
+{
+    const char *z = "fuzz_ini";
+    const QByteArray datei = "[frmEinstellungen]\r\nVersion=1.0.2\r\nComport=3\r\nSchriftWarnung=0\r\n\r\n"
+                             "[frmBmpMid]\r\nDriveBmp=/\r\nPathBmp=/home/nutzer/Bilder\r\nDriveMidi=/\r\n"
+                             "PathMidi=/home/nutzer/Töne\r\n\r\n[Schnittstellen]\r\nCOM1=/dev/ttyUSB0\r\n";
+    const auto eintrag = [](const QByteArray &a, const QByteArray &s, const QByteArray &w, const QByteArray &text) {
+        return a + '\x01' + s + '\x01' + w + '\x01' + text;
+    };
+    ablegen(z, "leer", eintrag("frmEinstellungen", "Version", "1.0.2", ""));
+    ablegen(z, "comport_ersetzen", eintrag("frmEinstellungen", "Comport", "5", datei));
+    ablegen(z, "comport_gross_klein", eintrag("FRMEINSTELLUNGEN", "comport", " 7x", datei));
+    ablegen(z, "neuer_schluessel", eintrag("frmBmpMid", "PathMidi2", "/tmp/a b", datei));
+    ablegen(z, "neuer_abschnitt", eintrag("Neu", "Wert", "x", datei));
+    ablegen(z, "nur_lf", eintrag("frmBmpMid", "PathBmp", "/mnt", QByteArray(datei).replace("\r\n", "\n")));
+    ablegen(z, "nur_cr", eintrag("frmBmpMid", "DriveBmp", "/mnt", QByteArray(datei).replace("\r\n", "\r")));
+    ablegen(z, "bom", eintrag("frmEinstellungen", "Version", "1.0.2", "\xEF\xBB\xBF" + datei));
+    ablegen(z, "ohne_schluss_umbruch", eintrag("frmEinstellungen", "Neu", "1", datei.chopped(2)));
+    ablegen(z, "wert_300_zeichen", eintrag("frmBmpMid", "PathBmp", QByteArray(300, 'a'), datei));
+    ablegen(z, "wert_mehrzeilig", eintrag("frmBmpMid", "PathBmp", "/a\r\n[frmEinstellungen]\r\nVersion=9", datei));
+    ablegen(z, "umlaute", eintrag("frmBmpMid", "PathBmp", "/home/Jürgen/Bilder ä", datei));
+    ablegen(z, "doppelter_abschnitt", eintrag("frmBmpMid", "PathBmp", "/x", datei + "[frmBmpMid]\r\nPathBmp=/y\r\n"));
+    ablegen(z, "leerzeichen_um_namen", eintrag(" frmBmpMid ", " PathBmp ", "  /x  ", "[ frmBmpMid ]\n PathBmp =  /alt\n"));
+    ablegen(z, "kaputt", eintrag("frmEinstellungen", "Comport", "-12", "[frmEin\r\n=\r\n[]\r\nComport\r\n===\r\n\x00\xff"));
+    ablegen(z, "grosse_zahl", eintrag("frmEinstellungen", "Comport", "99999999999999999999999", datei));
+}
+
+// --- Pictures (fuzz_bild) ---
+
+QImage muster(QSize groesse)
+{
+    QImage bild(groesse, QImage::Format_RGB32);
+    for (int y = 0; y < groesse.height(); ++y)
+        for (int x = 0; x < groesse.width(); ++x)
+            bild.setPixel(x, y, qRgb(x * 37 % 256, y * 53 % 256, (x ^ y) * 11 % 256));
+    return bild;
+}
+
+QByteArray kodiert(const QImage &bild, const char *format, int qualitaet = -1, bool progressiv = false)
+{
+    QByteArray daten;
+    QBuffer puffer(&daten);
+    puffer.open(QIODevice::WriteOnly);
+    QImageWriter schreiber(&puffer, format);
+    schreiber.setQuality(qualitaet);
+    schreiber.setProgressiveScanWrite(progressiv);
+    schreiber.write(bild);
+    return daten;
+}
+
+void setzen32(QByteArray &d, qsizetype an, quint32 wert) { qToLittleEndian(wert, d.data() + an); }
+
+// A 4-bit BMP with a 16-colour table, as the program writes it for the phone.
+QByteArray bmp4(int breite, int hoehe, qsizetype datenBytes)
+{
+    QByteArray d(54 + 64, '\0');
+    d[0] = 'B';
+    d[1] = 'M';
+    setzen32(d, 10, 118);
+    setzen32(d, 14, 40);
+    setzen32(d, 18, quint32(breite));
+    setzen32(d, 22, quint32(hoehe));
+    qToLittleEndian<quint16>(1, d.data() + 26);
+    qToLittleEndian<quint16>(4, d.data() + 28);
+    for (int i = 0; i < 16; ++i)
+        setzen32(d, 54 + 4 * i, quint32(i * 0x111111));
+    d += zufallsBytes(datenBytes);
+    setzen32(d, 2, quint32(d.size()));
+    return d;
+}
+
+void bildKorpus()
+{
+    const char *z = "fuzz_bild";
+    const QImage bild = muster(QSize(40, 24));
+    ablegen(z, "bmp24", kodiert(bild, "bmp"));
+    ablegen(z, "bmp8", kodiert(bild.convertToFormat(QImage::Format_Indexed8), "bmp"));
+    ablegen(z, "bmp1", kodiert(bild.convertToFormat(QImage::Format_Mono), "bmp"));
+    ablegen(z, "bmp4_logo", bmp4(102, 80, 51 * 80 + 80));
+    ablegen(z, "jpeg", kodiert(bild, "jpeg", 80));
+    ablegen(z, "jpeg_progressiv", kodiert(muster(QSize(64, 48)), "jpeg", 50, true));
+    ablegen(z, "jpeg_gross", kodiert(muster(QSize(400, 300)), "jpeg", 20));
+    ablegen(z, "jpeg_hochkant", kodiert(muster(QSize(12, 30)), "jpeg", 90));
+    // Two GIFs made by an image editor: a 24 × 16 gradient in 16 colours and
+    // a 12 × 10 animation of two frames.
+    ablegen(z, "gif_verlauf", QByteArray::fromHex(
+        "47494638396118001000f30000ff0000ee0011dd0022cc0033bb0044aa00559900668800777700886600995500aa4400"
+        "bb3300cc2200dd1100ee0000ff21f90400000000002c000000001800100000045c10c849ab9d21ebcdbb1660288e6438"
+        "9c68aaae28e1be702cbf456ddf786e1b7cefffc0de61482c1a8f448472c96c3a9789a8744aad4a15d8ac76cbcd2ebee0"
+        "b0780c6698cfe8b4fadc68bbdff0b8db41afdbeff8fa63cfeffbff7c11003b"));
+    ablegen(z, "gif_animiert", QByteArray::fromHex(
+        "4749463839610c000a00f00000ffff000000ff21f904000a00000021ff0b4e45545343415045322e3003010000002c00"
+        "0000000c000a0000020f848fa919edc15e8b923eeb96de3c150021f904000a0000002c000000000c000a008000800000"
+        "00000209848fa9cbed0fa39c05003b"));
+    ablegen(z, "png_nicht_angeboten", kodiert(bild, "png"));
+    // Found by fuzz_bild: the animation's 12 x 10 frames on a logical screen
+    // of 64500 x 10 pixels, which the decoder took whole.
+    QByteArray breitesGif = QByteArray::fromHex(
+        "4749463839610c000a00f00000ffff000000ff21f904000a00000021ff0b4e45545343415045322e3003010000002c00"
+        "0000000c000a0000020f848fa919edc15e8b923eeb96de3c150021f904000a0000002c000000000c000a008000800000"
+        "00000209848fa9cbed0fa39c05003b");
+    qToLittleEndian<quint16>(64500, breitesGif.data() + 6);
+    ablegen(z, "fund_gif_bildschirm_64500x10", breitesGif);
+    // The pictures that once took gigabytes or seconds: an ICNS file (which
+    // Qt's ICNS reader takes) whose element claims a picture of 30000 ×
+    // 20000 pixels, in 212 bytes; a monochrome BMP of 1 × 33,000,000 pixels
+    // in 126 bytes; a 4-bit BMP of 524,392 × 48 pixels.
+    QByteArray icns = "icns" + QByteArray(4, '\0') + "ic10" + QByteArray(4, '\0');
+    icns += QByteArray::fromHex("89504e470d0a1a0a0000000d49484452") + QByteArray::fromHex("0000753000004e200806000000");
+    icns += QByteArray(4, '\0') + zufallsBytes(212 - icns.size() - 4);
+    qToBigEndian<quint32>(212, icns.data() + 4);
+    qToBigEndian<quint32>(204, icns.data() + 12);
+    icns.resize(212);
+    ablegen(z, "fund_icns_2gib", icns);
+    QByteArray hoch = QByteArray::fromHex("424d7e000000000000003e000000280000000100000040883c0201000100"
+                                          "0000000000000000000000000000000002000000000000000000000000ffffff00");
+    hoch.append(QByteArray(126 - hoch.size(), '\xaa'));
+    ablegen(z, "fund_bmp_1x33000000", hoch);
+    ablegen(z, "fund_bmp4_524392x48", bmp4(524392, 48, 400));
+    ablegen(z, "bmp_20001x1", bmp4(20001, 1, 64));
+}
+
+// --- MIDI files (fuzz_midi) ---
+
+QByteArray vlq(quint32 wert)
+{
+    QByteArray b(1, char(wert & 0x7F));
+    while (wert >>= 7)
+        b.prepend(char(0x80 | (wert & 0x7F)));
+    return b;
+}
+
+QByteArray spur(const QByteArray &ereignisse)
+{
+    QByteArray d = "MTrk" + QByteArray(4, '\0') + ereignisse;
+    qToBigEndian<quint32>(quint32(ereignisse.size()), d.data() + 4);
+    return d;
+}
+
+QByteArray midi(int format, quint16 teilung, const QList<QByteArray> &spuren)
+{
+    QByteArray d = QByteArray("MThd\0\0\0\x06", 8) + QByteArray(6, '\0');
+    qToBigEndian<quint16>(quint16(format), d.data() + 8);
+    qToBigEndian<quint16>(quint16(spuren.size()), d.data() + 10);
+    qToBigEndian<quint16>(teilung, d.data() + 12);
+    for (const QByteArray &s : spuren)
+        d += spur(s);
+    return d;
+}
+
+const QByteArray Ende = QByteArray("\x00\xFF\x2F\x00", 4);
+
+QByteArray tempo(quint32 mikrosekunden)
+{
+    return QByteArray("\x00\xFF\x51\x03", 4) + QByteArray(1, char(mikrosekunden >> 16))
+        + QByteArray(1, char(mikrosekunden >> 8)) + QByteArray(1, char(mikrosekunden));
+}
+
+QByteArray noten(int anzahl, quint32 abstand)
+{
+    QByteArray d = QByteArray("\x00\xC0\x05", 3);
+    for (int i = 0; i < anzahl; ++i)
+        d += vlq(i ? abstand : 0) + QByteArray(1, '\x90') + char(60 + i % 12) + char(100) + vlq(abstand)
+            + QByteArray(1, '\x80') + char(60 + i % 12) + char(0);
+    return d;
+}
+
+void midiKorpus()
+{
+    const char *z = "fuzz_midi";
+    ablegen(z, "format0", midi(0, 96, {tempo(500000) + noten(8, 48) + Ende}));
+    ablegen(z, "format1", midi(1, 480, {tempo(600000) + Ende, noten(16, 120) + Ende, noten(4, 960) + Ende}));
+    QByteArray laufend = QByteArray("\x00\x90\x3c\x64\x30\x3e\x64\x30\x40\x64\x30\x3c\x00", 13) + Ende;
+    ablegen(z, "laufender_status", midi(0, 96, {laufend}));
+    ablegen(z, "sysex_und_meta", midi(0, 96, {QByteArray("\x00\xF0\x05\x7E\x7F\x09\x01\xF7\x00\xFF\x03\x04Piep", 16) + noten(2, 96) + Ende}));
+    ablegen(z, "smpte", midi(0, quint16(0xE728), {noten(4, 40) + Ende}));
+    ablegen(z, "ohne_ende", midi(0, 96, {noten(3, 96)}));
+    ablegen(z, "abgeschnitten", midi(0, 96, {noten(8, 96) + Ende}).chopped(9));
+    ablegen(z, "keine_spur", midi(0, 96, {}));
+    // Found by fuzz_midi: a length of more milliseconds than an int holds.
+    ablegen(z, "fund_laenge_ueberlauf", midi(0, 1, {tempo(0xFFFFFF) + vlq(0x0FFFFFFF) + QByteArray("\x90\x3c\x64", 3)
+                                                    + vlq(0x0FFFFFFF) + QByteArray("\x80\x3c\x00", 3) + Ende}));
+    ablegen(z, "tempo_null", midi(0, 96, {tempo(0) + noten(2, 96) + Ende}));
+    ablegen(z, "rmid_huelle", "RIFF" + QByteArray(4, '\0') + "RMIDdata" + QByteArray(4, '\0') + midi(0, 96, {noten(2, 96) + Ende}));
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication anwendung(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "Aufruf: korpus_erzeugen ZIELORDNER\n");
+        return 2;
+    }
+    g_wurzel = QDir(QString::fromLocal8Bit(argv[1]));
+    kanalKorpus();
+    leseKorpus("fuzz_logolesen", "BMP", 1111, {1, 2, 300, 1111, 1574, 2614, 9999});
+    leseKorpus("fuzz_klingeltonlesen", "MID", 176, {1, 176, 177, 500, 1584});
+    klingelKorpus();
+    iniKorpus();
+    bildKorpus();
+    midiKorpus();
+    return 0;
+}
