@@ -9,7 +9,7 @@
 //
 // Properties: the wait ends within its attempts' time; the reply handed back
 // is bounded and is the text between echo and result code of the last
-// attempt; a failure leaves the reply empty (or, after +CME ERROR, as it was);
+// attempt, once late answers of other commands are dropped; a failure leaves the reply empty (or, after +CME ERROR, as it was);
 // no more than three attempts; nothing is written to a failed device.
 
 #include "Fuzzhilfe.h"
@@ -32,8 +32,31 @@ const QByteArray Befehle[] = {
 // The program's own time-outs (1, 2 and 3.5 s) and some around them.
 const float Zeiten[] = {0.05f, 0.1f, 0.5f, 1.0f, 2.0f, 3.5f, 5.0f, 10.0f};
 
-// The tails that end an attempt successfully.
+// The tails that end an attempt successfully, and all final result codes.
 const QByteArray Erfolgsenden[] = {"\nOK\r\n", "\r\r\n> ", "RED\r\n"};
+const QByteArray Schluesse[] = {"ROR\r\n", "ORD\r\n", "\nOK\r\n", "\r\r\n> ", "RED\r\n"};
+
+// Text that starts with the echo of another command is the late answer of an
+// earlier one: it is not this command's reply, up to its own first final
+// result code, however many such answers come one after another.
+QByteArray ohneSpaeteAntworten(QByteArray text, const QByteArray &befehl)
+{
+    while (text.startsWith("AT") || text.startsWith("at")) {
+        const qsizetype zeilenEnde = text.indexOf('\r');
+        if (zeilenEnde < 0 || text.first(zeilenEnde + 1).compare(befehl, Qt::CaseInsensitive) == 0)
+            break;
+        qsizetype ende = -1;
+        for (const QByteArray &schluss : Schluesse) {
+            const qsizetype pos = text.indexOf(schluss);
+            if (pos >= 0 && (ende < 0 || pos + schluss.size() < ende))
+                ende = pos + schluss.size();
+        }
+        if (ende < 0)
+            break;
+        text.remove(0, ende);
+    }
+    return text;
+}
 
 QList<Fuzzleitung::Antwort> antwortenLesen(fuzz::Leser &leser)
 {
@@ -100,10 +123,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
         PRUEFEN(std::any_of(std::begin(Erfolgsenden), std::end(Erfolgsenden),
                             [&gesehen](const QByteArray &e) { return gesehen.endsWith(e); }),
                 "Erfolg ohne Erfolgsschluss");
-        PRUEFEN(!gesehen.contains("+CME ERROR:"), "Erfolg trotz +CME ERROR");
+        const QByteArray eigenes = ohneSpaeteAntworten(gesehen, befehl);
+        PRUEFEN(!eigenes.contains("+CME ERROR:"), "Erfolg trotz +CME ERROR");
         // Echo plus CR LF before, CR LF CR LF "OK" CR LF after.
-        const qsizetype erwartet = std::max<qsizetype>(0, gesehen.size() - 8 - (befehl.size() + 2));
-        PRUEFEN(antwort.size() == erwartet && gesehen.mid(befehl.size() + 2, erwartet) == antwort,
+        const qsizetype erwartet = std::max<qsizetype>(0, eigenes.size() - 8 - (befehl.size() + 2));
+        PRUEFEN(antwort.size() == erwartet && eigenes.mid(befehl.size() + 2, erwartet) == antwort,
                 "die Antwort ist nicht der Text zwischen Echo und Schluss");
     } else if (gesehen.contains("+CME ERROR:")) {
         PRUEFEN(antwort == vorher, "die Antwort nach +CME ERROR wurde verändert");
