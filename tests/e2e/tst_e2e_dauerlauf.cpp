@@ -33,6 +33,18 @@
 
 namespace {
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool mitAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool mitAddressSanitizer = true;
+#else
+constexpr bool mitAddressSanitizer = false;
+#endif
+#else
+constexpr bool mitAddressSanitizer = false;
+#endif
+
 constexpr int StandardZyklen = 200;
 constexpr double ErlaubtesWachstum = 0.05;
 
@@ -149,7 +161,11 @@ private slots:
               "%.1f MiB at the end (%+.2f %%); open descriptors %d and %d",
               zyklen, zyklen, sekunden, double(anfang.residentBytes) / 1048576.0,
               double(ende.residentBytes) / 1048576.0, wachstum * 100.0, anfang.deskriptoren, ende.deskriptoren);
-        QVERIFY2(wachstum < ErlaubtesWachstum, qPrintable(QString::number(wachstum * 100.0, 'f', 2) + " %"));
+        // AddressSanitizer keeps freed memory in quarantine, so the resident
+        // size grows there whatever the program does; LeakSanitizer watches
+        // that build for leaks instead.
+        if (!mitAddressSanitizer)
+            QVERIFY2(wachstum < ErlaubtesWachstum, qPrintable(QString::number(wachstum * 100.0, 'f', 2) + " %"));
         QCOMPARE(ende.deskriptoren, anfang.deskriptoren);
     }
 };
