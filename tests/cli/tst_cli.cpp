@@ -4,6 +4,7 @@
 // program sends it, and three phones served at once.
 
 #include "Dateien.h"
+#include "Testfoto.h"
 #include "Klingeltondatei.h"
 #include "SimuliertesTelefon.h"
 #include "Testumgebung.h"
@@ -29,18 +30,6 @@
 namespace {
 
 const QStringList OhneTakt{"--no-pacing"};
-
-// A photo-like picture with detail at every scale.
-QImage foto(QSize groesse)
-{
-    QImage bild(groesse, QImage::Format_RGB32);
-    for (int y = 0; y < groesse.height(); ++y)
-        for (int x = 0; x < groesse.width(); ++x) {
-            const int ring = int(127 + 127 * std::sin(std::hypot(x - 320, y - 240) / 30.0));
-            bild.setPixel(x, y, qRgb(x * 255 / groesse.width(), ring, y * 255 / groesse.height()));
-        }
-    return bild;
-}
 
 // The logo file the window program sends for this picture on this model:
 // the picture chosen (convpre.tmp), converted at send time (conv.bmp).

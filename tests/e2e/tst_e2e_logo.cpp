@@ -3,6 +3,7 @@
 // main window's buttons, against the simulated phone.
 
 #include "Dateien.h"
+#include "Testfoto.h"
 #include "E2eUmgebung.h"
 #include "Fensterumgebung.h"
 #include "Programmbedienung.h"
@@ -39,18 +40,6 @@ const QString Ratschlag = QStringLiteral(
     "Sollte dieser Fehler mehrfach auftreten, obwohl die Verbindung zum Telefon besteht und die übertragene Datei "
     "für das Telefon geeignet ist, schalten Sie das Telefon bitte einmal aus und wieder ein und starten das "
     "Programm neu.");
-
-// A photo-like picture with detail at every scale.
-QImage foto(QSize groesse)
-{
-    QImage bild(groesse, QImage::Format_RGB32);
-    for (int y = 0; y < groesse.height(); ++y)
-        for (int x = 0; x < groesse.width(); ++x) {
-            const int ring = int(127 + 127 * std::sin(std::hypot(x - 320, y - 240) / 30.0));
-            bild.setPixel(x, y, qRgb(x * 255 / groesse.width(), ring, y * 255 / groesse.height()));
-        }
-    return bild;
-}
 
 // A BMP of exactly `groesse` bytes: a small picture and padding after it.
 QByteArray bmpMitGroesse(int groesse)
