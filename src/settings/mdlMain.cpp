@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
+#include <QStringDecoder>
 
 #include <optional>
 
@@ -58,9 +59,19 @@ QByteArrayView inhalt(const QByteArray &text, const Zeile &z)
     return QByteArrayView(text).sliced(z.anfang, z.inhaltEnde - z.anfang);
 }
 
+// A name or value as text. QString::fromUtf8 drops a leading U+FEFF as a
+// byte order mark; inside the file that character belongs to the name or
+// value (the file's own mark is skipped before the lines are cut).
+QString alsText(QByteArrayView bytes)
+{
+    QStringDecoder utf8(QStringConverter::Utf8,
+                        QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    return utf8(bytes);
+}
+
 bool gleicherName(QByteArrayView imText, const QString &gesucht)
 {
-    return QString::fromUtf8(imText).trimmed().compare(gesucht.trimmed(), Qt::CaseInsensitive) == 0;
+    return alsText(imText).trimmed().compare(gesucht.trimmed(), Qt::CaseInsensitive) == 0;
 }
 
 // The name of a section head "[name]", or nothing for any other line.
@@ -212,7 +223,7 @@ QString IniLesen(const QString &abschnitt, const QString &schluessel)
         return KeinWert;
 
     const QByteArrayView zeile = inhalt(*text, zeilen[f.schluessel]);
-    QString wert = QString::fromUtf8(zeile.sliced(zeile.indexOf('=') + 1)).trimmed();
+    QString wert = alsText(zeile.sliced(zeile.indexOf('=') + 1)).trimmed();
     if (wert.size() > MaxWertLaenge) {
         wert.truncate(MaxWertLaenge);
         if (wert.back().isHighSurrogate())

@@ -212,6 +212,9 @@ void iniKorpus()
     ablegen(z, "leerzeichen_um_namen", eintrag(" frmBmpMid ", " PathBmp ", "  /x  ", "[ frmBmpMid ]\n PathBmp =  /alt\n"));
     ablegen(z, "kaputt", eintrag("frmEinstellungen", "Comport", "-12", "[frmEin\r\n=\r\n[]\r\nComport\r\n===\r\n\x00\xff"));
     ablegen(z, "grosse_zahl", eintrag("frmEinstellungen", "Comport", "99999999999999999999999", datei));
+    // Found: a value starting with U+FEFF lost that character when read back.
+    ablegen(z, "fund_feff_am_wertanfang", eintrag("n\xEF\xBB\xBF[frmEiompon", "1.0.2",
+                                                  "\xEF\xBB\xBF\xEF\xBB\xBF[frmEiompon", "1.0huta/azer"));
 }
 
 // --- Pictures (fuzz_bild) ---

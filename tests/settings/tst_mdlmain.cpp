@@ -133,6 +133,18 @@ private slots:
         QVERIFY(dateiInhalt().contains(QStringLiteral("Übergröße").toUtf8()));
     }
 
+    // U+FEFF at the start of a value, a section or a key is part of it: only
+    // the mark at the very start of the file is skipped.
+    void zeichenFeffAmAnfangBleibt()
+    {
+        const QString feff(QChar(0xFEFF));
+        QCOMPARE(IniSchreiben("n" + feff + "[a", "k", feff + feff + "[a"), QStringLiteral("Ok"));
+        QCOMPARE(IniLesen("n" + feff + "[a", "k"), feff + feff + "[a");
+        QCOMPARE(IniSchreiben(feff + "b", feff + "k", feff + "1"), QStringLiteral("Ok"));
+        QCOMPARE(IniLesen(feff + "b", feff + "k"), feff + "1");
+        QCOMPARE(IniLesen("b", "k"), KeinWert);
+    }
+
     // The file after one write, byte for byte.
     void schreiben_data()
     {
