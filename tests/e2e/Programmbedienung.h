@@ -9,6 +9,8 @@
 #include "shell/mdlInit.h"
 
 #include <QDir>
+#include <QLabel>
+#include <QProgressBar>
 #include <QTest>
 
 // What an end-to-end test does with the program as a user would.
@@ -36,4 +38,11 @@ inline void dateiWaehlen(const QString &ordner, const QString &name)
     QVERIFY2(eintrag, qPrintable(name));
     QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(eintrag).center());
     QCOMPARE(fenster.auswahlPfad(), QDir(ordner).filePath(name));
+}
+
+// After an operation: the main window usable again, its status line and bar hidden.
+inline bool fensterRuhig()
+{
+    const frmBmpMid &fenster = frmBmpMid::instanz();
+    return fenster.isEnabled() && !fenster.progbarStatus()->isVisible() && !fenster.lblStatus()->isVisible();
 }

@@ -6,6 +6,7 @@
 // listing and picking is picked. Nothing may hang, crash or be written
 // anywhere but where the user said.
 
+#include "Bilddatei.h"
 #include "Dateien.h"
 #include "E2eUmgebung.h"
 #include "Fensterumgebung.h"
@@ -21,7 +22,6 @@
 #include "shell/Programm.h"
 #include "shell/frmBmpMid.h"
 
-#include <QBuffer>
 #include <QCheckBox>
 #include <QDir>
 #include <QGroupBox>
@@ -39,18 +39,7 @@
 
 namespace {
 
-QByteArray kleinesBild()
-{
-    QImage bild(20, 10, QImage::Format_RGB888);
-    bild.fill(Qt::darkCyan);
-    QByteArray bytes;
-    QBuffer puffer(&bytes);
-    puffer.open(QIODevice::WriteOnly);
-    bild.save(&puffer, "BMP");
-    return bytes;
-}
-
-const QByteArray Bild = kleinesBild();
+const QByteArray Bild = einfarbigesBmp(Qt::darkCyan, {20, 10});
 const QByteArray Melodie = klingeltonDatei(600);
 
 // Every file below the folder (symbolic links as links) with its content.
@@ -100,11 +89,6 @@ class tst_e2e_dateinamen : public QObject {
     QString ziele() const { return ordner_.filePath("ziele"); }
 
     void klicken(QAbstractButton *knopf) { QTest::mouseClick(knopf, Qt::LeftButton); }
-
-    bool ruhig()
-    {
-        return fenster().isEnabled() && !fenster().progbarStatus()->isVisible() && !fenster().lblStatus()->isVisible();
-    }
 
     void ohneAnpassung()
     {
@@ -191,7 +175,7 @@ private slots:
         klicken(logoSeite().cmdBmpSpeichern);
         QCOMPARE(u.meldungen().texte(), QStringList{"Bild gespeichert"});
         QCOMPARE(dateiInhalt(ziele() + '/' + bild), Bild + '\0');
-        QVERIFY(ruhig());
+        QVERIFY(fensterRuhig());
         u.meldungen().leeren();
 
         // The ringtone: listed, picked (it opens in the player), sent, read back under the name.
@@ -205,7 +189,7 @@ private slots:
         klicken(klingeltonSeite().cmdMidLesen);
         QCOMPARE(u.meldungen().texte(), QStringList{"Midi gesichert"});
         QCOMPARE(dateiInhalt(ziele() + '/' + melodie), Melodie);
-        QVERIFY(ruhig());
+        QVERIFY(fensterRuhig());
 
         // Only the two targets are new; the program changed nothing but its work files.
         auto erwartet = testOrdnerVorher;
@@ -263,7 +247,7 @@ private slots:
               qPrintable(u.meldungen().texte().join(" | ")));
         QVERIFY(schritte < 1000);
         QVERIFY2(u.meldungen().boxen().isEmpty(), qPrintable(u.meldungen().texte().join(" | ")));
-        QVERIFY(ruhig());
+        QVERIFY(fensterRuhig());
 
         // Deep in the loop, the picture is picked and sent.
         const QString tief = browser().dirVerzeichnis->pfad();
@@ -308,7 +292,7 @@ private slots:
         QCOMPARE(u.meldungen().texte(), QStringList{meldung.arg(pfad)});
         QCOMPARE(u.telefon().befehle().size(), befehle);
         QCOMPARE(u.telefon().gespeichert(klingelton ? "ringtone0.mid" : "logo.bmp"), QByteArray());
-        QVERIFY(ruhig());
+        QVERIFY(fensterRuhig());
     }
 };
 

@@ -2,6 +2,7 @@
 // picked in the file list, sent, read back, saved and deleted through the
 // main window's buttons, against the simulated phone.
 
+#include "Bilddatei.h"
 #include "Dateien.h"
 #include "Testfoto.h"
 #include "E2eUmgebung.h"
@@ -18,7 +19,6 @@
 #include "shell/frmBmpMid.h"
 #include "shell/mdlInit.h"
 
-#include <QBuffer>
 #include <QCheckBox>
 #include <QDir>
 #include <QImage>
@@ -44,12 +44,7 @@ const QString Ratschlag = QStringLiteral(
 // A BMP of exactly `groesse` bytes: a small picture and padding after it.
 QByteArray bmpMitGroesse(int groesse)
 {
-    QImage bild(20, 10, QImage::Format_RGB888);
-    bild.fill(Qt::darkCyan);
-    QByteArray bytes;
-    QBuffer puffer(&bytes);
-    puffer.open(QIODevice::WriteOnly);
-    bild.save(&puffer, "BMP");
+    const QByteArray bytes = einfarbigesBmp(Qt::darkCyan, {20, 10});
     return bytes + QByteArray(groesse - bytes.size(), '\0');
 }
 

@@ -118,11 +118,6 @@ class tst_e2e_stoerfaelle : public QObject {
 
     void klicken(QAbstractButton *knopf) { QTest::mouseClick(knopf, Qt::LeftButton); }
 
-    bool ruhig()
-    {
-        return fenster().isEnabled() && !fenster().progbarStatus()->isVisible() && !fenster().lblStatus()->isVisible();
-    }
-
     // The program started, on the object's tab, the file to send picked.
     bool bereit(E2eUmgebung &u, Objekt o)
     {
@@ -140,7 +135,7 @@ class tst_e2e_stoerfaelle : public QObject {
         }
         dateiWaehlen(quellen(), o == Objekt::Logo ? "logo.bmp" : "melodie.mid");
         u.meldungen().leeren();
-        return ruhig() && logoSeite().cmdBmpSenden->isEnabled();
+        return fensterRuhig() && logoSeite().cmdBmpSenden->isEnabled();
     }
 
     void ausfuehren(E2eUmgebung &u, Objekt o, Vorgang v)
@@ -312,7 +307,7 @@ private slots:
 
         QVERIFY(beiBlock == 0 || ausgeloest);
         QCOMPARE(gezeigt, erwarteteMeldungen(ausgang, objekt, vorgang, gezeigt));
-        QVERIFY(ruhig());
+        QVERIFY(fensterRuhig());
         // Nothing beside the target: no temporary file left behind.
         QStringList zieleErwartet = zieleVorher;
         if (vorgang == Vorgang::Lesen && ausgang == Ausgang::Erfolg && !zielVorhanden) {
@@ -341,7 +336,7 @@ private slots:
         u.meldungen().leeren();
         ausfuehren(u, objekt, vorgang);
         QCOMPARE(u.meldungen().texte(), erwarteteMeldungen(Ausgang::Erfolg, objekt, vorgang, {}));
-        QVERIFY(ruhig());
+        QVERIFY(fensterRuhig());
         if (vorgang == Vorgang::Lesen)
             QCOMPARE(dateiInhalt(ziel(objekt)), gelesen(imTelefon(objekt), objekt));
         else

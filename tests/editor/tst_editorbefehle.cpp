@@ -1,6 +1,7 @@
 // The editor's commands on the main window: entering the tab, new drawing,
 // open, save and send, and the two buttons of the logo tab that take a
 // picture into the editor. The phone is scripted; a P60a (logo 101 × 21).
+#include "Bilddatei.h"
 #include "Dateien.h"
 #include "Fensterumgebung.h"
 
@@ -13,7 +14,6 @@
 #include "platform/Modelle.h"
 #include "shell/frmBmpMid.h"
 
-#include <QBuffer>
 #include <QCheckBox>
 #include <QDir>
 #include <QGroupBox>
@@ -52,15 +52,6 @@ QImage muster(QSize groesse)
         for (int x = 0; x < groesse.width(); ++x)
             bild.setPixel(x, y, farben.at((x * 2 + y) % farben.size()).rgb());
     return bild;
-}
-
-QByteArray kodiert(const QImage &bild)
-{
-    QByteArray bytes;
-    QBuffer puffer(&bytes);
-    puffer.open(QIODevice::WriteOnly);
-    bild.save(&puffer, "BMP");
-    return bytes;
 }
 
 QImage gelesen(const QString &pfad) { return QImage(pfad).convertToFormat(QImage::Format_RGB32); }
@@ -137,7 +128,7 @@ private slots:
         QTest::addColumn<QImage>("erwartet");
         QTest::addColumn<QStringList>("texte");
         QTest::newRow("keine: weiße Seite") << QByteArray() << einfarbig(Logo, Qt::white) << QStringList();
-        QTest::newRow("LastEdit.bmp zurück") << kodiert(muster(Logo)) << muster(Logo) << QStringList();
+        QTest::newRow("LastEdit.bmp zurück") << alsBmp(muster(Logo)) << muster(Logo) << QStringList();
         QTest::newRow("LastEdit.bmp kaputt: gemeldet, weiße Seite")
             << QByteArray("kein Bild") << einfarbig(Logo, Qt::white) << QStringList{Ladefehler};
     }
@@ -366,7 +357,7 @@ private slots:
         QTest::addColumn<QByteArray>("telefon");
         QTest::addColumn<int>("lesungen");
         QTest::addColumn<bool>("editor");
-        const QByteArray logo = kodiert(muster(Logo));
+        const QByteArray logo = alsBmp(muster(Logo));
         QTest::newRow("liest zuerst") << false << leseAntwort(logo) << 1 << true;
         QTest::newRow("schon gelesen: liest nicht noch einmal") << true << leseAntwort(logo) << 1 << true;
         QTest::newRow("kein Logo im Telefon") << false << LeseBefehl + "\r\nOK\r\n" << 1 << false;

@@ -1,6 +1,7 @@
 // The logo commands of the tab "Displaybild", with a scripted phone where a
 // reply or a fault must be exact.
 
+#include "Bilddatei.h"
 #include "Dateien.h"
 #include "TestHauptfenster.h"
 #include "Testumgebung.h"
@@ -11,7 +12,6 @@
 #include "logo/mdlKonverter.h"
 #include "platform/Dateidialog.h"
 
-#include <QBuffer>
 #include <QCheckBox>
 #include <QDir>
 #include <QGroupBox>
@@ -47,16 +47,7 @@ const QString Fehlerhaft = QStringLiteral(
     "Die Antwort des Telefons ist unvollständig oder fehlerhaft. Die Datei wurde nicht geschrieben.");
 
 // A logo as the phone keeps it: a small BMP.
-QByteArray logoDatei(QColor farbe, QSize groesse = QSize(104, 48))
-{
-    QImage bild(groesse, QImage::Format_RGB888);
-    bild.fill(farbe);
-    QByteArray bytes;
-    QBuffer puffer(&bytes);
-    puffer.open(QIODevice::WriteOnly);
-    bild.save(&puffer, "BMP");
-    return bytes;
-}
+QByteArray logoDatei(QColor farbe, QSize groesse = QSize(104, 48)) { return einfarbigesBmp(farbe, groesse); }
 
 // The phone's answer to the read command: echo, the object's hex digits in
 // `bloecke` blocks with their header lines, the final OK.
