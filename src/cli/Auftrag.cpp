@@ -161,11 +161,6 @@ QString Auftrag::name() const
     return {};
 }
 
-bool Auftrag::brauchtTelefon() const
-{
-    return befehl != Befehl::Hilfe && befehl != Befehl::Version && befehl != Befehl::Ports;
-}
-
 std::variant<Auftrag, Aufruffehler> BefehlszeileLesen(const QStringList &argumente)
 {
     const auto zerlegt = zerlegen(argumente);

@@ -41,8 +41,6 @@ struct Auftrag {
 
     // The command as the user writes it, e.g. "logo send".
     QString name() const;
-    // Talks to phones (everything but help, version and ports).
-    bool brauchtTelefon() const;
 };
 
 // A wrong command line, told in German.

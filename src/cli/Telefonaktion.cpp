@@ -122,6 +122,8 @@ Ergebnis logoLoeschen()
     return {Ausgang::Erfolg, QStringLiteral("Logo gelöscht"), {}};
 }
 
+QString slotName(int slot) { return QString::fromUtf8(modell().speicher[size_t(slot)].beschriftung); }
+
 // Models 1 to 4 have slot 0 only, as the ringtone tab offers.
 std::optional<Ergebnis> slotAbgelehnt(int slot)
 {
@@ -129,10 +131,8 @@ std::optional<Ergebnis> slotAbgelehnt(int slot)
         return std::nullopt;
     return fehler(Ausgang::Abgelehnt, QStringLiteral("Der Klingeltonspeicher %1 („%2“) ist beim %3 nicht wählbar.")
                                           .arg(slot)
-                                          .arg(QString::fromUtf8(modell().speicher[size_t(slot)].beschriftung), modellName()));
+                                          .arg(slotName(slot), modellName()));
 }
-
-QString slotName(int slot) { return QString::fromUtf8(modell().speicher[size_t(slot)].beschriftung); }
 
 Ergebnis klingeltonSenden(const Vorbereitung &vorbereitung, int slot, Fortschrittsstand &stand)
 {

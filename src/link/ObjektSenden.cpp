@@ -16,9 +16,8 @@ using Fehler = Sendeergebnis::Fehler;
 
 bool befehl(const QByteArray &text)
 {
-    BefehlSenden(text);
     QByteArray antwort;
-    return AntwortHolen(antwort, text, BlockTimeout);
+    return BefehlAusfuehren(text, antwort, BlockTimeout);
 }
 
 Sendeergebnis blockFehler(Fehler fehler, const QByteArray &fehlercode)

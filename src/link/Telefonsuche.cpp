@@ -23,8 +23,7 @@ void melden(const std::function<void()> &schritt)
 
 bool abfragen(const QByteArray &befehl, QByteArray &antwort)
 {
-    mdlKommunikation::BefehlSenden(befehl);
-    return mdlKommunikation::AntwortHolen(antwort, befehl, Timeout);
+    return mdlKommunikation::BefehlAusfuehren(befehl, antwort, Timeout);
 }
 
 } // namespace

@@ -198,6 +198,12 @@ void BefehlSenden(const QByteArray &text)
     schreiben(text);
 }
 
+bool BefehlAusfuehren(const QByteArray &befehl, QByteArray &antwort, float timeoutSekunden)
+{
+    BefehlSenden(befehl);
+    return AntwortHolen(antwort, befehl, timeoutSekunden);
+}
+
 bool AntwortHolen(QByteArray &antwort, const QByteArray &befehl, float timeoutSekunden, Antwortzeit art)
 {
     const qint64 grenzeNs = static_cast<qint64>(static_cast<double>(timeoutSekunden) * 1e9);

@@ -40,6 +40,9 @@ enum class Antwortzeit {
 bool AntwortHolen(QByteArray &antwort, const QByteArray &befehl, float timeoutSekunden,
                   Antwortzeit art = Antwortzeit::Fest);
 
+// One command: BefehlSenden, then AntwortHolen with a fixed time-out.
+bool BefehlAusfuehren(const QByteArray &befehl, QByteArray &antwort, float timeoutSekunden);
+
 // Brings the phone back into command state (Ctrl-Z and ATZ, twice).
 void TelefonReset();
 

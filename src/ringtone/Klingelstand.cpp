@@ -80,8 +80,7 @@ QString LautstaerkeText(const platform::Modell *modell, int lautstaerke)
 
 bool Ausfuehren(const QByteArray &befehl, QByteArray &antwort)
 {
-    mdlKommunikation::BefehlSenden(befehl);
-    return mdlKommunikation::AntwortHolen(antwort, befehl, Timeout);
+    return mdlKommunikation::BefehlAusfuehren(befehl, antwort, Timeout);
 }
 
 } // namespace klingelstand
