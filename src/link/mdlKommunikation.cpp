@@ -72,28 +72,68 @@ bool fremdesEcho(const QByteArray &gesammelt, const QByteArray &befehl)
     return zeilenEnde >= 0 && gesammelt.first(zeilenEnde + 1).compare(befehl, Qt::CaseInsensitive) != 0;
 }
 
+// Where the late answer at the front of the text ends: after its first final
+// result code, which for a command refused with extended error reports is the
+// "+CME ERROR:" line. -1 while that has yet to come.
+qsizetype spaeteAntwortEnde(const QByteArray &gesammelt)
+{
+    qsizetype ende = -1;
+    const auto frueher = [&](const QByteArray &schluss) {
+        const qsizetype pos = gesammelt.indexOf(schluss);
+        if (pos >= 0 && (ende < 0 || pos + schluss.size() < ende))
+            ende = pos + schluss.size();
+    };
+    std::for_each(std::begin(FehlerEnden), std::end(FehlerEnden), frueher);
+    std::for_each(std::begin(ErfolgsEnden), std::end(ErfolgsEnden), frueher);
+    const qsizetype cme = gesammelt.indexOf(CmeFehler);
+    const qsizetype cmeZeilenEnde = cme < 0 ? -1 : gesammelt.indexOf("\r\n", cme);
+    if (cmeZeilenEnde >= 0 && (ende < 0 || cmeZeilenEnde + 2 < ende))
+        ende = cmeZeilenEnde + 2;
+    return ende;
+}
+
+// The text may still be a late answer: it starts with the echo of another
+// command, or with an echo whose end has yet to come. A "+CME ERROR:" in it
+// is that command's refusal, not this one's.
+bool vielleichtSpaeteAntwort(const QByteArray &gesammelt, const QByteArray &befehl)
+{
+    if (!gesammelt.startsWith("AT") && !gesammelt.startsWith("at"))
+        return false;
+    return !gesammelt.contains('\r') || fremdesEcho(gesammelt, befehl);
+}
+
 // Drops such late answers, each up to its own final result code, from the
 // front of the gathered text: taken for this command's answer, a late "OK"
-// would pass for a reply without any data (an empty store). Returns how
-// many bytes went.
+// would pass for a reply without any data (an empty store), and a late
+// "+CME ERROR:" for this command's refusal. Returns how many bytes went.
 qsizetype spaeteAntwortenAbtrennen(QByteArray &gesammelt, const QByteArray &befehl)
 {
     qsizetype entfernt = 0;
     while (fremdesEcho(gesammelt, befehl)) {
-        qsizetype ende = -1;
-        const auto frueher = [&](const QByteArray &schluss) {
-            const qsizetype pos = gesammelt.indexOf(schluss);
-            if (pos >= 0 && (ende < 0 || pos + schluss.size() < ende))
-                ende = pos + schluss.size();
-        };
-        std::for_each(std::begin(FehlerEnden), std::end(FehlerEnden), frueher);
-        std::for_each(std::begin(ErfolgsEnden), std::end(ErfolgsEnden), frueher);
+        const qsizetype ende = spaeteAntwortEnde(gesammelt);
         if (ende < 0)
             break; // its result code has yet to come
         gesammelt.remove(0, ende);
         entfernt += ende;
     }
     return entfernt;
+}
+
+// A block read's reply is read by its echo's length, so one without its echo
+// in front can never be read: text before the echo is the rest of an earlier
+// answer that a reset cut into (a late reply to this very command), the
+// answers to the reset itself, or an unsolicited line. Drops it, keeping
+// only what may be the start of the echo. True once the echo leads the text.
+bool bisZumEchoAbtrennen(QByteArray &gesammelt, const QByteArray &befehl)
+{
+    const qsizetype echo = gesammelt.indexOf(befehl);
+    if (echo >= 0) {
+        gesammelt.remove(0, echo);
+        return true;
+    }
+    const qsizetype behalten = std::min(gesammelt.size(), befehl.size() - 1);
+    gesammelt.remove(0, gesammelt.size() - behalten);
+    return false;
 }
 
 // The text between the echo (command plus CR LF) and the final result code;
@@ -150,20 +190,32 @@ Versuch versuchen(const QByteArray &befehl, qint64 grenzeNs, Antwortzeit art, QB
 {
     Frist frist(grenzeNs, art);
     gesammelt.clear();
+    bool echoVorn = art != Antwortzeit::BisRuhe;
     for (;;) {
         platform::EreignisseAbarbeiten();
         if (portGestoert())
             return Versuch::PortGestoert;
-        const qsizetype vorher = gesammelt.size();
+        qsizetype vorher = gesammelt.size();
         gesammelt += lesen();
+        if (!echoVorn) {
+            echoVorn = bisZumEchoAbtrennen(gesammelt, befehl);
+            if (!echoVorn) {
+                if (frist.restNs() < 0)
+                    return Versuch::Wiederholen;
+                schlafen(frist.restNs() / 1'000'000 + 1);
+                continue;
+            }
+            vorher = 0;
+        }
         // What is left of the earlier text once late answers are dropped;
         // only this command's own bytes keep a block read waiting.
         const qsizetype bisher = std::max<qsizetype>(0, vorher - spaeteAntwortenAbtrennen(gesammelt, befehl));
         if (gesammelt.size() > bisher)
             frist.eingangGesehen();
-        // Only the new input (and the few characters before it) can hold a new match.
+        // Only the new input (and the few characters before it) can hold a
+        // new match; an unfinished late answer has none of this command's.
         const qsizetype suchAb = std::max<qsizetype>(0, bisher - (CmeFehler.size() - 1));
-        if (gesammelt.indexOf(CmeFehler, suchAb) >= 0)
+        if (!vielleichtSpaeteAntwort(gesammelt, befehl) && gesammelt.indexOf(CmeFehler, suchAb) >= 0)
             return Versuch::CmeFehler;
         // Before the tail: a reply completed in the pass in which the time
         // runs out is late.

@@ -148,6 +148,51 @@ class tst_e2e_lesepfad : public QObject {
         QVERIFY(ruhig());
     }
 
+    // A ringtone read as its tab performs it, through the channel and the
+    // ringtone reader: the file has the ringtone's length with 0x00 as its
+    // last byte, or stays as it was.
+    struct Klingeltonlesung {
+        bool geholt = false;
+        mdlKommunikation::SchreibErgebnis ergebnis = mdlKommunikation::SchreibErgebnis::AntwortFehlerhaft;
+        QByteArray datei;
+        QByteArray erwartet;
+        bool ohneMeldung = false;
+
+        QString abweichung() const
+        {
+            return QStringLiteral("written, but the file holds %1 bytes, not the ringtone's %2%3")
+                .arg(datei.size())
+                .arg(erwartet.size())
+                .arg(datei.size() == erwartet.size() ? " (other bytes)" : "");
+        }
+    };
+    Klingeltonlesung klingeltonLesenMit(const QString &stoerung, bool takt)
+    {
+        Klingeltonlesung lesung;
+        QTemporaryDir ordner;
+        const QByteArray melodie = objekt(1000, 11); // 6 blocks of 176 bytes, the last of 120
+        const QString phoneDatei = ordner.filePath("telefon.mid");
+        const QString ziel = ordner.filePath("gelesen.mid");
+        lesung.erwartet = melodie.chopped(1) + '\0';
+        if (!ordner.isValid() || !dateiAnlegen(phoneDatei, melodie) || !dateiAnlegen(ziel, Alt))
+            return lesung;
+        E2eUmgebung u(OhneTakt + QStringList{"--ringtone1", phoneDatei});
+        if (!u.einrichten() || (takt && !u.telefon().ok("pacing on"))
+            || (!stoerung.isEmpty() && !u.telefon().stoerung(stoerung)))
+            return lesung;
+
+        const QByteArray befehl = mdlKommunikation::ObjektLeseBefehl("MID", 1);
+        mdlKommunikation::BefehlSenden(befehl);
+        QByteArray antwort;
+        lesung.geholt =
+            mdlKommunikation::AntwortHolen(antwort, befehl, 2.0f, mdlKommunikation::Antwortzeit::BisRuhe);
+        if (lesung.geholt && !antwort.isEmpty())
+            lesung.ergebnis = mdlKommunikation::MidiDateiSchreiben(antwort, ziel, 1);
+        lesung.datei = dateiInhalt(ziel);
+        lesung.ohneMeldung = u.meldungen().boxen().isEmpty();
+        return lesung;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -225,41 +270,38 @@ private slots:
     {
         QFETCH(QString, stoerung);
         QFETCH(bool, takt);
-        QTemporaryDir ordner;
-        QVERIFY(ordner.isValid());
-        const QByteArray melodie = objekt(1000, 11); // 6 blocks of 176 bytes, the last of 120
-        const QString phoneDatei = ordner.filePath("telefon.mid");
-        const QString ziel = ordner.filePath("gelesen.mid");
-        QVERIFY(dateiAnlegen(phoneDatei, melodie));
-        QVERIFY(dateiAnlegen(ziel, Alt));
-        E2eUmgebung u(OhneTakt + QStringList{"--ringtone1", phoneDatei});
-        QVERIFY2(u.einrichten(), qPrintable(u.fehler()));
-        if (takt)
-            QVERIFY(u.telefon().ok("pacing on"));
-        if (!stoerung.isEmpty())
-            QVERIFY(u.telefon().stoerung(stoerung));
-
-        const QByteArray befehl = mdlKommunikation::ObjektLeseBefehl("MID", 1);
-        mdlKommunikation::BefehlSenden(befehl);
-        QByteArray antwort;
-        const bool geholt =
-            mdlKommunikation::AntwortHolen(antwort, befehl, 2.0f, mdlKommunikation::Antwortzeit::BisRuhe);
-        const auto ergebnis = geholt && !antwort.isEmpty() ? mdlKommunikation::MidiDateiSchreiben(antwort, ziel, 1)
-                                                           : mdlKommunikation::SchreibErgebnis::AntwortFehlerhaft;
-
-        const QByteArray datei = dateiInhalt(ziel);
-        if (ergebnis == mdlKommunikation::SchreibErgebnis::Geschrieben) {
-            const QByteArray erwartet = melodie.chopped(1) + '\0';
-            QVERIFY2(datei == erwartet,
-                     qPrintable(QStringLiteral("written, but the file holds %1 bytes, not the ringtone's %2%3")
-                                    .arg(datei.size())
-                                    .arg(erwartet.size())
-                                    .arg(datei.size() == erwartet.size() ? " (other bytes)" : "")));
+        const Klingeltonlesung lesung = klingeltonLesenMit(stoerung, takt);
+        if (lesung.ergebnis == mdlKommunikation::SchreibErgebnis::Geschrieben) {
+            QVERIFY2(lesung.datei == lesung.erwartet, qPrintable(lesung.abweichung()));
         } else {
-            QVERIFY2(!stoerung.isEmpty(), geholt ? "the reply was refused" : "the read failed");
-            QCOMPARE(datei, Alt);
+            QVERIFY2(!stoerung.isEmpty(), lesung.geholt ? "the reply was refused" : "the read failed");
+            QCOMPARE(lesung.datei, Alt);
         }
-        QVERIFY(u.meldungen().boxen().isEmpty());
+        QVERIFY(lesung.ohneMeldung);
+    }
+
+    // The answer starts just after the first attempt's time-out (2 s), or
+    // stalls past it: the reset before the resend then cuts into it, or it
+    // arrives whole during the second attempt. Either way the rest of the
+    // late answer must not pass for the resend's reply; the read succeeds.
+    void spaeteAntwortWirdGeholt_data()
+    {
+        QTest::addColumn<QString>("stoerung");
+        for (const int ms : {2050, 2150, 2300, 2450, 2600, 2800})
+            QTest::newRow(qPrintable(QStringLiteral("slow %1").arg(ms))) << QStringLiteral("slow %1 1").arg(ms);
+        for (const int ms : {2100, 2300, 2500})
+            QTest::newRow(qPrintable(QStringLiteral("pause after the header %1").arg(ms)))
+                << QStringLiteral("pause 40 %1 1").arg(ms);
+        QTest::newRow("pause inside the echo 2200") << "pause 5 2200 1";
+    }
+    void spaeteAntwortWirdGeholt()
+    {
+        QFETCH(QString, stoerung);
+        const Klingeltonlesung lesung = klingeltonLesenMit(stoerung, true);
+        QVERIFY2(lesung.ergebnis == mdlKommunikation::SchreibErgebnis::Geschrieben,
+                 lesung.geholt ? "the reply was refused" : "the read failed");
+        QVERIFY2(lesung.datei == lesung.erwartet, qPrintable(lesung.abweichung()));
+        QVERIFY(lesung.ohneMeldung);
     }
 
     // The line hangs up in the middle of a read reply or of a block the

@@ -212,7 +212,8 @@ class tst_e2e_stoerfaelle : public QObject {
              A::Uebertragungsfehler);
         fall(o, L, "RING inside block 1", {QStringLiteral("fault noise %1 %2").arg(daten + 100).arg(ring)}, 0,
              A::AntwortFehlerhaft);
-        fall(o, L, "RING before the reply", {"fault unsolicited " + ring}, 0, A::AntwortFehlerhaft);
+        // A read's reply is taken from its echo on: a line before it is not part of it.
+        fall(o, L, "RING before the reply", {"fault unsolicited " + ring}, 0, A::Erfolg);
         fall(o, L, "RING after the reply", {QStringLiteral("fault noise 100000 %1").arg(ring)}, 0, A::Erfolg);
         fall(o, L, "reply in 1-byte pieces", {"fault split 1 1"}, 0, A::Erfolg);
         fall(o, L, "reply starts just before the time-out", {"fault slow " + zeitNeben(lesen, -250) + " 1"}, 0,

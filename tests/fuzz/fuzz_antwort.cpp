@@ -9,7 +9,9 @@
 //
 // Properties: the wait ends within its attempts' time; the reply handed back
 // is bounded and is the text between echo and result code of the last
-// attempt, once late answers of other commands are dropped; a failure leaves the reply empty (or, after +CME ERROR, as it was);
+// attempt, once late answers of other commands are dropped (for a block read:
+// from its echo on); a failure leaves the reply empty (or, after this
+// command's own +CME ERROR, as it was);
 // no more than three attempts; nothing is written to a failed device.
 
 #include "Fuzzhilfe.h"
@@ -36,26 +38,60 @@ const float Zeiten[] = {0.05f, 0.1f, 0.5f, 1.0f, 2.0f, 3.5f, 5.0f, 10.0f};
 const QByteArray Erfolgsenden[] = {"\nOK\r\n", "\r\r\n> ", "RED\r\n"};
 const QByteArray Schluesse[] = {"ROR\r\n", "ORD\r\n", "\nOK\r\n", "\r\r\n> ", "RED\r\n"};
 
+bool beginntMitAt(const QByteArray &text) { return text.startsWith("AT") || text.startsWith("at"); }
+
 // Text that starts with the echo of another command is the late answer of an
 // earlier one: it is not this command's reply, up to its own first final
-// result code, however many such answers come one after another.
+// result code (a "+CME ERROR:" line among them), however many such answers
+// come one after another.
 QByteArray ohneSpaeteAntworten(QByteArray text, const QByteArray &befehl)
 {
-    while (text.startsWith("AT") || text.startsWith("at")) {
+    while (beginntMitAt(text)) {
         const qsizetype zeilenEnde = text.indexOf('\r');
         if (zeilenEnde < 0 || text.first(zeilenEnde + 1).compare(befehl, Qt::CaseInsensitive) == 0)
             break;
         qsizetype ende = -1;
+        const auto frueher = [&ende](qsizetype schlussEnde) {
+            if (ende < 0 || schlussEnde < ende)
+                ende = schlussEnde;
+        };
         for (const QByteArray &schluss : Schluesse) {
-            const qsizetype pos = text.indexOf(schluss);
-            if (pos >= 0 && (ende < 0 || pos + schluss.size() < ende))
-                ende = pos + schluss.size();
+            if (const qsizetype pos = text.indexOf(schluss); pos >= 0)
+                frueher(pos + schluss.size());
+        }
+        if (const qsizetype cme = text.indexOf("+CME ERROR:"); cme >= 0) {
+            if (const qsizetype zeile = text.indexOf("\r\n", cme); zeile >= 0)
+                frueher(zeile + 2);
         }
         if (ende < 0)
             break;
         text.remove(0, ende);
     }
     return text;
+}
+
+// What of the last attempt's text is this command's own: a block read's
+// reply is read behind its echo, so whatever came before the echo is not
+// (a cut late reply, the reset's answers); other replies may lack the echo
+// and lose only the late answers of other commands.
+QByteArray eigenerText(const QByteArray &gesehen, const QByteArray &befehl, bool blockLesen)
+{
+    if (!blockLesen)
+        return ohneSpaeteAntworten(gesehen, befehl);
+    const qsizetype echo = gesehen.indexOf(befehl);
+    return echo < 0 ? QByteArray() : gesehen.sliced(echo);
+}
+
+// A "+CME ERROR:" of this command's own: not inside a late answer whose end
+// has yet to come, nor inside an echo still unended.
+bool eigenesCme(const QByteArray &eigenes, const QByteArray &befehl)
+{
+    if (beginntMitAt(eigenes)) {
+        const qsizetype zeilenEnde = eigenes.indexOf('\r');
+        if (zeilenEnde < 0 || eigenes.first(zeilenEnde + 1).compare(befehl, Qt::CaseInsensitive) != 0)
+            return false;
+    }
+    return eigenes.contains("+CME ERROR:");
 }
 
 QList<Fuzzleitung::Antwort> antwortenLesen(fuzz::Leser &leser)
@@ -119,17 +155,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
     PRUEFEN(antwort.size() <= mdlKommunikation::MaxAntwortLaenge, "die Antwort ist unbegrenzt");
 
     const QByteArray &gesehen = leitung.seitBefehl();
+    const QByteArray eigenes = eigenerText(gesehen, befehl, art == mdlKommunikation::Antwortzeit::BisRuhe);
     if (erfolg) {
         PRUEFEN(std::any_of(std::begin(Erfolgsenden), std::end(Erfolgsenden),
                             [&gesehen](const QByteArray &e) { return gesehen.endsWith(e); }),
                 "Erfolg ohne Erfolgsschluss");
-        const QByteArray eigenes = ohneSpaeteAntworten(gesehen, befehl);
-        PRUEFEN(!eigenes.contains("+CME ERROR:"), "Erfolg trotz +CME ERROR");
+        PRUEFEN(!eigenesCme(eigenes, befehl), "Erfolg trotz +CME ERROR");
         // Echo plus CR LF before, CR LF CR LF "OK" CR LF after.
         const qsizetype erwartet = std::max<qsizetype>(0, eigenes.size() - 8 - (befehl.size() + 2));
         PRUEFEN(antwort.size() == erwartet && eigenes.mid(befehl.size() + 2, erwartet) == antwort,
                 "die Antwort ist nicht der Text zwischen Echo und Schluss");
-    } else if (gesehen.contains("+CME ERROR:")) {
+    } else if (eigenesCme(eigenes, befehl)) {
         PRUEFEN(antwort == vorher, "die Antwort nach +CME ERROR wurde verändert");
     } else {
         PRUEFEN(antwort.isEmpty(), "eine gescheiterte Antwort ist nicht leer");

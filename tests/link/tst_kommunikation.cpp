@@ -109,6 +109,14 @@ private slots:
             << QByteArray() << 1;
         QTest::newRow("nur späte ATZ") << BlockLesen << QList<QByteArray>{"ATZ\r\r\nOK\r\n"}
                                        << 0.1f << false << QByteArray() << 3;
+        // A late answer ends at its own "+CME ERROR:" line; that refusal was
+        // the earlier command's, not this one's.
+        QTest::newRow("spätes CME vor der Antwort")
+            << Cgmm << QList<QByteArray>{"at+cmee=1\r\r\n+CME ERROR: 10\r\n" + Cgmm + "\r\nVX70\r\n\r\nOK\r\n"} << 5.0f
+            << true << QByteArray("VX70") << 1;
+        QTest::newRow("spätes CME mit ERROR vor der Antwort")
+            << Cgmm << QList<QByteArray>{"AT^KCKS?\r\r\n+CME ERROR: 10\r\n\r\nERROR\r\n", Cgmm + "\r\nVX70\r\n\r\nOK\r\n"}
+            << 5.0f << true << QByteArray("VX70") << 2;
         QTest::newRow("Stille dann Antwort")
             << Cgmm << QList<QByteArray>{"", "", Cgmm + "\r\nVX70\r\n\r\nOK\r\n"} << 0.1f << true
             << QByteArray("VX70") << 3;
@@ -395,6 +403,42 @@ private slots:
         QVERIFY(mdlKommunikation::AntwortHolen(antwort, BlockLesen, 0.3f, mdlKommunikation::Antwortzeit::BisRuhe));
         QCOMPARE(antwort, QByteArray("^KBNR: \"BMP\",0,1,1\r\n4243"));
         QCOMPARE(port_->geschrieben().count(BlockLesen), 2);
+    }
+
+    // A block read's reply is read behind its echo: what comes before it
+    // (the rest of this command's own late reply, cut by the reset before
+    // the resend, and the answers to that reset) is no part of it, even
+    // where it ends like a reply.
+    void blockLesenBeginntBeimEcho_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("antworten");
+        QTest::addColumn<bool>("erfolg");
+        QTest::addColumn<int>("versuche");
+        const QByteArray daten = "^KBNR: \"BMP\",0,1,1\r\n4243\r\n\r\nOK\r\n";
+        const QByteArray ganz = BlockLesen + "\r\n" + daten;
+        QTest::newRow("Rest einer späten Antwort, dann die Antwort")
+            << QList<QByteArray>{"1\r\n4243\r\n\r\nOK\r\nATZ\r\r\nOK\r\n" + ganz} << true << 1;
+        QTest::newRow("Rest einer späten Antwort, Antwort beim Wiederholen")
+            << QList<QByteArray>{"43\r\n\r\nOK\r\n", ganz} << true << 2;
+        QTest::newRow("Zeile vor dem Echo") << QList<QByteArray>{"\r\nRING\r\n" + ganz} << true << 1;
+        QTest::newRow("nur der Rest") << QList<QByteArray>{"4243\r\n\r\nOK\r\n"} << false << 3;
+        QTest::newRow("Echo geteilt") << QList<QByteArray>{"OK\r\n" + ganz} << true << 1;
+    }
+    void blockLesenBeginntBeimEcho()
+    {
+        QFETCH(QList<QByteArray>, antworten);
+        QFETCH(bool, erfolg);
+        QFETCH(int, versuche);
+        auto &regel = port_->wennGleich(BlockLesen);
+        for (const QByteArray &a : antworten)
+            regel.antworte(Antwort::text(a));
+
+        QByteArray antwort = "unverändert";
+        mdlKommunikation::BefehlSenden(BlockLesen);
+        QCOMPARE(mdlKommunikation::AntwortHolen(antwort, BlockLesen, 0.2f, mdlKommunikation::Antwortzeit::BisRuhe),
+                 erfolg);
+        QCOMPARE(antwort, erfolg ? QByteArray("^KBNR: \"BMP\",0,1,1\r\n4243") : QByteArray());
+        QCOMPARE(port_->geschrieben(), schreibvorgaenge(BlockLesen, versuche));
     }
 
     // Silence after a start still ends a block read by its time-out.

@@ -469,17 +469,23 @@ private slots:
         QCOMPARE(austauschen(*port, cgmm), antwort);
         QCOMPARE(austauschen(*port, cgmm), antwort);
 
-        // Times of the lines received and sent, in order.
-        QFile log(telefon.protokollPfad());
-        QVERIFY(log.open(QIODevice::ReadOnly));
-        QList<QPair<double, QByteArray>> zeilen;
-        for (const QByteArray &zeile : log.readAll().split('\n')) {
-            const qsizetype pos = zeile.indexOf(' ');
-            if (pos > 0 && (zeile.mid(pos, 3) == " < " || zeile.mid(pos, 3) == " > "))
-                zeilen.append({zeile.left(pos).toDouble(), zeile.mid(pos + 1)});
-        }
+        // Times of the lines received and sent, in order. The simulator logs
+        // what it sent after it sent it, so the last line may still be coming.
+        const auto zeilenLesen = [&telefon] {
+            QFile log(telefon.protokollPfad());
+            QList<QPair<double, QByteArray>> zeilen;
+            if (!log.open(QIODevice::ReadOnly))
+                return zeilen;
+            for (const QByteArray &zeile : log.readAll().split('\n')) {
+                const qsizetype pos = zeile.indexOf(' ');
+                if (pos > 0 && (zeile.mid(pos, 3) == " < " || zeile.mid(pos, 3) == " > "))
+                    zeilen.append({zeile.left(pos).toDouble(), zeile.mid(pos + 1)});
+            }
+            return zeilen;
+        };
         // Received, sent late; received, sent in two pieces held apart; received, sent at once.
-        QCOMPARE(zeilen.size(), 7);
+        QTRY_COMPARE_WITH_TIMEOUT(zeilenLesen().size(), 7, 10000);
+        const auto zeilen = zeilenLesen();
         QVERIFY2(zeilen[1].first - zeilen[0].first >= 0.3, qPrintable(QString::number(zeilen[1].first - zeilen[0].first)));
         QCOMPARE(ausProtokoll(zeilen[3].second.mid(2)), antwort.left(5));
         QCOMPARE(ausProtokoll(zeilen[4].second.mid(2)), antwort.mid(5));
