@@ -28,10 +28,13 @@ enum class Versuch { Erfolg, Wiederholen, CmeFehler, PortGestoert };
 bool portOffen() { return g_port && g_port->isOpen(); }
 bool portGestoert() { return g_port && g_port->istGestoert(); }
 
+// How long one character takes on the line: ten bits at 19,200 baud.
+constexpr qint64 ZeichenzeitNs = 1'000'000'000LL / 1920;
+
 // How long the longest block-read reply takes on the line: the largest logo
 // (9,999 bytes, two digits each) in nine blocks with their header lines and
 // the echo, at 19,200 baud of ten bits a character.
-constexpr qint64 LaengsteBlockAntwortNs = (2 * 9999 + 9 * 24 + 64) * 1'000'000'000LL / 1920;
+constexpr qint64 LaengsteBlockAntwortNs = (2 * 9999 + 9 * 24 + 64) * ZeichenzeitNs;
 
 void schreiben(const QByteArray &text)
 {
@@ -217,14 +220,12 @@ Versuch versuchen(const QByteArray &befehl, qint64 grenzeNs, Antwortzeit art, QB
         const qsizetype suchAb = std::max<qsizetype>(0, bisher - (CmeFehler.size() - 1));
         if (!vielleichtSpaeteAntwort(gesammelt, befehl) && gesammelt.indexOf(CmeFehler, suchAb) >= 0)
             return Versuch::CmeFehler;
-        // Before the tail: a reply completed in the pass in which the time
-        // runs out is late.
-        const qint64 restNs = frist.restNs();
-        if (restNs < 0)
-            return Versuch::Wiederholen;
         // A phone that streams without end is treated like an error reply.
         if (gesammelt.size() > MaxAntwortLaenge)
             return Versuch::Wiederholen;
+        // The tail before the time: a reply that is in the driver when the
+        // pass at the deadline looks counts, even where the program (on a
+        // busy machine) did not get to run as it arrived.
         switch (schlussErkennen(gesammelt)) {
         case Schluss::Erfolg:
             return Versuch::Erfolg;
@@ -233,6 +234,9 @@ Versuch versuchen(const QByteArray &befehl, qint64 grenzeNs, Antwortzeit art, QB
         case Schluss::Keiner:
             break;
         }
+        const qint64 restNs = frist.restNs();
+        if (restNs < 0)
+            return Versuch::Wiederholen;
         // Rounded up, so the wake-up lies past the deadline.
         schlafen(restNs / 1'000'000 + 1);
     }
@@ -258,7 +262,11 @@ bool BefehlAusfuehren(const QByteArray &befehl, QByteArray &antwort, float timeo
 
 bool AntwortHolen(QByteArray &antwort, const QByteArray &befehl, float timeoutSekunden, Antwortzeit art)
 {
-    const qint64 grenzeNs = static_cast<qint64>(static_cast<double>(timeoutSekunden) * 1e9);
+    // The time-out counts from when the command's last character has left:
+    // a data block takes a tenth of a second on the line before the phone
+    // has it all and can answer.
+    const qint64 grenzeNs =
+        static_cast<qint64>(static_cast<double>(timeoutSekunden) * 1e9) + befehl.size() * ZeichenzeitNs;
     QByteArray gesammelt;
     for (int versuch = 1;; ++versuch) {
         switch (versuchen(befehl, grenzeNs, art, gesammelt)) {

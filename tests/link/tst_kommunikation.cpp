@@ -199,20 +199,49 @@ private slots:
         }
     }
 
-    // The last characters become readable exactly when the attempt's time
-    // runs out, with no readyRead to wake the channel earlier: the pass woken
-    // by the deadline finds a complete reply and must still count a time-out.
-    void antwortMitDemZeitablaufIstZuSpaet()
+    // The reply is in the driver before the time runs out, but nothing wakes
+    // the channel (a program that did not get to run on a busy machine): the
+    // pass woken by the deadline finds it whole and takes it.
+    void antwortBeimZeitablaufWirdGenommen()
+    {
+        constexpr float timeout = 0.3f;
+        Antwort unbemerkt = Antwort::text(Cgmm);
+        unbemerkt.stuecke.append({"\r\nT60a\r\n\r\nOK\r\n", 100, true});
+        port_->wennGleich(Cgmm).antworte(unbemerkt).antworte(Antwort::text(Cgmm + "\r\nP60a\r\n\r\nOK\r\n"));
+
+        QByteArray antwort;
+        QVERIFY(befehl(Cgmm, antwort, timeout));
+        QCOMPARE(antwort, QByteArray("T60a"));
+        QCOMPARE(port_->geschrieben(), schreibvorgaenge(Cgmm, 1));
+    }
+
+    // A reply that comes only after the deadline is late: the command is sent again.
+    void antwortNachDemZeitablaufIstZuSpaet()
     {
         constexpr float timeout = 0.3f;
         Antwort spaet = Antwort::text(Cgmm);
-        spaet.stuecke.append({"\r\nT60a\r\n\r\nOK\r\n", int(timeout * 1000), true});
+        spaet.stuecke.append({"\r\nT60a\r\n\r\nOK\r\n", int(timeout * 1000) + 150});
         port_->wennGleich(Cgmm).antworte(spaet).antworte(Antwort::text(Cgmm + "\r\nP60a\r\n\r\nOK\r\n"));
 
         QByteArray antwort;
         QVERIFY(befehl(Cgmm, antwort, timeout));
         QCOMPARE(antwort, QByteArray("P60a"));
         QCOMPARE(port_->geschrieben(), schreibvorgaenge(Cgmm, 2));
+    }
+
+    // A data block of 221 characters needs 115 ms on the line at 19,200 baud
+    // before the phone has it all: the time-out counts from then.
+    void zeitablaufZaehltAbDemLetztenGesendetenZeichen()
+    {
+        constexpr float timeout = 0.3f;
+        const QByteArray block = QByteArray(220, '4') + '\x1a';
+        Antwort nachDemBlock;
+        nachDemBlock.stuecke.append({"\r\nOK\r\n", int(timeout * 1000) + 60});
+        port_->wennGleich(block).antworte(nachDemBlock);
+
+        QByteArray antwort;
+        QVERIFY(befehl(block, antwort, timeout));
+        QCOMPARE(port_->geschrieben(), schreibvorgaenge(block, 1));
     }
 
     void spaeteAntwortWecktDenKanal()
