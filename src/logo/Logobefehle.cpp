@@ -225,6 +225,12 @@ void Logobefehle::klingeltonSenden()
     uebertragen(ablauf, sendung->daten, TypKlingelton, sendung->slot);
 }
 
+void Logobefehle::LogoVergessen()
+{
+    logoGelesen_.clear();
+    seite_.picLoad->clear();
+}
+
 void Logobefehle::leeresDisplayZeigen()
 {
     seite_.picLoad->setPixmap(seite_.imgHintergrund ? seite_.imgHintergrund->pixmap() : Bildanzeige::Hintergrund());

@@ -63,6 +63,10 @@ public:
 
     static QString BildTempDatei();
 
+    // Another phone is connected: the logo read from the last one is neither
+    // shown nor taken for this one's.
+    void LogoVergessen();
+
 private:
     bool istLogo() const;
     void logoSenden();

@@ -221,6 +221,9 @@ struct FluidSynthAbspieler::Fluid {
     QByteArray daten;
     Zeitplan plan;
     int laengeMs = 0;
+    // Where Stop left the piece (tick): a stopped FluidSynth player counts as
+    // done, so Play starts a new one there. The position until it is passed.
+    long gehaltenBei = 0;
 
     static int rueckruf(void *wer, int laenge, int, float **, int nout, float **out)
     {
@@ -408,12 +411,15 @@ bool FluidSynthAbspieler::abspielen()
     if (f.spielt)
         return true;
     // A piece played to its end starts again from its start.
+    if (f.gehaltenBei >= f.plan.endTick)
+        f.gehaltenBei = 0;
     if (fluid_player_get_status(f.spieler) == FLUID_PLAYER_DONE
         || fluid_player_get_current_tick(f.spieler) >= f.plan.endTick)
         spielerNeu();
     {
         std::lock_guard<std::mutex> halt(f.sperre);
-        if (!f.spieler || fluid_player_play(f.spieler) != FLUID_OK) {
+        if (!f.spieler || (f.gehaltenBei > 0 && fluid_player_seek(f.spieler, int(f.gehaltenBei)) != FLUID_OK)
+            || fluid_player_play(f.spieler) != FLUID_OK) {
             f.fehler = QStringLiteral("FluidSynth kann die Datei nicht abspielen.");
             return false;
         }
@@ -431,6 +437,7 @@ void FluidSynthAbspieler::anhalten()
         return;
     {
         std::lock_guard<std::mutex> halt(f.sperre);
+        f.gehaltenBei = std::max<long>(f.gehaltenBei, fluid_player_get_current_tick(f.spieler));
         fluid_player_stop(f.spieler);
         fluid_synth_all_sounds_off(f.synth, -1);
     }
@@ -445,6 +452,7 @@ void FluidSynthAbspieler::zumAnfang()
     if (!f.offen)
         return;
     const bool weiter = f.spielt;
+    f.gehaltenBei = 0;
     spielerNeu();
     if (weiter && f.spieler) {
         std::lock_guard<std::mutex> halt(f.sperre);
@@ -464,6 +472,7 @@ void FluidSynthAbspieler::schliessen()
     }
     f.offen = false;
     f.spielt = false;
+    f.gehaltenBei = 0;
     f.daten.clear();
     f.laengeMs = 0;
     takt_->stop();
@@ -486,8 +495,8 @@ int FluidSynthAbspieler::positionMs() const
     const Fluid &f = *f_;
     if (!f.offen || !f.spieler)
         return 0;
-    const int tick = fluid_player_get_current_tick(f.spieler);
-    return std::min(f.laengeMs, ganzeMs(f.plan.msBeiTick(std::max(0, tick))));
+    const long tick = std::max<long>(f.gehaltenBei, fluid_player_get_current_tick(f.spieler));
+    return std::min(f.laengeMs, ganzeMs(f.plan.msBeiTick(tick)));
 }
 
 void FluidSynthAbspieler::rendern(float *links, float *rechts, int frames)
@@ -517,6 +526,7 @@ void FluidSynthAbspieler::endePruefen()
     if (!amEnde)
         return;
     f.spielt = false;
+    f.gehaltenBei = 0;
     takt_->stop();
     emit zustandGeaendert();
     emit fertig();

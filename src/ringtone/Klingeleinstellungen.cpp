@@ -20,6 +20,7 @@ namespace {
 
 const char *const Tag = "tag";
 const QString Intern = QStringLiteral("intern");
+const QString Unbekannt = QStringLiteral("AAA");
 const QString AbfrageText = QStringLiteral("Abfrage läuft...");
 const QString Klingeln = QStringLiteral("klingeln");
 const QString Stopp = QStringLiteral("Stop");
@@ -216,10 +217,27 @@ void Klingeleinstellungen::KlingeldemoBeenden()
         if (stand && stand->demoLaeuft)
             abfrage.ausfuehren(Klingeldemo, antwort);
     }
+    klingelnZuruecksetzen();
+}
+
+void Klingeleinstellungen::klingelnZuruecksetzen()
+{
     setzeKlingelnIntern(true);
     seite_.chkKlingeln->setChecked(false);
     setzeKlingelnIntern(false);
     beschriften(seite_.chkKlingeln, Klingeln);
+}
+
+void Klingeleinstellungen::StandVergessen()
+{
+    gemeldet_ = {};
+    alarmart_.reset();
+    alarmartZeigen(std::nullopt);
+    vibrationZeigen(false);
+    klingelnZuruecksetzen();
+    seite_.lblTon->setText(Unbekannt);
+    seite_.lblVolume->setText(Unbekannt);
+    klingelreglerFreigeben(true);
 }
 
 void Klingeleinstellungen::AlarmartAbfragen()
@@ -254,17 +272,8 @@ void Klingeleinstellungen::klingelreglerFreigeben(bool frei)
 
 void Klingeleinstellungen::alarmoptionGewaehlt(int modus)
 {
-    if (klickAbgewiesen()) {
-        QRadioButton *optionen[] = {seite_.opt60KlingelNormal, seite_.opt60KlingelSilent, seite_.opt60KlingelBeep};
-        const QSignalBlocker sperre0(optionen[0]), sperre1(optionen[1]), sperre2(optionen[2]);
-        if (alarmart_) {
-            optionen[*alarmart_]->setChecked(true);
-        } else {
-            // None was shown yet: none again.
-            optionen[modus]->setAutoExclusive(false);
-            optionen[modus]->setChecked(false);
-            optionen[modus]->setAutoExclusive(true);
-        }
+    if (klickAbgewiesen() || !hatKlingeloptionen()) {
+        alarmartZeigen(alarmart_);
         return;
     }
     KlingeldemoBeenden();
@@ -273,8 +282,33 @@ void Klingeleinstellungen::alarmoptionGewaehlt(int modus)
 
 void Klingeleinstellungen::AlarmartSetzen(int modus)
 {
-    if (setzen(AlarmartBefehl(modus)))
-        AlarmartAbfragen();
+    if (!hatKlingeloptionen() || !setzen(AlarmartBefehl(modus))) {
+        alarmartZeigen(alarmart_);
+        return;
+    }
+    AlarmartAbfragen();
+}
+
+void Klingeleinstellungen::alarmartZeigen(std::optional<int> modus)
+{
+    QRadioButton *optionen[] = {seite_.opt60KlingelNormal, seite_.opt60KlingelSilent, seite_.opt60KlingelBeep};
+    const QSignalBlocker sperre0(optionen[0]), sperre1(optionen[1]), sperre2(optionen[2]);
+    if (modus) {
+        optionen[*modus]->setChecked(true);
+        return;
+    }
+    // Exclusive options cannot all be cleared while exclusive.
+    for (QRadioButton *option : optionen) {
+        option->setAutoExclusive(false);
+        option->setChecked(false);
+        option->setAutoExclusive(true);
+    }
+}
+
+void Klingeleinstellungen::vibrationZeigen(bool an)
+{
+    const QSignalBlocker sperre(seite_.chkt60KlingelVibra);
+    seite_.chkt60KlingelVibra->setChecked(an);
 }
 
 bool Klingeleinstellungen::setzen(const QByteArray &befehl)
@@ -300,9 +334,8 @@ void Klingeleinstellungen::VibrationAbfragen()
 
 void Klingeleinstellungen::vibrationGeklickt(bool an)
 {
-    if (klickAbgewiesen()) {
-        const QSignalBlocker sperre(seite_.chkt60KlingelVibra);
-        seite_.chkt60KlingelVibra->setChecked(!an);
+    if (klickAbgewiesen() || !hatKlingeloptionen()) {
+        vibrationZeigen(!an);
         return;
     }
     KlingeldemoBeenden();
@@ -311,6 +344,10 @@ void Klingeleinstellungen::vibrationGeklickt(bool an)
 
 void Klingeleinstellungen::VibrationSetzen(int wert)
 {
-    if (setzen(VibrationBefehl(wert)))
-        VibrationAbfragen();
+    // The box was switched to `wert`: back to the other state.
+    if (!hatKlingeloptionen() || !setzen(VibrationBefehl(wert))) {
+        vibrationZeigen(wert == 0);
+        return;
+    }
+    VibrationAbfragen();
 }

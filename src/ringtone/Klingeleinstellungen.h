@@ -24,14 +24,20 @@ public:
     void KlingeltonAbfragen();
     // "AT+CALM?": selects the alert option; modes 1 and 2 lock the ringer controls.
     void AlarmartAbfragen();
-    // "AT+CALM=" mode (0, 1 or 2), then the query.
+    // "AT+CALM=" mode (0, 1 or 2), then the query. A phone without ringer
+    // options is sent nothing; there, or when the phone refuses the mode,
+    // the option shown before is shown again.
     void AlarmartSetzen(int modus);
     // "AT+CVIB?": ticks the vibration box or not.
     void VibrationAbfragen();
-    // "AT+CVIB=" 0 or 1, then the query.
+    // "AT+CVIB=" 0 or 1, then the query; like the alert mode, the box goes
+    // back when nothing was sent or the phone refused.
     void VibrationSetzen(int wert);
     // Stops a demo that rings and unticks the demo toggle.
     void KlingeldemoBeenden();
+    // Another phone: what the last one reported is shown no more (labels
+    // "AAA", no alert option, no vibration, the demo toggle unticked).
+    void StandVergessen();
 
     // Set while the program moves the scroll bars itself (the tag of
     // vscrlVolume holds "intern"): their changes then send nothing.
@@ -55,6 +61,11 @@ private:
 
     // One setting command in the query frame; true when the phone took it.
     bool setzen(const QByteArray &befehl);
+
+    // The alert option of a mode, or none; the box ticked or not. Sends nothing.
+    void alarmartZeigen(std::optional<int> modus);
+    void vibrationZeigen(bool an);
+    void klingelnZuruecksetzen();
 
     void typZeigen(int typ);
     void lautstaerkeZeigen(int lautstaerke);

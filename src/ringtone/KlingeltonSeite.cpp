@@ -81,7 +81,11 @@ KlingeltonSeite::KlingeltonSeite(QWidget *fenster, platform::Hauptfenster &haupt
     einstellungen = new Klingeleinstellungen(*this, hauptfenster_);
 }
 
-void KlingeltonSeite::KlingeltonSeiteEinrichten() { speicherbefehle->SeiteEinrichten(); }
+void KlingeltonSeite::KlingeltonSeiteEinrichten()
+{
+    speicherbefehle->SeiteEinrichten();
+    einstellungen->StandVergessen();
+}
 
 void KlingeltonSeite::KlingeltonAbfragen() { einstellungen->KlingeltonAbfragen(); }
 

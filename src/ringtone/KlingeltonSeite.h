@@ -57,8 +57,9 @@ public:
     // The ringer settings behind the controls of frameMidi and frame60Mid.
     Klingeleinstellungen *einstellungen;
 
-    // Once at the main window's load: slot captions, scroll ranges and the
-    // ringer options frame of the connected model.
+    // At the main window's load, and again when another model is found:
+    // slot captions, scroll ranges and the ringer options frame of the
+    // connected model; nothing an earlier phone reported stays shown.
     void KlingeltonSeiteEinrichten();
 
     // The ringer queries when the tab is entered: type and volume

@@ -60,6 +60,8 @@ void Klingeltonbefehle::SeiteEinrichten()
     seite_.frame60Mid->setVisible(modell->klingeloptionen);
     seite_.optMidiSpeicher1->setEnabled(modell->speicher[1].waehlbar);
     seite_.optMidiSpeicher2->setEnabled(modell->speicher[2].waehlbar);
+    if (!modell->speicher[std::size_t(slot())].waehlbar)
+        seite_.optMidiSpeicher0->setChecked(true);
     beschriften(seite_.optMidiSpeicher0, modell->speicher[0].beschriftung);
     beschriften(seite_.optMidiSpeicher1, modell->speicher[1].beschriftung);
     beschriften(seite_.optMidiSpeicher2, modell->speicher[2].beschriftung);

@@ -24,7 +24,8 @@ public:
 
     // Slot captions and enabling, the ringer scroll ranges and the ringer
     // options frame of the connected model; the ringer bars' handlers are
-    // kept quiet meanwhile. Any other model index changes nothing.
+    // kept quiet meanwhile. A chosen slot the model lacks gives way to slot
+    // 0. Any other model index changes nothing.
     void SeiteEinrichten();
 
     // The selected slot: 0, 1 or 2.

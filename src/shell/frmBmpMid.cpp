@@ -23,6 +23,7 @@
 #include "platform/Raster.h"
 #include "platform/ProgrammOrdner.h"
 #include "platform/Steuerelemente.h"
+#include "platform/Telefontyp.h"
 #include "platform/Twips.h"
 #include "ringtone/KlingeltonSeite.h"
 #include "ringtone/Klingeltonbefehle.h"
@@ -257,6 +258,7 @@ void frmBmpMid::laden()
     dateiauswahl_->filDateien->setzeMuster(DisplaybildSeite::dateimuster(true));
     platform::HintergrundZeichnen(*this, Blau, false);
     klingeltoene_->KlingeltonSeiteEinrichten();
+    eingerichtetFuer_ = Telefontyp;
     if (!mdlInit::SchriftPruefen()) {
         editor_->wegenSchriftgroesseSperren();
         displaybild_->anpassungAbschalten();
@@ -273,12 +275,34 @@ void frmBmpMid::laden()
 void frmBmpMid::aktivieren()
 {
     mdlBmpMid::LayoutSetzen(*this);
+    if (Telefontyp != eingerichtetFuer_)
+        modellEinrichten();
     // The ringtone folder first, so the lists end on the logo folder.
     if (mdlBmpMid::PfadLaden(*this, TabKlingeltoene) && mdlBmpMid::PfadLaden(*this, TabDisplaybild))
         return;
     setzeAuswahlPfad(platform::ProgrammOrdner());
     mdlBmpMid::PfadSichern(*this, TabKlingeltoene);
     mdlBmpMid::PfadSichern(*this, TabDisplaybild);
+}
+
+// A search after Setup found another model. What the window holds for the
+// old phone goes: the ringtone page is set up anew, the logo read from the
+// old phone is dropped and the picked file converted for the new one. An
+// open ringtone tab asks the new phone once the window is up.
+void frmBmpMid::modellEinrichten()
+{
+    eingerichtetFuer_ = Telefontyp;
+    klingeltoene_->KlingeltonSeiteEinrichten();
+    displaybild_->befehle->LogoVergessen();
+    dateiauswahl_->VorschauAktualisieren();
+    if (tabTag_ != TabKlingeltoene)
+        return;
+    QTimer::singleShot(0, this, [this] {
+        if (!isVisible() || tabTag_ != TabKlingeltoene)
+            return;
+        Telefonvorgang abfrage(this);
+        klingelstandAbfragen();
+    });
 }
 
 void frmBmpMid::tabWechseln(int index)
@@ -315,6 +339,11 @@ void frmBmpMid::zuKlingeltoenen()
     displaybild_->imgVorschauUser->setPixmap(imgHintergrund_->pixmap());
 
     // The queries run inside the switch: the window stays locked until it ends.
+    klingelstandAbfragen();
+}
+
+void frmBmpMid::klingelstandAbfragen()
+{
     klingeltoene_->KlingeltonAbfragen();
     const platform::Modell *modell = platform::AktuellesModell();
     if (modell && modell->klingeloptionen) {

@@ -83,11 +83,14 @@ private:
     void knoepfeBauen();
     void statuszeileBauen();
     void laden();
+    void modellEinrichten();
 
     void tabWechseln(int index);
     void zuDisplaybild();
     void zuKlingeltoenen();
     void zuBildeditor();
+    // The ringer settings of the ringtone tab, asked of the phone.
+    void klingelstandAbfragen();
     // The groups of the logo or the ringtone tab, the other tab's hidden.
     void gruppenZeigen(const QString &tab);
     void ordnerDesTabsZeigen(const QString &tab);
@@ -111,5 +114,7 @@ private:
     QLabel *imgHintergrund_ = nullptr;
 
     QString tabTag_;
+    // The model the window's per-model controls are set up for.
+    qint32 eingerichtetFuer_ = 0;
     bool vomProgramm_ = false;
 };

@@ -5,13 +5,20 @@
 #include "browser/Dateiauswahl.h"
 #include "browser/Dateiliste.h"
 #include "browser/Verzeichnisliste.h"
+#include "settings/frmEinstellungen.h"
 #include "shell/frmBmpMid.h"
 #include "shell/mdlInit.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QLabel>
 #include <QProgressBar>
+#include <QRadioButton>
 #include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <functional>
 
 // What an end-to-end test does with the program as a user would.
 
@@ -45,4 +52,29 @@ inline bool fensterRuhig()
 {
     const frmBmpMid &fenster = frmBmpMid::instanz();
     return fenster.isEnabled() && !fenster.progbarStatus()->isVisible() && !fenster.lblStatus()->isVisible();
+}
+
+// Setup on the main window, the option "COM `nummer`", Speichern: the port
+// dialog goes and a new search starts on that port. `nachSpeichern` runs
+// right after the click, while the new start window is up. False when the
+// dialog lacks its controls.
+inline bool portWechseln(int nummer, const std::function<void()> &nachSpeichern = {})
+{
+    frmEinstellungen *dialog = &frmEinstellungen::instanz();
+    bool geklickt = false;
+    QTimer::singleShot(0, dialog, [=, &geklickt] {
+        auto *speichern = dialog->findChild<QAbstractButton *>("cmdOK");
+        auto *option = dialog->findChild<QRadioButton *>(QStringLiteral("optCOM%1").arg(nummer));
+        if (!speichern || !option) {
+            dialog->hide(); // ends the modal wait
+            return;
+        }
+        option->click();
+        speichern->click();
+        geklickt = true;
+        if (nachSpeichern)
+            nachSpeichern();
+    });
+    frmBmpMid::instanz().Command3()->click();
+    return geklickt;
 }

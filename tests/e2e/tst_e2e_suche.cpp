@@ -2,6 +2,7 @@
 
 #include "E2eUmgebung.h"
 #include "Fensterumgebung.h"
+#include "Programmbedienung.h"
 
 #include "link/mdlKommunikation.h"
 #include "platform/Telefontyp.h"
@@ -282,23 +283,13 @@ private slots:
         QCOMPARE(Telefontyp, 5);
 
         QStringList titel;
-        frmEinstellungen *dialog = &frmEinstellungen::instanz();
-        QTimer::singleShot(0, dialog, [dialog, &titel] {
-            auto *speichern = dialog->findChild<QAbstractButton *>("cmdOK");
-            auto *com4 = dialog->findChild<QRadioButton *>("optCOM4");
-            if (!speichern || !com4) {
-                dialog->hide(); // ends the modal wait; the test fails below
-                return;
-            }
-            com4->click();
-            speichern->click();
+        QVERIFY(portWechseln(4, [&titel] {
             if (frmStart::geladenes())
                 QObject::connect(frmStart::geladenes(), &QWidget::windowTitleChanged,
                                  [&titel](const QString &t) { titel.append(t); });
-        });
-        frmBmpMid::instanz().Command3()->click();
+        }));
 
-        QVERIFY(!dialog->isVisible());
+        QVERIFY(!frmEinstellungen::instanz().isVisible());
         QVERIFY(!frmBmpMid::instanz().isVisible());
         QVERIFY(!u.port().isOpen() || u.port().portName() == zweites.geraet());
         QCOMPARE(mdlMain::IniLesen("frmEinstellungen", "Comport"), QString("4"));

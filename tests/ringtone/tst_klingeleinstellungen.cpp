@@ -512,6 +512,56 @@ private slots:
         ruhigPruefen();
     }
 
+    // A setting the phone refuses leaves the option or the box as shown
+    // before, after its message; a phone without ringer options is sent
+    // none, and the control goes back without a word.
+    void einstellungAbgelehnt_data()
+    {
+        QTest::addColumn<qint32>("modell");
+        QTest::addColumn<QString>("knopf");
+        QTest::addColumn<QByteArray>("befehl");
+        QTest::newRow("lautlos abgelehnt") << 5 << "opt60KlingelSilent" << QByteArray("AT+CALM=1\r");
+        QTest::newRow("Einzelsignal abgelehnt") << 2 << "opt60KlingelBeep" << QByteArray("AT+CALM=2\r");
+        QTest::newRow("Vibration abgelehnt") << 4 << "chkt60KlingelVibra" << QByteArray("AT+CVIB=1\r");
+        QTest::newRow("R10 normal") << 1 << "opt60KlingelNormal" << QByteArray();
+        QTest::newRow("R10 Vibration") << 1 << "chkt60KlingelVibra" << QByteArray();
+    }
+    void einstellungAbgelehnt()
+    {
+        QFETCH(qint32, modell);
+        QFETCH(QString, knopf);
+        QFETCH(QByteArray, befehl);
+        aufbauen(modell);
+        antworte(KrtcFrage, "^KRTC: 5,3,0");
+        antworte(CalmFrage, "+CALM: 0");
+        antworte(CvibFrage, "+CVIB: 0");
+        port().wennBeginntMit("AT+CALM=0").antworte(Ok);
+        einstellungen().AlarmartAbfragen();
+        einstellungen().VibrationAbfragen();
+        const bool normal = seite().opt60KlingelNormal->isChecked();
+        QCOMPARE(normal, !befehl.isEmpty());
+        port().wennBeginntMit("AT+C").antworte(Antwort::text("\r\nERROR\r\n"));
+        const qsizetype vorher = port().geschrieben().size();
+
+        auto *geklickt = fenster_->findChild<QAbstractButton *>(knopf);
+        QVERIFY(geklickt);
+        geklickt->click();
+
+        const QList<QByteArray> gesendet = port().geschrieben().mid(vorher);
+        if (befehl.isEmpty()) {
+            QCOMPARE(gesendet, QList<QByteArray>{});
+            QVERIFY(umgebung_->meldungen().boxen().isEmpty());
+        } else {
+            QVERIFY(gesendet.contains(befehl));
+            QCOMPARE(umgebung_->meldungen().texte(), QStringList{Uebertragungsfehler + befehl});
+        }
+        QCOMPARE(seite().opt60KlingelNormal->isChecked(), normal);
+        for (QAbstractButton *anders : std::initializer_list<QAbstractButton *>{
+                 seite().opt60KlingelSilent, seite().opt60KlingelBeep, seite().chkt60KlingelVibra})
+            QVERIFY2(!anders->isChecked(), qPrintable(anders->objectName()));
+        ruhigPruefen();
+    }
+
     // The R10 has no ringer options: nothing is asked.
     void r10OhneKlingeloptionen()
     {

@@ -149,6 +149,35 @@ private slots:
         QVERIFY(!spieler.abspielen());
     }
 
+    // Stop keeps the position; Play goes on from there, as often as the user
+    // likes, and the position label shows where the piece stands.
+    void spieltNachStoppWeiter()
+    {
+        auto *spieler = new FluidSynthAbspieler({}, FluidSynthAbspieler::Ausgabe::Keine);
+        Klingeltonvorschau &vorschau = vorschauMit(spieler);
+        waehlen(midiDatei(QStringLiteral("lang.mid"), MidiTestdatei(16)));
+        QCOMPARE(spieler->laengeMs(), 8000);
+        int stand = 0;
+        for (int runde = 1; runde <= 2; ++runde) {
+            QVERIFY(spieler->abspielen());
+            QVERIFY(rendern(*spieler, 1200) > 0.01f);
+            const int gespielt = spieler->positionMs();
+            QVERIFY2(gespielt >= stand + 1100 && gespielt <= stand + 1300, qPrintable(QString::number(gespielt)));
+            spieler->anhalten();
+            stand = spieler->positionMs();
+            QCOMPARE(stand, gespielt);
+            QCOMPARE(vorschau.lblMidiPosition->text(), QStringLiteral("0:0%1 / 0:08").arg(stand / 1000));
+            rendern(*spieler, 300);
+            QCOMPARE(spieler->positionMs(), stand);
+        }
+        // Played on: sound at once, and the piece runs on from the kept place.
+        QVERIFY(spieler->abspielen());
+        QCOMPARE(spieler->positionMs(), stand);
+        QVERIFY(rendern(*spieler, 300) > 0.01f);
+        QVERIFY2(spieler->positionMs() >= stand + 250, qPrintable(QString::number(spieler->positionMs())));
+        keinProgrammende();
+    }
+
     void soundfontAusDerEinstellung()
     {
         const QString standard = FluidSynthAbspieler::SoundfontWaehlen(QString());
