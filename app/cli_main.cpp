@@ -34,8 +34,10 @@ int telefonBefehl(const Auftrag &auftrag)
         return aufruffehler(*fehler);
     const QList<Portangabe> &ports = std::get<QList<Portangabe>>(bestimmt);
 
-    const auto vorbereitet = Vorbereiten(auftrag);
+    const auto vorbereitet = Vorbereiten(auftrag, ports);
     if (const Vorabfehler *fehler = std::get_if<Vorabfehler>(&vorbereitet)) {
+        if (fehler->code == Ausgang::Aufruf)
+            return aufruffehler(fehler->meldung);
         // Every port fails alike, each with its line.
         QList<Portergebnis> ergebnisse;
         for (const Portangabe &port : ports)

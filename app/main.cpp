@@ -6,8 +6,46 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <cstdio>
+#include <cstring>
+#include <optional>
+
+namespace {
+
+const char Aufruf[] =
+    "Aufruf: zevizizaz [--help | --version]\n"
+    "\n"
+    "Logo, Klingeltöne und Klingeleinstellungen der Korvane-Telefone R10, P60a, N60a,\n"
+    "T60a und VX70 über das Datenkabel, mit Fenstern. Dasselbe ohne Fenster, für das\n"
+    "Terminal und für Skripte: zevizizaz-cli --help.\n"
+    "\n"
+    "Optionen:\n"
+    "  --help     diese Hilfe\n"
+    "  --version  Versionsnummer\n";
+
+// --help and --version are answered before QApplication exists, so that they
+// need no display and never start the program. The exit code when answered.
+std::optional<int> fragenBeantworten(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            std::fputs(Aufruf, stdout);
+            return 0;
+        }
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::printf("zevizizaz %s\n", Programm::Version.toUtf8().constData());
+            return 0;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 int main(int argc, char **argv)
 {
+    if (const std::optional<int> ende = fragenBeantworten(argc, argv))
+        return *ende;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("zevizizaz"));
     QApplication::setOrganizationName(QStringLiteral("zevizizaz"));

@@ -86,10 +86,12 @@ std::variant<Zerlegt, Aufruffehler> zerlegen(const QStringList &argumente)
     return z;
 }
 
-// A whole number of plain digits.
+// A whole number of ASCII digits only: QChar::isDigit() takes other scripts'
+// digits too, which toInt() then reads as 0.
 std::optional<int> zahl(const QString &text)
 {
-    if (text.isEmpty() || text.size() > 6 || !std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); }))
+    const auto ziffer = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    if (text.isEmpty() || text.size() > 6 || !std::all_of(text.begin(), text.end(), ziffer))
         return std::nullopt;
     return text.toInt();
 }
@@ -191,6 +193,8 @@ std::variant<Auftrag, Aufruffehler> BefehlszeileLesen(const QStringList &argumen
         if (rest.isEmpty())
             return Aufruffehler{QStringLiteral("Der Befehl „%1“ braucht eine Datei.").arg(auftrag.name())};
         auftrag.datei = rest.takeFirst();
+        if (auftrag.datei.isEmpty())
+            return Aufruffehler{QStringLiteral("Der Befehl „%1“ braucht eine Datei, kein leeres Argument.").arg(auftrag.name())};
     }
     if (!rest.isEmpty())
         return Aufruffehler{QStringLiteral("Überzähliges Argument: %1").arg(rest.first())};
@@ -251,7 +255,10 @@ QString Hilfetext()
         "  --version           Versionsnummer\n"
         "\n"
         "Mehrere Ports werden gleichzeitig bedient, je Port eine Ergebniszeile. Beim Lesen\n"
-        "mit mehreren Ports erhält jede Datei den Portnamen: logo.bmp wird logo-COM1.bmp.\n"
+        "mit mehreren Ports erhält jede Datei den Portnamen: logo.bmp wird logo-COM1.bmp,\n"
+        "bei Gerätenamen, die gleich enden, mit dem ganzen Pfad: logo-pts_3.bmp. In ein\n"
+        "Gerät, eine Pipe oder einen Ordner wird nie geschrieben; das wird vor der\n"
+        "Übertragung geprüft.\n"
         "\n"
         "Exit-Codes:\n"
         "  0  Erfolg\n"

@@ -18,7 +18,6 @@ constexpr int AnzeigeAbstandMs = 100;
 QList<Portergebnis> AufAllenPortsAusfuehren(const Auftrag &auftrag, const QList<Portangabe> &ports,
                                              const Vorbereitung &vorbereitung, const FortschrittAnzeige &anzeige)
 {
-    const bool mehrere = ports.size() > 1;
     QList<Portergebnis> ergebnisse(ports.size());
     std::vector<std::unique_ptr<Fortschrittsstand>> staende;
     QList<const Fortschrittsstand *> ansicht;
@@ -34,8 +33,9 @@ QList<Portergebnis> AufAllenPortsAusfuehren(const Auftrag &auftrag, const QList<
         Fortschrittsstand *stand = staende[size_t(i)].get();
         Portergebnis *ziel = &ergebnisse[i];
         const Portangabe port = ports.at(i);
-        faeden.emplace_back(QThread::create([&auftrag, &vorbereitung, port, mehrere, stand, ziel] {
-            *ziel = AktionAusfuehren(auftrag, port, vorbereitung, ZielDatei(auftrag.datei, port, mehrere), *stand);
+        const QString datei = i < vorbereitung.ziele.size() ? vorbereitung.ziele.at(i) : QString();
+        faeden.emplace_back(QThread::create([&auftrag, &vorbereitung, port, datei, stand, ziel] {
+            *ziel = AktionAusfuehren(auftrag, port, vorbereitung, datei, *stand);
         }));
         QObject::connect(faeden.back().get(), &QThread::finished, &warten, [&laufend, &warten] {
             if (--laufend == 0)

@@ -26,7 +26,7 @@ void natuerlichSortieren(QStringList &liste)
 {
     const auto zerlegt = [](const QString &name) {
         qsizetype ende = name.size();
-        while (ende > 0 && name.at(ende - 1).isDigit())
+        while (ende > 0 && name.at(ende - 1) >= u'0' && name.at(ende - 1) <= u'9')
             --ende;
         return std::pair(name.left(ende), name.mid(ende).toLongLong());
     };
@@ -46,7 +46,7 @@ QString Portangabe::anzeige() const { return nummer > 0 ? QStringLiteral("COM %1
 
 std::optional<Portangabe> PortAufloesen(const QString &angabe)
 {
-    static const QRegularExpression com(QStringLiteral("^COM ?(\\d+)$"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression com(QStringLiteral("^COM ?([0-9]+)$"), QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch treffer = com.match(angabe.trimmed());
     if (treffer.hasMatch()) {
         const int nummer = treffer.captured(1).toInt();

@@ -10,6 +10,7 @@
 #include "logo/Logoobjekt.h"
 #include "logo/mdlKonverter.h"
 #include "platform/Bild.h"
+#include "platform/Datei.h"
 #include "platform/Modelle.h"
 #include "platform/QtSerialPort.h"
 #include "platform/Telefontyp.h"
@@ -384,9 +385,65 @@ private:
     platform::QtSerialPort port_;
 };
 
+// A port as a read's file names it when its name is unique: COM1, ttyUSB0.
+QString portKurzname(const Portangabe &port)
+{
+    return port.nummer > 0 ? port.name : QFileInfo(port.geraet).fileName();
+}
+
+// The device's whole path, /dev/ left out: pts_3, serial_by-id_usb-x, tmp_x.
+QString portLangname(const Portangabe &port)
+{
+    if (port.nummer > 0)
+        return port.name;
+    QString pfad = QDir::fromNativeSeparators(port.geraet);
+    if (pfad.startsWith(QLatin1String("/dev/")))
+        pfad.remove(0, 5);
+    while (pfad.startsWith(QLatin1Char('/')))
+        pfad.remove(0, 1);
+    return pfad.replace(QLatin1Char('/'), QLatin1Char('_'));
+}
+
+// A target a read must not write, or two ports writing one file: every port
+// fails before any phone is asked, since a result would be lost.
+std::optional<Vorabfehler> zieleAbgelehnt(const QStringList &ziele, const QList<Portangabe> &ports)
+{
+    QStringList pfade;
+    for (qsizetype i = 0; i < ziele.size(); ++i) {
+        const platform::Zielart art = platform::ZielPruefen(ziele.at(i));
+        if (art != platform::Zielart::Datei)
+            return Vorabfehler{art == platform::Zielart::KeinName ? Ausgang::Aufruf : Ausgang::Datei,
+                               vorgang::ZielFehlerText(art, ziele.at(i))};
+        const QString pfad = QFileInfo(ziele.at(i)).absoluteFilePath();
+        if (const qsizetype frueher = pfade.indexOf(pfad); frueher >= 0)
+            return Vorabfehler{Ausgang::Aufruf, QStringLiteral("Die Ports %1 und %2 würden in dieselbe Datei \"%3\" "
+                                                               "schreiben.")
+                                                    .arg(ports.at(frueher).name, ports.at(i).name, dateiName(pfad))};
+        pfade << pfad;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
-std::variant<Vorbereitung, Vorabfehler> Vorbereiten(const Auftrag &auftrag)
+QStringList ZielDateien(const QString &datei, const QList<Portangabe> &ports)
+{
+    if (ports.size() < 2 || datei.isEmpty())
+        return QStringList(ports.size(), datei);
+    QStringList kurz;
+    for (const Portangabe &port : ports)
+        kurz << portKurzname(port);
+    const QFileInfo info(datei);
+    const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
+    QStringList ziele;
+    for (qsizetype i = 0; i < ports.size(); ++i) {
+        const QString name = kurz.count(kurz.at(i)) > 1 ? portLangname(ports.at(i)) : kurz.at(i);
+        ziele << info.dir().filePath(info.completeBaseName() + QLatin1Char('-') + name + suffix);
+    }
+    return ziele;
+}
+
+std::variant<Vorbereitung, Vorabfehler> Vorbereiten(const Auftrag &auftrag, const QList<Portangabe> &ports)
 {
     Vorbereitung vorbereitung;
     if (auftrag.befehl == Befehl::LogoSenden) {
@@ -407,17 +464,12 @@ std::variant<Vorbereitung, Vorabfehler> Vorbereiten(const Auftrag &auftrag)
             return Vorabfehler{Ausgang::Abgelehnt, klingeltonobjekt::ZuGrossText(QFileInfo(auftrag.datei).size())};
         vorbereitung.klingelton = inhalt.daten;
     }
+    if (auftrag.befehl == Befehl::LogoLesen || auftrag.befehl == Befehl::KlingeltonLesen) {
+        vorbereitung.ziele = ZielDateien(auftrag.datei, ports);
+        if (auto fehler = zieleAbgelehnt(vorbereitung.ziele, ports))
+            return *fehler;
+    }
     return vorbereitung;
-}
-
-QString ZielDatei(const QString &datei, const Portangabe &port, bool mehrerePorts)
-{
-    if (!mehrerePorts || datei.isEmpty())
-        return datei;
-    const QFileInfo info(datei);
-    const QString portName = port.nummer > 0 ? port.name : QFileInfo(port.geraet).fileName();
-    const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
-    return info.dir().filePath(info.completeBaseName() + QLatin1Char('-') + portName + suffix);
 }
 
 Portergebnis AktionAusfuehren(const Auftrag &auftrag, const Portangabe &port, const Vorbereitung &vorbereitung,

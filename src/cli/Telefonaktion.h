@@ -31,10 +31,13 @@ struct Fortschrittsstand {
 };
 
 // What is checked and read once, before any phone is asked: a file that
-// cannot be sent fails every port alike.
+// cannot be sent fails every port alike, and so does a read into a target
+// that cannot take it.
 struct Vorbereitung {
     // The ringtone's bytes.
     QByteArray klingelton;
+    // The file each port's read writes, in the order of the ports.
+    QStringList ziele;
 };
 
 // A failure found before any phone was asked.
@@ -43,11 +46,14 @@ struct Vorabfehler {
     QString meldung;
 };
 
-std::variant<Vorbereitung, Vorabfehler> Vorbereiten(const Auftrag &auftrag);
+std::variant<Vorbereitung, Vorabfehler> Vorbereiten(const Auftrag &auftrag, const QList<Portangabe> &ports);
 
-// The file a read writes for this port: the file given, or with several
-// ports the file with the port's name before its extension (logo-COM1.bmp).
-QString ZielDatei(const QString &datei, const Portangabe &port, bool mehrerePorts);
+// The file each port's read writes: the file given for one port; for several
+// the file with the port's name before its extension (logo-COM1.bmp, for
+// /dev/ttyUSB0 logo-ttyUSB0.bmp). Where two ports' names end alike, those
+// ports' files take the device's whole path (logo-pts_3.bmp for /dev/pts/3,
+// logo-tmp_x.bmp for /tmp/x).
+QStringList ZielDateien(const QString &datei, const QList<Portangabe> &ports);
 
 // Finds the phone on the port as the window program's search does, then
 // runs the command. The port is closed again at the end.

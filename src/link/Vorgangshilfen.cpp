@@ -54,6 +54,24 @@ QString DateiFehlerText(Dateiinhalt::Fehler fehler, const QString &pfad)
     return {};
 }
 
+QString ZielFehlerText(platform::Zielart art, const QString &pfad)
+{
+    const QString name = QDir::toNativeSeparators(pfad);
+    switch (art) {
+    case platform::Zielart::Datei:
+        return {};
+    case platform::Zielart::KeinName:
+        return QStringLiteral("Es wurde kein Dateiname angegeben.");
+    case platform::Zielart::Ordner:
+        return QStringLiteral("\"%1\" ist ein Ordner. Bitte geben Sie einen Dateinamen an.").arg(name);
+    case platform::Zielart::KeineDatei:
+        return QStringLiteral("\"%1\" ist keine gewöhnliche Datei (sondern ein Gerät, eine Pipe oder ein Socket) "
+                              "und wird nicht überschrieben.")
+            .arg(name);
+    }
+    return {};
+}
+
 void Hinweis(const QString &text, const QString &titel) { zeigen(text, Symbol::Information, Knoepfe::Ok, titel); }
 
 void Fehler(const QString &text) { zeigen(text, Symbol::Ausrufezeichen, Knoepfe::Ok, Titel); }
@@ -76,6 +94,15 @@ void PortFehlerZeigen()
 void SchreibfehlerZeigen(const QString &pfad)
 {
     Fehler(mdlKommunikation::SchreibFehlerText(mdlKommunikation::SchreibErgebnis::DateiFehler, pfad));
+}
+
+bool ZielBeschreibbar(const QString &pfad)
+{
+    const QString text = ZielFehlerText(platform::ZielPruefen(pfad), pfad);
+    if (text.isEmpty())
+        return true;
+    Fehler(text);
+    return false;
 }
 
 } // namespace vorgang

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Datei.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -35,6 +37,10 @@ Dateiinhalt DateiLesen(const QString &pfad, qint64 grenze);
 // The message for a file that could not be read or is empty.
 QString DateiFehlerText(Dateiinhalt::Fehler fehler, const QString &pfad);
 
+// Why a read may not write into this target (empty for a file or a new name);
+// told before the phone is asked.
+QString ZielFehlerText(platform::Zielart art, const QString &pfad);
+
 // Information icon, OK.
 void Hinweis(const QString &text, const QString &titel = Titel);
 // Exclamation icon, OK, title "zevizizaz".
@@ -48,5 +54,8 @@ void AntwortFehlerhaftZeigen();
 void PortFehlerZeigen();
 // A file that could not be written; an older one was kept.
 void SchreibfehlerZeigen(const QString &pfad);
+// True when a read may write into the target; otherwise says why (see
+// ZielFehlerText) and gives false.
+bool ZielBeschreibbar(const QString &pfad);
 
 } // namespace vorgang

@@ -152,6 +152,9 @@ void Logobefehle::BildSpeichern()
         Hinweis(QStringLiteral("Speichern abgebrochen"), TitelSichern);
         return;
     }
+    // Before the phone is asked: the logo read would be lost.
+    if (!vorgang::ZielBeschreibbar(ziel))
+        return;
     if (logoGelesen_.isEmpty())
         BildLesen();
     // No logo in the phone: the read has said so.

@@ -1,6 +1,28 @@
 #include "QtSerialPort.h"
 
+#include <QFileInfo>
+
 namespace platform {
+
+namespace {
+
+// The device a name stands for, as QSerialPort finds it (a bare name lies
+// in /dev), with every symbolic link resolved. QSerialPort names its lock
+// file after the name it is given, and root passes the exclusive-open
+// guard, so a device reached through a link would be opened twice.
+QString geraetHinterDemNamen(const QString &name)
+{
+#ifdef Q_OS_WIN
+    return name;
+#else
+    const bool pfad = name.startsWith(QLatin1Char('/')) || name.startsWith(QLatin1String("./"))
+        || name.startsWith(QLatin1String("../"));
+    const QString echt = QFileInfo(pfad ? name : QStringLiteral("/dev/") + name).canonicalFilePath();
+    return echt.isEmpty() ? name : echt;
+#endif
+}
+
+} // namespace
 
 QtSerialPort::QtSerialPort(QObject *parent) : SerialPort(parent)
 {
@@ -26,9 +48,13 @@ void QtSerialPort::fehlerBehandeln(QSerialPort::SerialPortError fehler)
     emit gestoert();
 }
 
-void QtSerialPort::setPortName(const QString &device) { port_.setPortName(device); }
+void QtSerialPort::setPortName(const QString &device)
+{
+    name_ = device;
+    port_.setPortName(device);
+}
 
-QString QtSerialPort::portName() const { return port_.portName(); }
+QString QtSerialPort::portName() const { return name_; }
 
 bool QtSerialPort::setLineSettings19200N81()
 {
@@ -49,6 +75,8 @@ bool QtSerialPort::open()
 {
     if (port_.isOpen())
         return true;
+    // Resolved now: a link may point at another device by the time it opens.
+    port_.setPortName(geraetHinterDemNamen(name_));
     if (!port_.open(QIODevice::ReadWrite))
         return false;
     if (requestToSend_)

@@ -27,6 +27,8 @@ private:
     void fehlerBehandeln(QSerialPort::SerialPortError fehler);
 
     QSerialPort port_;
+    // As given; the port itself opens the device it resolves to.
+    QString name_;
     bool requestToSend_ = false;
     bool gestoert_ = false;
 };

@@ -114,6 +114,9 @@ void Klingeltonbefehle::MidLesen()
         Hinweis(QStringLiteral("Speichern abgebrochen"), TitelSichern);
         return;
     }
+    // Before the phone is asked: the ringtone read would be lost.
+    if (!vorgang::ZielBeschreibbar(ziel))
+        return;
 
     Telefonvorgang ablauf(&fenster_, Anzeige::Lesen, QStringLiteral("Midifile wird eingelesen..."));
     if (!ablauf.kanalBereit())

@@ -4,12 +4,14 @@
 // program sends it, and three phones served at once.
 
 #include "Dateien.h"
+#include "Leseziele.h"
 #include "Testfoto.h"
 #include "Klingeltondatei.h"
 #include "SimuliertesTelefon.h"
 #include "Testumgebung.h"
 
 #include "logo/mdlKonverter.h"
+#include "platform/QtSerialPort.h"
 #include "platform/Version.h"
 
 #include <QDir>
@@ -26,6 +28,7 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+
 
 namespace {
 
@@ -180,6 +183,7 @@ private slots:
         QTest::newRow("Alarmart") << QStringList{"ringer", "set", "--alert", "laut"} << "Ungültiger Wert für --alert";
         QTest::newRow("Vibration") << QStringList{"ringer", "set", "--vibration", "ja"} << "Ungültiger Wert für --vibration";
         QTest::newRow("Typ keine Zahl") << QStringList{"ringer", "set", "--type", "-1"} << "Ungültiger Wert für --type";
+        QTest::newRow("leerer Dateiname") << QStringList{"logo", "read", ""} << "kein leeres Argument";
         QTest::newRow("dither fremd") << QStringList{"identify", "--dither"} << "gilt nicht für „identify“";
         QTest::newRow("Option ohne Wert") << QStringList{"identify", "--port"} << "braucht einen Wert";
         QTest::newRow("unbekannte Option") << QStringList{"identify", "--schnell"} << "Unbekannte Option: --schnell";
@@ -506,6 +510,132 @@ private slots:
         zeilePruefen(zeile, telefon->geraet(), "ringer set", 5);
         QVERIFY2(zeile.value("meldung").toString().contains(meldung), qPrintable(zeile.value("meldung").toString()));
         QCOMPARE(telefon->steuern("state"), vorher);
+    }
+
+    // Digits of other scripts are no numbers: before, isDigit() let them
+    // through and toInt() made them 0, so slot 0 was emptied.
+    void fremdeZiffernFragenDasTelefonNicht_data()
+    {
+        QTest::addColumn<QStringList>("argumente");
+        QTest::newRow("arabisch-indische Zwei") << QStringList{"ringtone", "delete", "--slot", QString(QChar(0x0662))};
+        QTest::newRow("Vollbreite Null") << QStringList{"ringtone", "delete", "--slot=" + QString(QChar(0xFF10))};
+        QTest::newRow("Vollbreite Zwölf") << QStringList{"ringer", "set", "--type", QString(QChar(0xFF11)) + QChar(0xFF12)};
+        QTest::newRow("devanagari Drei") << QStringList{"ringer", "set", "--volume", QString(QChar(0x0969))};
+    }
+
+    void fremdeZiffernFragenDasTelefonNicht()
+    {
+        QFETCH(QStringList, argumente);
+        auto telefon = telefonStarten(OhneTakt + QStringList{"--ringtone", datei("ton.mid")});
+        const QString vorher = telefon->steuern("state");
+        const Lauf lauf = starten(argumente + QStringList{"--port", telefon->geraet()});
+        QCOMPARE(lauf.code, 2);
+        QVERIFY2(QString::fromUtf8(lauf.fehler).contains("Ungültiger Wert für"), lauf.fehler.constData());
+        QVERIFY(telefon->empfangen().isEmpty());
+        QCOMPARE(telefon->gespeichert("ringtone0.mid"), dateiInhalt(datei("ton.mid")));
+        QCOMPARE(telefon->steuern("state"), vorher);
+    }
+
+    // A read writes a regular file or none: a FIFO, a device or a folder is
+    // refused before the phone hears a byte, and stays what it was. (Before,
+    // the file written beside it was renamed over it.)
+    void leseZielOhneDatei_data()
+    {
+        QTest::addColumn<QStringList>("befehl");
+        QTest::addColumn<char>("art");
+        QTest::addColumn<QString>("meldung");
+        const QStringList logo{"logo", "read"};
+        const QStringList ton{"ringtone", "read", "--slot", "0"};
+        QTest::newRow("Logo in FIFO") << logo << 'p' << KeineDateiText;
+        QTest::newRow("Logo in Gerät") << logo << 'c' << KeineDateiText;
+        QTest::newRow("Logo in Ordner") << logo << 'd' << OrdnerText;
+        QTest::newRow("Klingelton in FIFO") << ton << 'p' << KeineDateiText;
+        QTest::newRow("Klingelton in Gerät") << ton << 'c' << KeineDateiText;
+        QTest::newRow("Klingelton in Ordner") << ton << 'd' << OrdnerText;
+    }
+
+    void leseZielOhneDatei()
+    {
+        QFETCH(QStringList, befehl);
+        QFETCH(char, art);
+        QFETCH(QString, meldung);
+        QTemporaryDir ordner;
+        QVERIFY(ordner.isValid());
+        const QString ziel = ordner.filePath("ziel");
+        if (const QString grund = knotenAnlegen(ziel, art); !grund.isEmpty())
+            QSKIP(qPrintable(grund));
+        QVERIFY(dateiAnlegen(datei("im-telefon.bmp"), fensterLogo(datei("foto.jpg"), 5)));
+        auto telefon = telefonStarten(OhneTakt + QStringList{"--logo", datei("im-telefon.bmp"), "--ringtone", datei("ton.mid")});
+        QStringList argumente = befehl;
+        argumente.insert(2, ziel);
+
+        const QJsonObject zeile = einePort(argumente, *telefon, 6);
+        zeilePruefen(zeile, telefon->geraet(), befehl.mid(0, 2).join(' '), 6);
+        QCOMPARE(zeile.value("meldung").toString(), meldung.arg(ziel));
+        QVERIFY(telefon->empfangen().isEmpty());
+        QCOMPARE(knotenArt(ziel), art);
+        QCOMPARE(QDir(ordner.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{"ziel"});
+    }
+
+    // Two devices whose names end alike (two links named x in two folders):
+    // each port's result has a file of its own. Before, both wrote alle-x.bmp
+    // and both were reported saved.
+    void gleichEndendeGeraeteLesenInEigeneDateien()
+    {
+        const QList<QByteArray> logos{fensterLogo(datei("foto.jpg"), 5), fensterLogo(datei("klein.bmp"), 5)};
+        std::vector<std::unique_ptr<SimuliertesTelefon>> telefone;
+        QStringList argumente{"logo", "read", datei("alle.bmp"), "--json"};
+        for (int i = 0; i < 2; ++i) {
+            const QString logo = datei(QStringLiteral("logo%1.bmp").arg(i));
+            QVERIFY(dateiAnlegen(logo, logos.at(i)));
+            telefone.push_back(telefonStarten(OhneTakt + QStringList{"--logo", logo}));
+            const QString ordner = datei(QStringLiteral("geraete%1").arg(i));
+            QVERIFY(QDir().mkpath(ordner));
+            QVERIFY(QFile::link(telefone.back()->geraet(), ordner + "/x"));
+            argumente << "--port" << ordner + "/x";
+        }
+        const Lauf lauf = starten(argumente);
+        QCOMPARE(lauf.code, 0);
+        const QList<QJsonObject> liste = zeilen(lauf);
+        QCOMPARE(liste.size(), 2);
+        const QString erste = liste.at(0).value("datei").toString();
+        const QString zweite = liste.at(1).value("datei").toString();
+        QVERIFY2(erste != zweite, qPrintable(erste));
+        QCOMPARE(dateiInhalt(erste), logos.at(0) + '\0');
+        QCOMPARE(dateiInhalt(zweite), logos.at(1) + '\0');
+        QVERIFY(!QFile::exists(datei("alle-x.bmp")));
+    }
+
+    // A device held open by one name is not opened again through a link to
+    // it, or the other way round. Root passes the exclusive-open guard; only
+    // the lock file, taken by the device and not by the name, keeps it out.
+    void geraetUeberVerweisNichtZweimal_data()
+    {
+        QTest::addColumn<bool>("gehaltenUeberVerweis");
+        QTest::newRow("gehalten als pts, gerufen als Verweis") << false;
+        QTest::newRow("gehalten als Verweis, gerufen als pts") << true;
+    }
+
+    void geraetUeberVerweisNichtZweimal()
+    {
+        QFETCH(bool, gehaltenUeberVerweis);
+        auto telefon = telefonStarten(OhneTakt);
+        const QString verweis = datei("telefon-verweis");
+        QFile::remove(verweis);
+        QVERIFY(QFile::link(telefon->geraet(), verweis));
+        platform::QtSerialPort gehalten;
+        gehalten.setPortName(gehaltenUeberVerweis ? verweis : telefon->geraet());
+        QVERIFY(gehalten.open());
+
+        const Lauf lauf = starten({"identify", "--port", gehaltenUeberVerweis ? telefon->geraet() : verweis});
+        QCOMPARE(lauf.code, 3);
+        QVERIFY2(QString::fromUtf8(lauf.aus).contains("konnte nicht geöffnet werden"), lauf.aus.constData());
+        QVERIFY(telefon->empfangen().isEmpty());
+
+        // Free again, it opens by either name.
+        gehalten.close();
+        QCOMPARE(starten({"identify", "--port", verweis}).code, 0);
     }
 
     // Three phones of three models, served at once through the settings'

@@ -1,7 +1,8 @@
 // The command-line program's parts that need no phone: the serial devices
-// found in a folder, the file each port's read writes, and the exit code of
-// several ports.
+// found in a folder, the file each port's read writes, the numbers it takes,
+// and the exit code of several ports.
 
+#include "cli/Auftrag.h"
 #include "cli/Ausgabe.h"
 #include "cli/Ports.h"
 #include "cli/Telefonaktion.h"
@@ -45,24 +46,99 @@ private slots:
     void zielDateiJePort_data()
     {
         QTest::addColumn<QString>("datei");
-        QTest::addColumn<QString>("port");
-        QTest::addColumn<bool>("mehrere");
-        QTest::addColumn<QString>("ziel");
-        QTest::newRow("ein Port") << "/tmp/logo.bmp" << "COM1" << false << "/tmp/logo.bmp";
-        QTest::newRow("COM-Port") << "/tmp/logo.bmp" << "COM1" << true << "/tmp/logo-COM1.bmp";
-        QTest::newRow("Gerät") << "/tmp/ton.mid" << "/dev/ttyUSB0" << true << "/tmp/ton-ttyUSB0.mid";
-        QTest::newRow("ohne Endung") << "/tmp/logo" << "COM2" << true << "/tmp/logo-COM2";
+        QTest::addColumn<QStringList>("ports");
+        QTest::addColumn<QStringList>("ziele");
+        QTest::newRow("ein Port") << "/tmp/logo.bmp" << QStringList{"COM1"} << QStringList{"/tmp/logo.bmp"};
+        QTest::newRow("COM-Ports") << "/tmp/logo.bmp" << QStringList{"COM1", "COM2"}
+                                   << QStringList{"/tmp/logo-COM1.bmp", "/tmp/logo-COM2.bmp"};
+        QTest::newRow("Gerät") << "/tmp/ton.mid" << QStringList{"/dev/ttyUSB0", "COM1"}
+                               << QStringList{"/tmp/ton-ttyUSB0.mid", "/tmp/ton-COM1.mid"};
+        QTest::newRow("ohne Endung") << "/tmp/logo" << QStringList{"COM2", "COM3"}
+                                     << QStringList{"/tmp/logo-COM2", "/tmp/logo-COM3"};
+        // Names that end alike take the whole path; the others keep the short name.
+        QTest::newRow("gleiches Ende")
+            << "/tmp/logo.bmp" << QStringList{"/dev/serial/by-id/x", "/dev/pts/x", "/dev/ttyUSB1"}
+            << QStringList{"/tmp/logo-serial_by-id_x.bmp", "/tmp/logo-pts_x.bmp", "/tmp/logo-ttyUSB1.bmp"};
+        QTest::newRow("außerhalb von /dev") << "/tmp/logo.bmp" << QStringList{"/srv/a/x", "/srv/b/x"}
+                                            << QStringList{"/tmp/logo-srv_a_x.bmp", "/tmp/logo-srv_b_x.bmp"};
+        QTest::newRow("Gerät namens COM1") << "/tmp/logo.bmp" << QStringList{"COM1", "/srv/COM1"}
+                                           << QStringList{"/tmp/logo-COM1.bmp", "/tmp/logo-srv_COM1.bmp"};
     }
 
     void zielDateiJePort()
     {
         QFETCH(QString, datei);
-        QFETCH(QString, port);
-        QFETCH(bool, mehrere);
-        QFETCH(QString, ziel);
-        const std::optional<Portangabe> angabe = PortAufloesen(port);
-        QVERIFY(angabe);
-        QCOMPARE(ZielDatei(datei, *angabe, mehrere), ziel);
+        QFETCH(QStringList, ports);
+        QFETCH(QStringList, ziele);
+        QList<Portangabe> angaben;
+        for (const QString &port : ports) {
+            const std::optional<Portangabe> angabe = PortAufloesen(port);
+            QVERIFY(angabe);
+            angaben << *angabe;
+        }
+        QCOMPARE(ZielDateien(datei, angaben), ziele);
+    }
+
+    // Whatever the names, a read from several ports never gives two ports one
+    // file: where even the whole paths would meet, nothing is read at all.
+    void zweiPortsEineDateiWirdAbgelehnt()
+    {
+        Auftrag auftrag;
+        auftrag.befehl = Auftrag::Befehl::LogoLesen;
+        auftrag.datei = QDir::temp().filePath("logo.bmp");
+        const QList<Portangabe> ports{*PortAufloesen("/srv/a_b/c"), *PortAufloesen("/srv/a/b/c")};
+        const auto vorbereitet = Vorbereiten(auftrag, ports);
+        const Vorabfehler *fehler = std::get_if<Vorabfehler>(&vorbereitet);
+        QVERIFY(fehler);
+        QCOMPARE(fehler->code, Ausgang::Aufruf);
+        QVERIFY2(fehler->meldung.contains("würden in dieselbe Datei"), qPrintable(fehler->meldung));
+    }
+
+    // Every number of the command line is ASCII digits and nothing else.
+    void zahlenNurAusAsciiZiffern_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("wert");
+        QTest::addColumn<int>("zahl");
+        const int falsch = -1;
+        QTest::newRow("Slot 2") << "--slot" << "2" << 2;
+        QTest::newRow("Typ 12") << "--type" << "12" << 12;
+        QTest::newRow("führende Null") << "--volume" << "03" << 3;
+        QTest::newRow("arabisch-indisch") << "--slot" << QString(QChar(0x0662)) << falsch;
+        QTest::newRow("ostarabisch") << "--slot" << QString(QChar(0x06F1)) << falsch;
+        QTest::newRow("Vollbreite") << "--type" << QString(QChar(0xFF11)) + QChar(0xFF12) << falsch;
+        QTest::newRow("gemischt") << "--type" << "1" + QString(QChar(0xFF12)) << falsch;
+        QTest::newRow("hochgestellt") << "--volume" << QString(QChar(0x00B2)) << falsch;
+        QTest::newRow("eingekreist") << "--volume" << QString(QChar(0x2461)) << falsch;
+        QTest::newRow("römisch") << "--type" << QString(QChar(0x2162)) << falsch;
+        QTest::newRow("Plus") << "--slot" << "+1" << falsch;
+        QTest::newRow("Minus") << "--type" << "-3" << falsch;
+        QTest::newRow("Blank davor") << "--slot" << " 1" << falsch;
+        QTest::newRow("Blank danach") << "--type" << "5 " << falsch;
+        QTest::newRow("Tab") << "--type" << "\t5" << falsch;
+        QTest::newRow("leer") << "--slot" << "" << falsch;
+        QTest::newRow("Überlauf") << "--type" << "99999999999999999999" << falsch;
+        QTest::newRow("hex") << "--type" << "0x1" << falsch;
+        QTest::newRow("Komma") << "--volume" << "1,0" << falsch;
+    }
+
+    void zahlenNurAusAsciiZiffern()
+    {
+        QFETCH(QString, option);
+        QFETCH(QString, wert);
+        QFETCH(int, zahl);
+        const QStringList befehl = option == "--slot" ? QStringList{"ringtone", "delete"} : QStringList{"ringer", "set"};
+        const auto gelesen = BefehlszeileLesen(befehl + QStringList{option, wert});
+        const Auftrag *auftrag = std::get_if<Auftrag>(&gelesen);
+        if (zahl < 0) {
+            QVERIFY2(!auftrag, "taken as a number");
+            QVERIFY(std::get<Aufruffehler>(gelesen).text.startsWith("Ungültiger Wert für " + option));
+            return;
+        }
+        QVERIFY(auftrag);
+        const std::optional<int> genommen =
+            option == "--slot" ? auftrag->slot : option == "--type" ? auftrag->typ : auftrag->lautstaerke;
+        QCOMPARE(genommen.value_or(-1), zahl);
     }
 
     void gesamtAusgang_data()

@@ -3,6 +3,7 @@
 
 #include "Bilddatei.h"
 #include "Dateien.h"
+#include "Leseziele.h"
 #include "TestHauptfenster.h"
 #include "Testumgebung.h"
 
@@ -459,6 +460,28 @@ private slots:
         QVERIFY(meldungen()->texte().first().contains("konnte nicht geschrieben werden"));
         QCOMPARE(meldungen()->boxen().first().titel, QStringLiteral("zevizizaz"));
         QVERIFY(!QFile::exists(ziel));
+        ruhigPruefen();
+    }
+
+    // A target that is no regular file is refused before the phone is asked
+    // and stays what it was; before, the read file was renamed over it.
+    void speichernNurInEineDatei_data() { lesezieleOhneDatei(); }
+
+    void speichernNurInEineDatei()
+    {
+        QFETCH(char, art);
+        QFETCH(QString, text);
+        const QString ziel = datei("ziel");
+        QCOMPARE(knotenAnlegen(ziel, art), QString());
+        lesenBeantworten(leseAntwort(logoDatei(Qt::yellow), 2));
+        umgebung_->dateidialogAntwort(ziel);
+
+        befehle().BildSpeichern();
+
+        QCOMPARE(meldungen()->texte(), QStringList{text.arg(QDir::toNativeSeparators(ziel))});
+        QCOMPARE(meldungen()->boxen().first().titel, QStringLiteral("zevizizaz"));
+        QVERIFY(port()->geschrieben().isEmpty());
+        QCOMPARE(knotenArt(ziel), art);
         ruhigPruefen();
     }
 

@@ -93,6 +93,54 @@ private slots:
         }
     }
 
+    // What a read may write into: a regular file or a new name, through a
+    // link too; never a folder, a device or a FIFO, which the write leaves
+    // as it was (before, the new file was renamed over it).
+    void nurInEineDatei_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<char>("art");
+        QTest::addColumn<char>("verweisAuf");
+        QTest::addColumn<platform::Zielart>("zielart");
+        QTest::newRow("kein Name") << QString() << '-' << '-' << platform::Zielart::KeinName;
+        QTest::newRow("neu") << "neu.bin" << '-' << '-' << platform::Zielart::Datei;
+        QTest::newRow("Datei") << "da.bin" << 'f' << '-' << platform::Zielart::Datei;
+        QTest::newRow("Verweis auf Datei") << "verweis.bin" << '-' << 'f' << platform::Zielart::Datei;
+        QTest::newRow("Ordner") << "ordner" << 'd' << '-' << platform::Zielart::Ordner;
+        QTest::newRow("FIFO") << "fifo" << 'p' << '-' << platform::Zielart::KeineDatei;
+        QTest::newRow("Verweis auf FIFO") << "verweis" << '-' << 'p' << platform::Zielart::KeineDatei;
+        QTest::newRow("Gerät") << "null" << 'c' << '-' << platform::Zielart::KeineDatei;
+    }
+
+    void nurInEineDatei()
+    {
+        QFETCH(QString, name);
+        QFETCH(char, art);
+        QFETCH(char, verweisAuf);
+        QFETCH(platform::Zielart, zielart);
+        const QString pfad = name.isEmpty() ? QString() : ordner() + '/' + name;
+        const QString ziel = verweisAuf == '-' ? pfad : ordner() + "/ziel";
+        const char zielArt = verweisAuf == '-' ? art : verweisAuf;
+        if (zielArt == 'f') {
+            QVERIFY(dateiAnlegen(ziel, "alt"));
+        } else if (zielArt != '-') {
+            if (const QString grund = knotenAnlegen(ziel, zielArt); !grund.isEmpty())
+                QSKIP(qPrintable(grund));
+        }
+        if (verweisAuf != '-')
+            QVERIFY(QFile::link(ziel, pfad));
+
+        QCOMPARE(platform::ZielPruefen(pfad), zielart);
+        const bool schreibbar = zielart == platform::Zielart::Datei;
+        QCOMPARE(platform::DateiSchreiben(pfad, "neu"), schreibbar);
+        if (schreibbar) {
+            QCOMPARE(dateiInhalt(ziel), QByteArray("neu"));
+        } else if (!name.isEmpty()) {
+            QCOMPARE(knotenArt(ziel), zielArt);
+            QCOMPARE(knotenArt(pfad), verweisAuf == '-' ? art : 'l');
+        }
+    }
+
     // A write that fails half-way (here: the file size limit) keeps the old
     // file byte for byte and leaves no temporary file behind.
     void scheiterndesSchreibenBehaeltDieAlteDatei()

@@ -4,6 +4,7 @@
 // fault must be exact.
 
 #include "Dateien.h"
+#include "Leseziele.h"
 #include "Klingeltondatei.h"
 #include "Klingeltonfenster.h"
 #include "Testumgebung.h"
@@ -349,6 +350,28 @@ private slots:
         QCOMPARE(meldungen().boxen().first().titel, titel);
         QCOMPARE(port().geschrieben(), QList<QByteArray>{leseBefehl(0)});
         QCOMPARE(dateiInhalt(ziel), zielOrdnerFehlt ? QByteArray("<fehlt>") : QByteArray("alt"));
+        ruhigPruefen();
+    }
+
+    // A target that is no regular file is refused before the phone is asked
+    // and stays what it was; before, the read file was renamed over it.
+    void lesenNurInEineDatei_data() { lesezieleOhneDatei(); }
+
+    void lesenNurInEineDatei()
+    {
+        QFETCH(char, art);
+        QFETCH(QString, text);
+        const QString ziel = datei("ziel.mid");
+        QCOMPARE(knotenAnlegen(ziel, art), QString());
+        umgebung_->dateidialogAntwort(ziel);
+        port().wennGleich(leseBefehl(0)).antworte(Antwort::text(leseAntwort(0, klingeltonDatei(100))));
+
+        befehle().MidLesen();
+
+        QCOMPARE(meldungen().texte(), QStringList{text.arg(QDir::toNativeSeparators(ziel))});
+        QCOMPARE(meldungen().boxen().first().titel, QStringLiteral("zevizizaz"));
+        QVERIFY(port().geschrieben().isEmpty());
+        QCOMPARE(knotenArt(ziel), art);
         ruhigPruefen();
     }
 

@@ -174,6 +174,11 @@ private slots:
         QTest::newRow("no value") << "<no value>" << qint64(0);
         QTest::newRow("leer") << "" << qint64(0);
         QTest::newRow("zahl nach blank im wort") << "1 2" << qint64(1);
+        // Only ASCII digits are digits: another script's 3 is no number.
+        QTest::newRow("arabisch-indisch") << QString(QChar(0x0663)) << qint64(0);
+        QTest::newRow("vollbreit") << QString(QChar(0xFF13)) << qint64(0);
+        QTest::newRow("hochgestellt") << QString(QChar(0x00B3)) << qint64(0);
+        QTest::newRow("ascii dann fremd") << "2" + QString(QChar(0x0663)) << qint64(2);
     }
 
     void fuehrendeZahl()

@@ -1,0 +1,73 @@
+// The window program asked for its usage or version from a terminal: it
+// answers and ends, with or without a display, and starts nothing.
+#include "platform/Version.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+class tst_aufruf : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir ordner_;
+    QString programm_;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(ordner_.isValid());
+        // A copy of its own: a program that did start would keep its work folder here.
+        programm_ = ordner_.filePath("zevizizaz");
+        QVERIFY(QFile::copy(ZEVIZIZAZ_PROGRAMM, programm_));
+    }
+
+    void antwortetOhneFenster_data()
+    {
+        QTest::addColumn<QStringList>("argumente");
+        QTest::addColumn<QString>("plattform");
+        QTest::addColumn<QString>("ausgabe");
+        const QString version = QStringLiteral("zevizizaz %1\n").arg(platform::ProgrammVersion);
+        const QString hilfe = QStringLiteral("Aufruf: zevizizaz [--help | --version]\n");
+        // No display of any kind: before, Qt aborted for want of a platform plugin.
+        QTest::newRow("Hilfe ohne Bildschirm") << QStringList{"--help"} << QString() << hilfe;
+        QTest::newRow("-h ohne Bildschirm") << QStringList{"-h"} << QString() << hilfe;
+        QTest::newRow("Version ohne Bildschirm") << QStringList{"--version"} << QString() << version;
+        // With one, it must not start the program either.
+        QTest::newRow("Hilfe mit Bildschirm") << QStringList{"--help"} << "offscreen" << hilfe;
+        QTest::newRow("Version mit Bildschirm") << QStringList{"--version"} << "offscreen" << version;
+    }
+
+    void antwortetOhneFenster()
+    {
+        QFETCH(QStringList, argumente);
+        QFETCH(QString, plattform);
+        QFETCH(QString, ausgabe);
+        QProcess prozess;
+        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            umgebung.remove(QString::fromLatin1(name));
+        if (!plattform.isEmpty())
+            umgebung.insert("QT_QPA_PLATFORM", plattform);
+        prozess.setProcessEnvironment(umgebung);
+        prozess.start(programm_, argumente);
+        const bool beendet = prozess.waitForFinished(30000);
+        if (!beendet) {
+            prozess.kill();
+            prozess.waitForFinished();
+        }
+        QVERIFY2(beendet, "the program started instead of answering");
+        QCOMPARE(prozess.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(prozess.exitCode(), 0);
+        const QString aus = QString::fromUtf8(prozess.readAllStandardOutput());
+        QVERIFY2(aus.startsWith(ausgabe), qPrintable(aus));
+        if (ausgabe.startsWith("Aufruf"))
+            QVERIFY(aus.contains("  --version  Versionsnummer\n"));
+        QVERIFY2(prozess.readAllStandardError().isEmpty(), "nothing on standard error");
+        // Nothing of a started program: no work folder beside it.
+        QVERIFY(!QFile::exists(ordner_.filePath("config")));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_aufruf)
+#include "tst_aufruf.moc"
