@@ -2,6 +2,7 @@
 
 #include "Editorbefehle.h"
 
+#include "platform/Bildlaufleiste.h"
 #include "platform/Schriftdialog.h"
 #include "platform/Steuerelemente.h"
 #include "platform/Twips.h"
@@ -224,11 +225,9 @@ void EditorSeite::farbenBauen()
         links += 405;
     }
 
-    vscrlMalBreite = new QScrollBar(Qt::Vertical, frameEditorFarben);
-    benennen(vscrlMalBreite, QStringLiteral("vscrlMalBreite"), QStringLiteral("Pinselbreite"));
     // 5 at the upper arrow: moving up makes the brush wider.
-    vscrlMalBreite->setInvertedAppearance(true);
-    vscrlMalBreite->setInvertedControls(false);
+    vscrlMalBreite = new platform::Bildlaufleiste(frameEditorFarben);
+    benennen(vscrlMalBreite, QStringLiteral("vscrlMalBreite"), QStringLiteral("Pinselbreite"));
     vscrlMalBreite->setRange(1, 5);
     vscrlMalBreite->setPageStep(1);
     vscrlMalBreite->setValue(1);

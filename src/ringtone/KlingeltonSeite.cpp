@@ -4,6 +4,7 @@
 #include "Klingeltonbefehle.h"
 #include "Klingeltonvorschau.h"
 
+#include "platform/Bildlaufleiste.h"
 #include "platform/FluidSynthAbspieler.h"
 #include "platform/Steuerelemente.h"
 #include "platform/Twips.h"
@@ -34,10 +35,8 @@ QLabel *beschriftung(QWidget *eltern, const QString &name, const QString &text)
 // The classic vertical scroll bar whose upper arrow raises the value.
 QScrollBar *regler(QWidget *eltern, const QString &name, const QString &sichtbarerName, int von, int bis)
 {
-    auto *bar = new QScrollBar(Qt::Vertical, eltern);
+    auto *bar = new platform::Bildlaufleiste(eltern);
     benennen(bar, name, sichtbarerName);
-    bar->setInvertedAppearance(true);
-    bar->setInvertedControls(false);
     bar->setRange(von, bis);
     bar->setPageStep(1);
     return bar;
