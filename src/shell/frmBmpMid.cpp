@@ -60,8 +60,7 @@ constexpr int StatusUeberlauf = 149;
 
 QLabel *weissesLabel(QWidget *eltern, const QString &name, const QString &text)
 {
-    auto *label = new QLabel(text, eltern);
-    benennen(label, name, text);
+    QLabel *label = platform::textLabel(eltern, name, text);
     QPalette weiss = label->palette();
     weiss.setColor(QPalette::WindowText, Qt::white);
     label->setPalette(weiss);
@@ -143,8 +142,7 @@ void frmBmpMid::bauen()
     knoepfeBauen();
     statuszeileBauen();
 
-    lblPfad_ = new QLabel(this);
-    benennen(lblPfad_, QStringLiteral("lblPfad"), QString());
+    lblPfad_ = platform::textLabel(this, QStringLiteral("lblPfad"));
     platzieren(lblPfad_, 5640, 0, 3000, 240);
     lblPfad_->hide();
 
@@ -438,7 +436,6 @@ void frmBmpMid::setzeBedienbar(bool bedienbar) { setEnabled(bedienbar); }
 void frmBmpMid::statusZeigen(const QString &text)
 {
     lblStatus_->setText(text);
-    lblStatus_->setAccessibleName(text);
     lblStatus_->adjustSize();
     lblStatus_->show();
 }

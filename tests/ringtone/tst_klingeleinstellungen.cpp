@@ -9,6 +9,7 @@
 #include "ringtone/Klingeleinstellungen.h"
 #include "ringtone/KlingeltonSeite.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QEvent>
 #include <QLabel>
@@ -193,6 +194,9 @@ private slots:
 
         QCOMPARE(seite().lblTon->text(), ton);
         QCOMPARE(seite().lblVolume->text(), volume);
+        // A screen reader reads what the labels show.
+        QCOMPARE(QAccessible::queryAccessibleInterface(seite().lblTon)->text(QAccessible::Name), ton);
+        QCOMPARE(QAccessible::queryAccessibleInterface(seite().lblVolume)->text(QAccessible::Name), volume);
         QCOMPARE(seite().vscrlTyp->value(), typ);
         QCOMPARE(seite().vscrlVolume->value(), lautstaerke);
         // Setting the bars sends nothing.

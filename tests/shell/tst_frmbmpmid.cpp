@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
@@ -50,6 +51,13 @@ QStringList dateien(frmBmpMid &f)
     for (int i = 0; i < f.dateiauswahl().filDateien->count(); ++i)
         namen.append(f.dateiauswahl().filDateien->item(i)->text());
     return namen;
+}
+
+// What a screen reader reads as the control's name.
+QString vorgelesen(QWidget *w)
+{
+    QAccessibleInterface *schnittstelle = QAccessible::queryAccessibleInterface(w);
+    return schnittstelle ? schnittstelle->text(QAccessible::Name) : QStringLiteral("<nicht zugänglich>");
 }
 
 } // namespace
@@ -363,6 +371,29 @@ private slots:
         for (const QList<QVariant> &wert : werte.mid(0, 4))
             folge.append(wert.at(0).toInt());
         QCOMPARE(folge, QList<int>({147, 148, 1, 2}));
+    }
+
+    // Every text label of the window, on every tab, is read with the text it
+    // shows now, not with the one it had when the window was built.
+    void beschriftungenWerdenMitIhremTextVorgelesen()
+    {
+        frmBmpMid &f = gezeigt();
+        QStringList geprueft;
+        for (QLabel *label : f.findChildren<QLabel *>()) {
+            const QString name = label->objectName();
+            if (!name.startsWith(QLatin1String("lbl")) && !name.startsWith(QLatin1String("Label")))
+                continue;
+            QCOMPARE(vorgelesen(label), label->text());
+            label->setText(QStringLiteral("neu ") + name);
+            QCOMPARE(vorgelesen(label), QStringLiteral("neu ") + name);
+            geprueft << name;
+        }
+        for (const char *name : {"lblTon", "lblVolume", "lblStatus", "lblPfad", "lblMidiPosition", "lblEditorX",
+                                 "lblEditorY", "lblMalBreite"})
+            QVERIFY2(geprueft.contains(QLatin1String(name)), name);
+
+        f.statusZeigen(QStringLiteral("Abfrage läuft..."));
+        QCOMPARE(vorgelesen(f.lblStatus()), QStringLiteral("Abfrage läuft..."));
     }
 
     void statuszeileUeberDieSchnittstelle()
