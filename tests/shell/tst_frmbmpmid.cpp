@@ -20,6 +20,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QProgressBar>
@@ -351,7 +352,14 @@ private slots:
         umgebung_->keinBrowser();
         frmBmpMid &f = gezeigt();
         QTest::keyClick(&f, Qt::Key_F1);
-        QCOMPARE(umgebung_->meldungen().texte(), QStringList{"Die Programmhilfe konnte nicht geöffnet werden."});
+        // The message names the help file, so that the user can open it by hand.
+        QCOMPARE(umgebung_->meldungen().texte().size(), 1);
+        const QStringList zeilen = umgebung_->meldungen().texte().first().split('\r');
+        QCOMPARE(zeilen.first(), QStringLiteral("Die Programmhilfe konnte nicht geöffnet werden."));
+        QFile hilfe(zeilen.last());
+        QVERIFY2(QFileInfo(hilfe).isAbsolute(), qPrintable(zeilen.last()));
+        QVERIFY2(hilfe.open(QIODevice::ReadOnly), qPrintable(zeilen.last()));
+        QVERIFY(hilfe.readAll().contains("zevizizaz"));
     }
 
     void statusAnimationLaeuftVon1Bis148()
