@@ -106,9 +106,6 @@ frmBmpMid::frmBmpMid(QWidget *parent)
     QFont schrift(QStringLiteral("Arial"));
     schrift.setPointSizeF(8.25);
     setFont(schrift);
-    const QPixmap symbol(QStringLiteral(":/bilder/programm.png"));
-    if (!symbol.isNull())
-        setWindowIcon(symbol);
 
     bauen();
     laden();
