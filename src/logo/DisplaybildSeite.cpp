@@ -92,7 +92,8 @@ void DisplaybildSeite::vorschauRahmenBauen(QWidget *fenster)
     benennen(frameBmpVorschau, QStringLiteral("frameBmpVorschau"), QStringLiteral("Vorschau"));
     platzieren(frameBmpVorschau, 360, 4200, 3135, 1790);
 
-    QLabel *lblVorschau = platform::textLabel(frameBmpVorschau, QStringLiteral("lblVorschau"), QStringLiteral("Vorschau"));
+    QLabel *lblVorschau =
+        platform::textLabel(frameBmpVorschau, QStringLiteral("lblVorschau"), QStringLiteral("Vorschau"));
     platzieren(lblVorschau, 120, 45, 1500, 240);
 
     imgVorschauUser = new QLabel(frameBmpVorschau);

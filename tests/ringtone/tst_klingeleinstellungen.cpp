@@ -293,9 +293,9 @@ private slots:
             QTest::addRow("Typ, %s", fall.name) << true << int(fall.bedienung)
                                                 << QStringLiteral("AT^KRTC= %1,3\r").arg(typ).toLatin1()
                                                 << QString::number(typ + 1) << "3";
-            QTest::addRow("Lautstaerke, %s", fall.name) << false << int(fall.bedienung)
-                                                        << QStringLiteral("AT^KRTC=5,%1\r").arg(lautstaerke).toLatin1()
-                                                        << "6" << QString::number(lautstaerke);
+            QTest::addRow("Lautstaerke, %s", fall.name)
+                << false << int(fall.bedienung) << QStringLiteral("AT^KRTC=5,%1\r").arg(lautstaerke).toLatin1() << "6"
+                << QString::number(lautstaerke);
         }
     }
     void reglerVonHand()

@@ -70,9 +70,10 @@ private slots:
         QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("example.zevizizaz.zevizizaz"));
         const QIcon symbol = QGuiApplication::windowIcon();
         QVERIFY(!symbol.isNull());
-        const QImage erwartet = QImage(QStringLiteral(":/bilder/programm.png")).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        constexpr auto Format = QImage::Format_ARGB32_Premultiplied;
+        const QImage erwartet = QImage(QStringLiteral(":/bilder/programm.png")).convertToFormat(Format);
         QVERIFY(!erwartet.isNull());
-        QCOMPARE(symbol.pixmap(erwartet.size()).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied), erwartet);
+        QCOMPARE(symbol.pixmap(erwartet.size()).toImage().convertToFormat(Format), erwartet);
         QWidget *fenster[] = {&frmEinstellungen::instanz(), frmStart::geladenes()};
         for (QWidget *f : fenster)
             QCOMPARE(f->windowIcon().cacheKey(), symbol.cacheKey());
