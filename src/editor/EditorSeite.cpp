@@ -2,6 +2,7 @@
 
 #include "Editorbefehle.h"
 
+#include "platform/Bildlaufleiste.h"
 #include "platform/Schriftdialog.h"
 #include "platform/Steuerelemente.h"
 #include "platform/Twips.h"
@@ -20,6 +21,7 @@ using platform::Beschriftung;
 using platform::benennen;
 using platform::grafikKnopf;
 using platform::platzieren;
+using platform::textLabel;
 
 namespace {
 
@@ -45,13 +47,6 @@ QGroupBox *rahmen(QWidget *eltern, const QString &name, const QString &titel, co
     auto *box = new QGroupBox(titel, eltern);
     benennen(box, name, titel, tipp);
     return box;
-}
-
-QLabel *beschriftung(QWidget *eltern, const QString &name, const QString &text)
-{
-    auto *label = new QLabel(text, eltern);
-    benennen(label, name, text);
-    return label;
 }
 
 // One of a group of graphical option buttons: exactly one stays pressed.
@@ -161,7 +156,7 @@ void EditorSeite::leinwandBauen()
 
     // A sibling over the canvas rather than its child, so it stays red while
     // the canvas is disabled.
-    lblEditorWarnung = beschriftung(frameBmpEditor, QStringLiteral("lblEditorWarnung"),
+    lblEditorWarnung = textLabel(frameBmpEditor, QStringLiteral("lblEditorWarnung"),
                                     QStringLiteral("Deaktiviert  -  falsche Standardschriftgröße"));
     QFont fett = lblEditorWarnung->font();
     fett.setPointSize(12);
@@ -196,13 +191,13 @@ void EditorSeite::vorschauBauen()
     picEditKlein = bildfeld(dokument_->picEditKlein(), 1, frameEditorVorschau, QStringLiteral("picEditKlein"), QStringLiteral("Vorschau"));
     platzieren(picEditKlein, 120, 270, 1575, 701);
 
-    lblEditorX = beschriftung(frameEditorVorschau, QStringLiteral("lblEditorX"), QStringLiteral("-"));
+    lblEditorX = textLabel(frameEditorVorschau, QStringLiteral("lblEditorX"), QStringLiteral("-"));
     lblEditorX->setAlignment(Qt::AlignRight | Qt::AlignTop);
     platzieren(lblEditorX, 120, 1530, 600, 240);
-    Label5 = beschriftung(frameEditorVorschau, QStringLiteral("Label5"), QStringLiteral("/"));
+    Label5 = textLabel(frameEditorVorschau, QStringLiteral("Label5"), QStringLiteral("/"));
     Label5->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     platzieren(Label5, 720, 1530, 240, 240);
-    lblEditorY = beschriftung(frameEditorVorschau, QStringLiteral("lblEditorY"), QStringLiteral("-"));
+    lblEditorY = textLabel(frameEditorVorschau, QStringLiteral("lblEditorY"), QStringLiteral("-"));
     platzieren(lblEditorY, 960, 1530, 600, 240);
 }
 
@@ -224,16 +219,14 @@ void EditorSeite::farbenBauen()
         links += 405;
     }
 
-    vscrlMalBreite = new QScrollBar(Qt::Vertical, frameEditorFarben);
-    benennen(vscrlMalBreite, QStringLiteral("vscrlMalBreite"), QStringLiteral("Pinselbreite"));
     // 5 at the upper arrow: moving up makes the brush wider.
-    vscrlMalBreite->setInvertedAppearance(true);
-    vscrlMalBreite->setInvertedControls(false);
+    vscrlMalBreite = new platform::Bildlaufleiste(frameEditorFarben);
+    benennen(vscrlMalBreite, QStringLiteral("vscrlMalBreite"), QStringLiteral("Pinselbreite"));
     vscrlMalBreite->setRange(1, 5);
     vscrlMalBreite->setPageStep(1);
     vscrlMalBreite->setValue(1);
     platzieren(vscrlMalBreite, 120, 780, 255, 990);
-    lblMalBreite = beschriftung(frameEditorFarben, QStringLiteral("lblMalBreite"), QStringLiteral("1"));
+    lblMalBreite = textLabel(frameEditorFarben, QStringLiteral("lblMalBreite"), QStringLiteral("1"));
     platzieren(lblMalBreite, 450, 1140, 300, 240);
 
     chkEditorGitter = new QCheckBox(QStringLiteral("Gitter"), frameEditorFarben);

@@ -92,8 +92,8 @@ void DisplaybildSeite::vorschauRahmenBauen(QWidget *fenster)
     benennen(frameBmpVorschau, QStringLiteral("frameBmpVorschau"), QStringLiteral("Vorschau"));
     platzieren(frameBmpVorschau, 360, 4200, 3135, 1790);
 
-    auto *lblVorschau = new QLabel(QStringLiteral("Vorschau"), frameBmpVorschau);
-    benennen(lblVorschau, QStringLiteral("lblVorschau"), lblVorschau->text());
+    QLabel *lblVorschau =
+        platform::textLabel(frameBmpVorschau, QStringLiteral("lblVorschau"), QStringLiteral("Vorschau"));
     platzieren(lblVorschau, 120, 45, 1500, 240);
 
     imgVorschauUser = new QLabel(frameBmpVorschau);
@@ -118,8 +118,7 @@ void DisplaybildSeite::telefonRahmenBauen(QWidget *fenster)
     benennen(frameBmp, QStringLiteral("frameBmp"), frameBmp->title());
     platzieren(frameBmp, 5520, 3480, 3375, 2535);
 
-    auto *lblAktuell = new QLabel(QStringLiteral("aktuell"), frameBmp);
-    benennen(lblAktuell, QStringLiteral("lblAktuell"), lblAktuell->text());
+    QLabel *lblAktuell = platform::textLabel(frameBmp, QStringLiteral("lblAktuell"), QStringLiteral("aktuell"));
     platzieren(lblAktuell, 120, 270, 1500, 240);
 
     picLoad = bildfeld(frameBmp);

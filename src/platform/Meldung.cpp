@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QScreen>
 
 namespace platform::Meldung {
 
@@ -24,6 +25,33 @@ QMessageBox::Icon qtSymbol(Symbol s)
     return QMessageBox::NoIcon;
 }
 
+// Qt sizes a message box by its text and buttons and sets that size again
+// whenever its layout is redone; a title longer than the text would be cut
+// short by the window manager. The box widens itself after each of those.
+class Meldungsfenster : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    bool event(QEvent *e) override
+    {
+        const bool erledigt = QMessageBox::event(e);
+        if (e->type() == QEvent::Show || e->type() == QEvent::LayoutRequest)
+            titelPlatzGeben();
+        return erledigt;
+    }
+
+private:
+    void titelPlatzGeben()
+    {
+        int noetig = titelBreite(windowTitle());
+        if (const QScreen *bildschirm = screen())
+            noetig = qMin(noetig, bildschirm->availableGeometry().width());
+        if (width() < noetig)
+            setFixedWidth(noetig);
+    }
+};
+
 // A CR inside a message starts a new line; CR LF counts once.
 QString sichtbarerText(QString text)
 {
@@ -34,7 +62,7 @@ QString sichtbarerText(QString text)
 
 Antwort echteBox(const Box &box)
 {
-    QMessageBox mb(qtSymbol(box.symbol), box.titel, sichtbarerText(box.text), QMessageBox::NoButton,
+    Meldungsfenster mb(qtSymbol(box.symbol), box.titel, sichtbarerText(box.text), QMessageBox::NoButton,
                    QApplication::activeWindow());
     if (box.knoepfe == Knoepfe::JaNein) {
         mb.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
@@ -48,6 +76,17 @@ Antwort echteBox(const Box &box)
 }
 
 } // namespace
+
+int titelBreite(const QString &titel)
+{
+    // The window manager draws the title in a face of its own; Qt's title-bar
+    // face in bold is the nearest the program knows.
+    QFont schrift = QApplication::font("QMdiSubWindowTitleBar");
+    schrift.setBold(true);
+    const QFontMetrics fm(schrift);
+    // The icon and three buttons, each about a title bar high, and the frame.
+    return fm.horizontalAdvance(titel) + 6 * fm.height();
+}
 
 Antwort zeigen(const QString &text, Symbol symbol, Knoepfe knoepfe, const QString &titel, Antwort vorgabe)
 {

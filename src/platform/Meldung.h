@@ -31,6 +31,11 @@ using Responder = std::function<Antwort(const Box &)>;
 Antwort zeigen(const QString &text, Symbol symbol, Knoepfe knoepfe, const QString &titel,
                Antwort vorgabe = Antwort::Ok);
 
+// The width a window needs to show the title whole: the title in a bold
+// title-bar face, and room for the window's icon, its three title buttons and
+// the frame. A real message box is at least this wide (at most the screen).
+int titelBreite(const QString &titel);
+
 // Replaces the real message box (tests). An empty responder restores it.
 void setzeResponder(Responder responder);
 

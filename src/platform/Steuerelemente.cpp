@@ -1,6 +1,7 @@
 #include "Steuerelemente.h"
 
 #include <QIcon>
+#include <QLabel>
 #include <QPixmap>
 #include <QToolButton>
 
@@ -19,6 +20,13 @@ void benennen(QWidget *w, const QString &name, const QString &sichtbarerText, co
         w->setToolTip(tipp);
         w->setAccessibleDescription(tipp);
     }
+}
+
+QLabel *textLabel(QWidget *eltern, const QString &name, const QString &text)
+{
+    auto *label = new QLabel(text, eltern);
+    label->setObjectName(name);
+    return label;
 }
 
 void bildSetzen(QToolButton *knopf, const QString &bild, Beschriftung art)

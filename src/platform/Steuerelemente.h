@@ -3,6 +3,7 @@
 #include <QString>
 
 class QAbstractButton;
+class QLabel;
 class QToolButton;
 class QWidget;
 
@@ -12,6 +13,11 @@ namespace platform {
 // it (without '&') as accessible name, and its tool tip, which is also its
 // accessible description.
 void benennen(QWidget *w, const QString &name, const QString &sichtbarerText, const QString &tipp = {});
+
+// A label that shows text. It gets its design name only: a screen reader reads
+// a label's current text as its name (Qt does so for a label without a name of
+// its own), so one whose text changes is never read with a stale one.
+QLabel *textLabel(QWidget *eltern, const QString &name, const QString &text = {});
 
 enum class Beschriftung { Sichtbar, NurBild };
 

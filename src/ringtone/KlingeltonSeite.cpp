@@ -4,6 +4,7 @@
 #include "Klingeltonbefehle.h"
 #include "Klingeltonvorschau.h"
 
+#include "platform/Bildlaufleiste.h"
 #include "platform/FluidSynthAbspieler.h"
 #include "platform/Steuerelemente.h"
 #include "platform/Twips.h"
@@ -21,23 +22,15 @@ using platform::Beschriftung;
 using platform::benennen;
 using platform::grafikKnopf;
 using platform::platzieren;
+using platform::textLabel;
 
 namespace {
-
-QLabel *beschriftung(QWidget *eltern, const QString &name, const QString &text)
-{
-    auto *label = new QLabel(text, eltern);
-    benennen(label, name, text);
-    return label;
-}
 
 // The classic vertical scroll bar whose upper arrow raises the value.
 QScrollBar *regler(QWidget *eltern, const QString &name, const QString &sichtbarerName, int von, int bis)
 {
-    auto *bar = new QScrollBar(Qt::Vertical, eltern);
+    auto *bar = new platform::Bildlaufleiste(eltern);
     benennen(bar, name, sichtbarerName);
-    bar->setInvertedAppearance(true);
-    bar->setInvertedControls(false);
     bar->setRange(von, bis);
     bar->setPageStep(1);
     return bar;
@@ -115,18 +108,18 @@ void KlingeltonSeite::VorschauAnhalten()
 
 void KlingeltonSeite::reglerBauen()
 {
-    platzieren(beschriftung(frameMidi, QStringLiteral("lblTyp"), QStringLiteral("Typ")), 240, 330, 600, 240);
+    platzieren(textLabel(frameMidi, QStringLiteral("lblTyp"), QStringLiteral("Typ")), 240, 330, 600, 240);
     vscrlTyp = regler(frameMidi, QStringLiteral("vscrlTyp"), QStringLiteral("Typ"), 1, 42);
     platzieren(vscrlTyp, 300, 600, 255, 1650);
-    lblTon = beschriftung(frameMidi, QStringLiteral("lblTon"), QStringLiteral("AAA"));
+    lblTon = textLabel(frameMidi, QStringLiteral("lblTon"), QStringLiteral("AAA"));
     lblTon->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     platzieren(lblTon, 0, 2310, 855, 240);
 
-    platzieren(beschriftung(frameMidi, QStringLiteral("lblLautstaerke"), QStringLiteral("Lautstärke")), 960, 330,
+    platzieren(textLabel(frameMidi, QStringLiteral("lblLautstaerke"), QStringLiteral("Lautstärke")), 960, 330,
                1200, 240);
     vscrlVolume = regler(frameMidi, QStringLiteral("vscrlVolume"), QStringLiteral("Lautstärke"), 0, 4);
     platzieren(vscrlVolume, 1260, 600, 255, 1650);
-    lblVolume = beschriftung(frameMidi, QStringLiteral("lblVolume"), QStringLiteral("AAA"));
+    lblVolume = textLabel(frameMidi, QStringLiteral("lblVolume"), QStringLiteral("AAA"));
     lblVolume->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     platzieren(lblVolume, 780, 2310, 1215, 240);
 
@@ -190,7 +183,7 @@ void KlingeltonSeite::vorschauBauen(QWidget *fenster)
     benennen(frameMidiVorschau, QStringLiteral("frameMidiVorschau"), QStringLiteral("über Soundkarte abspielen"));
     platzieren(frameMidiVorschau, 360, 4200, 3015, 1790);
 
-    platzieren(beschriftung(frameMidiVorschau, QStringLiteral("lblSoundkarte"), QStringLiteral("über Soundkarte abspielen")),
+    platzieren(textLabel(frameMidiVorschau, QStringLiteral("lblSoundkarte"), QStringLiteral("über Soundkarte abspielen")),
                120, 120, 2775, 240);
 
     // The player's own transport buttons: back to the start, play, stop.

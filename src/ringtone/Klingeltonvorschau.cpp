@@ -38,11 +38,9 @@ Klingeltonvorschau::Klingeltonvorschau(QWidget *mciWave, platform::Hauptfenster 
     , hauptfenster_(hauptfenster)
 {
     QWidget *rahmen = mciWave->parentWidget();
-    lblMidiPosition = new QLabel(rahmen);
-    platform::benennen(lblMidiPosition, QStringLiteral("lblMidiPosition"), QStringLiteral("Position und Länge"));
+    lblMidiPosition = platform::textLabel(rahmen, QStringLiteral("lblMidiPosition"));
     platform::platzieren(lblMidiPosition, 120, 1140, 2775, 240);
-    lblMidiTonausgabe = new QLabel(rahmen);
-    platform::benennen(lblMidiTonausgabe, QStringLiteral("lblMidiTonausgabe"), QStringLiteral("Tonausgabe"));
+    lblMidiTonausgabe = platform::textLabel(rahmen, QStringLiteral("lblMidiTonausgabe"));
     platform::platzieren(lblMidiTonausgabe, 120, 1410, 2775, 240);
     lblMidiTonausgabe->hide();
 

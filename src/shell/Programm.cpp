@@ -9,7 +9,8 @@
 #include "platform/Modelle.h"
 #include "settings/frmEinstellungen.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QIcon>
 
 namespace Programm {
 
@@ -33,10 +34,21 @@ void nachAbbruchImPortDialog()
         HauptfensterZeigen();
 }
 
+// Every window, dialogs and message boxes included, carries the program's
+// icon, and a desktop matches the windows to the menu entry.
+void kennzeichnen()
+{
+    QGuiApplication::setDesktopFileName(platform::AnwendungsKennung);
+    QIcon symbol(QStringLiteral(":/bilder/programm.png"));
+    symbol.addFile(QStringLiteral(":/bilder/programm_256.png"));
+    QApplication::setWindowIcon(symbol);
+}
+
 } // namespace
 
 bool starten()
 {
+    kennzeichnen();
     if (!mdlKommunikation::port())
         mdlKommunikation::setzePort(new platform::QtSerialPort(QCoreApplication::instance()));
     FensterVerbinden();

@@ -94,8 +94,12 @@ void HilfeZeigen()
     const QString datei = hilfeDatei();
     if (!datei.isEmpty() && Oeffnen(QUrl::fromLocalFile(datei)))
         return;
-    platform::Meldung::zeigen(QStringLiteral("Die Programmhilfe konnte nicht geöffnet werden."),
-                              platform::Meldung::Symbol::Information, platform::Meldung::Knoepfe::Ok,
+    QString text = QStringLiteral("Die Programmhilfe konnte nicht geöffnet werden.");
+    // Without a browser the user can still open the page by hand.
+    if (!datei.isEmpty())
+        text += QStringLiteral("\r\rSie liegt in der Datei\r")
+                + QDir::toNativeSeparators(QFileInfo(datei).absoluteFilePath());
+    platform::Meldung::zeigen(text, platform::Meldung::Symbol::Information, platform::Meldung::Knoepfe::Ok,
                               QStringLiteral("zevizizaz"));
 }
 

@@ -61,8 +61,7 @@ constexpr int StatusUeberlauf = 149;
 
 QLabel *weissesLabel(QWidget *eltern, const QString &name, const QString &text)
 {
-    auto *label = new QLabel(text, eltern);
-    benennen(label, name, text);
+    QLabel *label = platform::textLabel(eltern, name, text);
     QPalette weiss = label->palette();
     weiss.setColor(QPalette::WindowText, Qt::white);
     label->setPalette(weiss);
@@ -108,9 +107,6 @@ frmBmpMid::frmBmpMid(QWidget *parent)
     QFont schrift(QStringLiteral("Arial"));
     schrift.setPointSizeF(8.25);
     setFont(schrift);
-    const QPixmap symbol(QStringLiteral(":/bilder/programm.png"));
-    if (!symbol.isNull())
-        setWindowIcon(symbol);
 
     bauen();
     laden();
@@ -144,8 +140,7 @@ void frmBmpMid::bauen()
     knoepfeBauen();
     statuszeileBauen();
 
-    lblPfad_ = new QLabel(this);
-    benennen(lblPfad_, QStringLiteral("lblPfad"), QString());
+    lblPfad_ = platform::textLabel(this, QStringLiteral("lblPfad"));
     platzieren(lblPfad_, 5640, 0, 3000, 240);
     lblPfad_->hide();
 
@@ -467,7 +462,6 @@ void frmBmpMid::setzeBedienbar(bool bedienbar) { setEnabled(bedienbar); }
 void frmBmpMid::statusZeigen(const QString &text)
 {
     lblStatus_->setText(text);
-    lblStatus_->setAccessibleName(text);
     lblStatus_->adjustSize();
     lblStatus_->show();
 }

@@ -109,9 +109,6 @@ frmStart::frmStart(QWidget *parent)
     connect(tmrStart_, &QTimer::timeout, this, &frmStart::tmrStartTimer);
 
     platform::FensterMittigStellen(*this);
-
-    for (QWidget *w : {static_cast<QWidget *>(lblVersion_), static_cast<QWidget *>(Label1_)})
-        w->setAccessibleName(static_cast<QLabel *>(w)->text());
 }
 
 frmStart::~frmStart()
@@ -126,7 +123,6 @@ bool frmStart::laden()
         return false;
 
     lblVersion_->setText(QStringLiteral("v") + Programm::Version);
-    lblVersion_->setAccessibleName(lblVersion_->text());
     lblVersion_->adjustSize();
 
     platform::KonfigOrdnerAnlegen();

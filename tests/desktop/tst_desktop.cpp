@@ -2,19 +2,27 @@
 // openbox), driven by real key presses and clicks (xdotool, through XTEST),
 // against the simulated phone on a pseudo-terminal. These cases need what the
 // offscreen platform cannot give: window frames, focus moving between
-// applications, keys going to the window that has the focus.
+// applications, keys going to the window that has the focus. What the
+// program shows is read back as a screen reader reads it, over the
+// accessibility bus of the session.
 
+#include "Bildlaufbedienung.h"
 #include "SimuliertesTelefon.h"
+#include "Vorleser.h"
 
 #include "platform/Version.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFileInfo>
+#include <QImage>
 #include <QFile>
 #include <QProcess>
 #include <QRect>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -25,6 +33,8 @@ namespace {
 
 // Generous: the machine may be busy with other builds.
 constexpr int Frist = 20000;
+
+const QString BarrierefreiheitsBus = QStringLiteral("/usr/libexec/at-spi-bus-launcher");
 
 // Window titles as xdotool's regular expressions (it ignores case).
 const QString StartfensterTitel = QStringLiteral("^(suche Telefon|Suche Mobile an COM [0-9])$");
@@ -58,17 +68,21 @@ class XSitzung {
 public:
     ~XSitzung()
     {
+        beenden(a11yBus_);
         beenden(openbox_);
         beenden(xvfb_);
+        beenden(sitzungsbus_);
     }
 
     static QStringList fehlendeWerkzeuge()
     {
         QStringList fehlend;
-        for (const char *name : {"Xvfb", "openbox", "xdotool", "xwininfo", "xprop", "xmessage"}) {
+        for (const char *name : {"Xvfb", "openbox", "xdotool", "xwininfo", "xprop", "xmessage", "dbus-daemon"}) {
             if (QStandardPaths::findExecutable(QLatin1String(name)).isEmpty())
                 fehlend.append(QLatin1String(name));
         }
+        if (!QFileInfo(BarrierefreiheitsBus).isExecutable())
+            fehlend.append(BarrierefreiheitsBus);
         return fehlend;
     }
 
@@ -88,6 +102,8 @@ public:
             return false;
         }
         anzeige_ = QLatin1Char(':') + nummer;
+        if (!busStarten(fehler))
+            return false;
 
         // A config folder of its own: openbox takes its defaults, not the user's.
         openbox_.setProcessEnvironment(umgebung());
@@ -108,6 +124,7 @@ public:
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("DISPLAY"), anzeige_);
+        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), busAdresse_);
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), konfig_.path());
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         return env;
@@ -213,6 +230,17 @@ public:
         return werkzeug(QStringLiteral("xdotool"), {QStringLiteral("keyup"), name}).has_value();
     }
 
+    const Vorleser &vorleser() const { return vorleser_; }
+
+    // A real click (button 1), or a wheel step (4 up, 5 down), at a point of the screen.
+    bool klickenBei(QPoint punkt, int knopf = 1) const
+    {
+        return werkzeug(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(punkt.x()),
+                                                    QString::number(punkt.y()), QStringLiteral("click"),
+                                                    QString::number(knopf)})
+            .has_value();
+    }
+
     // A real click at a point of the window's client area.
     bool klicken(qulonglong id, QPoint punkt) const
     {
@@ -226,6 +254,32 @@ public:
     }
 
 private:
+    // A session bus of its own with the accessibility bus on it, switched on
+    // as a desktop does for a screen reader: the program then shows itself there.
+    bool busStarten(QString &fehler)
+    {
+        sitzungsbus_.setReadChannel(QProcess::StandardOutput);
+        sitzungsbus_.start(QStringLiteral("dbus-daemon"),
+                           {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
+        const QDeadlineTimer frist(Frist);
+        while (!sitzungsbus_.canReadLine() && sitzungsbus_.state() != QProcess::NotRunning && !frist.hasExpired())
+            sitzungsbus_.waitForReadyRead(100);
+        busAdresse_ = QString::fromLatin1(sitzungsbus_.readLine()).trimmed();
+        if (busAdresse_.isEmpty()) {
+            fehler = QStringLiteral("dbus-daemon did not start");
+            return false;
+        }
+        a11yBus_.setProcessEnvironment(umgebung());
+        a11yBus_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        a11yBus_.setStandardOutputFile(QProcess::nullDevice());
+        a11yBus_.start(BarrierefreiheitsBus, {QStringLiteral("--launch-immediately")});
+        if (!a11yBus_.waitForStarted(Frist)) {
+            fehler = QStringLiteral("the accessibility bus did not start");
+            return false;
+        }
+        return vorleser_.verbinden(busAdresse_, fehler);
+    }
+
     bool fensterManagerLaeuft() const
     {
         const auto aus = werkzeug(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
@@ -244,7 +298,11 @@ private:
 
     QProcess xvfb_;
     QProcess openbox_;
+    QProcess sitzungsbus_;
+    QProcess a11yBus_;
     QString anzeige_;
+    QString busAdresse_;
+    Vorleser vorleser_;
     QTemporaryDir konfig_;
 };
 
@@ -307,6 +365,33 @@ QString text(const QRect &r)
     return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
+// One hand movement on a scroll bar and what the program then shows (and,
+// for the ringer bars, sends).
+struct Schritt {
+    Bildlauf::Bedienung bedienung;
+    QString anzeige;
+    QByteArray befehl;
+};
+
+QString name(Bildlauf::Bedienung b)
+{
+    for (const Bildlauf::Fall &fall : Bildlauf::alleFaelle()) {
+        if (fall.bedienung == b)
+            return QLatin1String(fall.name);
+    }
+    return {};
+}
+
+QList<QByteArray> einstellbefehle(const QList<QByteArray> &befehle)
+{
+    QList<QByteArray> gesucht;
+    for (const QByteArray &b : befehle) {
+        if (b.startsWith("AT^KRTC="))
+            gesucht.append(b);
+    }
+    return gesucht;
+}
+
 } // namespace
 
 class tst_desktop : public QObject {
@@ -340,6 +425,121 @@ class tst_desktop : public QObject {
         while (!(id = x().einFenster(titel)) && !frist.hasExpired())
             QTest::qWait(20);
         return id;
+    }
+
+    const Vorleser &vorleser() { return x().vorleser(); }
+
+    std::optional<Vorleser::Objekt> objektAbwarten(const QString &rolle, const QString &name)
+    {
+        const QDeadlineTimer frist(Frist);
+        std::optional<Vorleser::Objekt> o;
+        while (!(o = vorleser().finden(rolle, name)) && !frist.hasExpired())
+            QTest::qWait(50);
+        return o;
+    }
+
+    // Waits until a screen reader reads the object as the text; what it
+    // read last.
+    QString liestAbwarten(const Vorleser::Objekt &o, const QString &text)
+    {
+        const QDeadlineTimer frist(Frist);
+        QString gelesen;
+        while ((gelesen = vorleser().name(o)) != text && !frist.hasExpired())
+            QTest::qWait(20);
+        return gelesen;
+    }
+
+    // Starts the program against a VX70 and opens the tab of the main
+    // window with a click on it.
+    void tabAufgeschlagen(const QString &tab)
+    {
+        starten({});
+        QVERIFY2(fensterAbwarten(HauptfensterTitel), "no main window");
+        const auto reiter = objektAbwarten(QStringLiteral("page tab"), tab);
+        QVERIFY2(reiter, qPrintable(tab));
+        QVERIFY(x().klickenBei(reiter->flaeche.center()));
+    }
+
+    // The part of the bar where the program's style draws it, on the screen:
+    // the same style, size, range and value in this process tell.
+    std::optional<QRect> bildschirmTeil(const Vorleser::Objekt &bar, bool pfeil, bool oben)
+    {
+        static const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+        const auto wert = vorleser().wert(bar);
+        if (!wert || !fusion)
+            return std::nullopt;
+        QScrollBar modell(Qt::Vertical);
+        modell.setStyle(fusion.get());
+        modell.setInvertedAppearance(true);
+        modell.setRange(std::get<0>(*wert), std::get<1>(*wert));
+        modell.setPageStep(1);
+        modell.setValue(std::get<2>(*wert));
+        modell.resize(bar.flaeche.size());
+        const QRect r = pfeil ? Bildlauf::pfeil(&modell, oben) : Bildlauf::rinne(&modell, oben);
+        return r.translated(bar.flaeche.topLeft());
+    }
+
+    // Moves the bar as a hand does: the pointer on its parts, the wheel over
+    // it, or the keys once it has the focus.
+    bool bedienen(const Vorleser::Objekt &bar, Bildlauf::Bedienung b)
+    {
+        using B = Bildlauf::Bedienung;
+        const auto klick = [&](bool pfeil, bool oben) {
+            const auto teil = bildschirmTeil(bar, pfeil, oben);
+            return teil && x().klickenBei(teil->center());
+        };
+        const auto taste = [&](const char *name) {
+            return vorleser().fokusGeben(bar) && x().taste(QLatin1String(name));
+        };
+        switch (b) {
+        case B::PfeilOben: return klick(true, true);
+        case B::PfeilUnten: return klick(true, false);
+        case B::RinneUeberDemSchieber: return klick(false, true);
+        case B::RinneUnterDemSchieber: return klick(false, false);
+        case B::RadHoch: return x().klickenBei(bar.flaeche.center(), 4);
+        case B::RadRunter: return x().klickenBei(bar.flaeche.center(), 5);
+        case B::TasteHoch: return taste("Up");
+        case B::TasteRunter: return taste("Down");
+        case B::BildHoch: return taste("Prior");
+        case B::BildRunter: return taste("Next");
+        }
+        return false;
+    }
+
+    // The window carries the program's icon, as the window manager reads it:
+    // one of its pictures is the program's picture, pixel for pixel where
+    // that is opaque (Qt gives a window without an icon a generic one).
+    bool hatProgrammsymbol(qulonglong id)
+    {
+        const QImage symbol = QImage(QStringLiteral(ZEVIZIZAZ_PROGRAMMSYMBOL)).convertToFormat(QImage::Format_ARGB32);
+        const auto aus = x().werkzeug(QStringLiteral("xprop"),
+                                      {QStringLiteral("-id"), QString::number(id), QStringLiteral("-notype"),
+                                       QStringLiteral("-f"), QStringLiteral("_NET_WM_ICON"), QStringLiteral("32c"),
+                                       QStringLiteral("_NET_WM_ICON")});
+        if (symbol.isNull() || !aus || !aus->contains('='))
+            return false;
+        const QList<QByteArray> zahlen = aus->mid(aus->indexOf('=') + 1).split(',');
+        // The property holds pictures one after the other: width, height, pixels.
+        for (qsizetype i = 0; i + 2 <= zahlen.size();) {
+            const qsizetype breite = zahlen[i].trimmed().toLongLong();
+            const qsizetype hoehe = zahlen[i + 1].trimmed().toLongLong();
+            i += 2;
+            if (breite <= 0 || hoehe <= 0 || i + breite * hoehe > zahlen.size())
+                return false;
+            if (breite == symbol.width() && hoehe == symbol.height()) {
+                bool gleich = true;
+                for (int y = 0; y < hoehe && gleich; ++y) {
+                    for (int x = 0; x < breite && gleich; ++x) {
+                        const QRgb soll = symbol.pixel(x, y);
+                        gleich = qAlpha(soll) != 255 || zahlen[i + y * breite + x].trimmed().toUInt() == soll;
+                    }
+                }
+                if (gleich)
+                    return true;
+            }
+            i += breite * hoehe;
+        }
+        return false;
     }
 
     bool verschwunden(const QString &titel)
@@ -405,6 +605,7 @@ private slots:
         starten({QStringLiteral("--no-sim")});
         const qulonglong meldung = fensterAbwarten(ZevizizazTitel);
         QVERIFY2(meldung, "no SIM message");
+        QVERIFY2(hatProgrammsymbol(meldung), "the message box has no icon of the program");
         QCOMPARE(gesendet("AT^KCKS?\r"), 1);
         const qsizetype atzVorher = gesendet("ATZ\r");
         QVERIFY(telefon().ok(QStringLiteral("sim on")));
@@ -505,6 +706,7 @@ private slots:
         }
         const qulonglong id = fensterAbwarten(titel);
         QVERIFY2(id, "the window did not show");
+        QVERIFY2(hatProgrammsymbol(id), "the window has no icon of the program");
 
         const auto flaeche = x().arbeitsflaeche();
         QVERIFY(flaeche);
@@ -518,7 +720,88 @@ private slots:
         QVERIFY2(mitteAbstand(*r, *flaeche) <= 2.0,
                  qPrintable(QStringLiteral("frame %1 in the area %2").arg(text(*r), text(*flaeche))));
     }
+
+    // The ringer bars of a VX70 at type 5, volume 3, moved as a hand moves
+    // them. Whatever points up raises the value: the phone gets the new value
+    // and a screen reader reads it in the label under the bar.
+    void klingelreglerVonHand()
+    {
+        using B = Bildlauf::Bedienung;
+        tabAufgeschlagen(QStringLiteral("Klingeltöne"));
+        if (QTest::currentTestFailed())
+            return;
+        const auto typ = objektAbwarten(QStringLiteral("scroll bar"), QStringLiteral("Typ"));
+        const auto volume = objektAbwarten(QStringLiteral("scroll bar"), QStringLiteral("Lautstärke"));
+        QVERIFY(typ && volume);
+        const auto lblTon = vorleser().labelDaneben(*typ, Vorleser::Seite::Unten);
+        const auto lblVolume = vorleser().labelDaneben(*volume, Vorleser::Seite::Unten);
+        QVERIFY(lblTon && lblVolume);
+        // The query on opening the tab showed type 5, volume 3.
+        QCOMPARE(liestAbwarten(*lblTon, QStringLiteral("6")), QStringLiteral("6"));
+        QCOMPARE(liestAbwarten(*lblVolume, QStringLiteral("3")), QStringLiteral("3"));
+
+        // Up first, so that the thumb leaves the trough room below it.
+        const QList<std::pair<Vorleser::Objekt, Schritt>> schritte{
+            {*typ, {B::PfeilOben, "7", "AT^KRTC= 6,3\r"}},
+            {*typ, {B::RinneUeberDemSchieber, "8", "AT^KRTC= 7,3\r"}},
+            {*typ, {B::RadHoch, "9", "AT^KRTC= 8,3\r"}},
+            {*typ, {B::TasteHoch, "10", "AT^KRTC= 9,3\r"}},
+            {*typ, {B::BildHoch, "11", "AT^KRTC= 10,3\r"}},
+            {*typ, {B::RinneUnterDemSchieber, "10", "AT^KRTC= 9,3\r"}},
+            {*typ, {B::PfeilUnten, "9", "AT^KRTC= 8,3\r"}},
+            {*typ, {B::RadRunter, "8", "AT^KRTC= 7,3\r"}},
+            {*typ, {B::TasteRunter, "7", "AT^KRTC= 6,3\r"}},
+            {*typ, {B::BildRunter, "6", "AT^KRTC= 5,3\r"}},
+            {*volume, {B::PfeilOben, "4", "AT^KRTC=5,4\r"}},
+            {*volume, {B::PfeilUnten, "3", "AT^KRTC=5,3\r"}},
+            {*volume, {B::RinneUeberDemSchieber, "4", "AT^KRTC=5,4\r"}},
+            {*volume, {B::RinneUnterDemSchieber, "3", "AT^KRTC=5,3\r"}},
+            {*volume, {B::RadHoch, "4", "AT^KRTC=5,4\r"}},
+            {*volume, {B::RadRunter, "3", "AT^KRTC=5,3\r"}},
+            {*volume, {B::TasteHoch, "4", "AT^KRTC=5,4\r"}},
+            {*volume, {B::TasteRunter, "3", "AT^KRTC=5,3\r"}},
+            {*volume, {B::BildHoch, "4", "AT^KRTC=5,4\r"}},
+            {*volume, {B::BildRunter, "3", "AT^KRTC=5,3\r"}},
+        };
+        for (const auto &[bar, schritt] : schritte) {
+            const bool typBar = bar.name == typ->name;
+            const QString wo = bar.name + QStringLiteral(", ") + name(schritt.bedienung);
+            const qsizetype vorher = einstellbefehle(telefon().befehle()).size();
+            QVERIFY2(bedienen(bar, schritt.bedienung), qPrintable(wo));
+            const Vorleser::Objekt &label = typBar ? *lblTon : *lblVolume;
+            QCOMPARE(liestAbwarten(label, schritt.anzeige), schritt.anzeige);
+            QVERIFY2(einstellbefehle(telefon().befehle()).mid(vorher) == QList<QByteArray>{schritt.befehl},
+                     qPrintable(wo + QStringLiteral(": ")
+                                + QString::fromLatin1(einstellbefehle(telefon().befehle()).mid(vorher).join(' '))));
+        }
+    }
+
+    // The editor's brush width, 1 to 5 with 5 at the top: whatever points up
+    // widens the brush; a screen reader reads the width beside the bar.
+    void pinselbreiteVonHand()
+    {
+        using B = Bildlauf::Bedienung;
+        tabAufgeschlagen(QStringLiteral("Bildeditor"));
+        if (QTest::currentTestFailed())
+            return;
+        const auto bar = objektAbwarten(QStringLiteral("scroll bar"), QStringLiteral("Pinselbreite"));
+        QVERIFY(bar);
+        const auto lblMalBreite = vorleser().labelDaneben(*bar, Vorleser::Seite::Rechts);
+        QVERIFY(lblMalBreite);
+        QCOMPARE(liestAbwarten(*lblMalBreite, QStringLiteral("1")), QStringLiteral("1"));
+
+        const QList<Schritt> schritte{
+            {B::PfeilOben, "2", {}},    {B::RinneUeberDemSchieber, "3", {}}, {B::RadHoch, "4", {}},
+            {B::TasteHoch, "5", {}},    {B::RinneUnterDemSchieber, "4", {}}, {B::PfeilUnten, "3", {}},
+            {B::RadRunter, "2", {}},    {B::TasteRunter, "1", {}},           {B::BildHoch, "2", {}},
+            {B::BildRunter, "1", {}},
+        };
+        for (const Schritt &schritt : schritte) {
+            QVERIFY2(bedienen(*bar, schritt.bedienung), qPrintable(name(schritt.bedienung)));
+            QCOMPARE(liestAbwarten(*lblMalBreite, schritt.anzeige), schritt.anzeige);
+        }
+    }
 };
 
-QTEST_GUILESS_MAIN(tst_desktop)
+QTEST_MAIN(tst_desktop)
 #include "tst_desktop.moc"

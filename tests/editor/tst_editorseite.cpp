@@ -1,5 +1,6 @@
 // The editor page: the drawing per model, pointer tracking with the
 // coordinate labels and the brush square, colour, width, grid and undo.
+#include "Bildlaufbedienung.h"
 #include "Fensterumgebung.h"
 #include "TestHauptfenster.h"
 
@@ -110,6 +111,46 @@ private slots:
         QTRY_COMPARE(e.lblEditorX->text(), QStringLiteral("-"));
         QCOMPARE(e.lblEditorY->text(), QStringLiteral("-"));
         QVERIFY(!e.picDD->isVisible());
+    }
+
+    // The width bar as a hand moves it: 5 is at the top, so whatever points
+    // up widens the brush; the label and the brush square follow.
+    void breiteVonHand_data()
+    {
+        QTest::addColumn<int>("bedienung");
+        QTest::addColumn<int>("breite");
+        for (const Bildlauf::Fall &fall : Bildlauf::alleFaelle())
+            QTest::newRow(fall.name) << int(fall.bedienung) << 3 + fall.richtung;
+    }
+    void breiteVonHand()
+    {
+        QFETCH(int, bedienung);
+        QFETCH(int, breite);
+        Testumgebung umgebung(Testumgebung::Kanal::Keiner, 2);
+        Seite s;
+        EditorSeite &e = s.editor;
+        e.vscrlMalBreite->setValue(3);
+
+        Bildlauf::bedienen(e.vscrlMalBreite, Bildlauf::Bedienung(bedienung));
+
+        QCOMPARE(e.dokument().Breite(), breite);
+        QCOMPARE(e.lblMalBreite->text(), QString::number(breite));
+        QCOMPARE(e.picDD->size(), QSize(5 * breite, 5 * breite));
+    }
+
+    // At the ends the arrows go no further: 1 at the bottom, 5 at the top.
+    void breiteAnDenEnden()
+    {
+        Testumgebung umgebung(Testumgebung::Kanal::Keiner, 2);
+        Seite s;
+        EditorSeite &e = s.editor;
+        QCOMPARE(e.vscrlMalBreite->value(), 1);
+        Bildlauf::bedienen(e.vscrlMalBreite, Bildlauf::Bedienung::PfeilUnten);
+        QCOMPARE(e.dokument().Breite(), 1);
+        for (int i = 0; i < 6; ++i)
+            Bildlauf::bedienen(e.vscrlMalBreite, Bildlauf::Bedienung::PfeilOben);
+        QCOMPARE(e.dokument().Breite(), 5);
+        QCOMPARE(e.lblMalBreite->text(), QStringLiteral("5"));
     }
 
     void farbeBreiteGitterUndRueckgaengig()

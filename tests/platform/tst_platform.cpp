@@ -1,12 +1,19 @@
 #include "platform/Einzelinstanz.h"
 #include "platform/EscTaste.h"
+#include "platform/Meldung.h"
 #include "platform/ProgrammOrdner.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QFile>
+#include <QMessageBox>
+#include <QTimer>
 #include <QLockFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
+
+#include <optional>
 
 class tst_platform : public QObject {
     Q_OBJECT
@@ -103,6 +110,51 @@ private slots:
         // Pressed again after forgetting: reported as ever.
         QTest::keyClick(&w, Qt::Key_Escape);
         QVERIFY(platform::EscGedrueckt());
+    }
+
+    // The real message box, not a test's responder: one whose text is
+    // shorter than its title is made wide enough for the whole title.
+    void meldungZeigtDenTitelGanz_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("titel");
+        QTest::newRow("Midi gesichert") << "Midi gesichert" << "zevizizaz - Midifile sichern";
+        QTest::newRow("Bild gespeichert") << "Bild gespeichert" << "zevizizaz - Bild sichern";
+        QTest::newRow("kurzer Titel") << "Der Betrieb ohne SIM Karte ist nicht möglich." << "zevizizaz";
+    }
+    void meldungZeigtDenTitelGanz()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, titel);
+        QFont titelschrift = QApplication::font("QMdiSubWindowTitleBar");
+        titelschrift.setBold(true);
+        const QFontMetrics fm(titelschrift);
+        // Whatever the allowance: at least the title, the window's icon and
+        // three title buttons, each about a line high.
+        QVERIFY(platform::Meldung::titelBreite(titel) >= fm.horizontalAdvance(titel) + 4 * fm.height());
+
+        std::optional<int> breite;
+        QString gezeigterTitel;
+        QTimer suche;
+        connect(&suche, &QTimer::timeout, this, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            QCoreApplication::sendPostedEvents(box); // a pending layout request too
+            breite = box->width();
+            gezeigterTitel = box->windowTitle();
+            box->button(QMessageBox::Ok)->click();
+        });
+        suche.start(10);
+
+        const auto antwort = platform::Meldung::zeigen(text, platform::Meldung::Symbol::Information,
+                                                       platform::Meldung::Knoepfe::Ok, titel);
+
+        QCOMPARE(antwort, platform::Meldung::Antwort::Ok);
+        QCOMPARE(gezeigterTitel, titel);
+        QVERIFY(breite.has_value());
+        QVERIFY2(*breite >= platform::Meldung::titelBreite(titel),
+                 qPrintable(QStringLiteral("%1 < %2").arg(*breite).arg(platform::Meldung::titelBreite(titel))));
     }
 };
 

@@ -1,6 +1,7 @@
 // The ringer settings of the ringtone page with a scripted phone, where a
 // reply or a fault must be exact.
 
+#include "Bildlaufbedienung.h"
 #include "TestHauptfenster.h"
 #include "Testumgebung.h"
 
@@ -8,6 +9,7 @@
 #include "ringtone/Klingeleinstellungen.h"
 #include "ringtone/KlingeltonSeite.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QEvent>
 #include <QLabel>
@@ -192,6 +194,9 @@ private slots:
 
         QCOMPARE(seite().lblTon->text(), ton);
         QCOMPARE(seite().lblVolume->text(), volume);
+        // A screen reader reads what the labels show.
+        QCOMPARE(QAccessible::queryAccessibleInterface(seite().lblTon)->text(QAccessible::Name), ton);
+        QCOMPARE(QAccessible::queryAccessibleInterface(seite().lblVolume)->text(QAccessible::Name), volume);
         QCOMPARE(seite().vscrlTyp->value(), typ);
         QCOMPARE(seite().vscrlVolume->value(), lautstaerke);
         // Setting the bars sends nothing.
@@ -269,6 +274,55 @@ private slots:
         QVERIFY(bedienbarBeimBefehl.has_value() && !*bedienbarBeimBefehl);
         QCOMPARE(seite().lblTon->text(), QStringLiteral("7"));
         QCOMPARE(seite().lblVolume->text(), typBar ? QStringLiteral("3") : QStringLiteral("4"));
+        ruhigPruefen();
+    }
+
+    // The bars as a hand moves them (VX70 at type 5, volume 3): whatever
+    // points up raises the value, the thumb follows the pointer, and the
+    // command and the labels tell the new value.
+    void reglerVonHand_data()
+    {
+        QTest::addColumn<bool>("typBar");
+        QTest::addColumn<int>("bedienung");
+        QTest::addColumn<QByteArray>("befehl");
+        QTest::addColumn<QString>("ton");
+        QTest::addColumn<QString>("volume");
+        for (const Bildlauf::Fall &fall : Bildlauf::alleFaelle()) {
+            const int typ = 5 + fall.richtung;
+            const int lautstaerke = 3 + fall.richtung;
+            QTest::addRow("Typ, %s", fall.name) << true << int(fall.bedienung)
+                                                << QStringLiteral("AT^KRTC= %1,3\r").arg(typ).toLatin1()
+                                                << QString::number(typ + 1) << "3";
+            QTest::addRow("Lautstaerke, %s", fall.name)
+                << false << int(fall.bedienung) << QStringLiteral("AT^KRTC=5,%1\r").arg(lautstaerke).toLatin1() << "6"
+                << QString::number(lautstaerke);
+        }
+    }
+    void reglerVonHand()
+    {
+        QFETCH(bool, typBar);
+        QFETCH(int, bedienung);
+        QFETCH(QByteArray, befehl);
+        QFETCH(QString, ton);
+        QFETCH(QString, volume);
+        aufbauen(5);
+        fenster_->show();
+        typUndLautstaerke(5, 3);
+        QScrollBar *bar = typBar ? seite().vscrlTyp : seite().vscrlVolume;
+        const int schieberVorher = Bildlauf::teil(bar, QStyle::SC_ScrollBarSlider).center().y();
+        port().wennGleich(befehl).antworte(Ok);
+        // The phone then reports what was set.
+        antworte(KrtcFrage, QStringLiteral("^KRTC: %1,%2,0").arg(ton.toInt() - 1).arg(volume).toLatin1());
+
+        Bildlauf::bedienen(bar, Bildlauf::Bedienung(bedienung));
+
+        QCOMPARE(port().geschrieben(), (QList<QByteArray>{befehl, KrtcFrage}));
+        QCOMPARE(seite().lblTon->text(), ton);
+        QCOMPARE(seite().lblVolume->text(), volume);
+        const int schieberNachher = Bildlauf::teil(bar, QStyle::SC_ScrollBarSlider).center().y();
+        const bool hoeher = (typBar ? bar->value() - 5 : bar->value() - 3) > 0;
+        QVERIFY2(hoeher ? schieberNachher < schieberVorher : schieberNachher > schieberVorher,
+                 "the thumb went the other way");
         ruhigPruefen();
     }
 

@@ -20,10 +20,12 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QProgressBar>
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
@@ -50,6 +52,13 @@ QStringList dateien(frmBmpMid &f)
     for (int i = 0; i < f.dateiauswahl().filDateien->count(); ++i)
         namen.append(f.dateiauswahl().filDateien->item(i)->text());
     return namen;
+}
+
+// What a screen reader reads as the control's name.
+QString vorgelesen(QWidget *w)
+{
+    QAccessibleInterface *schnittstelle = QAccessible::queryAccessibleInterface(w);
+    return schnittstelle ? schnittstelle->text(QAccessible::Name) : QStringLiteral("<nicht zugänglich>");
 }
 
 } // namespace
@@ -343,7 +352,14 @@ private slots:
         umgebung_->keinBrowser();
         frmBmpMid &f = gezeigt();
         QTest::keyClick(&f, Qt::Key_F1);
-        QCOMPARE(umgebung_->meldungen().texte(), QStringList{"Die Programmhilfe konnte nicht geöffnet werden."});
+        // The message names the help file, so that the user can open it by hand.
+        QCOMPARE(umgebung_->meldungen().texte().size(), 1);
+        const QStringList zeilen = umgebung_->meldungen().texte().first().split('\r');
+        QCOMPARE(zeilen.first(), QStringLiteral("Die Programmhilfe konnte nicht geöffnet werden."));
+        QFile hilfe(zeilen.last());
+        QVERIFY2(QFileInfo(hilfe).isAbsolute(), qPrintable(zeilen.last()));
+        QVERIFY2(hilfe.open(QIODevice::ReadOnly), qPrintable(zeilen.last()));
+        QVERIFY(hilfe.readAll().contains("zevizizaz"));
     }
 
     void statusAnimationLaeuftVon1Bis148()
@@ -363,6 +379,29 @@ private slots:
         for (const QList<QVariant> &wert : werte.mid(0, 4))
             folge.append(wert.at(0).toInt());
         QCOMPARE(folge, QList<int>({147, 148, 1, 2}));
+    }
+
+    // Every text label of the window, on every tab, is read with the text it
+    // shows now, not with the one it had when the window was built.
+    void beschriftungenWerdenMitIhremTextVorgelesen()
+    {
+        frmBmpMid &f = gezeigt();
+        QStringList geprueft;
+        for (QLabel *label : f.findChildren<QLabel *>()) {
+            const QString name = label->objectName();
+            if (!name.startsWith(QLatin1String("lbl")) && !name.startsWith(QLatin1String("Label")))
+                continue;
+            QCOMPARE(vorgelesen(label), label->text());
+            label->setText(QStringLiteral("neu ") + name);
+            QCOMPARE(vorgelesen(label), QStringLiteral("neu ") + name);
+            geprueft << name;
+        }
+        for (const char *name : {"lblTon", "lblVolume", "lblStatus", "lblPfad", "lblMidiPosition", "lblEditorX",
+                                 "lblEditorY", "lblMalBreite"})
+            QVERIFY2(geprueft.contains(QLatin1String(name)), name);
+
+        f.statusZeigen(QStringLiteral("Abfrage läuft..."));
+        QCOMPARE(vorgelesen(f.lblStatus()), QStringLiteral("Abfrage läuft..."));
     }
 
     void statuszeileUeberDieSchnittstelle()

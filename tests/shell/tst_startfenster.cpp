@@ -9,7 +9,11 @@
 #include "shell/mdlInit.h"
 
 #include <QDir>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
@@ -56,6 +60,25 @@ private slots:
         QVERIFY(!frmStart::geladenes()->tmrStart()->isActive());
         QVERIFY(!umgebung_->seriellerPort().isOpen());
         QVERIFY(umgebung_->meldungen().boxen().isEmpty());
+    }
+
+    // Every window carries the program's icon, not only the main window, and
+    // the desktop matches them to the menu entry by its file name.
+    void fensterTragenDasProgrammsymbol()
+    {
+        QVERIFY(Programm::starten());
+        QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("example.zevizizaz.zevizizaz"));
+        const QIcon symbol = QGuiApplication::windowIcon();
+        QVERIFY(!symbol.isNull());
+        constexpr auto Format = QImage::Format_ARGB32_Premultiplied;
+        const QImage erwartet = QImage(QStringLiteral(":/bilder/programm.png")).convertToFormat(Format);
+        QVERIFY(!erwartet.isNull());
+        QCOMPARE(symbol.pixmap(erwartet.size()).toImage().convertToFormat(Format), erwartet);
+        QWidget *fenster[] = {&frmEinstellungen::instanz(), frmStart::geladenes()};
+        for (QWidget *f : fenster)
+            QCOMPARE(f->windowIcon().cacheKey(), symbol.cacheKey());
+        QMessageBox box;
+        QCOMPARE(box.windowIcon().cacheKey(), symbol.cacheKey());
     }
 
     void versionEntscheidet_data()
