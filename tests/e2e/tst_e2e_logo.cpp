@@ -212,8 +212,8 @@ private slots:
         klicken(seite().cmdBmpLesen);
         const QByteArray gelesen = dateiInhalt(Logobefehle::BildTempDatei());
         QCOMPARE(gelesen, dateiInhalt(logo) + '\0');
-        // Line noise before the echo shifts the reply: its count is no digit.
-        QVERIFY(u.telefon().stoerung("unsolicited \"XYZ\" 1"));
+        // Line noise inside the first header line spoils the reply.
+        QVERIFY(u.telefon().stoerung("noise 20 \"XYZ\" 1"));
 
         klicken(seite().cmdBmpLesen);
 
