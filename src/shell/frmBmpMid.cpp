@@ -457,7 +457,18 @@ bool frmBmpMid::eventFilter(QObject *objekt, QEvent *ereignis)
 
 bool frmBmpMid::bedienbar() const { return isEnabled(); }
 
-void frmBmpMid::setzeBedienbar(bool bedienbar) { setEnabled(bedienbar); }
+void frmBmpMid::setzeBedienbar(bool bedienbar)
+{
+    // A disabled window loses its keyboard focus: without this, a user who
+    // steps a scroll bar with the keys would have to click it after each step.
+    if (!bedienbar && isEnabled()) {
+        QWidget *fokus = QApplication::focusWidget();
+        fokusVorDemVorgang_ = fokus && isAncestorOf(fokus) ? fokus : nullptr;
+    }
+    setEnabled(bedienbar);
+    if (bedienbar && fokusVorDemVorgang_ && fokusVorDemVorgang_->isEnabled() && fokusVorDemVorgang_->isVisible())
+        fokusVorDemVorgang_->setFocus(Qt::OtherFocusReason);
+}
 
 void frmBmpMid::statusZeigen(const QString &text)
 {

@@ -2,6 +2,7 @@
 
 #include "platform/Hauptfenster.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -117,4 +118,7 @@ private:
     // The model the window's per-model controls are set up for.
     qint32 eingerichtetFuer_ = 0;
     bool vomProgramm_ = false;
+    // The control that had the keyboard focus when an operation took the
+    // window; it gets it back when the window is given back.
+    QPointer<QWidget> fokusVorDemVorgang_;
 };

@@ -11,6 +11,7 @@
 #include "shell/frmBmpMid.h"
 #include "shell/mdlInit.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
@@ -168,6 +169,31 @@ private slots:
         QCOMPARE(u.telefon().befehle().mid(vorher), (QList<QByteArray>{"AT^KRTC=6,4\r", KrtcFrage}));
         QCOMPARE(zustand(u, "volume"), QStringLiteral("4"));
         QCOMPARE(seite().lblVolume->text(), QStringLiteral("4"));
+        ruhigPruefen(u);
+    }
+
+    // A user who steps a scroll bar with the keys goes on stepping: the
+    // operation that sends each step gives the keyboard focus back to it.
+    void tastenSchrittFuerSchritt()
+    {
+        E2eUmgebung u(OhneTakt + QStringList{"--model", "T60a"});
+        QVERIFY(gefunden(u));
+        klingeltoeneWaehlen(u);
+        fenster().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&fenster()));
+        seite().vscrlTyp->setFocus();
+        const qsizetype vorher = u.telefon().befehle().size();
+
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(QApplication::focusWidget(), seite().vscrlTyp);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        }
+
+        QCOMPARE(u.telefon().befehle().mid(vorher),
+                 (QList<QByteArray>{"AT^KRTC= 6,3\r", KrtcFrage, "AT^KRTC= 7,3\r", KrtcFrage, "AT^KRTC= 8,3\r",
+                                    KrtcFrage}));
+        QCOMPARE(seite().lblTon->text(), QStringLiteral("9"));
+        QCOMPARE(QApplication::focusWidget(), seite().vscrlTyp);
         ruhigPruefen(u);
     }
 
