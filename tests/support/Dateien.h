@@ -20,3 +20,16 @@ inline bool dateiAnlegen(const QString &pfad, const QByteArray &inhalt)
     QFile f(pfad);
     return f.open(QIODevice::WriteOnly) && f.write(inhalt) == inhalt.size();
 }
+
+// The bytes this process has read so far through read() and its kin
+// (/proc/self/io); -1 where the system does not tell.
+inline qint64 gelesenVomProzess()
+{
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &zeile : io.readAll().split('\n'))
+        if (zeile.startsWith("rchar:"))
+            return zeile.mid(6).trimmed().toLongLong();
+    return -1;
+}
