@@ -8,37 +8,10 @@
 #include "platform/Meldung.h"
 
 #include <QDir>
-#include <QFile>
 
 using namespace platform::Meldung;
 
 namespace vorgang {
-
-Dateiinhalt DateiLesen(const QString &pfad, qint64 grenze)
-{
-    Dateiinhalt inhalt;
-    QFile datei(pfad);
-    if (pfad.isEmpty() || !datei.open(QIODevice::ReadOnly)) {
-        inhalt.fehler = Dateiinhalt::Fehler::Unlesbar;
-        return inhalt;
-    }
-    // One byte past the limit tells whether the file is longer.
-    inhalt.daten = datei.read(grenze + 1);
-    if (datei.error() != QFileDevice::NoError) {
-        inhalt.fehler = Dateiinhalt::Fehler::Unlesbar;
-        return inhalt;
-    }
-    inhalt.laenger = inhalt.daten.size() > grenze;
-    // A read that stopped short of the end (and of the limit) is a failed read.
-    if (!inhalt.laenger && !datei.atEnd()) {
-        inhalt.fehler = Dateiinhalt::Fehler::Unlesbar;
-        return inhalt;
-    }
-    inhalt.daten.truncate(grenze);
-    if (inhalt.daten.isEmpty())
-        inhalt.fehler = Dateiinhalt::Fehler::Leer;
-    return inhalt;
-}
 
 QString DateiFehlerText(Dateiinhalt::Fehler fehler, const QString &pfad)
 {

@@ -16,23 +16,9 @@ inline const QString Titel = QStringLiteral("zevizizaz");
 inline constexpr qint64 LogoGrenze = 9999;
 inline constexpr qint64 KlingeltonGrenze = 1470;
 
-struct Dateiinhalt {
-    enum class Fehler {
-        Keiner,
-        // The file could not be opened or read to the limit.
-        Unlesbar,
-        // Nothing to send: a transfer of no block would be reported as sent.
-        Leer,
-    };
-    Fehler fehler = Fehler::Keiner;
-    // At most the limit's bytes, first byte first.
-    QByteArray daten;
-    // The file holds more than the limit.
-    bool laenger = false;
-};
-
-// Reads the file's first `grenze` bytes and tells whether more follow.
-Dateiinhalt DateiLesen(const QString &pfad, qint64 grenze);
+// The file to send, read to a limit (platform/Datei.h).
+using platform::Dateiinhalt;
+using platform::DateiLesen;
 
 // The message for a file that could not be read or is empty.
 QString DateiFehlerText(Dateiinhalt::Fehler fehler, const QString &pfad);

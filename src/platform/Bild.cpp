@@ -20,6 +20,12 @@ bool angebotenesFormat(const QByteArray &format)
 constexpr int GroessteSeite = 20000;
 constexpr qint64 GroesstePixelzahl = 50'000'000;
 
+// Qt refuses on its own to decode a picture of more than its allocation
+// limit (128 MB unless set), below the sizes taken here: a 7000 x 7000 GIF
+// would pass the check and then be called no picture. The limit is set to
+// the largest picture taken, at four bytes a pixel, in MB.
+constexpr int DecoderGrenzeMB = int((GroesstePixelzahl * 4 + (1 << 20) - 1) >> 20);
+
 bool vernuenftigeGroesse(QSize groesse)
 {
     return groesse.isValid() && groesse.width() <= GroessteSeite && groesse.height() <= GroessteSeite
@@ -55,6 +61,8 @@ int Verkleinerung(QSize eigene, QSize mindestens)
 
 Bild BildLaden(const QString &pfad, QSize mindestens)
 {
+    // Qt's limit holds for every reader of the process; set where pictures are read.
+    QImageReader::setAllocationLimit(DecoderGrenzeMB);
     QImageReader leser(pfad);
     leser.setDecideFormatFromContent(true);
     // A camera's portrait photo is stored on its side with an orientation

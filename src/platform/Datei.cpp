@@ -1,7 +1,14 @@
 #include "Datei.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace platform {
 
@@ -32,6 +39,58 @@ bool DateiSchreiben(const QString &pfad, const QByteArray &daten)
         return false;
     }
     return datei.commit();
+}
+
+bool RegulaereDateiOeffnen(QFile &datei, const QString &pfad)
+{
+    // Looked at first, so no device is ever opened (a serial port would
+    // change its modem lines on open).
+    if (pfad.isEmpty() || !QFileInfo(pfad).isFile())
+        return false;
+#ifdef Q_OS_UNIX
+    // The name may have been replaced since: the open itself must not block,
+    // and what was opened is what is checked.
+    const int fd = ::open(QFile::encodeName(pfad).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st;
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0
+        || !datei.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    return true;
+#else
+    datei.setFileName(pfad);
+    return datei.open(QIODevice::ReadOnly);
+#endif
+}
+
+Dateiinhalt DateiLesen(const QString &pfad, qint64 grenze)
+{
+    Dateiinhalt inhalt;
+    QFile datei;
+    if (!RegulaereDateiOeffnen(datei, pfad)) {
+        inhalt.fehler = Dateiinhalt::Fehler::Unlesbar;
+        return inhalt;
+    }
+    // One byte past the limit tells whether the file is longer.
+    inhalt.daten = datei.read(grenze + 1);
+    if (datei.error() != QFileDevice::NoError) {
+        inhalt.fehler = Dateiinhalt::Fehler::Unlesbar;
+        return inhalt;
+    }
+    inhalt.laenger = inhalt.daten.size() > grenze;
+    // A read that stopped short of the end (and of the limit) is a failed read.
+    if (!inhalt.laenger && !datei.atEnd()) {
+        inhalt.fehler = Dateiinhalt::Fehler::Unlesbar;
+        return inhalt;
+    }
+    inhalt.daten.truncate(grenze);
+    if (inhalt.daten.isEmpty())
+        inhalt.fehler = Dateiinhalt::Fehler::Leer;
+    return inhalt;
 }
 
 } // namespace platform

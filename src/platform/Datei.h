@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+class QFile;
+
 namespace platform {
 
 // Whether a file may be written as the target of a read.
@@ -26,5 +28,29 @@ Zielart ZielPruefen(const QString &pfad);
 // as it is.
 // False when the file could not be written completely.
 bool DateiSchreiben(const QString &pfad, const QByteArray &daten);
+
+// Opens `pfad` for reading when it is a regular file. A FIFO, a device node
+// or a folder is refused, and without waiting: opening a FIFO would block
+// until a writer comes, and /dev/zero never ends.
+bool RegulaereDateiOeffnen(QFile &datei, const QString &pfad);
+
+struct Dateiinhalt {
+    enum class Fehler {
+        Keiner,
+        // Not a regular file, or it could not be opened or read to the limit.
+        Unlesbar,
+        // Nothing to send: a transfer of no block would be reported as sent.
+        Leer,
+    };
+    Fehler fehler = Fehler::Keiner;
+    // At most the limit's bytes, first byte first.
+    QByteArray daten;
+    // The file holds more than the limit.
+    bool laenger = false;
+};
+
+// Reads the regular file's first `grenze` bytes and tells whether more follow;
+// a larger file is never read further.
+Dateiinhalt DateiLesen(const QString &pfad, qint64 grenze);
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #include "FluidSynthAbspieler.h"
 
+#include "Datei.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QTimer>
@@ -7,7 +9,9 @@
 #include <fluidsynth.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -19,6 +23,13 @@ namespace {
 
 // After the last event of a piece its notes sound out this long (ms).
 constexpr int Ausklang = 250;
+// FluidSynth's own clock may run a little apart from the tempo map; a piece
+// still playing this long after its end is ended (ms).
+constexpr int Nachlauf = 1000;
+// FluidSynth reads the header's track count wrongly from 128 on (its low
+// byte signed, its high byte shifted by 16): as no track at all, or as tens
+// of thousands, read on into whatever follows the tracks.
+constexpr quint32 GroessteSpurzahl = 127;
 
 // What the player needs of a Standard MIDI File: its tempo map and its end.
 struct Zeitplan {
@@ -37,11 +48,12 @@ struct Zeitplan {
         for (const auto &[t, us] : tempi) {
             if (t >= tick)
                 break;
-            ms += (t - letzter) * tempo / 1000.0 / teilung;
+            // In double: hours of rests at the slowest tempo overflow any integer.
+            ms += double(t - letzter) * tempo / 1000.0 / teilung;
             letzter = t;
             tempo = us;
         }
-        return ms + (tick - letzter) * tempo / 1000.0 / teilung;
+        return ms + double(tick - letzter) * tempo / 1000.0 / teilung;
     }
 };
 
@@ -49,7 +61,12 @@ struct Zeitplan {
 // milliseconds than an int holds; times beyond a day are shown as a day.
 constexpr double LaengsteMs = 24.0 * 3600.0 * 1000.0;
 
-int ganzeMs(double ms) { return static_cast<int>(std::min(ms, LaengsteMs) + 0.5); }
+int ganzeMs(double ms)
+{
+    if (!(ms > 0)) // also NaN
+        return 0;
+    return static_cast<int>(std::min(ms, LaengsteMs) + 0.5);
+}
 
 class Leser {
 public:
@@ -85,6 +102,7 @@ public:
     }
     void zurueck() { --pos_; }
     qsizetype pos() const { return pos_; }
+    qsizetype ende() const { return ende_; }
 
 private:
     const QByteArray &d_;
@@ -100,65 +118,111 @@ quint32 be(const QByteArray &d, qsizetype pos, int n)
     return w;
 }
 
-// One track: its events up to the end (or up to where it is cut off).
-void spurLesen(const QByteArray &d, qsizetype von, qsizetype bis, Zeitplan &plan)
+// How the reading of one event ended.
+enum class Ereignis {
+    Gelesen,
+    Spurende,
+    // A damaged event (a number of more than four bytes, an undefined
+    // status): FluidSynth refuses the whole file and plays nothing.
+    Kaputt,
+    // The track's bytes ended inside the event.
+    Abgeschnitten,
+    // A data byte without a running status: FluidSynth reads it otherwise.
+    Fremd,
+};
+
+// One event of a track at the reader's place; its tick is added to `tick`.
+// `laufend` is the running status in force: only a channel message leaves
+// one, as the standard has it (FluidSynth would take a meta event's or a
+// System Exclusive's status for the next data byte instead).
+Ereignis ereignisLesen(const QByteArray &d, Leser &l, long &tick, int &laufend, Zeitplan &plan)
+{
+    const auto zahlFehlt = [&l] { return l.am_ende() ? Ereignis::Abgeschnitten : Ereignis::Kaputt; };
+    long delta;
+    int status;
+    if (!l.vlq(delta))
+        return zahlFehlt();
+    if (!l.byte(status))
+        return Ereignis::Abgeschnitten;
+    tick += delta;
+    if (status & 0x80) {
+        laufend = status < 0xF0 ? status : 0;
+    } else {
+        if (!laufend)
+            return Ereignis::Fremd;
+        // The byte read was the first data byte of a running status.
+        l.zurueck();
+        status = laufend;
+    }
+    if (status == 0xFF) {
+        int art;
+        long laenge;
+        if (!l.byte(art))
+            return Ereignis::Abgeschnitten;
+        if (!l.vlq(laenge))
+            return zahlFehlt();
+        if (art == 0x51 && laenge == 3 && l.pos() + 3 <= l.ende())
+            plan.tempi[tick] = static_cast<int>(be(d, l.pos(), 3));
+        if (!l.ueberspringen(laenge))
+            return Ereignis::Abgeschnitten;
+        plan.endTick = std::max(plan.endTick, tick);
+        return art == 0x2F ? Ereignis::Spurende : Ereignis::Gelesen;
+    }
+    if (status == 0xF0 || status == 0xF7) {
+        long laenge;
+        if (!l.vlq(laenge))
+            return zahlFehlt();
+        return l.ueberspringen(laenge) ? Ereignis::Gelesen : Ereignis::Abgeschnitten;
+    }
+    if (status > 0xF0)
+        return Ereignis::Kaputt;
+    const int typ = status & 0xF0;
+    if (!l.ueberspringen(typ == 0xC0 || typ == 0xD0 ? 1 : 2))
+        return Ereignis::Abgeschnitten;
+    plan.endTick = std::max(plan.endTick, tick);
+    return Ereignis::Gelesen;
+}
+
+// One track: its events up to the end (or up to where it is cut off). False
+// when FluidSynth would read past the track's end into the next chunk, or
+// read the track otherwise: an event that runs over the end of a track lying
+// whole in the file, or a data byte without a running status.
+bool spurLesen(const QByteArray &d, qsizetype von, qsizetype bis, Zeitplan &plan)
 {
     Leser l(d, von, bis);
     long tick = 0;
     int laufend = 0;
     while (!l.am_ende()) {
-        long delta;
-        int status;
-        if (!l.vlq(delta) || !l.byte(status))
+        switch (ereignisLesen(d, l, tick, laufend, plan)) {
+        case Ereignis::Gelesen:
             break;
-        tick += delta;
-        if (status & 0x80) {
-            if (status < 0xF0)
-                laufend = status;
-        } else {
-            if (!laufend)
-                break;
-            // The byte read was the first data byte of a running status.
-            l.zurueck();
-            status = laufend;
-        }
-        if (status == 0xFF) {
-            int art;
-            long laenge;
-            if (!l.byte(art) || !l.vlq(laenge))
-                break;
-            if (art == 0x51 && laenge == 3 && l.pos() + 3 <= bis)
-                plan.tempi[tick] = static_cast<int>(be(d, l.pos(), 3));
-            if (!l.ueberspringen(laenge))
-                break;
-            plan.endTick = std::max(plan.endTick, tick);
-            if (art == 0x2F)
-                break;
-        } else if (status == 0xF0 || status == 0xF7) {
-            long laenge;
-            if (!l.vlq(laenge) || !l.ueberspringen(laenge))
-                break;
-        } else if (status > 0xF0) {
-            break;
-        } else {
-            const int typ = status & 0xF0;
-            if (!l.ueberspringen(typ == 0xC0 || typ == 0xD0 ? 1 : 2))
-                break;
-            plan.endTick = std::max(plan.endTick, tick);
+        case Ereignis::Spurende:
+        case Ereignis::Kaputt:
+            return true;
+        case Ereignis::Abgeschnitten:
+            // At the end of the file FluidSynth stops too.
+            return bis == d.size();
+        case Ereignis::Fremd:
+            return false;
         }
     }
+    return true;
 }
 
+// FluidSynth reads the tracks the header counts one after the other, right
+// after a header of six bytes, and trusts what it reads: a chunk of another
+// kind where it expects a track, or a track it reads differently from this
+// reader, puts it at a place in the file where it may loop for ever (a
+// negative chunk length walks it back). Such a file is refused here: taken is
+// only what FluidSynth reads track by track as this reader does.
 std::optional<Zeitplan> zeitplanLesen(const QByteArray &d)
 {
-    if (d.size() < 14 || !d.startsWith("MThd"))
-        return std::nullopt;
-    const quint32 kopf = be(d, 4, 4);
-    if (kopf < 6 || 8 + qsizetype(kopf) > d.size())
+    if (d.size() < 14 || !d.startsWith("MThd") || be(d, 4, 4) != 6)
         return std::nullopt;
     const quint32 format = be(d, 8, 2);
+    const quint32 spurzahl = be(d, 10, 2);
     const quint32 teilung = be(d, 12, 2);
-    if (format > 2 || teilung == 0)
+    if (format > 2 || teilung == 0 || spurzahl == 0 || spurzahl > GroessteSpurzahl)
         return std::nullopt;
     Zeitplan plan;
     if (teilung & 0x8000) {
@@ -170,16 +234,18 @@ std::optional<Zeitplan> zeitplanLesen(const QByteArray &d)
     } else {
         plan.teilung = static_cast<int>(teilung);
     }
-    int spuren = 0;
-    qsizetype pos = 8 + kopf;
-    while (pos + 8 <= d.size()) {
+    quint32 spuren = 0;
+    qsizetype pos = 14;
+    // Past the file's end FluidSynth fails to load the file and plays nothing.
+    for (; spuren < spurzahl && pos + 8 <= d.size(); ++spuren) {
         const quint32 laenge = be(d, pos + 4, 4);
-        const qsizetype bis = std::min<qsizetype>(d.size(), pos + 8 + qsizetype(laenge));
-        if (d.mid(pos, 4) == "MTrk") {
-            spurLesen(d, pos + 8, bis, plan);
-            ++spuren;
-        }
-        pos = pos + 8 + qsizetype(laenge);
+        // FluidSynth takes the length as a signed int.
+        if (d.mid(pos, 4) != "MTrk" || laenge > quint32(std::numeric_limits<qint32>::max()))
+            return std::nullopt;
+        const qsizetype ende = pos + 8 + qsizetype(laenge);
+        if (!spurLesen(d, pos + 8, std::min<qsizetype>(d.size(), ende), plan))
+            return std::nullopt;
+        pos = ende;
     }
     if (spuren == 0)
         return std::nullopt;
@@ -224,11 +290,17 @@ struct FluidSynthAbspieler::Fluid {
     // Where Stop left the piece (tick): a stopped FluidSynth player counts as
     // done, so Play starts a new one there. The position until it is passed.
     long gehaltenBei = 0;
+    // Frames rendered since the position was last set to `gestelltMs`: the
+    // end by the clock when FluidSynth's own never comes (a tempo of 0 stops
+    // its tick; a tick beyond an int wraps).
+    std::atomic<qint64> gerendert{0};
+    int gestelltMs = 0;
 
     static int rueckruf(void *wer, int laenge, int, float **, int nout, float **out)
     {
         auto *f = static_cast<Fluid *>(wer);
         std::lock_guard<std::mutex> halt(f->sperre);
+        f->gerendert += laenge;
         if (nout >= 2)
             return fluid_synth_write_float(f->synth, laenge, out[0], 0, 1, out[1], 0, 1);
         for (int i = 0; i < nout; ++i)
@@ -373,12 +445,16 @@ bool FluidSynthAbspieler::oeffnen(const QString &pfad)
     schliessen();
     Fluid &f = *f_;
     f.fehler.clear();
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly)) {
+    const Dateiinhalt inhalt = DateiLesen(pfad, Grenze);
+    if (inhalt.fehler == Dateiinhalt::Fehler::Unlesbar) {
         f.fehler = QStringLiteral("Die Datei kann nicht gelesen werden.");
         return false;
     }
-    const QByteArray daten = datei.readAll();
+    if (inhalt.laenger) {
+        f.fehler = ZuGrossText(QFileInfo(pfad).size());
+        return false;
+    }
+    const QByteArray &daten = inhalt.daten;
     const auto plan = zeitplanLesen(daten);
     if (!plan) {
         f.fehler = QStringLiteral("Die Datei ist keine MIDI-Datei.");
@@ -425,6 +501,7 @@ bool FluidSynthAbspieler::abspielen()
         }
     }
     f.spielt = true;
+    uhrStellen();
     takt_->start();
     emit zustandGeaendert();
     return true;
@@ -458,6 +535,7 @@ void FluidSynthAbspieler::zumAnfang()
         std::lock_guard<std::mutex> halt(f.sperre);
         fluid_player_play(f.spieler);
     }
+    uhrStellen();
     emit zustandGeaendert();
 }
 
@@ -507,9 +585,16 @@ void FluidSynthAbspieler::rendern(float *links, float *rechts, int frames)
         std::fill(rechts, rechts + frames, 0.0f);
     } else {
         std::lock_guard<std::mutex> halt(f.sperre);
+        f.gerendert += frames;
         fluid_synth_write_float(f.synth, frames, links, 0, 1, rechts, 0, 1);
     }
     endePruefen();
+}
+
+void FluidSynthAbspieler::uhrStellen()
+{
+    f_->gestelltMs = positionMs();
+    f_->gerendert = 0;
 }
 
 void FluidSynthAbspieler::endePruefen()
@@ -521,8 +606,10 @@ void FluidSynthAbspieler::endePruefen()
     // ended; the end is where the piece's tick passes the file's last event,
     // with a quarter second for the last notes to die away.
     const long tick = fluid_player_get_current_tick(f.spieler);
+    const qint64 gespieltMs = f.gestelltMs + f.gerendert * 1000 / Abtastrate;
     const bool amEnde = fluid_player_get_status(f.spieler) == FLUID_PLAYER_DONE
-        || (tick >= f.plan.endTick && f.plan.msBeiTick(tick) >= f.laengeMs + Ausklang);
+        || (tick >= f.plan.endTick && f.plan.msBeiTick(tick) >= f.laengeMs + Ausklang)
+        || gespieltMs >= qint64(f.laengeMs) + Ausklang + Nachlauf;
     if (!amEnde)
         return;
     f.spielt = false;

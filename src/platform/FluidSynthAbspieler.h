@@ -53,12 +53,15 @@ public:
     // font, else the one scripts/bootstrap installs. Empty when none exists.
     static QString SoundfontWaehlen(const QString &eingestellt);
 
-    // Whether `daten` is a Standard MIDI File; its length in ms when it is.
+    // Whether `daten` is a Standard MIDI File that FluidSynth reads as this
+    // player does (the one check of "Open"); its length in ms when it is.
     static bool MidiPruefen(const QByteArray &daten, int *laengeMs = nullptr);
 
 private:
     bool synthBereit();
     void spielerNeu();
+    // The position was set (Play, Prev): the clock of the end counts from here.
+    void uhrStellen();
 
     struct Fluid;
     std::unique_ptr<Fluid> f_;

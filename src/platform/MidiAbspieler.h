@@ -14,9 +14,20 @@ public:
     using QObject::QObject;
     ~MidiAbspieler() override = default;
 
+    // The most of a file "Open" reads: a ringtone has a few kilobytes, a
+    // large MIDI file a few hundred. A larger file is refused unread.
+    static constexpr qint64 Grenze = 1024 * 1024;
+    static QString ZuGrossText(qint64 groesse)
+    {
+        return QStringLiteral("Die Datei ist zu groß für einen Klingelton (%1 Bytes, höchstens %2 Bytes).")
+            .arg(groesse)
+            .arg(Grenze);
+    }
+
     // "Open": loads and checks the MIDI file; the player then stands at the
     // start. Whatever was open before is closed first. False, with fehler(),
-    // when the file cannot be read or is no MIDI file.
+    // when the file is no regular file, cannot be read, is larger than
+    // Grenze or is no MIDI file the player can play to its end.
     virtual bool oeffnen(const QString &pfad) = 0;
     // "Play": plays from the current position. False when nothing is open.
     virtual bool abspielen() = 0;

@@ -1,5 +1,6 @@
 #include "Klingeltonvorschau.h"
 
+#include "platform/Datei.h"
 #include "platform/Hauptfenster.h"
 #include "platform/Meldung.h"
 #include "platform/MidiAbspieler.h"
@@ -8,6 +9,7 @@
 #include "platform/Twips.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QToolButton>
 #include <QWidget>
@@ -29,6 +31,14 @@ void aufrufen(const std::function<void()> &f)
 {
     if (f)
         f();
+}
+
+// Read only up to the player's limit: a huge file is never copied.
+bool srtKopieren(const QString &pfad, const QString &kopie)
+{
+    const platform::Dateiinhalt inhalt = platform::DateiLesen(pfad, platform::MidiAbspieler::Grenze);
+    return inhalt.fehler == platform::Dateiinhalt::Fehler::Keiner && !inhalt.laenger
+        && platform::DateiSchreiben(kopie, inhalt.daten);
 }
 
 } // namespace
@@ -92,7 +102,7 @@ void Klingeltonvorschau::Vorschau(const QString &pfad)
         // The old copy goes first: a failed copy never plays an earlier ringtone.
         platform::KonfigOrdnerAnlegen();
         QFile::remove(SrtKopie());
-        kopiert = !QFile::exists(SrtKopie()) && QFile::copy(pfad, SrtKopie());
+        kopiert = !QFile::exists(SrtKopie()) && srtKopieren(pfad, SrtKopie());
     }
     if (nachbarn.sendenFreigeben)
         nachbarn.sendenFreigeben(true);
@@ -146,8 +156,13 @@ void Klingeltonvorschau::knopfAbspielen()
 
 void Klingeltonvorschau::fehlerMelden(const QString &pfad)
 {
-    platform::Meldung::zeigen(QStringLiteral("Fehler beim laden von ") + pfad, platform::Meldung::Symbol::Information,
-                              platform::Meldung::Knoepfe::Ok, QStringLiteral("zevizizaz  -  Midi abspielen"));
+    QString text = QStringLiteral("Fehler beim laden von ") + pfad;
+    // A file too large to be a ringtone says so: nothing else would tell why.
+    const QFileInfo datei(pfad);
+    if (datei.isFile() && datei.size() > platform::MidiAbspieler::Grenze)
+        text += QLatin1Char('\r') + platform::MidiAbspieler::ZuGrossText(datei.size());
+    platform::Meldung::zeigen(text, platform::Meldung::Symbol::Information, platform::Meldung::Knoepfe::Ok,
+                              QStringLiteral("zevizizaz  -  Midi abspielen"));
     // The mend: the program goes on, but nothing unplayable is offered for sending.
     if (nachbarn.sendenFreigeben)
         nachbarn.sendenFreigeben(false);

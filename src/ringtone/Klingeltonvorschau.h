@@ -25,7 +25,8 @@ class MidiAbspieler;
 // and disables the send button, but never ends the program; without a sound
 // output the file still opens and can be sent, and the control says so; the
 // old config/srttomid.mid is removed before an SRT file is copied there, so a
-// failed copy never plays an earlier ringtone.
+// failed copy never plays an earlier ringtone; a file larger than the
+// player's limit is neither read nor copied, and the message says why.
 class Klingeltonvorschau final : public QObject {
     Q_OBJECT
 public:

@@ -4,6 +4,7 @@
 // program sends it, and three phones served at once.
 
 #include "Dateien.h"
+#include "Fifo.h"
 #include "Leseziele.h"
 #include "Testfoto.h"
 #include "Klingeltondatei.h"
@@ -460,6 +461,32 @@ private slots:
         const QByteArray empfangen = telefon->empfangen();
         QCOMPARE(!empfangen.isEmpty(), telefonGefragt);
         QVERIFY(!empfangen.contains("AT^KBNW"));
+    }
+
+    // Only a regular file is sent: a FIFO would block the open for ever,
+    // /dev/zero was reported as too large with 0 bytes. Refused as the logo
+    // send refuses them, before the phone is asked.
+    void klingeltonKeineDatei_data()
+    {
+        QTest::addColumn<QString>("pfad");
+        QTest::newRow("FIFO") << datei("rohr.mid");
+        QTest::newRow("/dev/zero") << "/dev/zero";
+        QTest::newRow("Ordner") << dateien_.path();
+    }
+
+    void klingeltonKeineDatei()
+    {
+        QFETCH(QString, pfad);
+        std::optional<Fifo> fifo;
+        if (pfad.endsWith("rohr.mid") && !fifo.emplace(pfad).angelegt())
+            QSKIP("no FIFO here");
+        auto telefon = telefonStarten(OhneTakt);
+        const QJsonObject zeile = einePort({"ringtone", "send", pfad, "--slot", "0"}, *telefon, 6);
+        zeilePruefen(zeile, telefon->geraet(), "ringtone send", 6);
+        QCOMPARE(zeile.value("meldung").toString(),
+                 QStringLiteral("Die Datei \"%1\" konnte nicht gelesen werden.").arg(pfad));
+        QVERIFY(!fifo || !fifo->eingegriffen());
+        QVERIFY(telefon->empfangen().isEmpty());
     }
 
     void klingelZeigenUndSetzen()

@@ -5,7 +5,9 @@
 //
 // Properties: the check and "Open" agree; a file taken has a length of zero
 // or more and the same length in the player; while it plays, the position
-// stays within the length; "Close" leaves nothing open.
+// stays within the length; a short piece ends by itself soon after its
+// length (FluidSynth looping for ever shows as a time-out); "Close" leaves
+// nothing open.
 
 #include "Fuzzhilfe.h"
 
@@ -44,6 +46,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
             spieler.rendern(links.data(), rechts.data(), int(links.size()));
             PRUEFEN(spieler.positionMs() >= 0 && spieler.positionMs() <= spieler.laengeMs(),
                     "die Position liegt außerhalb des Stücks");
+        }
+        // Up to a second: played to its end in large blocks, with the time
+        // the notes sound out and the player's allowance for its clock.
+        if (laengeMs <= 1000) {
+            std::vector<float> l(4096), r(4096);
+            for (int block = 0; block < 26 && spieler.spielt(); ++block)
+                spieler.rendern(l.data(), r.data(), int(l.size()));
+            PRUEFEN(!spieler.spielt(), "das Stück endet nicht");
         }
     }
     spieler.schliessen();

@@ -357,6 +357,109 @@ QByteArray noten(int anzahl, quint32 abstand)
     return d;
 }
 
+QByteArray meta(int art, const QByteArray &daten)
+{
+    return QByteArray(1, '\xFF') + char(art) + vlq(quint32(daten.size())) + daten;
+}
+
+// One track of a piece as a sequencer writes it: events at absolute ticks,
+// stored with their deltas and running status.
+class Spurschreiber {
+public:
+    void ereignis(quint32 tick, const QByteArray &nachricht)
+    {
+        daten_ += vlq(tick - zuletzt_);
+        zuletzt_ = tick;
+        const char status = nachricht.at(0);
+        const bool kanal = (status & 0xF0) != 0xF0;
+        daten_ += kanal && status == laufend_ ? nachricht.mid(1) : nachricht;
+        laufend_ = kanal ? status : 0;
+    }
+    QByteArray ende(quint32 tick)
+    {
+        ereignis(tick, meta(0x2F, {}));
+        return daten_;
+    }
+    qsizetype groesse() const { return daten_.size(); }
+
+private:
+    QByteArray daten_;
+    quint32 zuletzt_ = 0;
+    char laufend_ = 0;
+};
+
+QByteArray kanalNachricht(int status, int kanal, int a, int b = -1)
+{
+    QByteArray n(1, char(status | kanal));
+    n += char(a & 0x7F);
+    if (b >= 0)
+        n += char(b & 0x7F);
+    return n;
+}
+
+// A piece of the kind real MIDI files hold, of about `zielgroesse` bytes: a
+// conductor track (names, time and key signature, tempo changes, markers)
+// and `stimmen` instrument tracks (GM reset, program, controllers, pitch
+// bend, notes ended by a velocity of 0 in running status, lyrics, a drum
+// track on channel 10), 480 ticks per quarter, bar after bar.
+QByteArray echtesStueck(int stimmen, qsizetype zielgroesse)
+{
+    constexpr quint32 Viertel = 480, Takt = 4 * Viertel;
+    Spurschreiber dirigent;
+    dirigent.ereignis(0, meta(0x03, "Stueck"));
+    dirigent.ereignis(0, meta(0x02, "(c) zevizizaz-Tests"));
+    dirigent.ereignis(0, meta(0x58, QByteArray::fromHex("04021808")));
+    dirigent.ereignis(0, meta(0x59, QByteArray::fromHex("0000")));
+    dirigent.ereignis(0, meta(0x51, QByteArray::fromHex("07A120")));
+    QList<Spurschreiber> spuren(stimmen);
+    for (int s = 0; s < stimmen; ++s) {
+        const int kanal = s == stimmen - 1 ? 9 : s % 9;
+        Spurschreiber &sp = spuren[s];
+        sp.ereignis(0, meta(0x03, "Stimme " + QByteArray::number(s + 1)));
+        if (s == 0)
+            sp.ereignis(0, QByteArray::fromHex("F0057E7F0901F7"));
+        sp.ereignis(0, kanalNachricht(0xC0, kanal, int(g_zufall.bounded(128))));
+        sp.ereignis(0, kanalNachricht(0xB0, kanal, 7, 90 + int(g_zufall.bounded(30))));
+        sp.ereignis(0, kanalNachricht(0xB0, kanal, 10, int(g_zufall.bounded(128))));
+        sp.ereignis(0, kanalNachricht(0xB0, kanal, 91, 40));
+    }
+    auto gesamt = [&] {
+        qsizetype n = 14 + 8 + dirigent.groesse();
+        for (const Spurschreiber &sp : spuren)
+            n += 8 + sp.groesse();
+        return n;
+    };
+    quint32 takt = 0;
+    // Room for the track ends and the last bar.
+    while (gesamt() + 64 * stimmen + 400 < zielgroesse) {
+        const quint32 anfang = takt * Takt;
+        if (takt % 8 == 0)
+            dirigent.ereignis(anfang, meta(0x06, "Teil " + QByteArray::number(takt / 8 + 1)));
+        if (takt % 16 == 4)
+            dirigent.ereignis(anfang, meta(0x51, QByteArray::fromHex(takt % 32 == 4 ? "0927C0" : "07A120")));
+        for (int s = 0; s < stimmen; ++s) {
+            const bool trommel = s == stimmen - 1;
+            const int kanal = trommel ? 9 : s % 9;
+            const quint32 schritt = trommel ? Viertel / 2 : Viertel / quint32(1 << (s % 3));
+            Spurschreiber &sp = spuren[s];
+            if (!trommel && takt % 4 == 2)
+                sp.ereignis(anfang, kanalNachricht(0xE0, kanal, 0, 64 + int(g_zufall.bounded(8))));
+            for (quint32 t = anfang; t < anfang + Takt; t += schritt) {
+                const int taste = trommel ? 35 + int(g_zufall.bounded(12)) : 36 + 12 * (s % 4) + int(g_zufall.bounded(24));
+                if (s == 0 && t % Viertel == 0 && g_zufall.bounded(4) == 0)
+                    sp.ereignis(t, meta(0x05, "la"));
+                sp.ereignis(t, kanalNachricht(0x90, kanal, taste, 40 + int(g_zufall.bounded(80))));
+                sp.ereignis(t + schritt - schritt / 8, kanalNachricht(0x90, kanal, taste, 0));
+            }
+        }
+        ++takt;
+    }
+    QList<QByteArray> alle{dirigent.ende(takt * Takt)};
+    for (Spurschreiber &sp : spuren)
+        alle << sp.ende(takt * Takt);
+    return midi(1, Viertel, alle);
+}
+
 void midiKorpus()
 {
     const char *z = "fuzz_midi";
@@ -373,6 +476,41 @@ void midiKorpus()
     ablegen(z, "fund_laenge_ueberlauf", midi(0, 1, {tempo(0xFFFFFF) + vlq(0x0FFFFFFF) + QByteArray("\x90\x3c\x64", 3)
                                                     + vlq(0x0FFFFFFF) + QByteArray("\x80\x3c\x00", 3) + Ende}));
     ablegen(z, "tempo_null", midi(0, 96, {tempo(0) + noten(2, 96) + Ende}));
+    // Real sizes, up to the player's limit of 1 MiB: a ringtone, a song, a long piece.
+    ablegen(z, "stueck_2k", echtesStueck(2, 2000));
+    ablegen(z, "stueck_40k", echtesStueck(6, 40000));
+    ablegen(z, "stueck_250k", echtesStueck(12, 250000));
+    ablegen(z, "stueck_1m", echtesStueck(16, 1040000));
+    // Found in a probe: 2100 rests of 0x0FFFFFFF ticks at the slowest tempo,
+    // more microseconds than a 64-bit integer holds (inputs of real size).
+    QByteArray pausen = tempo(0xFFFFFF) + QByteArray("\x00\xC0\x00", 3);
+    for (int i = 0; i < 2100; ++i)
+        pausen += vlq(0x0FFFFFFF) + char(0);
+    ablegen(z, "fund_laenge_ueberlauf_64bit", midi(0, 96, {pausen + Ende}));
+    // Found by fuzz_midi and a probe: files FluidSynth reads into an endless
+    // loop; a chunk it does not know with a length of -4 takes it back onto
+    // that length, for ever. Each is refused at "Open".
+    const QByteArray schleife = "XXXX" + QByteArray::fromHex("FFFFFFFC") + QByteArray(8, '\0');
+    const QByteArray note = QByteArray::fromHex("00903C64" "60803C00") + Ende;
+    QByteArray zwei = midi(1, 96, {note, note});
+    qToBigEndian<quint32>(3, zwei.data() + 18); // the first track's note runs into the second
+    ablegen(z, "fund_endlos_ereignis_ueber_spurende", zwei.left(22 + 4) + schleife);
+    QByteArray fremd = midi(1, 96, {note}) + schleife;
+    qToBigEndian<quint16>(2, fremd.data() + 10);
+    ablegen(z, "fund_endlos_fremder_block", fremd);
+    QByteArray negativ = midi(1, 96, {schleife});
+    qToBigEndian<quint16>(2, negativ.data() + 10);
+    qToBigEndian<quint32>(0x80000010, negativ.data() + 18);
+    ablegen(z, "fund_endlos_spurlaenge_negativ", negativ);
+    QByteArray nachMeta = midi(1, 96, {QByteArray::fromHex("00FF0100" "00030A") + QByteArray(10, '\0') + schleife});
+    qToBigEndian<quint16>(2, nachMeta.data() + 10);
+    qToBigEndian<quint32>(7, nachMeta.data() + 18);
+    ablegen(z, "fund_endlos_laufstatus_nach_meta", nachMeta);
+    QByteArray langerKopf = midi(1, 96, {}) + schleife;
+    qToBigEndian<quint32>(0x106, langerKopf.data() + 4);
+    qToBigEndian<quint16>(1, langerKopf.data() + 10);
+    langerKopf += QByteArray(8 + 0x106 - langerKopf.size(), '\0') + spur(note);
+    ablegen(z, "fund_endlos_langer_kopf", langerKopf);
     ablegen(z, "rmid_huelle", "RIFF" + QByteArray(4, '\0') + "RMIDdata" + QByteArray(4, '\0') + midi(0, 96, {noten(2, 96) + Ende}));
 }
 

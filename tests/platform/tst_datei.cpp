@@ -1,4 +1,5 @@
 #include "Dateien.h"
+#include "Fifo.h"
 #include "Kindprozess.h"
 #include "platform/Datei.h"
 
@@ -213,6 +214,63 @@ private slots:
         else
             QVERIFY(!QFileInfo::exists(pfad));
         QCOMPARE(dateienIn(fest()), alt ? QStringList{"datei.bin"} : QStringList{});
+    }
+
+    // What an operation sends is read to its limit from a regular file only.
+    void lesenBisZurGrenze_data()
+    {
+        QTest::addColumn<qint64>("groesse");
+        QTest::addColumn<int>("fehler");
+        QTest::addColumn<bool>("laenger");
+        QTest::addColumn<qint64>("gelesen");
+        using F = platform::Dateiinhalt::Fehler;
+        QTest::newRow("leer") << qint64(0) << int(F::Leer) << false << qint64(0);
+        QTest::newRow("unter der Grenze") << qint64(99) << int(F::Keiner) << false << qint64(99);
+        QTest::newRow("genau die Grenze") << qint64(100) << int(F::Keiner) << false << qint64(100);
+        QTest::newRow("ein Byte mehr") << qint64(101) << int(F::Keiner) << true << qint64(100);
+        // Zeros that take no disk space: not read past the limit.
+        QTest::newRow("1 GiB, dünn belegt") << (qint64(1) << 30) << int(F::Keiner) << true << qint64(100);
+    }
+
+    void lesenBisZurGrenze()
+    {
+        QFETCH(qint64, groesse);
+        QFETCH(int, fehler);
+        QFETCH(bool, laenger);
+        QFETCH(qint64, gelesen);
+        const QString pfad = ordner() + QStringLiteral("/datei");
+        QVERIFY(dateiAnlegen(pfad, {}));
+        QVERIFY(QFile::resize(pfad, groesse));
+        const qint64 vorher = gelesenVomProzess();
+        const platform::Dateiinhalt inhalt = platform::DateiLesen(pfad, 100);
+        if (vorher >= 0)
+            QCOMPARE_LE(gelesenVomProzess() - vorher, 64 * 1024); // QFile reads ahead in blocks
+        QCOMPARE(int(inhalt.fehler), fehler);
+        QCOMPARE(inhalt.laenger, laenger);
+        QCOMPARE(inhalt.daten.size(), gelesen);
+    }
+
+    // A FIFO would block the open until a writer comes, /dev/zero never
+    // ends and has no size: neither is opened as a file.
+    void nurRegulaereDateien()
+    {
+        const QString rohr = ordner() + QStringLiteral("/rohr");
+        Fifo fifo(rohr);
+        if (!fifo.angelegt())
+            QSKIP("no FIFO here");
+        for (const QString &pfad : {rohr, QStringLiteral("/dev/zero"), QStringLiteral("/dev/null"), ordner(),
+                                    ordner() + QStringLiteral("/fehlt"), QString()}) {
+            QFile datei;
+            QVERIFY2(!platform::RegulaereDateiOeffnen(datei, pfad), qPrintable(pfad));
+            QVERIFY(!datei.isOpen());
+            QCOMPARE(int(platform::DateiLesen(pfad, 100).fehler), int(platform::Dateiinhalt::Fehler::Unlesbar));
+        }
+        QVERIFY2(!fifo.eingegriffen(), "das Öffnen wartete auf einen Schreiber");
+        const QString echt = ordner() + QStringLiteral("/echt");
+        QVERIFY(dateiAnlegen(echt, "Inhalt"));
+        QFile datei;
+        QVERIFY(platform::RegulaereDateiOeffnen(datei, echt));
+        QCOMPARE(datei.readAll(), QByteArray("Inhalt"));
     }
 };
 

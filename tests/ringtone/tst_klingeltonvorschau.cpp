@@ -5,6 +5,7 @@
 // mend paths (a message, the send button disabled, the program goes on).
 
 #include "Dateien.h"
+#include "Fifo.h"
 #include "MidiAufzeichner.h"
 #include "MidiTestdatei.h"
 #include "TestHauptfenster.h"
@@ -85,6 +86,14 @@ class TstKlingeltonvorschau : public QObject {
         fenster_->setzeAuswahlPfad(pfad);
         vorschau_->Schliessen();
         vorschau_->Vorschau(pfad);
+    }
+
+    // The two kinds of ringtone file, as a column "endung" of a test's data.
+    static void endungen()
+    {
+        QTest::addColumn<QString>("endung");
+        QTest::newRow("MID") << QStringLiteral(".mid");
+        QTest::newRow("SRT") << QStringLiteral(".srt");
     }
 
     void keinProgrammende()
@@ -270,6 +279,12 @@ private slots:
         // Twice that in two events.
         QTest::newRow("zwei lange Pausen") << langsamsterTakt
                 + QByteArray::fromHex("FFFFFF7F903C64" "FFFFFF7F803C00" "00FF2F00") << 24 * 3600 * 1000;
+        // About 10.5 KB: 2100 rests of 0x0FFFFFFF ticks are more than 9.2e18
+        // microseconds, beyond a 64-bit integer (the length became INT_MIN).
+        QByteArray pausen = langsamsterTakt + QByteArray::fromHex("00C000");
+        for (int i = 0; i < 2100; ++i)
+            pausen += QByteArray::fromHex("FFFFFF7F00");
+        QTest::newRow("2100 lange Pausen") << pausen + QByteArray::fromHex("00FF2F00") << 24 * 3600 * 1000;
         // 4 quarters of 16.8 s: an honest 67 s.
         QTest::newRow("langsam, aber kurz") << langsamsterTakt + QByteArray::fromHex("8300903C64" "00FF2F00")
                                             << 67109;
@@ -310,6 +325,49 @@ private slots:
         vorschau_->MidiAbspielen();
         QCOMPARE(umgebung().meldungen().boxen().size(), 2);
         QCOMPARE(umgebung().meldungen().boxen().last().titel, Titel);
+        keinProgrammende();
+    }
+
+    // A file above the player's limit is refused unread, an SRT file is not
+    // copied, and the message says why: "Fehler beim laden von" alone would not.
+    void zuGrosseDateiWirdNichtGelesen_data() { endungen(); }
+
+    void zuGrosseDateiWirdNichtGelesen()
+    {
+        QFETCH(QString, endung);
+        auto *spieler = new FluidSynthAbspieler({}, FluidSynthAbspieler::Ausgabe::Keine);
+        vorschauMit(spieler);
+        waehlen(midiDatei(QStringLiteral("klein.mid")));
+        QVERIFY(spieler->offen());
+        const QString pfad = midiDatei(QStringLiteral("gross") + endung);
+        const qint64 groesse = qint64(256) << 20;
+        QVERIFY(QFile::resize(pfad, groesse));
+        const qint64 vorher = gelesenVomProzess();
+        waehlen(pfad);
+        if (vorher >= 0)
+            QCOMPARE_LE(gelesenVomProzess() - vorher, platform::MidiAbspieler::Grenze + 64 * 1024);
+        QVERIFY(!spieler->offen());
+        QVERIFY(!QFile::exists(Klingeltonvorschau::SrtKopie()));
+        QCOMPARE(umgebung().meldungen().texte(),
+                 QStringList{QStringLiteral("Fehler beim laden von ") + pfad + QLatin1Char('\r')
+                             + platform::MidiAbspieler::ZuGrossText(groesse)});
+        QCOMPARE(senden_, std::optional<bool>(false));
+        keinProgrammende();
+    }
+
+    void fifoWirdNichtGeoeffnet_data() { endungen(); }
+
+    void fifoWirdNichtGeoeffnet()
+    {
+        QFETCH(QString, endung);
+        vorschauMit(new FluidSynthAbspieler({}, FluidSynthAbspieler::Ausgabe::Keine));
+        const QString pfad = umgebung().datei(QStringLiteral("rohr") + endung);
+        Fifo fifo(pfad);
+        if (!fifo.angelegt())
+            QSKIP("no FIFO here");
+        waehlen(pfad);
+        QVERIFY2(!fifo.eingegriffen(), "die Vorschau wartete auf einen Schreiber");
+        QCOMPARE(umgebung().meldungen().texte(), QStringList{QStringLiteral("Fehler beim laden von ") + pfad});
         keinProgrammende();
     }
 

@@ -2,6 +2,7 @@
 // and LogoUmwandeln: no crash, no hang, no giant allocation, and the work
 // files always come out in the model's size.
 
+#include "Bilddatei.h"
 #include "Dateien.h"
 #include "Zufall.h"
 
@@ -208,8 +209,8 @@ private slots:
     }
 
     // Runs first, while the process's peak memory is still low: headers that
-    // claim about 60000 × 60000 pixels are refused before any pixel memory is
-    // taken (Qt's allocation limit of 128 MB per picture).
+    // claim about 60000 × 60000 pixels are refused by the size check before
+    // any pixel memory is taken.
     void riesigeKoepfeBelegenKeinenSpeicher_data()
     {
         QTest::addColumn<QByteArray>("daten");
@@ -343,6 +344,31 @@ private slots:
             const QImage logo(mdlKonverter::LogoDatei());
             QCOMPARE(logo.size(), bild.size() + QSize(1, 0));
         }
+    }
+
+    // What the size check takes, the decoder decodes: Qt's own limit on a
+    // picture's memory (128 MB unless set) refused a 7000 x 7000 GIF, which
+    // was then called no picture. Whatever is above the program's limit is
+    // refused by its own check, before Qt is asked (see above).
+    void grosseBilderInnerhalbDerGrenze_data()
+    {
+        QTest::addColumn<QSize>("groesse");
+        QTest::newRow("GIF 37 x 23") << QSize(37, 23);
+        QTest::newRow("GIF 7000 x 7000") << QSize(7000, 7000);
+        QTest::newRow("GIF 10000 x 5000, die Grenze") << QSize(10000, 5000);
+    }
+
+    void grosseBilderInnerhalbDerGrenze()
+    {
+        QFETCH(QSize, groesse);
+        QVERIFY(dateiAnlegen(pfad(), einfarbigesGif(groesse)));
+        const platform::Bild bild = platform::BildLaden(pfad());
+        QVERIFY(bild.geladen());
+        QCOMPARE(bild.groesse, groesse);
+        const QRgb farbe = qRgb(0x20, 0x60, 0xC0);
+        QCOMPARE(bild.pixel.pixel(0, 0), farbe);
+        QCOMPARE(bild.pixel.pixel(groesse.width() - 1, groesse.height() - 1), farbe);
+        QCOMPARE(bild.pixel.pixel(groesse.width() / 2, groesse.height() / 3), farbe);
     }
 };
 

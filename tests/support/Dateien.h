@@ -63,3 +63,16 @@ inline QString knotenAnlegen(const QString &pfad, char art)
                          : QStringLiteral("cannot make %1: %2").arg(pfad, QString::fromLocal8Bit(std::strerror(errno)));
 }
 #endif
+
+// The bytes this process has read so far through read() and its kin
+// (/proc/self/io); -1 where the system does not tell.
+inline qint64 gelesenVomProzess()
+{
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &zeile : io.readAll().split('\n'))
+        if (zeile.startsWith("rchar:"))
+            return zeile.mid(6).trimmed().toLongLong();
+    return -1;
+}
