@@ -2,7 +2,7 @@
 
 #include <QDBusArgument>
 #include <QDBusMessage>
-#include <QDBusInterface>
+#include <QDBusMessage>
 #include <QDBusMetaType>
 #include <QDBusReply>
 #include <QDBusVariant>
@@ -13,6 +13,8 @@
 
 namespace {
 
+const QString SitzungsVerbindung = QStringLiteral("vorleser-sitzung");
+const QString A11yVerbindung = QStringLiteral("vorleser-a11y");
 const QString Zugang = QStringLiteral("org.a11y.atspi.Accessible");
 const QString Flaeche = QStringLiteral("org.a11y.atspi.Component");
 const QString Werte = QStringLiteral("org.a11y.atspi.Value");
@@ -33,6 +35,29 @@ struct Rechteck {
 
 Q_DECLARE_METATYPE(Verweis)
 Q_DECLARE_METATYPE(Rechteck)
+
+// A remote object's interface, called without introspection: QDBusInterface
+// first introspects the object and keeps meta objects that are never freed.
+class Schnittstelle {
+public:
+    Schnittstelle(const QString &dienst, const QString &pfad, const QString &name, const QDBusConnection &bus)
+        : dienst_(dienst), pfad_(pfad), name_(name), bus_(bus)
+    {
+    }
+
+    template<typename... A> QDBusMessage call(const QString &methode, const A &...argumente) const
+    {
+        QDBusMessage aufruf = QDBusMessage::createMethodCall(dienst_, pfad_, name_, methode);
+        aufruf.setArguments({QVariant(argumente)...});
+        return bus_.call(aufruf);
+    }
+
+private:
+    QString dienst_;
+    QString pfad_;
+    QString name_;
+    QDBusConnection bus_;
+};
 
 namespace {
 
@@ -70,12 +95,19 @@ constexpr int TiefeHoechstens = 40;
 
 } // namespace
 
+Vorleser::~Vorleser()
+{
+    bus_.reset();
+    QDBusConnection::disconnectFromBus(A11yVerbindung);
+    QDBusConnection::disconnectFromBus(SitzungsVerbindung);
+}
+
 bool Vorleser::verbinden(const QString &sitzungsbus, QString &fehler)
 {
     qDBusRegisterMetaType<Verweis>();
     qDBusRegisterMetaType<QList<Verweis>>();
     qDBusRegisterMetaType<Rechteck>();
-    const QDBusConnection sitzung = QDBusConnection::connectToBus(sitzungsbus, QStringLiteral("vorleser-sitzung"));
+    const QDBusConnection sitzung = QDBusConnection::connectToBus(sitzungsbus, SitzungsVerbindung);
     if (!sitzung.isConnected()) {
         fehler = QStringLiteral("no session bus at ") + sitzungsbus;
         return false;
@@ -83,8 +115,8 @@ bool Vorleser::verbinden(const QString &sitzungsbus, QString &fehler)
     // Switched on as a desktop does for a screen reader; programs started
     // afterwards show themselves on the accessibility bus. The bus launcher
     // may still be on its way.
-    QDBusInterface status(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"), Eigenschaften, sitzung);
-    QDBusInterface a11y(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"), QStringLiteral("org.a11y.Bus"),
+    Schnittstelle status(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"), Eigenschaften, sitzung);
+    Schnittstelle a11y(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"), QStringLiteral("org.a11y.Bus"),
                         sitzung);
     const QDeadlineTimer frist(20000);
     QDBusReply<QString> adresse;
@@ -100,7 +132,7 @@ bool Vorleser::verbinden(const QString &sitzungsbus, QString &fehler)
         }
         QTest::qWait(50);
     }
-    bus_ = QDBusConnection::connectToBus(adresse.value(), QStringLiteral("vorleser-a11y"));
+    bus_ = QDBusConnection::connectToBus(adresse.value(), A11yVerbindung);
     if (!bus_->isConnected()) {
         fehler = QStringLiteral("cannot connect to the accessibility bus ") + adresse.value();
         return false;
@@ -110,12 +142,12 @@ bool Vorleser::verbinden(const QString &sitzungsbus, QString &fehler)
 
 void Vorleser::sammeln(const QString &dienst, const QDBusObjectPath &pfad, QList<Objekt> &objekte, int tiefe) const
 {
-    QDBusInterface zugang(dienst, pfad.path(), Zugang, *bus_);
+    Schnittstelle zugang(dienst, pfad.path(), Zugang, *bus_);
     Objekt o{dienst, pfad, {}, {}, {}};
     const QDBusReply<QString> rolle = zugang.call(QStringLiteral("GetRoleName"));
     o.rolle = rolle.isValid() ? rolle.value() : QString();
     o.name = name(o);
-    QDBusInterface flaeche(dienst, pfad.path(), Flaeche, *bus_);
+    Schnittstelle flaeche(dienst, pfad.path(), Flaeche, *bus_);
     const QDBusReply<Rechteck> r = flaeche.call(QStringLiteral("GetExtents"), uint(0)); // screen coordinates
     if (r.isValid() && r.value().breite > 0 && r.value().hoehe > 0)
         o.flaeche = QRect(r.value().x, r.value().y, r.value().breite, r.value().hoehe);
@@ -134,7 +166,7 @@ QList<Vorleser::Objekt> Vorleser::alle() const
     QList<Objekt> objekte;
     if (!bus_)
         return objekte;
-    QDBusInterface wurzel(QStringLiteral("org.a11y.atspi.Registry"), QStringLiteral("/org/a11y/atspi/accessible/root"),
+    Schnittstelle wurzel(QStringLiteral("org.a11y.atspi.Registry"), QStringLiteral("/org/a11y/atspi/accessible/root"),
                           Zugang, *bus_);
     const QDBusReply<QList<Verweis>> programme = wurzel.call(QStringLiteral("GetChildren"));
     if (!programme.isValid())
@@ -174,14 +206,14 @@ std::optional<Vorleser::Objekt> Vorleser::labelDaneben(const Objekt &zu, Seite s
 
 QString Vorleser::name(const Objekt &o) const
 {
-    QDBusInterface eigenschaften(o.dienst, o.pfad.path(), Eigenschaften, *bus_);
+    Schnittstelle eigenschaften(o.dienst, o.pfad.path(), Eigenschaften, *bus_);
     const QDBusReply<QDBusVariant> name = eigenschaften.call(QStringLiteral("Get"), Zugang, QStringLiteral("Name"));
     return name.isValid() ? name.value().variant().toString() : QString();
 }
 
 std::optional<std::tuple<int, int, int>> Vorleser::wert(const Objekt &o) const
 {
-    QDBusInterface eigenschaften(o.dienst, o.pfad.path(), Eigenschaften, *bus_);
+    Schnittstelle eigenschaften(o.dienst, o.pfad.path(), Eigenschaften, *bus_);
     const auto lesen = [&](const char *was) -> std::optional<int> {
         const QDBusReply<QDBusVariant> w = eigenschaften.call(QStringLiteral("Get"), Werte, QLatin1String(was));
         if (!w.isValid())
@@ -198,7 +230,7 @@ std::optional<std::tuple<int, int, int>> Vorleser::wert(const Objekt &o) const
 
 bool Vorleser::fokusGeben(const Objekt &o) const
 {
-    QDBusInterface flaeche(o.dienst, o.pfad.path(), Flaeche, *bus_);
+    Schnittstelle flaeche(o.dienst, o.pfad.path(), Flaeche, *bus_);
     const QDBusReply<bool> ok = flaeche.call(QStringLiteral("GrabFocus"));
     return ok.isValid() && ok.value();
 }

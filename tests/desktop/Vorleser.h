@@ -15,6 +15,13 @@
 
 class Vorleser {
 public:
+    Vorleser() = default;
+    // Closes both bus connections: Qt keeps a named connection until it is
+    // closed by name, and the checking build reports it as a leak at exit.
+    ~Vorleser();
+    Vorleser(const Vorleser &) = delete;
+    Vorleser &operator=(const Vorleser &) = delete;
+
     // One accessible object.
     struct Objekt {
         QString dienst;
