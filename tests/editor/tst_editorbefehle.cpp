@@ -144,7 +144,7 @@ private slots:
         tabWaehlen("Bildeditor");
 
         if (texte.isEmpty())
-            QVERIFY(meldungen().boxen().isEmpty());
+            QVERIFY2(meldungen().boxen().isEmpty(), qPrintable(meldungen().texte().join(" | ")));
         else
             meldungPruefen(texte.first(), "Bildeditor");
         QCOMPARE(logo(), erwartet);
