@@ -75,10 +75,10 @@ bool fremdesEcho(const QByteArray &gesammelt, const QByteArray &befehl)
     return zeilenEnde >= 0 && gesammelt.first(zeilenEnde + 1).compare(befehl, Qt::CaseInsensitive) != 0;
 }
 
-// Where the late answer at the front of the text ends: after its first final
+// Where the answer at the front of the text ends: after its first final
 // result code, which for a command refused with extended error reports is the
 // "+CME ERROR:" line. -1 while that has yet to come.
-qsizetype spaeteAntwortEnde(const QByteArray &gesammelt)
+qsizetype erstesSchlussEnde(const QByteArray &gesammelt)
 {
     qsizetype ende = -1;
     const auto frueher = [&](const QByteArray &schluss) {
@@ -113,13 +113,23 @@ qsizetype spaeteAntwortenAbtrennen(QByteArray &gesammelt, const QByteArray &befe
 {
     qsizetype entfernt = 0;
     while (fremdesEcho(gesammelt, befehl)) {
-        const qsizetype ende = spaeteAntwortEnde(gesammelt);
+        const qsizetype ende = erstesSchlussEnde(gesammelt);
         if (ende < 0)
             break; // its result code has yet to come
         gesammelt.remove(0, ende);
         entfernt += ende;
     }
     return entfernt;
+}
+
+// A block read's reply ends at its first final result code: its hex lines
+// hold none. What came with it in the same read (the answers to a reset's
+// ATZ, behind a late reply) would otherwise give the tail and end up in it.
+void nachDemSchlussAbschneiden(QByteArray &gesammelt)
+{
+    const qsizetype ende = erstesSchlussEnde(gesammelt);
+    if (ende >= 0 && ende < gesammelt.size())
+        gesammelt.truncate(ende);
 }
 
 // A block read's reply is read by its echo's length, so one without its echo
@@ -210,6 +220,8 @@ Versuch versuchen(const QByteArray &befehl, qint64 grenzeNs, Antwortzeit art, QB
             }
             vorher = 0;
         }
+        if (art == Antwortzeit::BisRuhe)
+            nachDemSchlussAbschneiden(gesammelt);
         // What is left of the earlier text once late answers are dropped;
         // only this command's own bytes keep a block read waiting.
         const qsizetype bisher = std::max<qsizetype>(0, vorher - spaeteAntwortenAbtrennen(gesammelt, befehl));

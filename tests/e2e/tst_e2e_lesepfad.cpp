@@ -157,6 +157,8 @@ class tst_e2e_lesepfad : public QObject {
         QByteArray datei;
         QByteArray erwartet;
         bool ohneMeldung = false;
+        // What the phone received, for a failure's message.
+        QByteArray befehle;
 
         QString abweichung() const
         {
@@ -190,6 +192,7 @@ class tst_e2e_lesepfad : public QObject {
             lesung.ergebnis = mdlKommunikation::MidiDateiSchreiben(antwort, ziel, 1);
         lesung.datei = dateiInhalt(ziel);
         lesung.ohneMeldung = u.meldungen().boxen().isEmpty();
+        lesung.befehle = u.telefon().befehle().join(' ').toPercentEncoding(" ^=\",");
         return lesung;
     }
 
@@ -299,7 +302,8 @@ private slots:
         QFETCH(QString, stoerung);
         const Klingeltonlesung lesung = klingeltonLesenMit(stoerung, true);
         QVERIFY2(lesung.ergebnis == mdlKommunikation::SchreibErgebnis::Geschrieben,
-                 lesung.geholt ? "the reply was refused" : "the read failed");
+                 qPrintable(QString::fromLatin1(lesung.geholt ? "the reply was refused after " : "the read failed after ")
+                            + QString::fromLatin1(lesung.befehle)));
         QVERIFY2(lesung.datei == lesung.erwartet, qPrintable(lesung.abweichung()));
         QVERIFY(lesung.ohneMeldung);
     }

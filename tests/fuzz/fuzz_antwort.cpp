@@ -40,29 +40,36 @@ const QByteArray Schluesse[] = {"ROR\r\n", "ORD\r\n", "\nOK\r\n", "\r\r\n> ", "R
 
 bool beginntMitAt(const QByteArray &text) { return text.startsWith("AT") || text.startsWith("at"); }
 
+// Where the answer at the front of the text ends: after its first final
+// result code, a "+CME ERROR:" line among them; -1 while none has come.
+qsizetype erstesEnde(const QByteArray &text)
+{
+    qsizetype ende = -1;
+    const auto frueher = [&ende](qsizetype schlussEnde) {
+        if (ende < 0 || schlussEnde < ende)
+            ende = schlussEnde;
+    };
+    for (const QByteArray &schluss : Schluesse) {
+        if (const qsizetype pos = text.indexOf(schluss); pos >= 0)
+            frueher(pos + schluss.size());
+    }
+    if (const qsizetype cme = text.indexOf("+CME ERROR:"); cme >= 0) {
+        if (const qsizetype zeile = text.indexOf("\r\n", cme); zeile >= 0)
+            frueher(zeile + 2);
+    }
+    return ende;
+}
+
 // Text that starts with the echo of another command is the late answer of an
 // earlier one: it is not this command's reply, up to its own first final
-// result code (a "+CME ERROR:" line among them), however many such answers
-// come one after another.
+// result code, however many such answers come one after another.
 QByteArray ohneSpaeteAntworten(QByteArray text, const QByteArray &befehl)
 {
     while (beginntMitAt(text)) {
         const qsizetype zeilenEnde = text.indexOf('\r');
         if (zeilenEnde < 0 || text.first(zeilenEnde + 1).compare(befehl, Qt::CaseInsensitive) == 0)
             break;
-        qsizetype ende = -1;
-        const auto frueher = [&ende](qsizetype schlussEnde) {
-            if (ende < 0 || schlussEnde < ende)
-                ende = schlussEnde;
-        };
-        for (const QByteArray &schluss : Schluesse) {
-            if (const qsizetype pos = text.indexOf(schluss); pos >= 0)
-                frueher(pos + schluss.size());
-        }
-        if (const qsizetype cme = text.indexOf("+CME ERROR:"); cme >= 0) {
-            if (const qsizetype zeile = text.indexOf("\r\n", cme); zeile >= 0)
-                frueher(zeile + 2);
-        }
+        const qsizetype ende = erstesEnde(text);
         if (ende < 0)
             break;
         text.remove(0, ende);
@@ -71,15 +78,21 @@ QByteArray ohneSpaeteAntworten(QByteArray text, const QByteArray &befehl)
 }
 
 // What of the last attempt's text is this command's own: a block read's
-// reply is read behind its echo, so whatever came before the echo is not
-// (a cut late reply, the reset's answers); other replies may lack the echo
-// and lose only the late answers of other commands.
+// reply is read from its echo to its first final result code, so whatever
+// came before the echo (a cut late reply, the reset's answers) or behind that
+// code is not; other replies may lack the echo and lose only the late
+// answers of other commands.
 QByteArray eigenerText(const QByteArray &gesehen, const QByteArray &befehl, bool blockLesen)
 {
     if (!blockLesen)
         return ohneSpaeteAntworten(gesehen, befehl);
     const qsizetype echo = gesehen.indexOf(befehl);
-    return echo < 0 ? QByteArray() : gesehen.sliced(echo);
+    if (echo < 0)
+        return {};
+    // Its hex lines hold no final result code: the reply ends at the first.
+    const QByteArray text = gesehen.sliced(echo);
+    const qsizetype ende = erstesEnde(text);
+    return ende < 0 ? text : text.first(ende);
 }
 
 // A "+CME ERROR:" of this command's own: not inside a late answer whose end
@@ -158,7 +171,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
     const QByteArray eigenes = eigenerText(gesehen, befehl, art == mdlKommunikation::Antwortzeit::BisRuhe);
     if (erfolg) {
         PRUEFEN(std::any_of(std::begin(Erfolgsenden), std::end(Erfolgsenden),
-                            [&gesehen](const QByteArray &e) { return gesehen.endsWith(e); }),
+                            [&eigenes](const QByteArray &e) { return eigenes.endsWith(e); }),
                 "Erfolg ohne Erfolgsschluss");
         PRUEFEN(!eigenesCme(eigenes, befehl), "Erfolg trotz +CME ERROR");
         // Echo plus CR LF before, CR LF CR LF "OK" CR LF after.

@@ -452,6 +452,8 @@ private slots:
         QTest::newRow("Zeile vor dem Echo") << QList<QByteArray>{"\r\nRING\r\n" + ganz} << true << 1;
         QTest::newRow("nur der Rest") << QList<QByteArray>{"4243\r\n\r\nOK\r\n"} << false << 3;
         QTest::newRow("Echo geteilt") << QList<QByteArray>{"OK\r\n" + ganz} << true << 1;
+        QTest::newRow("Antwort und Antwort auf ATZ in einem Stück")
+            << QList<QByteArray>{ganz + "ATZ\r\r\nOK\r\n"} << true << 1;
     }
     void blockLesenBeginntBeimEcho()
     {
