@@ -105,16 +105,30 @@ public:
         if (!busStarten(fehler))
             return false;
 
+        // On a loaded machine openbox has been seen to end at once, silently;
+        // a second start takes over.
+        for (int versuch = 1;; ++versuch) {
+            if (fensterManagerStarten(frist))
+                return true;
+            if (versuch == 3 || frist.hasExpired()) {
+                fehler = QStringLiteral("openbox did not take over the display %1 (%2, exit %3)")
+                             .arg(anzeige_, openbox_.errorString())
+                             .arg(openbox_.exitCode());
+                return false;
+            }
+        }
+    }
+
+    bool fensterManagerStarten(const QDeadlineTimer &frist)
+    {
         // A config folder of its own: openbox takes its defaults, not the user's.
         openbox_.setProcessEnvironment(umgebung());
         openbox_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         openbox_.setStandardOutputFile(QProcess::nullDevice());
         openbox_.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
         while (!fensterManagerLaeuft()) {
-            if (openbox_.state() == QProcess::NotRunning || frist.hasExpired()) {
-                fehler = QStringLiteral("openbox did not take over the display ") + anzeige_;
+            if (openbox_.state() == QProcess::NotRunning || frist.hasExpired())
                 return false;
-            }
             QTest::qWait(20);
         }
         return true;
