@@ -447,7 +447,8 @@ std::variant<Vorbereitung, Vorabfehler> Vorbereiten(const Auftrag &auftrag, cons
 {
     Vorbereitung vorbereitung;
     if (auftrag.befehl == Befehl::LogoSenden) {
-        if (!QFileInfo(auftrag.datei).isFile() || !QFile(auftrag.datei).open(QIODevice::ReadOnly))
+        QFile datei;
+        if (!platform::RegulaereDateiOeffnen(datei, auftrag.datei))
             return Vorabfehler{Ausgang::Datei,
                                vorgang::DateiFehlerText(vorgang::Dateiinhalt::Fehler::Unlesbar, auftrag.datei)};
         // Decoded small: only whether it is a picture at all matters here.
