@@ -233,6 +233,7 @@ void Klingeleinstellungen::StandVergessen()
     gemeldet_ = {};
     alarmart_.reset();
     alarmartZeigen(std::nullopt);
+    vibration_.reset();
     vibrationZeigen(false);
     klingelnZuruecksetzen();
     seite_.lblTon->setText(Unbekannt);
@@ -328,8 +329,11 @@ void Klingeleinstellungen::VibrationAbfragen()
     if (!abfrage.ausfuehren(VibrationFrage, antwort))
         return;
     const std::optional<int> wert = WertLesen(antwort);
-    if (wert && *wert <= 1)
-        seite_.chkt60KlingelVibra->setChecked(*wert == 1);
+    if (!wert || *wert > 1)
+        return;
+    // Before the box changes: the click handler it runs falls back to it.
+    vibration_ = *wert == 1;
+    seite_.chkt60KlingelVibra->setChecked(*vibration_);
 }
 
 void Klingeleinstellungen::vibrationGeklickt(bool an)
@@ -344,9 +348,10 @@ void Klingeleinstellungen::vibrationGeklickt(bool an)
 
 void Klingeleinstellungen::VibrationSetzen(int wert)
 {
-    // The box was switched to `wert`: back to the other state.
+    // Back to what the phone last reported; the box was switched to `wert`
+    // from the other state when it never reported.
     if (!hatKlingeloptionen() || !setzen(VibrationBefehl(wert))) {
-        vibrationZeigen(wert == 0);
+        vibrationZeigen(vibration_.value_or(wert == 0));
         return;
     }
     VibrationAbfragen();

@@ -84,4 +84,5 @@ private:
         std::optional<int> lautstaerke;
     } gemeldet_;
     std::optional<int> alarmart_;
+    std::optional<bool> vibration_;
 };

@@ -616,6 +616,39 @@ private slots:
         ruhigPruefen();
     }
 
+    // A query's selection runs the click handler, which sends the value just
+    // read; when the phone refuses that, the control still shows what the
+    // phone reported, not what was shown before the query.
+    void abfrageMitAbgelehnterWiederholung_data()
+    {
+        QTest::addColumn<QByteArray>("frage");
+        QTest::addColumn<QByteArray>("antwort");
+        QTest::addColumn<QString>("knopf");
+        QTest::newRow("Vibration an") << CvibFrage << QByteArray("+CVIB: 1") << "chkt60KlingelVibra";
+        QTest::newRow("lautlos") << CalmFrage << QByteArray("+CALM: 1") << "opt60KlingelSilent";
+        QTest::newRow("Einzelsignal") << CalmFrage << QByteArray("+CALM: 2") << "opt60KlingelBeep";
+    }
+    void abfrageMitAbgelehnterWiederholung()
+    {
+        QFETCH(QByteArray, frage);
+        QFETCH(QByteArray, antwort);
+        QFETCH(QString, knopf);
+        aufbauen(4);
+        antworte(KrtcFrage, "^KRTC: 5,3,0");
+        antworte(frage, antwort);
+        port().wennBeginntMit("AT+C").antworte(Antwort::text("\r\nERROR\r\n"));
+
+        if (frage == CvibFrage)
+            einstellungen().VibrationAbfragen();
+        else
+            einstellungen().AlarmartAbfragen();
+
+        auto *gezeigt = fenster_->findChild<QAbstractButton *>(knopf);
+        QVERIFY(gezeigt);
+        QVERIFY(gezeigt->isChecked());
+        ruhigPruefen();
+    }
+
     // The R10 has no ringer options: nothing is asked.
     void r10OhneKlingeloptionen()
     {
