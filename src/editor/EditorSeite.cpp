@@ -242,28 +242,15 @@ void EditorSeite::formenBauen()
                              QStringLiteral("Malform"));
     platzieren(frameEditorForm, 4425, 3750, 3330, 1890);
 
-    optEditPinsel = werkzeug(frameEditorForm, QStringLiteral("optEditPinsel"), QStringLiteral("Punkte"),
-                             QStringLiteral("Punkte"), QStringLiteral("knopf_pinsel.png"));
-    optEditLinie = werkzeug(frameEditorForm, QStringLiteral("optEditLinie"), QStringLiteral("Linie"),
-                            QStringLiteral("Linie"), QStringLiteral("knopf_linie.png"));
-    optEditRechteck = werkzeug(frameEditorForm, QStringLiteral("optEditRechteck"), QStringLiteral("Rechteck"),
-                               QStringLiteral("Rechteck"), QStringLiteral("knopf_rechteck.png"));
-    optEditKreis = werkzeug(frameEditorForm, QStringLiteral("optEditKreis"), QStringLiteral("Kreis"),
-                            QStringLiteral("Kreis"), QStringLiteral("knopf_kreis.png"));
-    optEditElipse = werkzeug(frameEditorForm, QStringLiteral("optEditElipse"), QStringLiteral("Elipse"),
-                             QStringLiteral("Elipse"), QStringLiteral("knopf_ellipse.png"));
-    optEditFlood = werkzeug(frameEditorForm, QStringLiteral("optEditFlood"), QStringLiteral("Füllen"),
-                            QStringLiteral("füllt begrenzte Fläche mit gewählter Farbe"),
-                            QStringLiteral("knopf_fuellen.png"));
-    optEditText = werkzeug(frameEditorForm, QStringLiteral("optEditText"), QStringLiteral("Text"),
-                           QStringLiteral("Textfeld einfügen"), QStringLiteral("knopf_text.png"));
-    optEditPinsel->setChecked(true);
     int links = 90;
-    for (QToolButton *knopf :
-         {optEditPinsel, optEditLinie, optEditRechteck, optEditKreis, optEditElipse, optEditFlood, optEditText}) {
+    for (const Werkzeugbeschreibung &b : werkzeugtabelle()) {
+        QToolButton *knopf = werkzeug(frameEditorForm, b.objektname.toString(), b.beschriftung.toString(),
+                                      b.tipp.toString(), b.bild.toString());
         platzieren(knopf, links, 270, 420, 420);
         links += 450;
+        werkzeugknoepfe_.push_back(knopf);
     }
+    werkzeugknopf(Werkzeugart::Pinsel)->setChecked(true);
 
     chkEditRechteckFüllen = new QCheckBox(QStringLiteral("gefüllt"), frameEditorForm);
     benennen(chkEditRechteckFüllen, QStringLiteral("chkEditRechteckFüllen"), chkEditRechteckFüllen->text(),
@@ -384,8 +371,8 @@ void EditorSeite::werkzeugeVerbinden()
 {
     umgebung_ = std::make_unique<Seitenumgebung>(*dokument_, *chkEditRechteckFüllen, *txtEditText);
     werkzeuge_ = new Werkzeugkasten(*umgebung_, this);
-    for (const auto art : {Werkzeugart::Pinsel, Werkzeugart::Linie, Werkzeugart::Rechteck, Werkzeugart::Kreis,
-                           Werkzeugart::Ellipse, Werkzeugart::Fuellen, Werkzeugart::Text}) {
+    for (const Werkzeugbeschreibung &b : werkzeugtabelle()) {
+        const Werkzeugart art = b.art;
         connect(werkzeugknopf(art), &QToolButton::toggled, this, [this, art](bool gewaehlt) {
             if (gewaehlt)
                 werkzeugWaehlen(art);
@@ -443,26 +430,7 @@ void EditorSeite::schriftWaehlen()
     dokument_->TextschriftSetzen(schrift);
 }
 
-QToolButton *EditorSeite::werkzeugknopf(Werkzeugart art) const
-{
-    switch (art) {
-    case Werkzeugart::Pinsel:
-        return optEditPinsel;
-    case Werkzeugart::Linie:
-        return optEditLinie;
-    case Werkzeugart::Rechteck:
-        return optEditRechteck;
-    case Werkzeugart::Kreis:
-        return optEditKreis;
-    case Werkzeugart::Ellipse:
-        return optEditElipse;
-    case Werkzeugart::Fuellen:
-        return optEditFlood;
-    case Werkzeugart::Text:
-        return optEditText;
-    }
-    return optEditPinsel;
-}
+QToolButton *EditorSeite::werkzeugknopf(Werkzeugart art) const { return werkzeugknoepfe_.at(std::size_t(art)); }
 
 QToolButton *EditorSeite::farbknopf(platform::Farbe farbe) const
 {

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 class Editorbefehle;
 class QCheckBox;
@@ -56,13 +57,6 @@ public:
     QCheckBox *chkEditorGitter;
 
     QGroupBox *frameEditorForm;
-    QToolButton *optEditPinsel;
-    QToolButton *optEditLinie;
-    QToolButton *optEditRechteck;
-    QToolButton *optEditKreis;
-    QToolButton *optEditElipse;
-    QToolButton *optEditFlood;
-    QToolButton *optEditText;
     QCheckBox *chkEditRechteckFüllen;
     QPlainTextEdit *txtEditText;
     QToolButton *cmdEditFont;
@@ -93,7 +87,7 @@ public:
     // The colour button of a colour.
     QToolButton *farbknopf(platform::Farbe farbe) const;
 
-    // The drawing tools and the button of each.
+    // The drawing tools and the button of each (made from the tool table).
     Werkzeugkasten &werkzeuge() { return *werkzeuge_; }
     QToolButton *werkzeugknopf(Werkzeugart art) const;
 
@@ -122,4 +116,6 @@ private:
     Editordokument *dokument_;
     std::unique_ptr<Malumgebung> umgebung_;
     Werkzeugkasten *werkzeuge_ = nullptr;
+    // At the index of their Werkzeugart.
+    std::vector<QToolButton *> werkzeugknoepfe_;
 };

@@ -4,6 +4,7 @@
 #include "EditorSeite.h"
 
 #include "link/Vorgangshilfen.h"
+#include "link/Vorgangsmeldungen.h"
 #include "logo/Logobefehle.h"
 #include "platform/Bild.h"
 #include "platform/Dateidialog.h"

@@ -5,35 +5,62 @@
 
 #include "platform/Meldung.h"
 
-Werkzeugeigenschaften eigenschaften(Werkzeugart art)
+#include <iterator>
+#include <type_traits>
+
+namespace {
+
+template <class Art>
+std::unique_ptr<Werkzeug> neu(Malumgebung &umgebung, Werkzeuge::Startpunkt &start)
 {
-    using Stift = Werkzeugeigenschaften::Stift;
-    switch (art) {
-    case Werkzeugart::Pinsel:
-        return {Stift::Eins, false, false, true};
-    case Werkzeugart::Linie:
-        return {Stift::Breite, false, false, true};
-    case Werkzeugart::Rechteck:
-    case Werkzeugart::Kreis:
-    case Werkzeugart::Ellipse:
-        return {Stift::Breite, true, false, true};
-    case Werkzeugart::Fuellen:
-        return {Stift::Eins, false, false, false};
-    case Werkzeugart::Text:
-        return {Stift::Unveraendert, false, true, false};
-    }
-    return {Stift::Unveraendert, false, false, false};
+    if constexpr (std::is_constructible_v<Art, Malumgebung &, Werkzeuge::Startpunkt &>)
+        return std::make_unique<Art>(umgebung, start);
+    else
+        return std::make_unique<Art>(umgebung);
 }
+
+using Stift = Werkzeugeigenschaften::Stift;
+
+// Stift, gefüllt, Textfeld, Quadrat folgt der Breite.
+constexpr Werkzeugbeschreibung Tabelle[] = {
+    {Werkzeugart::Pinsel, {Stift::Eins, false, false, true}, neu<Werkzeuge::Pinsel>,
+     u"optEditPinsel", u"Punkte", u"Punkte", u"knopf_pinsel.png"},
+    {Werkzeugart::Linie, {Stift::Breite, false, false, true}, neu<Werkzeuge::Linie>,
+     u"optEditLinie", u"Linie", u"Linie", u"knopf_linie.png"},
+    {Werkzeugart::Rechteck, {Stift::Breite, true, false, true}, neu<Werkzeuge::Rechteck>,
+     u"optEditRechteck", u"Rechteck", u"Rechteck", u"knopf_rechteck.png"},
+    {Werkzeugart::Kreis, {Stift::Breite, true, false, true}, neu<Werkzeuge::Kreis>,
+     u"optEditKreis", u"Kreis", u"Kreis", u"knopf_kreis.png"},
+    {Werkzeugart::Ellipse, {Stift::Breite, true, false, true}, neu<Werkzeuge::Ellipse>,
+     u"optEditElipse", u"Elipse", u"Elipse", u"knopf_ellipse.png"},
+    {Werkzeugart::Fuellen, {Stift::Eins, false, false, false}, neu<Werkzeuge::Fuellen>,
+     u"optEditFlood", u"Füllen", u"füllt begrenzte Fläche mit gewählter Farbe", u"knopf_fuellen.png"},
+    {Werkzeugart::Text, {Stift::Unveraendert, false, true, false}, neu<Werkzeuge::Text>,
+     u"optEditText", u"Text", u"Textfeld einfügen", u"knopf_text.png"},
+};
+
+constexpr bool jedeZeileAnIhrerStelle()
+{
+    for (std::size_t i = 0; i < std::size(Tabelle); ++i)
+        if (std::size_t(Tabelle[i].art) != i)
+            return false;
+    return true;
+}
+static_assert(jedeZeileAnIhrerStelle(), "each tool's row stands at the index of its Werkzeugart");
+static_assert(std::size(Tabelle) == std::size_t(Werkzeugart::Anzahl), "every Werkzeugart has its row");
+
+} // namespace
+
+std::span<const Werkzeugbeschreibung> werkzeugtabelle() { return Tabelle; }
+
+const Werkzeugbeschreibung &beschreibung(Werkzeugart art) { return Tabelle[std::size_t(art)]; }
 
 Werkzeugkasten::Werkzeugkasten(Malumgebung &umgebung, QObject *parent)
     : QObject(parent)
     , umgebung_(umgebung)
 {
-    using namespace Werkzeuge;
-    werkzeuge_ = {std::make_unique<Pinsel>(umgebung),         std::make_unique<Linie>(umgebung, start_),
-                  std::make_unique<Rechteck>(umgebung, start_), std::make_unique<Kreis>(umgebung, start_),
-                  std::make_unique<Ellipse>(umgebung, start_),  std::make_unique<Fuellen>(umgebung),
-                  std::make_unique<Text>(umgebung)};
+    for (const Werkzeugbeschreibung &b : werkzeugtabelle())
+        werkzeuge_.push_back(b.erzeugen(umgebung, start_));
     connect(&umgebung_.dokument(), &Editordokument::breiteGeaendert, this, &Werkzeugkasten::breiteGeaendert);
     waehlen(Werkzeugart::Pinsel);
 }

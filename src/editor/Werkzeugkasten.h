@@ -5,10 +5,16 @@
 #include <QObject>
 #include <QPoint>
 
-#include <array>
-#include <memory>
+#include <QStringView>
 
-enum class Werkzeugart { Pinsel, Linie, Rechteck, Kreis, Ellipse, Fuellen, Text };
+#include <memory>
+#include <span>
+#include <vector>
+
+// The tools by name, in the order of their buttons; each has its row in
+// werkzeugtabelle() at this index (the compiler checks it). Anzahl counts
+// them and names none.
+enum class Werkzeugart { Pinsel, Linie, Rechteck, Kreis, Ellipse, Fuellen, Text, Anzahl };
 
 // What choosing a tool sets up.
 struct Werkzeugeigenschaften {
@@ -26,9 +32,26 @@ struct Werkzeugeigenschaften {
     bool quadratFolgtBreite;
 };
 
-Werkzeugeigenschaften eigenschaften(Werkzeugart art);
+// A tool, told once: the tool box makes it from its row, the page builds
+// its button from it. A new tool is its class and one row.
+struct Werkzeugbeschreibung {
+    Werkzeugart art;
+    Werkzeugeigenschaften eigenschaften;
+    std::unique_ptr<Werkzeug> (*erzeugen)(Malumgebung &umgebung, Werkzeuge::Startpunkt &start);
+    // Its button: object name, caption (what a screen reader says), tool
+    // tip, and the picture in the resources' folder "bilder".
+    QStringView objektname;
+    QStringView beschriftung;
+    QStringView tipp;
+    QStringView bild;
+};
 
-// The seven tools and the pointer rules they share: only a press of the left
+// Every tool, in the order of their buttons.
+std::span<const Werkzeugbeschreibung> werkzeugtabelle();
+const Werkzeugbeschreibung &beschreibung(Werkzeugart art);
+inline Werkzeugeigenschaften eigenschaften(Werkzeugart art) { return beschreibung(art).eigenschaften; }
+
+// The tools of the table and the pointer rules they share: only a press of the left
 // button starts a stroke (and records its undo step), only the left button
 // alone draws while moving, and every release writes the logo to
 // LastEdit.bmp, with a message when that fails.
@@ -53,6 +76,7 @@ private:
 
     Malumgebung &umgebung_;
     Werkzeuge::Startpunkt start_;
-    std::array<std::unique_ptr<Werkzeug>, 7> werkzeuge_;
+    // At the index of their Werkzeugart.
+    std::vector<std::unique_ptr<Werkzeug>> werkzeuge_;
     Werkzeugart gewaehlt_ = Werkzeugart::Pinsel;
 };

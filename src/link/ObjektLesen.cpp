@@ -1,5 +1,6 @@
 #include "ObjektLesen.h"
 
+#include "Objekttyp.h"
 #include "mdlKommunikation.h"
 
 #include "platform/Datei.h"
@@ -14,8 +15,8 @@ namespace mdlKommunikation {
 namespace {
 
 const QByteArray ZeilenEnde = QByteArrayLiteral("\r\n");
-const QByteArray TypBild = QByteArrayLiteral("BMP");
-const QByteArray TypMidi = QByteArrayLiteral("MID");
+const QByteArray &TypBild = objekttyp::Logo;
+const QByteArray &TypMidi = objekttyp::Klingelton;
 
 // The block count in the headers is one digit.
 constexpr int HoechsteBlockzahl = 9;

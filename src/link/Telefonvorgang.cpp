@@ -1,6 +1,5 @@
 #include "Telefonvorgang.h"
 
-#include "Vorgangshilfen.h"
 #include "mdlKommunikation.h"
 
 #include "platform/Hauptfenster.h"
@@ -67,14 +66,6 @@ void Telefonvorgang::abschliessen()
 }
 
 bool Telefonvorgang::kanalOffen() { return mdlKommunikation::PortBereit(); }
-
-bool Telefonvorgang::kanalBereit()
-{
-    if (kanalOffen())
-        return true;
-    vorgang::PortFehlerZeigen();
-    return false;
-}
 
 mdlKommunikation::Fortschritt Telefonvorgang::fortschritt() const
 {

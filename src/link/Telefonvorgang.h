@@ -35,10 +35,8 @@ public:
     void abschliessen();
 
     // The port is open for the operation: a port closed by a failing device
-    // (a hang-up) is opened again here. False, after the port-failure
-    // message, when that fails; the operation then ends.
-    bool kanalBereit();
-    // The same without the message, for a caller that tells the user itself.
+    // (a hang-up) is opened again here. The caller tells the user when it is
+    // not (vorgang::KanalBereit in the window program).
     bool kanalOffen();
 
     // Where a transfer reports its blocks: the status bar.

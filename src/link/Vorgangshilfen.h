@@ -5,8 +5,9 @@
 #include <QByteArray>
 #include <QString>
 
-// What every tab's phone operation needs besides the channel: the file to
-// send, read up to a limit, and the messages of the operations.
+// What every phone operation needs besides the channel, with or without a
+// window: the file to send, read up to a limit, and the texts of its
+// failures (Vorgangsmeldungen.h shows them in message boxes).
 namespace vorgang {
 
 inline const QString Titel = QStringLiteral("zevizizaz");
@@ -26,22 +27,5 @@ QString DateiFehlerText(Dateiinhalt::Fehler fehler, const QString &pfad);
 // Why a read may not write into this target (empty for a file or a new name);
 // told before the phone is asked.
 QString ZielFehlerText(platform::Zielart art, const QString &pfad);
-
-// Information icon, OK.
-void Hinweis(const QString &text, const QString &titel = Titel);
-// Exclamation icon, OK, title "zevizizaz".
-void Fehler(const QString &text);
-
-// The transfer-error message of a failed command, the command as sent appended.
-void UebertragungsfehlerZeigen(const QByteArray &befehl);
-// A reply that is not of the expected shape: nothing was written.
-void AntwortFehlerhaftZeigen();
-// The port could not be opened again: "COM n konnte nicht geöffnet werden".
-void PortFehlerZeigen();
-// A file that could not be written; an older one was kept.
-void SchreibfehlerZeigen(const QString &pfad);
-// True when a read may write into the target; otherwise says why (see
-// ZielFehlerText) and gives false.
-bool ZielBeschreibbar(const QString &pfad);
 
 } // namespace vorgang

@@ -7,8 +7,10 @@
 
 #include "link/ObjektLesen.h"
 #include "link/ObjektSenden.h"
+#include "link/Objekttyp.h"
 #include "link/Telefonvorgang.h"
 #include "link/Vorgangshilfen.h"
+#include "link/Vorgangsmeldungen.h"
 #include "link/mdlKommunikation.h"
 #include "platform/Datei.h"
 #include "platform/Dateidialog.h"
@@ -31,7 +33,7 @@ const QString TitelLoeschen = QStringLiteral("zevizizaz - Bild löschen");
 const QString TitelSichern = QStringLiteral("zevizizaz - Bild sichern");
 const QString Geladen = QStringLiteral("geladen");
 
-const QByteArray TypKlingelton = QByteArrayLiteral("MID");
+const QByteArray &TypKlingelton = objekttyp::Klingelton;
 
 const QString Uebertragen = QStringLiteral("Daten werden übertragen...");
 
@@ -96,7 +98,7 @@ void Logobefehle::BilderAnpassenGeklickt()
 void Logobefehle::BildLesen()
 {
     Telefonvorgang ablauf(&fenster_, Anzeige::Lesen, QStringLiteral("Bild wird eingelesen..."));
-    if (!ablauf.kanalBereit())
+    if (!vorgang::KanalBereit(ablauf))
         return;
     const mdlKommunikation::Objektanforderung gelesen =
         mdlKommunikation::ObjektAnfordern(logoobjekt::Typ, logoobjekt::Slot, logoobjekt::LeseTimeout);
@@ -132,7 +134,7 @@ void Logobefehle::BildLoeschen()
         != Antwort::Ja)
         return;
     Telefonvorgang ablauf(&fenster_);
-    if (!ablauf.kanalBereit())
+    if (!vorgang::KanalBereit(ablauf))
         return;
     if (mdlKommunikation::ObjektLoeschen(logoobjekt::Typ, logoobjekt::Slot))
         leeresDisplayZeigen();
@@ -184,7 +186,7 @@ bool Logobefehle::istLogo() const
 void Logobefehle::logoSenden()
 {
     Telefonvorgang ablauf(&fenster_, Anzeige::Uebertragung, Uebertragen);
-    if (!ablauf.kanalBereit())
+    if (!vorgang::KanalBereit(ablauf))
         return;
 
     const bool anpassen = seite_.chkBmpKonv->isChecked();
@@ -223,7 +225,7 @@ void Logobefehle::klingeltonSenden()
     if (!sendung)
         return;
     Telefonvorgang ablauf(&fenster_, Anzeige::Uebertragung, Uebertragen);
-    if (!ablauf.kanalBereit())
+    if (!vorgang::KanalBereit(ablauf))
         return;
     uebertragen(ablauf, sendung->daten, TypKlingelton, sendung->slot);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "link/ObjektLesen.h"
+#include "link/Objekttyp.h"
 
 #include <QByteArray>
 #include <QString>
@@ -10,7 +11,7 @@
 // command-line program.
 namespace logoobjekt {
 
-inline const QByteArray Typ = QByteArrayLiteral("BMP");
+inline const QByteArray &Typ = objekttyp::Logo;
 // The logo always lives in slot 0.
 inline constexpr int Slot = 0;
 

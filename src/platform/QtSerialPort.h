@@ -6,6 +6,8 @@
 
 namespace platform {
 
+// The serial port of a real device (or a pseudo-terminal), through Qt's
+// QSerialPort; it notices a device that goes away (a cable pulled).
 class QtSerialPort final : public SerialPort {
     Q_OBJECT
 public:

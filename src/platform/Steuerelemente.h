@@ -1,13 +1,21 @@
 #pragma once
 
+#include "Twips.h"
+
 #include <QString>
+#include <QWidget>
 
 class QAbstractButton;
 class QLabel;
 class QToolButton;
-class QWidget;
 
 namespace platform {
+
+// Puts a control at the designed place and size, all given in twips.
+inline void platzieren(QWidget *w, int linksTwips, int obenTwips, int breiteTwips, int hoeheTwips)
+{
+    w->setGeometry(Pixel(linksTwips), Pixel(obenTwips), Pixel(breiteTwips), Pixel(hoeheTwips));
+}
 
 // Gives a control its design name as objectName, what a sighted user reads on
 // it (without '&') as accessible name, and its tool tip, which is also its

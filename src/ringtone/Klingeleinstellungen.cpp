@@ -5,6 +5,7 @@
 
 #include "link/Telefonvorgang.h"
 #include "link/Vorgangshilfen.h"
+#include "link/Vorgangsmeldungen.h"
 #include "platform/Hauptfenster.h"
 #include "platform/Modelle.h"
 
@@ -30,7 +31,7 @@ using namespace klingelstand;
 // One command and its reply; a failure is reported with the command as sent.
 bool befehlAusfuehren(Telefonvorgang &vorgang, const QByteArray &befehl, QByteArray &antwort)
 {
-    if (!vorgang.kanalBereit())
+    if (!vorgang::KanalBereit(vorgang))
         return false;
     if (Ausfuehren(befehl, antwort))
         return true;

@@ -7,6 +7,7 @@
 #include "link/ObjektLesen.h"
 #include "link/Telefonvorgang.h"
 #include "link/Vorgangshilfen.h"
+#include "link/Vorgangsmeldungen.h"
 #include "link/mdlKommunikation.h"
 #include "platform/Dateidialog.h"
 #include "platform/Hauptfenster.h"
@@ -119,7 +120,7 @@ void Klingeltonbefehle::MidLesen()
         return;
 
     Telefonvorgang ablauf(&fenster_, Anzeige::Lesen, QStringLiteral("Midifile wird eingelesen..."));
-    if (!ablauf.kanalBereit())
+    if (!vorgang::KanalBereit(ablauf))
         return;
     const int speicher = slot();
     const mdlKommunikation::Objektanforderung gelesen =
@@ -153,7 +154,7 @@ void Klingeltonbefehle::MidLoeschen()
         != Antwort::Ja)
         return;
     Telefonvorgang ablauf(&fenster_);
-    if (!ablauf.kanalBereit())
+    if (!vorgang::KanalBereit(ablauf))
         return;
     const int speicher = slot();
     const bool geloescht = mdlKommunikation::ObjektLoeschen(klingeltonobjekt::Typ, speicher);

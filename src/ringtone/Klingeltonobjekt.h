@@ -1,6 +1,7 @@
 #pragma once
 
 #include "link/ObjektLesen.h"
+#include "link/Objekttyp.h"
 
 #include <QByteArray>
 #include <QString>
@@ -10,7 +11,7 @@
 // "Klingeltöne" and the command-line program.
 namespace klingeltonobjekt {
 
-inline const QByteArray Typ = QByteArrayLiteral("MID");
+inline const QByteArray &Typ = objekttyp::Klingelton;
 
 inline constexpr float LeseTimeout = mdlKommunikation::MidiLeseTimeout;
 

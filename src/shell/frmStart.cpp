@@ -6,6 +6,7 @@
 #include "platform/Bildschirm.h"
 #include "platform/Einzelinstanz.h"
 #include "platform/ProgrammOrdner.h"
+#include "platform/Steuerelemente.h"
 #include "platform/Twips.h"
 #include "settings/frmEinstellungen.h"
 #include "settings/mdlEinstellungen.h"

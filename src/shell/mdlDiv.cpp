@@ -2,6 +2,7 @@
 
 #include "link/Telefonsuche.h"
 #include "link/Vorgangshilfen.h"
+#include "link/Vorgangsmeldungen.h"
 #include "platform/Modelle.h"
 #include "platform/Telefontyp.h"
 

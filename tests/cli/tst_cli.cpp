@@ -219,6 +219,19 @@ private slots:
         QCOMPARE(QString::fromUtf8(version.aus), QStringLiteral("zevizizaz-cli %1\n").arg(platform::ProgrammVersion));
     }
 
+    // A machine without a desktop can run it: it links no widget library and
+    // no sound synthesizer.
+    void ohneFensterUndKlang()
+    {
+        QProcess ldd;
+        ldd.start(QStringLiteral("ldd"), {QStringLiteral(ZEVIZIZAZ_CLI)});
+        QVERIFY(ldd.waitForFinished(60000));
+        const QString bibliotheken = QString::fromLocal8Bit(ldd.readAllStandardOutput());
+        QVERIFY2(bibliotheken.contains(QLatin1String("libQt6Core")), qPrintable(bibliotheken));
+        for (const char *fremd : {"libQt6Widgets", "libfluidsynth"})
+            QVERIFY2(!bibliotheken.contains(QLatin1String(fremd)), qPrintable(bibliotheken));
+    }
+
     void portsZeigtZuordnungen()
     {
         einstellungen({{2, "/dev/ttyUSB7"}}, 2);

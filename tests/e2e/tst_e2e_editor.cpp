@@ -65,7 +65,7 @@ class tst_e2e_editor : public QObject {
     // round the logo and a diagonal, 1 wide, and a click 3 wide at (10, 5).
     void zeichnen()
     {
-        QVERIFY(editor().optEditPinsel->isChecked());
+        QVERIFY(editor().werkzeugknopf(Werkzeugart::Pinsel)->isChecked());
         const QSize logo = editor().dokument().picEditKlein().groesse();
         QList<QPoint> rahmen, diagonale;
         for (int x = 0; x < logo.width(); ++x) {

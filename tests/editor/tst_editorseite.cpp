@@ -170,7 +170,7 @@ private slots:
         QCOMPARE(e.lblMalBreite->text(), QStringLiteral("3"));
         QCOMPARE(e.picDD->size(), QSize(15, 15));
         // With the flood fill only the label follows the width.
-        e.optEditFlood->setChecked(true);
+        e.werkzeugknopf(Werkzeugart::Fuellen)->setChecked(true);
         e.vscrlMalBreite->setValue(4);
         QCOMPARE(e.lblMalBreite->text(), QStringLiteral("4"));
         QCOMPARE(e.picDD->size(), QSize(15, 15));

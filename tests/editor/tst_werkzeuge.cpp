@@ -401,7 +401,7 @@ private slots:
         Seite s;
         EditorSeite &e = s.editor;
         // The window opens with the pen and nothing else usable.
-        QVERIFY(e.optEditPinsel->isChecked());
+        QVERIFY(e.werkzeugknopf(Werkzeugart::Pinsel)->isChecked());
         QCOMPARE(e.werkzeuge().gewaehlt(), Werkzeugart::Pinsel);
         QVERIFY(!e.chkEditRechteckFüllen->isEnabled() && !e.chkEditRechteckFüllen->isChecked());
         QVERIFY(!e.txtEditText->isEnabled() && !e.cmdEditFont->isEnabled());

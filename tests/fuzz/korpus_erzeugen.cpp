@@ -514,6 +514,42 @@ void midiKorpus()
     ablegen(z, "rmid_huelle", "RIFF" + QByteArray(4, '\0') + "RMIDdata" + QByteArray(4, '\0') + midi(0, 96, {noten(2, 96) + Ende}));
 }
 
+// --- Fitting into the phone (fuzz_klingeltonanpassung), text ringtones (fuzz_rtttl, fuzz_imelody) ---
+
+// Two bytes choose the limit (both 0: the phone's 1,470 bytes), then the file.
+QByteArray mitGrenze(quint16 wahl, const QByteArray &datei)
+{
+    QByteArray d(2, '\0');
+    qToBigEndian<quint16>(wahl, d.data());
+    return d + datei;
+}
+
+void anpassungKorpus()
+{
+    const char *z = "fuzz_klingeltonanpassung";
+    ablegen(z, "passt", mitGrenze(0, midi(0, 96, {tempo(500000) + noten(8, 48) + Ende})));
+    ablegen(z, "format1", mitGrenze(0, midi(1, 480, {tempo(600000) + Ende, noten(300, 120) + Ende, noten(100, 960) + Ende})));
+    ablegen(z, "smpte", mitGrenze(0, midi(0, quint16(0xE728), {noten(400, 40) + Ende})));
+    ablegen(z, "stueck_2k_grenze_500", mitGrenze(478, echtesStueck(2, 2000)));
+    ablegen(z, "stueck_40k", mitGrenze(0, echtesStueck(6, 40000)));
+    ablegen(z, "abgeschnitten", mitGrenze(0, echtesStueck(4, 8000).chopped(101)));
+}
+
+void textKorpus()
+{
+    const char *r = "fuzz_rtttl";
+    ablegen(r, "klassisch", "Nokia:d=4,o=5,b=225:8e6,8d6,4f#,4g#,8c#6,8b,4d,4e,8b,8a,4c#,4e,2a");
+    ablegen(r, "ohne_vorgaben", "x::8a,h,p,32c#.7");
+    ablegen(r, "stil_und_schleife", "s:d=8,o=6,b=180,s=s,l=3:c,d,e.,f#7,p,2g.");
+    ablegen(r, "fehlerhaft", "x:d=3:c");
+    const char *i = "fuzz_imelody";
+    const QByteArray kopf = "BEGIN:IMELODY\r\nVERSION:1.2\r\nFORMAT:CLASS1.0\r\n";
+    ablegen(i, "einfach", kopf + "BEAT:120\r\nSTYLE:S1\r\nVOLUME:V10\r\nMELODY:*3c2#d3.r1(e4@2V+)ledon&b3:\r\nEND:IMELODY\r\n");
+    ablegen(i, "gefaltet", kopf + "MELODY:c2d2e2\r\n f2g2vibeon\r\n\ta2;b2\r\nEND:IMELODY\r\n");
+    ablegen(i, "verschachtelt", kopf + "STYLE:S2\r\nMELODY:((c5@3)@2)V0d1V15e0\r\nEND:IMELODY\r\n");
+    ablegen(i, "fehlerhaft", kopf + "MELODY:c9\r\nEND:IMELODY\r\n");
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -532,5 +568,7 @@ int main(int argc, char **argv)
     iniKorpus();
     bildKorpus();
     midiKorpus();
+    anpassungKorpus();
+    textKorpus();
     return 0;
 }

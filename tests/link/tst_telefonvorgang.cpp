@@ -6,6 +6,7 @@
 
 #include "link/Telefonvorgang.h"
 #include "link/Vorgangshilfen.h"
+#include "link/Vorgangsmeldungen.h"
 
 #include <QLabel>
 #include <QProgressBar>

@@ -1,0 +1,56 @@
+#include "Vorgangsmeldungen.h"
+
+#include "ObjektLesen.h"
+#include "Telefonsuche.h"
+#include "Telefonvorgang.h"
+#include "Uebertragungsfehler.h"
+#include "mdlKommunikation.h"
+
+#include "platform/Meldung.h"
+
+using namespace platform::Meldung;
+
+namespace vorgang {
+
+void Hinweis(const QString &text, const QString &titel) { zeigen(text, Symbol::Information, Knoepfe::Ok, titel); }
+
+void Fehler(const QString &text) { zeigen(text, Symbol::Ausrufezeichen, Knoepfe::Ok, Titel); }
+
+void UebertragungsfehlerZeigen(const QByteArray &befehl)
+{
+    zeigen(uebertragungsfehler::FuerBefehl(befehl), Symbol::Ausrufezeichen, Knoepfe::Ok, uebertragungsfehler::Titel);
+}
+
+void AntwortFehlerhaftZeigen()
+{
+    Fehler(mdlKommunikation::SchreibFehlerText(mdlKommunikation::SchreibErgebnis::AntwortFehlerhaft, QString()));
+}
+
+void PortFehlerZeigen()
+{
+    Fehler(telefonsuche::PortFehlerText(QStringLiteral("COM %1").arg(mdlKommunikation::PortNummer())));
+}
+
+void SchreibfehlerZeigen(const QString &pfad)
+{
+    Fehler(mdlKommunikation::SchreibFehlerText(mdlKommunikation::SchreibErgebnis::DateiFehler, pfad));
+}
+
+bool ZielBeschreibbar(const QString &pfad)
+{
+    const QString text = ZielFehlerText(platform::ZielPruefen(pfad), pfad);
+    if (text.isEmpty())
+        return true;
+    Fehler(text);
+    return false;
+}
+
+bool KanalBereit(Telefonvorgang &ablauf)
+{
+    if (ablauf.kanalOffen())
+        return true;
+    PortFehlerZeigen();
+    return false;
+}
+
+} // namespace vorgang

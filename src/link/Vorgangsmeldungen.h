@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Vorgangshilfen.h"
+
+#include <QByteArray>
+#include <QString>
+
+class Telefonvorgang;
+
+// The window program's messages of a phone operation: its failures as
+// message boxes (title "zevizizaz"), the texts from Vorgangshilfen.h and the
+// link's result values.
+namespace vorgang {
+
+// Information icon, OK.
+void Hinweis(const QString &text, const QString &titel = Titel);
+// Exclamation icon, OK, title "zevizizaz".
+void Fehler(const QString &text);
+
+// The transfer-error message of a failed command, the command as sent appended.
+void UebertragungsfehlerZeigen(const QByteArray &befehl);
+// A reply that is not of the expected shape: nothing was written.
+void AntwortFehlerhaftZeigen();
+// The port could not be opened again: "COM n konnte nicht geöffnet werden".
+void PortFehlerZeigen();
+// A file that could not be written; an older one was kept.
+void SchreibfehlerZeigen(const QString &pfad);
+// True when a read may write into the target; otherwise says why (see
+// ZielFehlerText) and gives false.
+bool ZielBeschreibbar(const QString &pfad);
+
+// The port is open for the operation (a port closed by a failing device is
+// opened again); false, after the port-failure message, when it is not.
+bool KanalBereit(Telefonvorgang &ablauf);
+
+} // namespace vorgang

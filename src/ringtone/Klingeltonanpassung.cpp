@@ -1,0 +1,419 @@
+#include "Klingeltonanpassung.h"
+
+#include "Midistueck.h"
+
+#include <algorithm>
+#include <array>
+#include <deque>
+#include <limits>
+#include <map>
+#include <numeric>
+#include <optional>
+#include <utility>
+
+namespace klingeltonanpassung {
+
+namespace {
+
+using midi::Ereignis;
+using midi::Stueck;
+
+constexpr int Schlagzeugkanal = 9;
+
+Ergebnis fehlschlag(const QString &text)
+{
+    Ergebnis e;
+    e.fehler = text;
+    return e;
+}
+
+bool hatNoten(const Stueck &s)
+{
+    return std::any_of(s.ereignisse.begin(), s.ereignisse.end(),
+                       [](const Ereignis &e) { return e.art == Ereignis::Art::NoteAn; });
+}
+
+// Controllers whose change is heard: modulation, volume, pan, expression,
+// sustain, and the parameter numbers and data entry that set the pitch-bend
+// range.
+bool hoerbarerRegler(int nummer)
+{
+    switch (nummer) {
+    case 1:
+    case 6:
+    case 7:
+    case 10:
+    case 11:
+    case 38:
+    case 64:
+    case 100:
+    case 101:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Controllers whose repetition with the same value changes nothing.
+bool zustandsRegler(int nummer) { return nummer == 1 || nummer == 7 || nummer == 10 || nummer == 11 || nummer == 64; }
+
+// Notes, tempo and program changes, with the controllers and the pitch bend
+// that are heard; a value set again to what it already is goes.
+Stueck nurHoerbares(const Stueck &s)
+{
+    Stueck ergebnis = s;
+    ergebnis.ereignisse.clear();
+    // Per channel: the last program, pitch bend and state controllers.
+    std::array<std::map<int, int>, 16> stand;
+    constexpr int Programm = 1000, Tonhoehe = 1001;
+    const auto neu = [&stand](int kanal, int schluessel, int wert) {
+        const auto [stelle, eingefuegt] = stand[kanal].try_emplace(schluessel, wert);
+        if (eingefuegt)
+            return true;
+        if (stelle->second == wert)
+            return false;
+        stelle->second = wert;
+        return true;
+    };
+    for (const Ereignis &e : s.ereignisse) {
+        if (e.art == Ereignis::Art::Kanal) {
+            const int k = e.kanal();
+            switch (e.typ()) {
+            case 0xC0:
+                if (!neu(k, Programm, e.daten1))
+                    continue;
+                break;
+            case 0xE0:
+                if (!neu(k, Tonhoehe, e.daten1 | (e.daten2 << 7)))
+                    continue;
+                break;
+            case 0xB0:
+                if (!hoerbarerRegler(e.daten1) || (zustandsRegler(e.daten1) && !neu(k, e.daten1, e.daten2)))
+                    continue;
+                break;
+            default:
+                continue;
+            }
+        }
+        ergebnis.ereignisse.push_back(e);
+    }
+    return ergebnis;
+}
+
+// Notes, tempo and program changes alone.
+Stueck ohneRegler(const Stueck &s)
+{
+    Stueck ergebnis = s;
+    std::erase_if(ergebnis.ereignisse,
+                  [](const Ereignis &e) { return e.art == Ereignis::Art::Kanal && e.typ() != 0xC0; });
+    return ergebnis;
+}
+
+// Every time divided by the largest number that divides them all: nothing
+// moves, the gaps get shorter to write. A quarter note keeps at least
+// MindestTeilung ticks, which players of every kind take.
+void teilungKuerzen(Stueck &s)
+{
+    if (s.smpte)
+        return;
+    qint64 gemeinsam = s.teilung;
+    for (const Ereignis &e : s.ereignisse)
+        gemeinsam = std::gcd(gemeinsam, e.tick);
+    for (const midi::Taktart &t : s.taktarten)
+        gemeinsam = std::gcd(gemeinsam, t.tick);
+    gemeinsam = std::gcd(gemeinsam, s.endeTick);
+    qint64 teiler = gemeinsam;
+    while (teiler > 1 && (gemeinsam % teiler != 0 || s.teilung / teiler < MindestTeilung))
+        --teiler;
+    if (teiler <= 1)
+        return;
+    for (Ereignis &e : s.ereignisse)
+        e.tick /= teiler;
+    for (midi::Taktart &t : s.taktarten)
+        t.tick /= teiler;
+    s.endeTick /= teiler;
+    s.teilung = int(s.teilung / teiler);
+}
+
+// A tick on a grid of `neu` ticks per quarter note, rounded to the nearest.
+qint64 aufRaster(qint64 tick, int alt, int neu)
+{
+    const qint64 ganze = tick / alt, rest = tick % alt;
+    return ganze * neu + (rest * neu + alt / 2) / alt;
+}
+
+// The piece on a coarser grid; a note that would shrink to nothing keeps
+// one tick.
+Stueck vergroebern(const Stueck &s, int teilung)
+{
+    Stueck ergebnis = s;
+    const int alt = s.teilung;
+    std::map<std::pair<int, int>, std::deque<qint64>> anschlaege;
+    for (Ereignis &e : ergebnis.ereignisse) {
+        e.tick = aufRaster(e.tick, alt, teilung);
+        const std::pair<int, int> taste(e.kanal(), e.daten1);
+        if (e.art == Ereignis::Art::NoteAn) {
+            anschlaege[taste].push_back(e.tick);
+        } else if (e.art == Ereignis::Art::NoteAus) {
+            auto &offen = anschlaege[taste];
+            if (offen.empty())
+                continue;
+            e.tick = std::max(e.tick, offen.front() + 1);
+            offen.pop_front();
+        }
+    }
+    for (midi::Taktart &t : ergebnis.taktarten)
+        t.tick = aufRaster(t.tick, alt, teilung);
+    ergebnis.endeTick = aufRaster(s.endeTick, alt, teilung);
+    ergebnis.teilung = teilung;
+    midi::Ordnen(ergebnis.ereignisse);
+    return ergebnis;
+}
+
+// The channels with notes in the order they are left out: the drums first,
+// then the one with the fewest notes (of two alike, the lower one).
+std::vector<int> weglassReihenfolge(const Stueck &s)
+{
+    std::array<qint64, 16> noten{}, tastenSumme{};
+    for (const Ereignis &e : s.ereignisse) {
+        if (e.art != Ereignis::Art::NoteAn)
+            continue;
+        ++noten[e.kanal()];
+        tastenSumme[e.kanal()] += e.daten1;
+    }
+    std::vector<int> kanaele;
+    for (int k = 0; k < 16; ++k)
+        if (noten[k] > 0)
+            kanaele.push_back(k);
+    std::stable_sort(kanaele.begin(), kanaele.end(), [&](int a, int b) {
+        if ((a == Schlagzeugkanal) != (b == Schlagzeugkanal))
+            return a == Schlagzeugkanal;
+        if (noten[a] != noten[b])
+            return noten[a] < noten[b];
+        // Mean key, compared without division.
+        return tastenSumme[a] * noten[b] < tastenSumme[b] * noten[a];
+    });
+    return kanaele;
+}
+
+Stueck ohneKanaele(const Stueck &s, const std::vector<int> &weg)
+{
+    Stueck ergebnis = s;
+    std::erase_if(ergebnis.ereignisse, [&weg](const Ereignis &e) {
+        return e.art != Ereignis::Art::Tempo && std::find(weg.begin(), weg.end(), e.kanal()) != weg.end();
+    });
+    return ergebnis;
+}
+
+// Where bars begin: from each time signature on, every bar's length; 4/4
+// before the first. Without a time signature a bar is a whole note. SMPTE
+// time knows no bars.
+class Taktraster {
+public:
+    explicit Taktraster(const Stueck &s)
+    {
+        if (s.smpte)
+            return;
+        abschnitte_.push_back({0, taktLaenge(s.teilung, 4, 2)});
+        for (const midi::Taktart &t : s.taktarten) {
+            const Abschnitt a{t.tick, taktLaenge(s.teilung, t.zaehler, t.nenner)};
+            if (abschnitte_.back().start == a.start)
+                abschnitte_.back() = a;
+            else
+                abschnitte_.push_back(a);
+        }
+    }
+
+    // The last bar line at or before `tick` (-1 for none).
+    qint64 letzteBis(qint64 tick) const
+    {
+        if (abschnitte_.empty())
+            return -1;
+        const Abschnitt &a = abschnittBei(tick);
+        return a.start + (tick - a.start) / a.laenge * a.laenge;
+    }
+
+    // The first bar line after `tick` (the largest tick for none).
+    qint64 ersteNach(qint64 tick) const
+    {
+        if (abschnitte_.empty())
+            return std::numeric_limits<qint64>::max();
+        const auto naechster = std::upper_bound(abschnitte_.begin(), abschnitte_.end(), tick,
+                                                [](qint64 t, const Abschnitt &a) { return t < a.start; });
+        const Abschnitt &a = *std::prev(naechster);
+        const qint64 imAbschnitt = a.start + ((tick - a.start) / a.laenge + 1) * a.laenge;
+        return naechster == abschnitte_.end() ? imAbschnitt : std::min(imAbschnitt, naechster->start);
+    }
+
+private:
+    struct Abschnitt {
+        qint64 start;
+        qint64 laenge;
+    };
+
+    static qint64 taktLaenge(int teilung, int zaehler, int nenner)
+    {
+        const double viertel = 4.0 / double(qint64(1) << std::clamp(nenner, 0, 30));
+        return std::max<qint64>(1, qint64(double(teilung) * std::max(1, zaehler) * viertel + 0.5));
+    }
+
+    const Abschnitt &abschnittBei(qint64 tick) const
+    {
+        const auto naechster = std::upper_bound(abschnitte_.begin(), abschnitte_.end(), tick,
+                                                [](qint64 t, const Abschnitt &a) { return t < a.start; });
+        return *std::prev(naechster);
+    }
+
+    std::vector<Abschnitt> abschnitte_;
+};
+
+// What a cut at `tick` costs: the events before it as written so far, every
+// sounding note ended there, the end of the track.
+std::optional<qint64> schnittGroesse(const midi::Spurschreiber &bisher, qint64 tick)
+{
+    if (bisher.noten() == 0)
+        return std::nullopt;
+    midi::Spurschreiber probe = bisher;
+    probe.beenden(tick);
+    if (!probe.gueltig())
+        return std::nullopt;
+    return probe.dateiGroesse();
+}
+
+// The latest cut that fits: after the last whole bar if a bar fits at all,
+// else before the last event that fits. Nothing when not one note fits.
+std::optional<qint64> letzterSchnitt(const Stueck &s, qint64 grenze)
+{
+    const Taktraster takte(s);
+    midi::Spurschreiber schreiber;
+    std::optional<qint64> besterTakt, besterPunkt;
+    const auto pruefen = [&](qint64 tick, std::optional<qint64> &bester) {
+        const std::optional<qint64> groesse = schnittGroesse(schreiber, tick);
+        if (groesse && *groesse <= grenze && (!bester || tick > *bester))
+            bester = tick;
+    };
+    qint64 vorher = -1;
+    for (std::size_t i = 0; i < s.ereignisse.size();) {
+        const qint64 tick = s.ereignisse[i].tick;
+        if (tick > vorher && vorher >= 0) {
+            // The bar lines between the last events written and these.
+            const qint64 erste = takte.ersteNach(vorher), letzte = takte.letzteBis(tick);
+            if (erste <= letzte) {
+                pruefen(erste, besterTakt);
+                pruefen(letzte, besterTakt);
+            }
+            pruefen(tick, besterPunkt);
+        }
+        for (; i < s.ereignisse.size() && s.ereignisse[i].tick == tick; ++i)
+            schreiber.schreiben(s.ereignisse[i]);
+        vorher = tick;
+        // What is written only grows: no later cut can fit.
+        if (!schreiber.gueltig() || schreiber.dateiGroesse() > grenze)
+            break;
+    }
+    return besterTakt ? besterTakt : besterPunkt;
+}
+
+// What one choice of channels keeps.
+struct Fassung {
+    Stueck stueck;
+    std::optional<qint64> schnitt;
+    double sekunden = 0;
+    double ganzeSekunden = 0;
+    std::vector<int> weggelassen;
+};
+
+std::optional<Fassung> fassen(const Stueck &s, qint64 grenze, const std::vector<int> &weg)
+{
+    Fassung f{ohneKanaele(s, weg), std::nullopt, 0, 0, weg};
+    teilungKuerzen(f.stueck);
+    f.ganzeSekunden = midi::Sekunden(f.stueck, f.stueck.endeTick);
+    const std::optional<QByteArray> ganz = midi::Schreiben(f.stueck);
+    if (ganz && ganz->size() <= grenze) {
+        f.sekunden = f.ganzeSekunden;
+        return f;
+    }
+    f.schnitt = letzterSchnitt(f.stueck, grenze);
+    if (!f.schnitt)
+        return std::nullopt;
+    f.sekunden = midi::Sekunden(f.stueck, *f.schnitt);
+    return f;
+}
+
+Ergebnis ergebnisAus(const Fassung &f, double ganzeSekunden)
+{
+    Ergebnis e;
+    e.midi = midi::Schreiben(f.stueck, f.schnitt).value_or(QByteArray());
+    e.sekunden = f.sekunden;
+    e.ganzeSekunden = ganzeSekunden;
+    e.gekuerzt = f.schnitt.has_value();
+    for (int k : f.weggelassen)
+        e.weggelasseneKanaele.push_back(k + 1);
+    return e;
+}
+
+// The channels are left out one by one (the drums first) until the piece
+// fits whole or keeps at least MindestSekunden; failing that, the choice
+// that keeps the longest.
+std::optional<Fassung> besteFassung(const Stueck &s, qint64 grenze)
+{
+    const std::vector<int> reihenfolge = weglassReihenfolge(s);
+    const bool schlagzeug = !reihenfolge.empty() && reihenfolge.front() == Schlagzeugkanal;
+    std::optional<Fassung> laengste;
+    // One channel is always kept.
+    for (std::size_t weg = schlagzeug ? 1 : 0; weg < reihenfolge.size(); ++weg) {
+        std::optional<Fassung> f =
+            fassen(s, grenze, std::vector<int>(reihenfolge.begin(), reihenfolge.begin() + qsizetype(weg)));
+        if (!f)
+            continue;
+        if (f->sekunden >= std::min(MindestSekunden, f->ganzeSekunden))
+            return f;
+        if (!laengste || f->sekunden > laengste->sekunden)
+            laengste = std::move(f);
+    }
+    // A piece of drums alone keeps them.
+    if (!laengste && schlagzeug && reihenfolge.size() == 1)
+        laengste = fassen(s, grenze, {});
+    return laengste;
+}
+
+} // namespace
+
+Ergebnis Anpassen(const QByteArray &datei, qint64 grenze)
+{
+    QString fehler;
+    const std::optional<Stueck> gelesen = midi::Lesen(datei, &fehler);
+    if (!gelesen)
+        return fehlschlag(fehler);
+    if (!hatNoten(*gelesen))
+        return fehlschlag(QStringLiteral("Die Datei enthält keine Noten."));
+    const double ganzeSekunden = midi::Sekunden(*gelesen, gelesen->endeTick);
+    if (datei.size() <= grenze) {
+        Ergebnis e;
+        e.midi = datei;
+        e.sekunden = e.ganzeSekunden = ganzeSekunden;
+        e.unveraendert = true;
+        return e;
+    }
+
+    // First everything, with less of what is not the melody each time.
+    Stueck stueck = nurHoerbares(*gelesen);
+    std::vector<Stueck> stufen{stueck, ohneRegler(stueck)};
+    if (!stueck.smpte && stueck.teilung > GrobeTeilung)
+        stufen.push_back(vergroebern(stufen.back(), GrobeTeilung));
+    for (Stueck &stufe : stufen) {
+        teilungKuerzen(stufe);
+        const std::optional<QByteArray> ganz = midi::Schreiben(stufe);
+        if (ganz && ganz->size() <= grenze)
+            return ergebnisAus(Fassung{stufe, std::nullopt, ganzeSekunden, ganzeSekunden, {}}, ganzeSekunden);
+    }
+
+    const std::optional<Fassung> f = besteFassung(stufen.back(), grenze);
+    if (!f)
+        return fehlschlag(
+            QStringLiteral("Der Klingelton lässt sich nicht auf %1 Bytes kürzen: schon die erste Note braucht mehr.")
+                .arg(grenze));
+    return ergebnisAus(*f, ganzeSekunden);
+}
+
+} // namespace klingeltonanpassung

@@ -1,0 +1,368 @@
+#include "Midistueck.h"
+
+#include <algorithm>
+
+namespace midi {
+
+namespace {
+
+// The longest gap a variable-length quantity of four bytes holds.
+constexpr qint64 GroessteLuecke = 0x0FFFFFFF;
+constexpr quint32 Standardtempo = 500000;
+
+const QString KeinMidiText = QStringLiteral("Die Datei ist keine MIDI-Datei.");
+
+quint32 grossEndig(const QByteArray &d, qsizetype pos, int laenge)
+{
+    quint32 wert = 0;
+    for (int i = 0; i < laenge; ++i)
+        wert = (wert << 8) | quint8(d[pos + i]);
+    return wert;
+}
+
+// Reads within one chunk; every read says whether the chunk still had it.
+class Leser {
+public:
+    Leser(const QByteArray &d, qsizetype von, qsizetype bis) : d_(d), pos_(von), bis_(bis) {}
+
+    bool amEnde() const { return pos_ >= bis_; }
+    qsizetype rest() const { return bis_ - pos_; }
+    qsizetype pos() const { return pos_; }
+    void zurueck() { --pos_; }
+
+    bool byte(quint8 &b)
+    {
+        if (amEnde())
+            return false;
+        b = quint8(d_[pos_++]);
+        return true;
+    }
+
+    // At most four bytes, as the format allows.
+    bool zahl(qint64 &wert)
+    {
+        wert = 0;
+        for (int i = 0; i < 4; ++i) {
+            quint8 b;
+            if (!byte(b))
+                return false;
+            wert = (wert << 7) | (b & 0x7F);
+            if (!(b & 0x80))
+                return true;
+        }
+        return false;
+    }
+
+    bool ueberspringen(qint64 n)
+    {
+        if (n > rest())
+            return false;
+        pos_ += n;
+        return true;
+    }
+
+private:
+    const QByteArray &d_;
+    qsizetype pos_;
+    qsizetype bis_;
+};
+
+void metaLesen(quint8 art, const QByteArray &d, qsizetype pos, qint64 laenge, qint64 tick, Stueck &s)
+{
+    if (art == 0x51 && laenge == 3) {
+        Ereignis e;
+        e.tick = tick;
+        e.art = Ereignis::Art::Tempo;
+        e.wert = grossEndig(d, pos, 3);
+        s.ereignisse.push_back(e);
+    } else if (art == 0x58 && laenge >= 2) {
+        s.taktarten.push_back({tick, quint8(d[pos]), quint8(d[pos + 1])});
+    }
+}
+
+void kanalLesen(quint8 status, quint8 d1, quint8 d2, qint64 tick, Stueck &s)
+{
+    Ereignis e;
+    e.tick = tick;
+    e.status = status;
+    e.daten1 = d1;
+    e.daten2 = d2;
+    switch (status & 0xF0) {
+    case 0x80:
+        e.art = Ereignis::Art::NoteAus;
+        break;
+    case 0x90:
+        e.art = d2 ? Ereignis::Art::NoteAn : Ereignis::Art::NoteAus;
+        break;
+    case 0xB0:
+    case 0xC0:
+    case 0xE0:
+        e.art = Ereignis::Art::Kanal;
+        break;
+    default:
+        // Aftertouch: nothing a ringtone needs.
+        return;
+    }
+    s.ereignisse.push_back(e);
+}
+
+// One track, up to its end or up to the first event that cannot be read.
+void spurLesen(const QByteArray &d, qsizetype von, qsizetype bis, Stueck &s)
+{
+    Leser l(d, von, bis);
+    qint64 tick = 0;
+    quint8 laufend = 0;
+    while (!l.amEnde()) {
+        qint64 luecke;
+        quint8 status;
+        if (!l.zahl(luecke) || !l.byte(status))
+            return;
+        tick += luecke;
+        s.endeTick = std::max(s.endeTick, tick);
+        if (status < 0x80) {
+            // A data byte: the running status goes on.
+            if (!laufend)
+                return;
+            l.zurueck();
+            status = laufend;
+        }
+        if (status == 0xFF) {
+            quint8 art;
+            qint64 laenge;
+            if (!l.byte(art) || !l.zahl(laenge) || laenge > l.rest())
+                return;
+            metaLesen(art, d, l.pos(), laenge, tick, s);
+            l.ueberspringen(laenge);
+            if (art == 0x2F)
+                return;
+            continue;
+        }
+        if (status == 0xF0 || status == 0xF7) {
+            qint64 laenge;
+            if (!l.zahl(laenge) || !l.ueberspringen(laenge))
+                return;
+            continue;
+        }
+        if (status > 0xF0)
+            return;
+        laufend = status;
+        const int typ = status & 0xF0;
+        quint8 d1, d2 = 0;
+        if (!l.byte(d1) || d1 >= 0x80)
+            return;
+        if (typ != 0xC0 && typ != 0xD0 && (!l.byte(d2) || d2 >= 0x80))
+            return;
+        kanalLesen(status, d1, d2, tick, s);
+    }
+}
+
+bool kopfLesen(const QByteArray &d, Stueck &s, int &format, int &spurzahl, qsizetype &erstesStueck)
+{
+    if (d.size() < 14 || !d.startsWith("MThd"))
+        return false;
+    const quint32 kopfLaenge = grossEndig(d, 4, 4);
+    if (kopfLaenge < 6 || kopfLaenge > quint32(d.size() - 8))
+        return false;
+    format = int(grossEndig(d, 8, 2));
+    spurzahl = int(grossEndig(d, 10, 2));
+    const quint32 teilung = grossEndig(d, 12, 2);
+    if (format > 2 || teilung == 0)
+        return false;
+    s.teilung = int(teilung);
+    if (teilung & 0x8000) {
+        const int bilderProSekunde = -qint8(teilung >> 8);
+        const int ticksProBild = int(teilung & 0xFF);
+        if (bilderProSekunde <= 0 || ticksProBild == 0)
+            return false;
+        s.smpte = true;
+        s.smpteTicksProSekunde = (bilderProSekunde == 29 ? 29.97 : bilderProSekunde) * ticksProBild;
+    }
+    erstesStueck = 8 + qsizetype(kopfLaenge);
+    return true;
+}
+
+} // namespace
+
+std::optional<Stueck> Lesen(const QByteArray &datei, QString *fehler)
+{
+    Stueck s;
+    int format = 0, spurzahl = 0;
+    qsizetype pos = 0;
+    if (!kopfLesen(datei, s, format, spurzahl, pos)) {
+        if (fehler)
+            *fehler = KeinMidiText;
+        return std::nullopt;
+    }
+    // Format 2 holds independent pieces: the first is the ringtone.
+    const int zuLesen = format == 2 ? std::min(spurzahl, 1) : spurzahl;
+    int gelesen = 0;
+    // Chunks of another kind are skipped, as the format asks.
+    while (gelesen < zuLesen && pos + 8 <= datei.size()) {
+        const qint64 laenge = grossEndig(datei, pos + 4, 4);
+        const qsizetype ende = qsizetype(std::min<qint64>(datei.size(), pos + 8 + laenge));
+        if (datei.mid(pos, 4) == "MTrk") {
+            spurLesen(datei, pos + 8, ende, s);
+            ++gelesen;
+        }
+        pos = ende;
+    }
+    if (gelesen == 0) {
+        if (fehler)
+            *fehler = KeinMidiText;
+        return std::nullopt;
+    }
+    Ordnen(s.ereignisse);
+    std::stable_sort(s.taktarten.begin(), s.taktarten.end(),
+                     [](const Taktart &a, const Taktart &b) { return a.tick < b.tick; });
+    return s;
+}
+
+void Ordnen(std::vector<Ereignis> &ereignisse)
+{
+    std::stable_sort(ereignisse.begin(), ereignisse.end(), [](const Ereignis &a, const Ereignis &b) {
+        if (a.tick != b.tick)
+            return a.tick < b.tick;
+        return int(a.art) < int(b.art);
+    });
+}
+
+double Sekunden(const Stueck &stueck, qint64 tick)
+{
+    if (stueck.smpte)
+        return double(tick) / stueck.smpteTicksProSekunde;
+    double sekunden = 0;
+    qint64 von = 0;
+    quint32 tempo = Standardtempo;
+    for (const Ereignis &e : stueck.ereignisse) {
+        if (e.tick >= tick)
+            break;
+        if (e.art != Ereignis::Art::Tempo)
+            continue;
+        sekunden += double(e.tick - von) * tempo / (1e6 * stueck.teilung);
+        von = e.tick;
+        tempo = e.wert;
+    }
+    return sekunden + double(tick - von) * tempo / (1e6 * stueck.teilung);
+}
+
+void Spurschreiber::ausgeben(quint8 byte)
+{
+    ++bytes_;
+    if (ausgabe_)
+        ausgabe_->append(char(byte));
+}
+
+void Spurschreiber::zeit(qint64 tick)
+{
+    const qint64 luecke = std::max<qint64>(0, tick - letzterTick_);
+    if (luecke > GroessteLuecke) {
+        gueltig_ = false;
+        return;
+    }
+    letzterTick_ = std::max(letzterTick_, tick);
+    quint8 gruppen[4];
+    int n = 0;
+    qint64 rest = luecke;
+    do {
+        gruppen[n++] = quint8(rest & 0x7F);
+        rest >>= 7;
+    } while (rest);
+    while (n > 1)
+        ausgeben(gruppen[--n] | 0x80);
+    ausgeben(gruppen[0]);
+}
+
+void Spurschreiber::kanalnachricht(quint8 status, quint8 d1, std::optional<quint8> d2)
+{
+    if (status != laufenderStatus_)
+        ausgeben(status);
+    laufenderStatus_ = status;
+    ausgeben(d1);
+    if (d2)
+        ausgeben(*d2);
+}
+
+void Spurschreiber::schreiben(const Ereignis &e)
+{
+    if (!gueltig_)
+        return;
+    switch (e.art) {
+    case Ereignis::Art::Tempo:
+        zeit(e.tick);
+        for (quint8 b : {quint8(0xFF), quint8(0x51), quint8(3), quint8(e.wert >> 16), quint8(e.wert >> 8), quint8(e.wert)})
+            ausgeben(b);
+        // Some readers end a running status at a meta event.
+        laufenderStatus_ = 0;
+        return;
+    case Ereignis::Art::NoteAus: {
+        const auto k = std::find_if(klingend_.begin(), klingend_.end(), [&e](const Klingend &n) {
+            return n.kanal == e.kanal() && n.taste == e.daten1;
+        });
+        if (k == klingend_.end())
+            return;
+        if (--k->anzahl == 0)
+            klingend_.erase(k);
+        zeit(e.tick);
+        kanalnachricht(quint8(0x90 | e.kanal()), e.daten1, quint8(0));
+        return;
+    }
+    case Ereignis::Art::NoteAn: {
+        zeit(e.tick);
+        kanalnachricht(quint8(0x90 | e.kanal()), e.daten1, e.daten2);
+        ++noten_;
+        const auto k = std::find_if(klingend_.begin(), klingend_.end(), [&e](const Klingend &n) {
+            return n.kanal == e.kanal() && n.taste == e.daten1;
+        });
+        if (k == klingend_.end())
+            klingend_.push_back({quint8(e.kanal()), e.daten1, 1});
+        else
+            ++k->anzahl;
+        return;
+    }
+    case Ereignis::Art::Kanal:
+        zeit(e.tick);
+        kanalnachricht(e.status, e.daten1, e.datenLaenge() == 2 ? std::optional<quint8>(e.daten2) : std::nullopt);
+        return;
+    }
+}
+
+void Spurschreiber::beenden(qint64 tick)
+{
+    // By channel: one status byte serves each channel's endings.
+    std::stable_sort(klingend_.begin(), klingend_.end(),
+                     [](const Klingend &a, const Klingend &b) { return a.kanal < b.kanal; });
+    for (const Klingend &n : klingend_) {
+        for (int i = 0; i < n.anzahl; ++i) {
+            zeit(tick);
+            kanalnachricht(quint8(0x90 | n.kanal), n.taste, quint8(0));
+        }
+    }
+    klingend_.clear();
+    zeit(tick);
+    for (quint8 b : {quint8(0xFF), quint8(0x2F), quint8(0)})
+        ausgeben(b);
+    laufenderStatus_ = 0;
+}
+
+std::optional<QByteArray> Schreiben(const Stueck &stueck, std::optional<qint64> schnitt)
+{
+    QByteArray spur;
+    Spurschreiber schreiber(&spur);
+    for (const Ereignis &e : stueck.ereignisse) {
+        if (schnitt && e.tick >= *schnitt)
+            break;
+        schreiber.schreiben(e);
+    }
+    schreiber.beenden(schnitt ? *schnitt : std::max(stueck.endeTick, schreiber.letzterTick()));
+    if (!schreiber.gueltig())
+        return std::nullopt;
+
+    QByteArray datei("MThd\0\0\0\x06\0\0\0\x01", 12);
+    datei.append(char(stueck.teilung >> 8)).append(char(stueck.teilung & 0xFF));
+    datei.append("MTrk");
+    for (int verschiebung : {24, 16, 8, 0})
+        datei.append(char((spur.size() >> verschiebung) & 0xFF));
+    return datei + spur;
+}
+
+} // namespace midi

@@ -1,0 +1,114 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+
+#include <optional>
+#include <vector>
+
+// A standard MIDI file read into one time-ordered list of what can be heard
+// (notes, program changes, controllers, pitch bend, tempo) plus its time
+// signatures, and written back as a compact single-track file: the form a
+// ringtone is fitted in.
+namespace midi {
+
+struct Ereignis {
+    enum class Art : quint8 {
+        Tempo,      // wert: microseconds per quarter note
+        NoteAus,    // kanal, taste
+        Kanal,      // program change, controller or pitch bend: status, daten1, daten2
+        NoteAn,     // kanal, taste, daten2 = velocity (never 0)
+    };
+    qint64 tick = 0;
+    Art art = Art::Kanal;
+    quint8 status = 0; // the channel message's status byte (0x80 to 0xEF)
+    quint8 daten1 = 0;
+    quint8 daten2 = 0;
+    quint32 wert = 0;
+
+    int kanal() const { return status & 0x0F; }
+    int typ() const { return status & 0xF0; }
+    // Data bytes of the channel message.
+    int datenLaenge() const { return typ() == 0xC0 || typ() == 0xD0 ? 1 : 2; }
+};
+
+// A time signature from its tick on: zaehler over 2^nenner.
+struct Taktart {
+    qint64 tick = 0;
+    int zaehler = 4;
+    int nenner = 2;
+};
+
+struct Stueck {
+    // Ticks per quarter note; for SMPTE time, the division word as it was.
+    int teilung = 96;
+    bool smpte = false;
+    // SMPTE only: ticks per second.
+    double smpteTicksProSekunde = 0;
+    // Sorted by tick; at one tick: tempo, note-offs, other channel messages, note-ons.
+    std::vector<Ereignis> ereignisse;
+    std::vector<Taktart> taktarten;
+    // Where the piece ends: its last event or the latest end-of-track.
+    qint64 endeTick = 0;
+};
+
+// Reads what can be read: a track cut off or broken ends there, the rest of
+// the file still counts. Nothing when the file is no MIDI file at all (its
+// reason in `fehler`, German).
+std::optional<Stueck> Lesen(const QByteArray &datei, QString *fehler = nullptr);
+
+// Sorts the events into the order Stueck::ereignisse keeps.
+void Ordnen(std::vector<Ereignis> &ereignisse);
+
+// Seconds from the start to `tick`, by the piece's tempo changes.
+double Sekunden(const Stueck &stueck, qint64 tick);
+
+// Writes a piece's events into one track, one by one, with running status;
+// without a buffer it only counts the bytes (a copy then tells what a cut
+// would cost).
+class Spurschreiber {
+public:
+    explicit Spurschreiber(QByteArray *ausgabe = nullptr) : ausgabe_(ausgabe) {}
+
+    // A note-off without a sounding note is left out.
+    void schreiben(const Ereignis &e);
+    // Ends every sounding note at `tick` (not before the last event) and
+    // writes the end of the track.
+    void beenden(qint64 tick);
+
+    // Bytes of the whole file so far: header, track header and events.
+    qint64 dateiGroesse() const { return KopfLaenge + bytes_; }
+    qint64 letzterTick() const { return letzterTick_; }
+    int noten() const { return noten_; }
+    // False once a gap too long to write came up.
+    bool gueltig() const { return gueltig_; }
+
+    static constexpr qint64 KopfLaenge = 14 + 8;
+
+private:
+    void zeit(qint64 tick);
+    void kanalnachricht(quint8 status, quint8 d1, std::optional<quint8> d2);
+    void ausgeben(quint8 byte);
+
+    struct Klingend {
+        quint8 kanal, taste;
+        int anzahl;
+    };
+    QByteArray *ausgabe_;
+    qint64 bytes_ = 0;
+    qint64 letzterTick_ = 0;
+    int laufenderStatus_ = 0;
+    int noten_ = 0;
+    bool gueltig_ = true;
+    std::vector<Klingend> klingend_;
+};
+
+// The piece as a format-0 file with running status, note-offs written as
+// note-ons of velocity 0. A note-off without a sounding note is left out. With
+// `schnitt` the piece ends there: what starts before it is kept, and every
+// note still sounding is ended at it. Nothing when a gap between two events
+// cannot be written (more than 2^28 - 1 ticks).
+std::optional<QByteArray> Schreiben(const Stueck &stueck, std::optional<qint64> schnitt = std::nullopt);
+
+} // namespace midi

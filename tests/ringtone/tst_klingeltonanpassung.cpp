@@ -1,0 +1,306 @@
+// Fitting a MIDI file into the phone's 1,470 bytes: what is kept, where the
+// piece is cut, and that the result is a sound file of one track.
+
+#include "ringtone/Klingeltonanpassung.h"
+#include "ringtone/Midistueck.h"
+
+#include <QTest>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <tuple>
+
+namespace {
+
+constexpr qint64 Grenze = 1470;
+
+QByteArray zahl(quint32 wert)
+{
+    QByteArray gruppen(1, char(wert & 0x7F));
+    while (wert >>= 7)
+        gruppen.prepend(char((wert & 0x7F) | 0x80));
+    return gruppen;
+}
+
+QByteArray grossEndig(quint32 wert, int laenge)
+{
+    QByteArray b;
+    for (int i = laenge - 1; i >= 0; --i)
+        b.append(char((wert >> (8 * i)) & 0xFF));
+    return b;
+}
+
+// A track written event by event, each with its gap; ended by end-of-track.
+struct Spur {
+    QByteArray daten;
+    Spur &operator()(quint32 luecke, const QByteArray &ereignis)
+    {
+        daten += zahl(luecke) + ereignis;
+        return *this;
+    }
+    QByteArray chunk(quint32 endeLuecke = 0) const
+    {
+        const QByteArray mitEnde = daten + zahl(endeLuecke) + QByteArray("\xFF\x2F\x00", 3);
+        return "MTrk" + grossEndig(quint32(mitEnde.size()), 4) + mitEnde;
+    }
+};
+
+QByteArray datei(int format, int teilung, const QList<QByteArray> &spuren)
+{
+    QByteArray d = "MThd" + grossEndig(6, 4) + grossEndig(quint32(format), 2) + grossEndig(quint32(spuren.size()), 2) +
+                   grossEndig(quint32(teilung), 2);
+    for (const QByteArray &s : spuren)
+        d += s;
+    return d;
+}
+
+QByteArray bytes(std::initializer_list<int> werte)
+{
+    QByteArray b;
+    for (int w : werte)
+        b.append(char(w));
+    return b;
+}
+
+QByteArray tempo(quint32 mikrosekunden) { return bytes({0xFF, 0x51, 0x03}) + grossEndig(mikrosekunden, 3); }
+QByteArray taktart(int zaehler, int nenner) { return bytes({0xFF, 0x58, 0x04, zaehler, nenner, 24, 8}); }
+QByteArray an(int kanal, int taste, int staerke = 100) { return bytes({0x90 | kanal, taste, staerke}); }
+QByteArray aus(int kanal, int taste) { return bytes({0x80 | kanal, taste, 64}); }
+
+// One channel's notes, each `dauer` ticks long, one after the other.
+QByteArray stimme(int kanal, int programm, int dauer, int anzahl, int tiefste)
+{
+    Spur s;
+    s(0, bytes({0xC0 | kanal, programm}));
+    s(0, bytes({0xB0 | kanal, 7, 100}));
+    for (int i = 0; i < anzahl; ++i) {
+        const int taste = tiefste + (i * 5) % 24;
+        s(0, an(kanal, taste))(quint32(dauer), aus(kanal, taste));
+    }
+    return s.chunk();
+}
+
+// A song of 64 bars in 4/4 at 120 beats per minute and 480 ticks per quarter:
+// melody in eighths, bass in quarters, a pad in whole notes, drums in eighths.
+QByteArray lied(int zaehler = 4)
+{
+    Spur kopf;
+    kopf(0, bytes({0xFF, 0x03, 4}) + "Lied")(0, bytes({0xFF, 0x02, 3}) + "(c)")(0, tempo(500000))(0, taktart(zaehler, 2));
+    const int takte = 64, viertel = 480;
+    return datei(1, viertel,
+                 {kopf.chunk(), stimme(0, 73, viertel / 2, takte * zaehler * 2, 72),
+                  stimme(1, 33, viertel, takte * zaehler, 36), stimme(2, 89, viertel * zaehler, takte, 60),
+                  stimme(9, 0, viertel / 2, takte * zaehler * 2, 36)});
+}
+
+struct Note {
+    int kanal;
+    int taste;
+    double start;
+    bool operator<(const Note &n) const { return std::tie(start, kanal, taste) < std::tie(n.start, n.kanal, n.taste); }
+};
+
+std::vector<Note> noten(const midi::Stueck &s)
+{
+    std::vector<Note> n;
+    for (const midi::Ereignis &e : s.ereignisse)
+        if (e.art == midi::Ereignis::Art::NoteAn)
+            n.push_back({e.kanal(), e.daten1, midi::Sekunden(s, e.tick)});
+    std::sort(n.begin(), n.end());
+    return n;
+}
+
+// Every note-on has its note-off, per channel and key.
+bool alleBeendet(const midi::Stueck &s)
+{
+    std::map<std::pair<int, int>, int> klingend;
+    for (const midi::Ereignis &e : s.ereignisse) {
+        if (e.art == midi::Ereignis::Art::NoteAn)
+            ++klingend[{e.kanal(), e.daten1}];
+        else if (e.art == midi::Ereignis::Art::NoteAus)
+            --klingend[{e.kanal(), e.daten1}];
+    }
+    return std::all_of(klingend.begin(), klingend.end(), [](const auto &k) { return k.second == 0; });
+}
+
+} // namespace
+
+class tst_klingeltonanpassung : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Format 0, one track, running status, note-offs as note-ons of velocity
+    // 0, no text, copyright, sysex or bank select, the division shortened
+    // without moving a note: byte for byte.
+    void kompakteForm()
+    {
+        Spur kopf;
+        kopf(0, tempo(500000))(0, bytes({0xFF, 0x01, 5}) + "Titel")(0, bytes({0xF0, 3, 0x7E, 0x7F, 0xF7}));
+        Spur noten;
+        noten(0, bytes({0xC0, 5}))(0, bytes({0xB0, 7, 100}))(0, bytes({0xB0, 0, 0}))(0, an(0, 60));
+        noten(480, aus(0, 60))(0, an(0, 62))(480, bytes({0x90, 62, 0}));
+        const QByteArray quelle = datei(1, 480, {kopf.chunk(), noten.chunk()});
+
+        const klingeltonanpassung::Ergebnis e = klingeltonanpassung::Anpassen(quelle, quelle.size() - 1);
+
+        QVERIFY2(e, qPrintable(e.fehler));
+        const QByteArray spur = bytes({0x00, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20, // tempo
+                                       0x00, 0xC0, 0x05,                         // program
+                                       0x00, 0xB0, 0x07, 0x64,                   // volume
+                                       0x00, 0x90, 0x3C, 0x64,                   // C on
+                                       0x18, 0x3C, 0x00,                         // C off
+                                       0x00, 0x3E, 0x64,                         // D on
+                                       0x18, 0x3E, 0x00,                         // D off
+                                       0x00, 0xFF, 0x2F, 0x00});
+        QCOMPARE(e.midi, datei(0, 24, {}).replace(10, 2, grossEndig(1, 2)) + "MTrk" +
+                             grossEndig(quint32(spur.size()), 4) + spur);
+        QVERIFY(!e.gekuerzt);
+        QVERIFY(e.weggelasseneKanaele.empty());
+        QCOMPARE(e.sekunden, 1.0);
+    }
+
+    // A file that fits stays byte for byte as it is.
+    void passtSchon()
+    {
+        Spur s;
+        s(0, an(0, 60))(96, aus(0, 60));
+        const QByteArray quelle = datei(0, 96, {s.chunk()});
+        const klingeltonanpassung::Ergebnis e = klingeltonanpassung::Anpassen(quelle, Grenze);
+        QVERIFY(e);
+        QVERIFY(e.unveraendert);
+        QCOMPARE(e.midi, quelle);
+    }
+
+    void abgelehnt_data()
+    {
+        QTest::addColumn<QByteArray>("quelle");
+        QTest::addColumn<qint64>("grenze");
+        QTest::addColumn<QString>("text");
+        Spur ohneNoten;
+        ohneNoten(0, tempo(400000))(0, bytes({0xC0, 1}));
+        QTest::newRow("Text") << QByteArray("Dies ist keine MIDI-Datei, nur Text.") << Grenze
+                              << "Die Datei ist keine MIDI-Datei.";
+        QTest::newRow("Teilung 0") << datei(0, 0, {ohneNoten.chunk()}) << Grenze << "Die Datei ist keine MIDI-Datei.";
+        QTest::newRow("ohne Spur") << datei(1, 96, {}) << Grenze << "Die Datei ist keine MIDI-Datei.";
+        QTest::newRow("ohne Noten") << datei(0, 96, {ohneNoten.chunk()}) << Grenze << "Die Datei enthält keine Noten.";
+        QTest::newRow("zu knapp") << lied() << qint64(30)
+                                  << "Der Klingelton lässt sich nicht auf 30 Bytes kürzen: schon die erste Note "
+                                     "braucht mehr.";
+    }
+    void abgelehnt()
+    {
+        QFETCH(QByteArray, quelle);
+        QFETCH(qint64, grenze);
+        QFETCH(QString, text);
+        const klingeltonanpassung::Ergebnis e = klingeltonanpassung::Anpassen(quelle, grenze);
+        QVERIFY(!e);
+        QCOMPARE(e.fehler, text);
+        QVERIFY(e.midi.isEmpty());
+    }
+
+    // A song far too large: the drums go first, the other voices stay, and
+    // the piece ends on a bar line with every note ended; what is kept is the
+    // song's beginning note for note.
+    void liedGekuerzt_data()
+    {
+        QTest::addColumn<int>("zaehler");
+        QTest::newRow("4/4") << 4;
+        QTest::newRow("3/4") << 3;
+    }
+    void liedGekuerzt()
+    {
+        QFETCH(int, zaehler);
+        const QByteArray quelle = lied(zaehler);
+        QVERIFY(quelle.size() > 5 * Grenze);
+
+        const klingeltonanpassung::Ergebnis e = klingeltonanpassung::Anpassen(quelle, Grenze);
+
+        QVERIFY2(e, qPrintable(e.fehler));
+        QVERIFY(e.midi.size() <= Grenze);
+        QVERIFY(e.gekuerzt);
+        QCOMPARE(e.weggelasseneKanaele, std::vector<int>{10});
+        QVERIFY2(e.sekunden >= klingeltonanpassung::MindestSekunden, qPrintable(QString::number(e.sekunden)));
+        QCOMPARE(e.ganzeSekunden, 64 * zaehler * 0.5);
+
+        // Format 0, one track.
+        QCOMPARE(e.midi.left(12), QByteArray("MThd\0\0\0\x06\0\0\0\x01", 12));
+        QCOMPARE(e.midi.count("MTrk"), 1);
+        const std::optional<midi::Stueck> ergebnis = midi::Lesen(e.midi);
+        QVERIFY(ergebnis);
+        const std::optional<midi::Stueck> original = midi::Lesen(quelle);
+        QVERIFY(original);
+
+        // The end lies on a bar line, and that is how long it plays.
+        const qint64 takt = ergebnis->teilung * zaehler;
+        QCOMPARE(ergebnis->endeTick % takt, 0);
+        QCOMPARE(midi::Sekunden(*ergebnis, ergebnis->endeTick), e.sekunden);
+        QVERIFY(alleBeendet(*ergebnis));
+
+        std::vector<Note> erwartet;
+        for (const Note &n : noten(*original))
+            if (n.kanal != 9 && n.start < e.sekunden)
+                erwartet.push_back(n);
+        const std::vector<Note> bekommen = noten(*ergebnis);
+        QCOMPARE(bekommen.size(), erwartet.size());
+        const double tick = 0.5 / ergebnis->teilung;
+        for (std::size_t i = 0; i < erwartet.size(); ++i) {
+            QCOMPARE(bekommen[i].kanal, erwartet[i].kanal);
+            QCOMPARE(bekommen[i].taste, erwartet[i].taste);
+            QVERIFY(std::abs(bekommen[i].start - erwartet[i].start) <= tick);
+        }
+    }
+
+    // Without the drums the whole song fits: nothing is cut.
+    void ohneSchlagzeugGanz()
+    {
+        Spur melodie, schlagzeug;
+        for (int i = 0; i < 100; ++i) {
+            melodie(0, an(0, 60 + i % 12))(240, aus(0, 60 + i % 12));
+            schlagzeug(0, an(9, 36))(60, aus(9, 36))(0, an(9, 42))(60, aus(9, 42))(0, an(9, 38))(120, aus(9, 38));
+        }
+        const QByteArray quelle = datei(1, 480, {melodie.chunk(), schlagzeug.chunk()});
+        QVERIFY(quelle.size() > Grenze);
+
+        const klingeltonanpassung::Ergebnis e = klingeltonanpassung::Anpassen(quelle, Grenze);
+
+        QVERIFY2(e, qPrintable(e.fehler));
+        QVERIFY(!e.gekuerzt);
+        QCOMPARE(e.weggelasseneKanaele, std::vector<int>{10});
+        QCOMPARE(e.sekunden, e.ganzeSekunden);
+        QCOMPARE(e.sekunden, 25.0);
+    }
+
+    // Broken files are read as far as they go and never make an invalid one.
+    void kaputteDateien_data()
+    {
+        QTest::addColumn<QByteArray>("quelle");
+        const QByteArray ganz = lied();
+        QTest::newRow("mitten im Ereignis abgeschnitten") << ganz.left(ganz.size() / 2 + 1);
+        Spur luecken;
+        for (int i = 0; i < 300; ++i)
+            luecken(0x0FFFFFFF, an(0, 60))(0x0FFFFFFF, aus(0, 60));
+        QTest::newRow("riesige Lücken") << datei(0, 96, {luecken.chunk()});
+        Spur ohneStatus;
+        ohneStatus(0, bytes({60, 100}));
+        QTest::newRow("Daten ohne Status") << datei(0, 96, {ohneStatus.chunk(), stimme(0, 1, 96, 400, 60)});
+        QByteArray langeSpur = datei(0, 96, {stimme(0, 1, 96, 400, 60)});
+        langeSpur.replace(18, 4, grossEndig(0x7FFFFFFF, 4));
+        QTest::newRow("Spurlänge über das Ende") << langeSpur;
+    }
+    void kaputteDateien()
+    {
+        QFETCH(QByteArray, quelle);
+        const klingeltonanpassung::Ergebnis e = klingeltonanpassung::Anpassen(quelle, Grenze);
+        if (!e)
+            return;
+        QVERIFY(e.midi.size() <= Grenze);
+        const std::optional<midi::Stueck> ergebnis = midi::Lesen(e.midi);
+        QVERIFY(ergebnis);
+        QVERIFY(alleBeendet(*ergebnis));
+        QVERIFY(!noten(*ergebnis).empty());
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_klingeltonanpassung)
+#include "tst_klingeltonanpassung.moc"
