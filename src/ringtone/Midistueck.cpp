@@ -313,10 +313,12 @@ void Spurschreiber::schreiben(const Ereignis &e)
         const auto k = std::find_if(klingend_.begin(), klingend_.end(), [&e](const Klingend &n) {
             return n.kanal == e.kanal() && n.taste == e.daten1;
         });
-        if (k == klingend_.end())
-            klingend_.push_back({quint8(e.kanal()), e.daten1, 1});
-        else
+        if (k == klingend_.end()) {
+            klingend_.push_back({quint8(e.kanal()), e.daten1, 1, e.tick});
+        } else {
             ++k->anzahl;
+            k->seit = e.tick;
+        }
         return;
     }
     case Ereignis::Art::Kanal:
@@ -331,6 +333,8 @@ void Spurschreiber::beenden(qint64 tick)
     // By channel: one status byte serves each channel's endings.
     std::stable_sort(klingend_.begin(), klingend_.end(),
                      [](const Klingend &a, const Klingend &b) { return a.kanal < b.kanal; });
+    for (const Klingend &n : klingend_)
+        tick = std::max(tick, n.seit + 1);
     for (const Klingend &n : klingend_) {
         for (int i = 0; i < n.anzahl; ++i) {
             zeit(tick);

@@ -73,8 +73,9 @@ public:
 
     // A note-off without a sounding note is left out.
     void schreiben(const Ereignis &e);
-    // Ends every sounding note at `tick` (not before the last event) and
-    // writes the end of the track.
+    // Ends every sounding note at `tick` (not before the last event, and a
+    // tick after a note that starts there: a reader puts a note-off before a
+    // note-on of the same tick) and writes the end of the track.
     void beenden(qint64 tick);
 
     // Bytes of the whole file so far: header, track header and events.
@@ -94,6 +95,8 @@ private:
     struct Klingend {
         quint8 kanal, taste;
         int anzahl;
+        // The tick of its latest note-on.
+        qint64 seit;
     };
     QByteArray *ausgabe_;
     qint64 bytes_ = 0;

@@ -111,15 +111,16 @@ std::vector<Note> noten(const midi::Stueck &s)
     return n;
 }
 
-// Every note-on has its note-off, per channel and key.
+// Every note-on has its note-off after it, per channel and key (a reader
+// takes a note-off before a note-on of the same tick).
 bool alleBeendet(const midi::Stueck &s)
 {
     std::map<std::pair<int, int>, int> klingend;
     for (const midi::Ereignis &e : s.ereignisse) {
         if (e.art == midi::Ereignis::Art::NoteAn)
             ++klingend[{e.kanal(), e.daten1}];
-        else if (e.art == midi::Ereignis::Art::NoteAus)
-            --klingend[{e.kanal(), e.daten1}];
+        else if (e.art == midi::Ereignis::Art::NoteAus && --klingend[{e.kanal(), e.daten1}] < 0)
+            return false;
     }
     return std::all_of(klingend.begin(), klingend.end(), [](const auto &k) { return k.second == 0; });
 }
@@ -287,6 +288,17 @@ private slots:
         QByteArray langeSpur = datei(0, 96, {stimme(0, 1, 96, 400, 60)});
         langeSpur.replace(18, 4, grossEndig(0x7FFFFFFF, 4));
         QTest::newRow("Spurlänge über das Ende") << langeSpur;
+        // A reader puts a note-off before a note-on of the same tick: a note
+        // that starts where the piece ends is ended a tick later.
+        Spur amEnde;
+        for (int i = 0; i < 400; ++i)
+            amEnde(0, an(0, 60 + i % 12))(48, aus(0, 60 + i % 12));
+        amEnde(0, an(0, 72))(0, an(1, 48));
+        QTest::newRow("Noten, die am Ende beginnen") << datei(0, 96, {amEnde.chunk()});
+        Spur nullLang;
+        for (int i = 0; i < 400; ++i)
+            nullLang(0, an(0, 60))(0, aus(0, 60))(48, an(0, 62))(0, aus(0, 62));
+        QTest::newRow("Noten ohne Länge") << datei(0, 96, {nullLang.chunk()});
     }
     void kaputteDateien()
     {
