@@ -238,8 +238,7 @@ public:
     {
         if (abschnitte_.empty())
             return std::numeric_limits<qint64>::max();
-        const auto naechster = std::upper_bound(abschnitte_.begin(), abschnitte_.end(), tick,
-                                                [](qint64 t, const Abschnitt &a) { return t < a.start; });
+        const auto naechster = folgenderAbschnitt(tick);
         const Abschnitt &a = *std::prev(naechster);
         const qint64 imAbschnitt = a.start + ((tick - a.start) / a.laenge + 1) * a.laenge;
         return naechster == abschnitte_.end() ? imAbschnitt : std::min(imAbschnitt, naechster->start);
@@ -257,12 +256,14 @@ private:
         return std::max<qint64>(1, qint64(double(teilung) * std::max(1, zaehler) * viertel + 0.5));
     }
 
-    const Abschnitt &abschnittBei(qint64 tick) const
+    // The first section starting after `tick`; the one before holds it.
+    std::vector<Abschnitt>::const_iterator folgenderAbschnitt(qint64 tick) const
     {
-        const auto naechster = std::upper_bound(abschnitte_.begin(), abschnitte_.end(), tick,
-                                                [](qint64 t, const Abschnitt &a) { return t < a.start; });
-        return *std::prev(naechster);
+        return std::upper_bound(abschnitte_.begin(), abschnitte_.end(), tick,
+                                [](qint64 t, const Abschnitt &a) { return t < a.start; });
     }
+
+    const Abschnitt &abschnittBei(qint64 tick) const { return *std::prev(folgenderAbschnitt(tick)); }
 
     std::vector<Abschnitt> abschnitte_;
 };

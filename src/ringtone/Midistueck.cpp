@@ -282,6 +282,12 @@ void Spurschreiber::kanalnachricht(quint8 status, quint8 d1, std::optional<quint
         ausgeben(*d2);
 }
 
+std::vector<Spurschreiber::Klingend>::iterator Spurschreiber::klingendeNote(const Ereignis &e)
+{
+    return std::find_if(klingend_.begin(), klingend_.end(),
+                        [&e](const Klingend &n) { return n.kanal == e.kanal() && n.taste == e.daten1; });
+}
+
 void Spurschreiber::schreiben(const Ereignis &e)
 {
     if (!gueltig_)
@@ -295,9 +301,7 @@ void Spurschreiber::schreiben(const Ereignis &e)
         laufenderStatus_ = 0;
         return;
     case Ereignis::Art::NoteAus: {
-        const auto k = std::find_if(klingend_.begin(), klingend_.end(), [&e](const Klingend &n) {
-            return n.kanal == e.kanal() && n.taste == e.daten1;
-        });
+        const auto k = klingendeNote(e);
         if (k == klingend_.end())
             return;
         if (--k->anzahl == 0)
@@ -310,9 +314,7 @@ void Spurschreiber::schreiben(const Ereignis &e)
         zeit(e.tick);
         kanalnachricht(quint8(0x90 | e.kanal()), e.daten1, e.daten2);
         ++noten_;
-        const auto k = std::find_if(klingend_.begin(), klingend_.end(), [&e](const Klingend &n) {
-            return n.kanal == e.kanal() && n.taste == e.daten1;
-        });
+        const auto k = klingendeNote(e);
         if (k == klingend_.end()) {
             klingend_.push_back({quint8(e.kanal()), e.daten1, 1, e.tick});
         } else {

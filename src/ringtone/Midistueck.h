@@ -98,6 +98,8 @@ private:
         // The tick of its latest note-on.
         qint64 seit;
     };
+    // The sounding note of the event's channel and key, or the end.
+    std::vector<Klingend>::iterator klingendeNote(const Ereignis &e);
     QByteArray *ausgabe_;
     qint64 bytes_ = 0;
     qint64 letzterTick_ = 0;
