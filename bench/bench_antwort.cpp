@@ -2,7 +2,7 @@
 // much CPU it uses while it waits for a silent phone. Runs the real QSerialPort
 // on a pseudo-terminal; a responder thread in this process plays the phone.
 
-#include "link/mdlKommunikation.h"
+#include "link/Telefonkanal.h"
 #include "platform/QtSerialPort.h"
 
 #include <QCoreApplication>
@@ -12,16 +12,15 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
-#include <string>
-#include <thread>
-#include <vector>
-
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
+#include <string>
 #include <sys/resource.h>
 #include <termios.h>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -155,7 +154,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "cannot open %s\n", geraet);
         return 1;
     }
-    mdlKommunikation::setzePort(&port);
+    Telefonkanal kanal(&port);
 
     int fehler = 0;
     std::vector<double> verzoegerungUs;
@@ -167,8 +166,8 @@ int main(int argc, char **argv)
         for (int i = 0; i < anzahl + Aufwaermen; ++i) {
             const QByteArray &befehl = befehle[i % 2];
             QByteArray antwort;
-            mdlKommunikation::BefehlSenden(befehl);
-            const bool ok = mdlKommunikation::AntwortHolen(antwort, befehl, 1.0f);
+            kanal.BefehlSenden(befehl);
+            const bool ok = kanal.AntwortHolen(antwort, befehl, 1.0f);
             const qint64 zurueck = jetztNs();
             if (!ok || antwort != erwartet[i % 2])
                 ++fehler;
@@ -183,8 +182,8 @@ int main(int argc, char **argv)
         const double threadVorher = cpuSekunden(RUSAGE_THREAD);
         wand.start();
         QByteArray antwort;
-        mdlKommunikation::BefehlSenden("AT\r");
-        const bool ok = mdlKommunikation::AntwortHolen(antwort, "AT\r", 1.0f);
+        kanal.BefehlSenden("AT\r");
+        const bool ok = kanal.AntwortHolen(antwort, "AT\r", 1.0f);
         const double wandS = double(wand.nsecsElapsed()) / 1e9;
         const double selbst = cpuSekunden(RUSAGE_SELF) - selbstVorher;
         const double thread = cpuSekunden(RUSAGE_THREAD) - threadVorher;
@@ -205,8 +204,7 @@ int main(int argc, char **argv)
         std::printf("\n  wrong results: %d\n", fehler);
     }
 
-    mdlKommunikation::PortSchliessen();
-    mdlKommunikation::setzePort(nullptr);
+    kanal.PortSchliessen();
     ::close(slave);
     ::close(master);
     return fehler == 0 ? 0 : 2;

@@ -7,7 +7,7 @@
 #include "Sendemessung.h"
 
 #include "link/ObjektLesen.h"
-#include "link/mdlKommunikation.h"
+#include "link/Telefonkanal.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -41,9 +41,9 @@ template<typename F> Messung messen(F &&arbeit)
 bool logoLesen()
 {
     const QByteArray befehl = mdlKommunikation::ObjektLeseBefehl("BMP", 0);
-    mdlKommunikation::BefehlSenden(befehl);
+    testkanal().BefehlSenden(befehl);
     QByteArray antwort;
-    return mdlKommunikation::AntwortHolen(antwort, befehl, 3.5f, mdlKommunikation::Antwortzeit::BisRuhe);
+    return testkanal().AntwortHolen(antwort, befehl, 3.5f, Telefonkanal::Antwortzeit::BisRuhe);
 }
 
 void zeile(const char *was, const Messung &m)
@@ -89,7 +89,7 @@ int main(int argc, char **argv)
               schleife.exec();
           }));
     zeile("later read against the gone device", messen([] {
-              if (!mdlKommunikation::PortBereit())
+              if (!testkanal().PortBereit())
                   return;
               logoLesen();
           }));

@@ -6,13 +6,15 @@
 // (a wait a user still takes for a folder that large, not a frozen window).
 
 #include "Testfoto.h"
+
 #include "browser/Dateiauswahl.h"
 #include "browser/Dateiliste.h"
 #include "browser/Verzeichnisliste.h"
+#include "link/Programmkanal.h"
+#include "link/Telefonkanal.h"
 #include "logo/DisplaybildSeite.h"
 #include "logo/mdlKonverter.h"
 #include "platform/ProgrammOrdner.h"
-#include "platform/Telefontyp.h"
 #include "shell/frmBmpMid.h"
 
 #include <QApplication>
@@ -97,7 +99,7 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    Telefontyp = 5;
+    vorgang::Programmkanal().setzeTelefontyp(5);
     frmBmpMid &fenster = frmBmpMid::instanz();
     fenster.show();
     Dateiauswahl &browser = fenster.dateiauswahl();

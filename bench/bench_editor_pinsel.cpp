@@ -9,8 +9,9 @@
 // wall-clock tail is other processes' time slices, the CPU tail is ours.
 
 #include "editor/EditorSeite.h"
+#include "link/Programmkanal.h"
+#include "link/Telefonkanal.h"
 #include "platform/ProgrammOrdner.h"
-#include "platform/Telefontyp.h"
 #include "shell/frmBmpMid.h"
 #include "shell/mdlBmpMid.h"
 
@@ -129,7 +130,7 @@ int main(int argc, char **argv)
     platform::setzeProgrammOrdner(programm.path());
     platform::KonfigOrdnerAnlegen();
 
-    Telefontyp = 5;
+    vorgang::Programmkanal().setzeTelefontyp(5);
     frmBmpMid &fenster = frmBmpMid::instanz();
     fenster.show();
     for (int i = 0; i < fenster.TabStr1()->count(); ++i)

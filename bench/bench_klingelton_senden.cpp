@@ -9,7 +9,7 @@
 #include "Klingeltonfenster.h"
 #include "Sendemessung.h"
 
-#include "platform/Telefontyp.h"
+#include "link/Telefonkanal.h"
 
 #include <QApplication>
 #include <QRadioButton>
@@ -27,7 +27,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "simulated phone: %s\n", qPrintable(umgebung.fehler()));
         return 1;
     }
-    Telefontyp = 5;
+    testkanal().setzeTelefontyp(5);
     const QByteArray ton = klingeltonDatei(1470);
     const QString datei = umgebung.umgebung().datei(QStringLiteral("klingelton.mid"));
     if (!dateiAnlegen(datei, ton)) {

@@ -4,11 +4,11 @@
 // For comparison it also times a full-size decode and a conversion from it.
 
 #include "Testfoto.h"
+
 #include "logo/mdlKonverter.h"
 #include "platform/Bild.h"
 #include "platform/ProgrammOrdner.h"
 #include "platform/Raster.h"
-#include "platform/Telefontyp.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -20,9 +20,8 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
-#include <vector>
-
 #include <time.h>
+#include <vector>
 
 namespace {
 
@@ -93,12 +92,11 @@ int main(int argc, char **argv)
     // The preview box of the logo tab at 96 dpi (2363 x 1050 twips).
     const QSize vorschauBox(158, 70);
     for (qint32 modell : {1, 5}) {
-        Telefontyp = modell;
         std::printf("model %d, drawing rectangle %d x %d\n", modell, mdlKonverter::Zeichenrechteck(modell).width(),
                     mdlKonverter::Zeichenrechteck(modell).height());
-        zeigen("  LogoAnpassen (to convpre.tmp)", messen([&] { mdlKonverter::LogoAnpassen(foto); }));
+        zeigen("  LogoAnpassen (to convpre.tmp)", messen([&] { mdlKonverter::LogoAnpassen(foto, modell); }));
         zeigen("  LogoAnpassen + preview from the returned picture", messen([&] {
-                   const platform::Bild bild = mdlKonverter::LogoAnpassen(foto);
+                   const platform::Bild bild = mdlKonverter::LogoAnpassen(foto, modell);
                    const QImage vorschau =
                        bild.pixel.scaled(vorschauBox, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
                    Q_UNUSED(vorschau);
@@ -109,7 +107,6 @@ int main(int argc, char **argv)
     std::printf("\nfor comparison, without the reduced decode\n");
     zeigen("  full-size decode", messen([&] { platform::BildLaden(foto); }));
     const platform::Bild voll = platform::BildLaden(foto);
-    Telefontyp = 5;
     zeigen("  area average of the full-size picture into 102 x 47", messen([&] {
                platform::Raster leinwand(mdlKonverter::LeinwandGroesse(5), mdlKonverter::Knopfflaeche);
                leinwand.BildMalen(voll, QRect(0, 0, 102, 47), QPoint(-1, -1));

@@ -5,6 +5,7 @@
 #include "Sendemessung.h"
 
 #include "link/ObjektSenden.h"
+#include "link/Telefonkanal.h"
 
 #include <QCoreApplication>
 
@@ -37,7 +38,7 @@ int main(int argc, char **argv)
     messung.titel = QStringLiteral("Logo of %1 bytes, %2 blocks").arg(Groesse).arg(mdlKommunikation::BlockAnzahl(hex.size()));
     messung.objekt = logo();
     messung.speicherDatei = QStringLiteral("logo.bmp");
-    messung.senden = [&hex] { return static_cast<bool>(mdlKommunikation::ObjektSenden(hex, "BMP", 0)); };
+    messung.senden = [&hex] { return static_cast<bool>(mdlKommunikation::ObjektSenden(testkanal(), hex, "BMP", 0)); };
     messung.zielVerhaeltnis = 1.05;
     messung.zielCpuProzent = 5.0;
     return sendenMessen(umgebung.telefon(), messung);

@@ -9,6 +9,7 @@
 #include "logo/mdlKonverter.h"
 #include "platform/Hauptfenster.h"
 #include "platform/Meldung.h"
+#include "platform/Modelle.h"
 #include "platform/ProgrammOrdner.h"
 #include "platform/Raster.h"
 #include "platform/Steuerelemente.h"
@@ -130,10 +131,16 @@ void Dateiauswahl::VorschauAktualisieren()
     }
 }
 
+void Dateiauswahl::modellAnwenden(const platform::Modell &modell)
+{
+    telefontyp_ = modell.index;
+    imgLaden->resize(modell.imgLaden.pixel());
+}
+
 void Dateiauswahl::bildVorschau(const QString &pfad)
 {
     // The conversion hands back the decoded picture, so the file is read once.
-    const platform::Bild bild = mdlKonverter::LogoAnpassen(pfad);
+    const platform::Bild bild = mdlKonverter::LogoAnpassen(pfad, telefontyp_);
     if (!seite_)
         return;
     // A file that is no picture leaves the preview as it was; the canvas has

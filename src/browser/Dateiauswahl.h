@@ -15,6 +15,7 @@ class Verzeichnisliste;
 
 namespace platform {
 class Hauptfenster;
+struct Modell;
 }
 
 // The file browser of the main window: the frame "Dateiauswahl" (Frame1)
@@ -52,6 +53,10 @@ public:
     // enables. imgHintergrund holds the light grey that blanks the preview.
     void logoSeiteSetzen(DisplaybildSeite &seite, QLabel *imgHintergrund);
 
+    // The layout of the connected model: the size of the hidden holder
+    // imgLaden; pictures are converted for this model from now on.
+    void modellAnwenden(const platform::Modell &modell);
+
     // The selected path from the lists: the file list's folder, a separator
     // unless the folder ends with one, and the selected file's name (none
     // selected: the folder alone, with its separator). Written to lblPfad.
@@ -79,6 +84,8 @@ private:
     void vorschauLeeren();
 
     platform::Hauptfenster &hauptfenster_;
+    // The model pictures are converted for (0 before one is applied).
+    qint32 telefontyp_ = 0;
     DisplaybildSeite *seite_ = nullptr;
     QLabel *imgHintergrund_ = nullptr;
     // The folder last shown on each drive, where a change of drive returns to.

@@ -1,19 +1,18 @@
 #include "Telefonaktion.h"
 
-#include "link/ObjektLesen.h"
-#include "link/ObjektSenden.h"
+#include "link/Objektablauf.h"
 #include "link/Telefonsuche.h"
 #include "link/Telefonvorgang.h"
 #include "link/Uebertragungsfehler.h"
 #include "link/Vorgangshilfen.h"
-#include "link/mdlKommunikation.h"
+#include "link/Telefonkanal.h"
 #include "logo/Logoobjekt.h"
 #include "logo/mdlKonverter.h"
 #include "platform/Bild.h"
 #include "platform/Datei.h"
 #include "platform/Modelle.h"
 #include "platform/QtSerialPort.h"
-#include "platform/Telefontyp.h"
+#include "ringtone/Klingelablauf.h"
 #include "ringtone/Klingelstand.h"
 #include "ringtone/Klingeltonobjekt.h"
 
@@ -51,95 +50,118 @@ QString keinBildText(const QString &pfad)
     return QStringLiteral("Die Datei \"%1\" ist kein lesbares Bild (BMP, JPEG oder GIF).").arg(dateiName(pfad));
 }
 
-const platform::Modell &modell() { return *platform::AktuellesModell(); }
-QString modellName() { return QString::fromLatin1(modell().name); }
-
 mdlKommunikation::Fortschritt fortschrittFuer(Fortschrittsstand &stand)
 {
     return {[&stand](int maximum) { stand.maximum = maximum; }, [&stand](int wert) { stand.wert = wert; }};
 }
 
+// One command on one identified phone: its channel, model and progress.
+class Aktion {
+public:
+    Aktion(Telefonkanal &kanal, Fortschrittsstand &stand)
+        : kanal_(kanal)
+        , modell_(*kanal.modell())
+        , stand_(stand)
+    {
+    }
+
+    Ergebnis ausfuehren(const Auftrag &auftrag, const Vorbereitung &vorbereitung, const QString &ziel);
+
+private:
+    QString modellName() const { return QString::fromLatin1(modell_.name); }
+    QString slotName(int slot) const { return QString::fromUtf8(modell_.speicher[size_t(slot)].beschriftung); }
+
+    Ergebnis senden(const QByteArray &daten, const QByteArray &typ, int slot);
+    Ergebnis lesen(const QByteArray &typ, int slot, const QString &ziel, const QString &keinObjekt,
+                   const QString &erfolg);
+    Ergebnis loeschen(const QByteArray &typ, int slot, const QString &erfolg);
+
+    Ergebnis identifizieren() const;
+    Ergebnis logoSenden(const Auftrag &auftrag);
+    std::optional<Ergebnis> slotAbgelehnt(int slot) const;
+    Ergebnis klingeltonSenden(const Vorbereitung &vorbereitung, int slot);
+
+    Ergebnis klingelZeigen();
+    std::optional<Ergebnis> einstellungAbgelehnt(const Auftrag &auftrag) const;
+    Ergebnis klingelSetzen(const Auftrag &auftrag);
+
+    Telefonkanal &kanal_;
+    const platform::Modell &modell_;
+    Fortschrittsstand &stand_;
+};
+
 // The object sent; on failure the transfer's own message and the advice.
-Ergebnis senden(const QByteArray &daten, const QByteArray &typ, int slot, Fortschrittsstand &stand)
+Ergebnis Aktion::senden(const QByteArray &daten, const QByteArray &typ, int slot)
 {
-    const mdlKommunikation::Sendeergebnis gesendet =
-        mdlKommunikation::ObjektSenden(mdlKommunikation::TextZuHex(daten), typ, slot, fortschrittFuer(stand));
+    const objektablauf::Ergebnis gesendet = objektablauf::Senden(kanal_, daten, typ, slot, fortschrittFuer(stand_));
     if (!gesendet)
         return fehler(Ausgang::Uebertragung, gesendet.text + QLatin1Char(' ') + logoobjekt::Ratschlag);
     return {Ausgang::Erfolg, {}, {{QStringLiteral("bytes"), daten.size()}}};
 }
 
-Ergebnis schreibErgebnis(mdlKommunikation::SchreibErgebnis ergebnis, const QString &ziel, const QString &erfolg)
+Ergebnis Aktion::lesen(const QByteArray &typ, int slot, const QString &ziel, const QString &keinObjekt,
+                       const QString &erfolg)
 {
-    switch (ergebnis) {
-    case mdlKommunikation::SchreibErgebnis::Geschrieben:
+    const objektablauf::Ergebnis gelesen = objektablauf::Lesen(kanal_, typ, slot, ziel);
+    using Art = objektablauf::Ergebnis::Art;
+    switch (gelesen.art) {
+    case Art::Erfolg:
         break;
-    case mdlKommunikation::SchreibErgebnis::AntwortFehlerhaft:
-        return fehler(Ausgang::Uebertragung, mdlKommunikation::SchreibFehlerText(ergebnis, ziel));
-    case mdlKommunikation::SchreibErgebnis::DateiFehler:
-        return fehler(Ausgang::Datei, mdlKommunikation::SchreibFehlerText(ergebnis, ziel));
+    case Art::Uebertragung:
+    case Art::AntwortFehlerhaft:
+        return fehler(Ausgang::Uebertragung, gelesen.text);
+    case Art::KeinObjekt:
+        return fehler(Ausgang::Abgelehnt, keinObjekt);
+    case Art::DateiFehler:
+        return fehler(Ausgang::Datei, gelesen.text);
     }
     const qint64 groesse = QFileInfo(ziel).size();
     return {Ausgang::Erfolg, QStringLiteral("%1: %2 (%3 Bytes)").arg(erfolg, dateiName(ziel)).arg(groesse),
             {{QStringLiteral("datei"), ziel}, {QStringLiteral("bytes"), groesse}}};
 }
 
-Ergebnis identifizieren()
+Ergebnis Aktion::loeschen(const QByteArray &typ, int slot, const QString &erfolg)
+{
+    if (const objektablauf::Ergebnis geloescht = objektablauf::Loeschen(kanal_, typ, slot); !geloescht)
+        return fehler(Ausgang::Uebertragung, geloescht.text);
+    return {Ausgang::Erfolg, erfolg, {}};
+}
+
+Ergebnis Aktion::identifizieren() const
 {
     return {Ausgang::Erfolg, QStringLiteral("%1, SIM-Karte vorhanden").arg(modellName()), {}};
 }
 
-Ergebnis logoSenden(const Auftrag &auftrag, Fortschrittsstand &stand)
+Ergebnis Aktion::logoSenden(const Auftrag &auftrag)
 {
     const auto reduktion =
         auftrag.fehlerstreuung ? mdlKonverter::Farbreduktion::Fehlerstreuung : mdlKonverter::Farbreduktion::Naechste;
-    const std::optional<QByteArray> logo = mdlKonverter::LogoErzeugen(auftrag.datei, Telefontyp, reduktion);
+    const std::optional<QByteArray> logo = mdlKonverter::LogoErzeugen(auftrag.datei, modell_.index, reduktion);
     if (!logo)
         return fehler(Ausgang::Datei, keinBildText(auftrag.datei));
     if (logo->size() > vorgang::LogoGrenze)
         return fehler(Ausgang::Abgelehnt, logoobjekt::ZuGrossText);
-    Ergebnis ergebnis = senden(*logo, logoobjekt::Typ, logoobjekt::Slot, stand);
+    Ergebnis ergebnis = senden(*logo, logoobjekt::Typ, logoobjekt::Slot);
     if (ergebnis.code == Ausgang::Erfolg)
         ergebnis.meldung = QStringLiteral("Logo übertragen (%1 Bytes)").arg(logo->size());
     return ergebnis;
 }
 
-Ergebnis logoLesen(const QString &ziel)
-{
-    const mdlKommunikation::Objektanforderung gelesen =
-        mdlKommunikation::ObjektAnfordern(logoobjekt::Typ, logoobjekt::Slot, logoobjekt::LeseTimeout);
-    if (!gelesen.beantwortet)
-        return uebertragungsfehler(gelesen.befehl);
-    if (gelesen.antwort.isEmpty())
-        return fehler(Ausgang::Abgelehnt, logoobjekt::KeinBildText);
-    return schreibErgebnis(mdlKommunikation::BildDateiSchreiben(gelesen.antwort, ziel), ziel,
-                           QStringLiteral("Bild gespeichert"));
-}
-
-Ergebnis logoLoeschen()
-{
-    if (!mdlKommunikation::ObjektLoeschen(logoobjekt::Typ, logoobjekt::Slot))
-        return uebertragungsfehler(mdlKommunikation::ObjektLoeschBefehl(logoobjekt::Typ, logoobjekt::Slot));
-    return {Ausgang::Erfolg, QStringLiteral("Logo gelöscht"), {}};
-}
-
-QString slotName(int slot) { return QString::fromUtf8(modell().speicher[size_t(slot)].beschriftung); }
-
 // Models 1 to 4 have slot 0 only, as the ringtone tab offers.
-std::optional<Ergebnis> slotAbgelehnt(int slot)
+std::optional<Ergebnis> Aktion::slotAbgelehnt(int slot) const
 {
-    if (modell().speicher[size_t(slot)].waehlbar)
+    if (modell_.speicher[size_t(slot)].waehlbar)
         return std::nullopt;
     return fehler(Ausgang::Abgelehnt, QStringLiteral("Der Klingeltonspeicher %1 („%2“) ist beim %3 nicht wählbar.")
                                           .arg(slot)
                                           .arg(slotName(slot), modellName()));
 }
 
-Ergebnis klingeltonSenden(const Vorbereitung &vorbereitung, int slot, Fortschrittsstand &stand)
+Ergebnis Aktion::klingeltonSenden(const Vorbereitung &vorbereitung, int slot)
 {
     if (auto abgelehnt = slotAbgelehnt(slot))
         return *abgelehnt;
-    Ergebnis ergebnis = senden(vorbereitung.klingelton, klingeltonobjekt::Typ, slot, stand);
+    Ergebnis ergebnis = senden(vorbereitung.klingelton, klingeltonobjekt::Typ, slot);
     if (ergebnis.code == Ausgang::Erfolg)
         ergebnis.meldung = QStringLiteral("Klingelton übertragen in „%1“ (%2 Bytes)")
                                .arg(slotName(slot))
@@ -147,99 +169,52 @@ Ergebnis klingeltonSenden(const Vorbereitung &vorbereitung, int slot, Fortschrit
     return ergebnis;
 }
 
-Ergebnis klingeltonLesen(int slot, const QString &ziel)
-{
-    if (auto abgelehnt = slotAbgelehnt(slot))
-        return *abgelehnt;
-    const mdlKommunikation::Objektanforderung gelesen =
-        mdlKommunikation::ObjektAnfordern(klingeltonobjekt::Typ, slot, klingeltonobjekt::LeseTimeout);
-    if (!gelesen.beantwortet)
-        return uebertragungsfehler(gelesen.befehl);
-    if (gelesen.antwort.isEmpty())
-        return fehler(Ausgang::Abgelehnt, klingeltonobjekt::KeinMidifileText);
-    return schreibErgebnis(mdlKommunikation::MidiDateiSchreiben(gelesen.antwort, ziel, slot), ziel,
-                           klingeltonobjekt::GesichertText);
-}
-
-Ergebnis klingeltonLoeschen(int slot)
-{
-    if (auto abgelehnt = slotAbgelehnt(slot))
-        return *abgelehnt;
-    if (!mdlKommunikation::ObjektLoeschen(klingeltonobjekt::Typ, slot))
-        return uebertragungsfehler(mdlKommunikation::ObjektLoeschBefehl(klingeltonobjekt::Typ, slot));
-    return {Ausgang::Erfolg, klingeltonobjekt::GeloeschtText, {}};
-}
-
-// What the ringer queries found.
-struct Klingelbericht {
-    klingelstand::Klingelstand stand;
-    std::optional<int> alarmart;
-    std::optional<int> vibration;
-};
-
 const char *const AlarmartNamen[] = {"normal", "silent", "beep"};
 const char *const AlarmartTexte[] = {"normaler Alarm", "lautloser Alarm", "Einzelsignal (Beep)"};
 
-// One query; nothing but a failure result when it fails or its reply has another shape.
-std::optional<Ergebnis> abfragen(const QByteArray &befehl, QByteArray &antwort)
+// What the phone reported, or why it could not be read: the first failed
+// command, or a reply of another shape.
+std::optional<Ergebnis> berichtFehler(const klingelablauf::DirekterRahmen &rahmen,
+                                      const klingelablauf::Klingelbericht &bericht, const platform::Modell &modell)
 {
-    if (!klingelstand::Ausfuehren(befehl, antwort))
-        return uebertragungsfehler(befehl);
-    return std::nullopt;
-}
-
-std::optional<Ergebnis> wertAbfragen(const QByteArray &befehl, int hoechster, std::optional<int> &wert)
-{
-    QByteArray antwort;
-    if (auto fehlgeschlagen = abfragen(befehl, antwort))
-        return fehlgeschlagen;
-    wert = klingelstand::WertLesen(antwort);
-    if (!wert || *wert > hoechster)
+    if (rahmen.fehlgeschlagen())
+        return uebertragungsfehler(*rahmen.fehlgeschlagen());
+    const auto vollstaendig = [](const std::optional<klingelstand::Klingelstand> &stand) {
+        return stand && stand->typ && stand->lautstaerke;
+    };
+    const bool unvollstaendig = !vollstaendig(bericht.stand)
+        || (modell.klingeloptionen
+            && (!bericht.alarm.alarmart || !bericht.vibration
+                || (bericht.alarm.klingeltonGefragt && !vollstaendig(bericht.alarm.stand))));
+    if (unvollstaendig)
         return fehler(Ausgang::Uebertragung, AntwortFehlerhaft);
     return std::nullopt;
 }
 
-std::optional<Ergebnis> klingelstandAbfragen(klingelstand::Klingelstand &stand)
+// The type and volume shown are those asked last.
+const klingelstand::Klingelstand &letzterStand(const klingelablauf::Klingelbericht &bericht)
 {
-    QByteArray antwort;
-    if (auto fehlgeschlagen = abfragen(klingelstand::KlingeltonFrage, antwort))
-        return fehlgeschlagen;
-    const auto gelesen = klingelstand::KlingelstandLesen(antwort);
-    if (!gelesen || !gelesen->typ || !gelesen->lautstaerke)
-        return fehler(Ausgang::Uebertragung, AntwortFehlerhaft);
-    stand = *gelesen;
-    return std::nullopt;
+    return bericht.alarm.stand ? *bericht.alarm.stand : *bericht.stand;
 }
 
-// Type and volume; alert mode and vibration where the model has them.
-std::optional<Ergebnis> klingelAbfragen(Klingelbericht &bericht)
+Ergebnis klingelBericht(const klingelablauf::Klingelbericht &bericht, const platform::Modell &modell)
 {
-    if (auto fehlgeschlagen = klingelstandAbfragen(bericht.stand))
-        return fehlgeschlagen;
-    if (!modell().klingeloptionen)
-        return std::nullopt;
-    if (auto fehlgeschlagen = wertAbfragen(klingelstand::AlarmartFrage, 2, bericht.alarmart))
-        return fehlgeschlagen;
-    return wertAbfragen(klingelstand::VibrationFrage, 1, bericht.vibration);
-}
-
-Ergebnis klingelBericht(const Klingelbericht &bericht)
-{
-    const int typ = *bericht.stand.typ;
-    const int lautstaerke = *bericht.stand.lautstaerke;
-    const QString typText = klingelstand::TypText(&modell(), typ);
-    const QString lautstaerkeText = klingelstand::LautstaerkeText(&modell(), lautstaerke);
+    const klingelstand::Klingelstand &stand = letzterStand(bericht);
+    const int typ = *stand.typ;
+    const int lautstaerke = *stand.lautstaerke;
+    const QString typText = klingelstand::TypText(&modell, typ);
+    const QString lautstaerkeText = klingelstand::LautstaerkeText(&modell, lautstaerke);
     QJsonObject daten{{QStringLiteral("typ"), typ},
                       {QStringLiteral("typAnzeige"), typText},
                       {QStringLiteral("lautstaerke"), lautstaerke},
                       {QStringLiteral("lautstaerkeAnzeige"), lautstaerkeText},
-                      {QStringLiteral("demo"), bericht.stand.demoLaeuft},
+                      {QStringLiteral("demo"), stand.demoLaeuft},
                       {QStringLiteral("alarmart"), QJsonValue::Null},
                       {QStringLiteral("vibration"), QJsonValue::Null}};
     QString meldung = QStringLiteral("Typ %1 („%2“), Lautstärke %3 („%4“)").arg(typ).arg(typText).arg(lautstaerke).arg(lautstaerkeText);
-    if (bericht.alarmart) {
-        daten[QStringLiteral("alarmart")] = QString::fromLatin1(AlarmartNamen[*bericht.alarmart]);
-        meldung += QStringLiteral(", ") + QString::fromUtf8(AlarmartTexte[*bericht.alarmart]);
+    if (const std::optional<int> alarmart = bericht.alarm.alarmart) {
+        daten[QStringLiteral("alarmart")] = QString::fromLatin1(AlarmartNamen[*alarmart]);
+        meldung += QStringLiteral(", ") + QString::fromUtf8(AlarmartTexte[*alarmart]);
     }
     if (bericht.vibration) {
         daten[QStringLiteral("vibration")] = *bericht.vibration ? QStringLiteral("on") : QStringLiteral("off");
@@ -248,109 +223,99 @@ Ergebnis klingelBericht(const Klingelbericht &bericht)
     return {Ausgang::Erfolg, meldung, daten};
 }
 
-Ergebnis klingelZeigen()
+Ergebnis Aktion::klingelZeigen()
 {
-    Klingelbericht bericht;
-    if (auto fehlgeschlagen = klingelAbfragen(bericht))
+    klingelablauf::DirekterRahmen rahmen(kanal_);
+    const klingelablauf::Klingelbericht bericht = klingelablauf::Abfragen(rahmen.rahmen(), &modell_);
+    if (auto fehlgeschlagen = berichtFehler(rahmen, bericht, modell_))
         return *fehlgeschlagen;
-    return klingelBericht(bericht);
+    return klingelBericht(bericht, modell_);
 }
 
 // What the ringtone page would not let the user set on this model.
-std::optional<Ergebnis> einstellungAbgelehnt(const Auftrag &auftrag)
+std::optional<Ergebnis> Aktion::einstellungAbgelehnt(const Auftrag &auftrag) const
 {
-    const platform::Modell &m = modell();
-    if ((auftrag.alarmart || auftrag.vibration) && !m.klingeloptionen)
+    if ((auftrag.alarmart || auftrag.vibration) && !modell_.klingeloptionen)
         return fehler(Ausgang::Abgelehnt,
                       QStringLiteral("Das %1 kennt weder Alarmart noch Vibrationsalarm.").arg(modellName()));
-    if (auftrag.typ && (*auftrag.typ < 1 || *auftrag.typ > m.typBis))
+    if (auftrag.typ && (*auftrag.typ < 1 || *auftrag.typ > modell_.typBis))
         return fehler(Ausgang::Abgelehnt, QStringLiteral("Der Klingeltyp %1 liegt beim %2 nicht im Bereich 1 bis %3.")
                                               .arg(*auftrag.typ)
                                               .arg(modellName())
-                                              .arg(m.typBis));
-    if (auftrag.lautstaerke && (*auftrag.lautstaerke < m.lautstaerkeVon || *auftrag.lautstaerke > m.lautstaerkeBis))
+                                              .arg(modell_.typBis));
+    if (auftrag.lautstaerke
+        && (*auftrag.lautstaerke < modell_.lautstaerkeVon || *auftrag.lautstaerke > modell_.lautstaerkeBis))
         return fehler(Ausgang::Abgelehnt, QStringLiteral("Die Lautstärke %1 liegt beim %2 nicht im Bereich %3 bis %4.")
                                               .arg(*auftrag.lautstaerke)
                                               .arg(modellName())
-                                              .arg(m.lautstaerkeVon)
-                                              .arg(m.lautstaerkeBis));
+                                              .arg(modell_.lautstaerkeVon)
+                                              .arg(modell_.lautstaerkeBis));
     return std::nullopt;
 }
 
-// A ringing demo ends before the alert mode or the vibration changes, as
-// on the ringtone page.
-std::optional<Ergebnis> klingeldemoBeenden()
-{
-    klingelstand::Klingelstand stand;
-    if (auto fehlgeschlagen = klingelstandAbfragen(stand))
-        return fehlgeschlagen;
-    QByteArray antwort;
-    if (stand.demoLaeuft)
-        return abfragen(klingelstand::Klingeldemo, antwort);
-    return std::nullopt;
-}
-
-std::optional<Ergebnis> setzen(const QByteArray &befehl)
-{
-    QByteArray antwort;
-    return abfragen(befehl, antwort);
-}
-
-Ergebnis klingelSetzen(const Auftrag &auftrag)
+// Each change as the ringtone page makes it, in the page's order: alert
+// mode, type and volume, vibration; then what the phone reports now.
+Ergebnis Aktion::klingelSetzen(const Auftrag &auftrag)
 {
     if (auto abgelehnt = einstellungAbgelehnt(auftrag))
         return *abgelehnt;
+    klingelablauf::DirekterRahmen direkt(kanal_);
+    const klingelablauf::Befehlsrahmen rahmen = direkt.rahmen();
     const bool typOderLautstaerke = auftrag.typ || auftrag.lautstaerke;
-    Klingelbericht vorher;
+    klingelablauf::Klingelbericht vorher;
     if (typOderLautstaerke) {
-        if (auto fehlgeschlagen = klingelAbfragen(vorher))
+        vorher = klingelablauf::Abfragen(rahmen, &modell_);
+        if (auto fehlgeschlagen = berichtFehler(direkt, vorher, modell_))
             return *fehlgeschlagen;
         // The page locks type and volume while the phone is silent or beeps.
-        if (auftrag.alarmart.value_or(vorher.alarmart.value_or(0)) != 0)
+        if (auftrag.alarmart.value_or(vorher.alarm.alarmart.value_or(0)) != 0)
             return fehler(Ausgang::Abgelehnt,
                           QStringLiteral("Klingeltyp und Lautstärke lassen sich nur bei normalem Alarm einstellen."));
     }
-    if (auftrag.alarmart || auftrag.vibration) {
-        if (auto fehlgeschlagen = klingeldemoBeenden())
-            return *fehlgeschlagen;
-    }
-    if (auftrag.alarmart) {
-        if (auto fehlgeschlagen = setzen(klingelstand::AlarmartBefehl(*auftrag.alarmart)))
-            return *fehlgeschlagen;
-    }
+    klingelablauf::Alarmabfrage alarm;
+    if (auftrag.alarmart && !klingelablauf::AlarmartSetzen(rahmen, &modell_, *auftrag.alarmart, alarm))
+        return uebertragungsfehler(direkt.fehlgeschlagen().value_or(klingelstand::AlarmartBefehl(*auftrag.alarmart)));
     if (typOderLautstaerke) {
-        const int lautstaerke = auftrag.lautstaerke.value_or(*vorher.stand.lautstaerke);
+        const klingelstand::Klingelstand &stand = letzterStand(vorher);
+        const int lautstaerke = auftrag.lautstaerke.value_or(*stand.lautstaerke);
         const QByteArray befehl = auftrag.typ ? klingelstand::TypBefehl(*auftrag.typ, lautstaerke)
-                                              : klingelstand::LautstaerkeBefehl(*vorher.stand.typ, lautstaerke);
-        if (auto fehlgeschlagen = setzen(befehl))
-            return *fehlgeschlagen;
+                                              : klingelstand::LautstaerkeBefehl(*stand.typ, lautstaerke);
+        if (!klingelablauf::KlingeltonSetzen(rahmen, befehl).gesetzt)
+            return uebertragungsfehler(direkt.fehlgeschlagen().value_or(befehl));
     }
-    if (auftrag.vibration) {
-        if (auto fehlgeschlagen = setzen(klingelstand::VibrationBefehl(*auftrag.vibration)))
-            return *fehlgeschlagen;
-    }
+    std::optional<bool> vibration;
+    if (auftrag.vibration && !klingelablauf::VibrationSetzen(rahmen, &modell_, *auftrag.vibration != 0, vibration))
+        return uebertragungsfehler(
+            direkt.fehlgeschlagen().value_or(klingelstand::VibrationBefehl(*auftrag.vibration)));
+    if (direkt.fehlgeschlagen())
+        return uebertragungsfehler(*direkt.fehlgeschlagen());
     // What the phone reports now, as the page shows it after a change.
     return klingelZeigen();
 }
 
-Ergebnis ausfuehren(const Auftrag &auftrag, const Vorbereitung &vorbereitung, const QString &ziel,
-                    Fortschrittsstand &stand)
+Ergebnis Aktion::ausfuehren(const Auftrag &auftrag, const Vorbereitung &vorbereitung, const QString &ziel)
 {
     switch (auftrag.befehl) {
     case Befehl::Identifizieren:
         return identifizieren();
     case Befehl::LogoSenden:
-        return logoSenden(auftrag, stand);
+        return logoSenden(auftrag);
     case Befehl::LogoLesen:
-        return logoLesen(ziel);
+        return lesen(logoobjekt::Typ, logoobjekt::Slot, ziel, logoobjekt::KeinBildText,
+                     QStringLiteral("Bild gespeichert"));
     case Befehl::LogoLoeschen:
-        return logoLoeschen();
+        return loeschen(logoobjekt::Typ, logoobjekt::Slot, QStringLiteral("Logo gelöscht"));
     case Befehl::KlingeltonSenden:
-        return klingeltonSenden(vorbereitung, *auftrag.slot, stand);
+        return klingeltonSenden(vorbereitung, *auftrag.slot);
     case Befehl::KlingeltonLesen:
-        return klingeltonLesen(*auftrag.slot, ziel);
+        if (auto abgelehnt = slotAbgelehnt(*auftrag.slot))
+            return *abgelehnt;
+        return lesen(klingeltonobjekt::Typ, *auftrag.slot, ziel, klingeltonobjekt::KeinMidifileText,
+                     klingeltonobjekt::GesichertText);
     case Befehl::KlingeltonLoeschen:
-        return klingeltonLoeschen(*auftrag.slot);
+        if (auto abgelehnt = slotAbgelehnt(*auftrag.slot))
+            return *abgelehnt;
+        return loeschen(klingeltonobjekt::Typ, *auftrag.slot, klingeltonobjekt::GeloeschtText);
     case Befehl::KlingelZeigen:
         return klingelZeigen();
     case Befehl::KlingelSetzen:
@@ -368,21 +333,19 @@ Ausgang suchAusgang(telefonsuche::Suchergebnis::Fehler fehler)
     return fehler == telefonsuche::Suchergebnis::Fehler::KeineSim ? Ausgang::Abgelehnt : Ausgang::KeinTelefon;
 }
 
-// The channel of this thread on its own port for the action's length.
+// The channel of one action on a port of its own, closed at the end.
 class EigenerKanal {
 public:
-    EigenerKanal() { mdlKommunikation::setzePort(&port_); }
-    ~EigenerKanal()
-    {
-        mdlKommunikation::PortSchliessen();
-        mdlKommunikation::setzePort(nullptr);
-        Telefontyp = 0;
-    }
+    EigenerKanal() : kanal_(&port_) {}
+    ~EigenerKanal() { kanal_.PortSchliessen(); }
     EigenerKanal(const EigenerKanal &) = delete;
     EigenerKanal &operator=(const EigenerKanal &) = delete;
 
+    Telefonkanal &kanal() { return kanal_; }
+
 private:
     platform::QtSerialPort port_;
+    Telefonkanal kanal_;
 };
 
 // A port as a read's file names it when its name is unique: COM1, ttyUSB0.
@@ -477,8 +440,9 @@ Portergebnis AktionAusfuehren(const Auftrag &auftrag, const Portangabe &port, co
                               const QString &zielDatei, Fortschrittsstand &fortschritt)
 {
     Portergebnis ergebnis{port, Ausgang::Erfolg, {}, {}};
-    EigenerKanal kanal;
-    const telefonsuche::Suchergebnis suche = telefonsuche::TelefonErkennen(port.nummer, port.geraet);
+    EigenerKanal eigener;
+    Telefonkanal &kanal = eigener.kanal();
+    const telefonsuche::Suchergebnis suche = telefonsuche::TelefonErkennen(kanal, port.nummer, port.geraet);
     if (const platform::Modell *gefunden = platform::ModellFuer(suche.telefontyp)) {
         ergebnis.daten[QStringLiteral("modell")] = QString::fromLatin1(gefunden->name);
         ergebnis.daten[QStringLiteral("telefontyp")] = suche.telefontyp;
@@ -490,13 +454,13 @@ Portergebnis AktionAusfuehren(const Auftrag &auftrag, const Portangabe &port, co
         return ergebnis;
     }
     // The operation's scope, with no window to lock.
-    Telefonvorgang vorgang(nullptr);
+    Telefonvorgang vorgang(kanal, nullptr);
     if (!vorgang.kanalOffen()) {
         ergebnis.code = Ausgang::KeinTelefon;
         ergebnis.meldung = telefonsuche::PortFehlerText(port.anzeige());
         return ergebnis;
     }
-    const Ergebnis aktion = ausfuehren(auftrag, vorbereitung, zielDatei, fortschritt);
+    const Ergebnis aktion = Aktion(kanal, fortschritt).ausfuehren(auftrag, vorbereitung, zielDatei);
     ergebnis.code = aktion.code;
     ergebnis.meldung = aktion.meldung;
     for (auto it = aktion.daten.begin(); it != aktion.daten.end(); ++it)

@@ -141,6 +141,40 @@ void EditorSeite::befehleVerbinden()
     connect(cmdEditorSenden, &QToolButton::clicked, befehle, &Editorbefehle::Senden);
 }
 
+void EditorSeite::modellAnwenden(const platform::Modell *modell)
+{
+    // The brush square: 4·w + 1 pixels for the brush width w.
+    const int seite = 4 * vscrlMalBreite->value() + 1;
+    picDD->setGeometry(platform::Pixel(8280), platform::Pixel(1920), seite, seite);
+
+    // The holders take the canvas size from before this layout.
+    imgEdit->resize(picEdit->size());
+    for (QLabel *schritt : imgHistory)
+        schritt->resize(imgEdit->size());
+    for (QToolButton *farbe : {optFarbeRot, optFarbeGrün, optFarbeBlau, optFarbeSchwarz})
+        farbe->show();
+
+    picEdit->modellAnwenden(modell);
+    picEditKlein->modellAnwenden(modell);
+    if (!modell)
+        return;
+    picEdit->resize(modell->picEdit.pixel());
+    picEditKlein->resize(modell->picEditKlein.pixel());
+    dokument_->picEditKlein().GroesseSetzen(modell->logo);
+    farbenSetzen(*modell);
+}
+
+// The colour buttons the model offers besides white; a model with a start
+// colour selects it, which makes it the drawing colour.
+void EditorSeite::farbenSetzen(const platform::Modell &modell)
+{
+    optFarbeSchwarz->setVisible(modell.schwarz);
+    for (QToolButton *farbe : {optFarbeBlau, optFarbeGrün, optFarbeRot})
+        farbe->setVisible(modell.bunt);
+    if (modell.startfarbe)
+        farbknopf(*modell.startfarbe)->setChecked(true);
+}
+
 void EditorSeite::wegenSchriftgroesseSperren()
 {
     for (QWidget *w : std::initializer_list<QWidget *>{frameEditorBefehle, frameEditorFarben, frameEditorForm,

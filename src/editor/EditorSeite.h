@@ -91,6 +91,11 @@ public:
     Werkzeugkasten &werkzeuge() { return *werkzeuge_; }
     QToolButton *werkzeugknopf(Werkzeugart art) const;
 
+    // The layout of a model: canvas and preview sizes, the drawing's size,
+    // the grid and the colour buttons the model offers. Null (no model
+    // identified) sets only the brush square and the picture holders.
+    void modellAnwenden(const platform::Modell *modell);
+
     // A screen that does not run at 96 dpi: the editor takes no input and
     // says why on its canvas.
     void wegenSchriftgroesseSperren();
@@ -111,6 +116,7 @@ private:
     void werkzeugWaehlen(Werkzeugart art);
     void breiteZeigen(int breite);
     void schriftWaehlen();
+    void farbenSetzen(const platform::Modell &modell);
 
     platform::Hauptfenster &hauptfenster_;
     Editordokument *dokument_;

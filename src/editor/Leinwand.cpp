@@ -25,6 +25,12 @@ void Leinwand::GitterSetzen(bool an)
     update();
 }
 
+void Leinwand::modellAnwenden(const platform::Modell *modell)
+{
+    modell_ = modell;
+    update();
+}
+
 QImage Leinwand::abbild() const
 {
     QImage bild(contentsRect().size(), QImage::Format_RGB32);
@@ -59,7 +65,7 @@ void Leinwand::malen(QPainter &maler, QRect bereich) const
     maler.setRenderHint(QPainter::SmoothPixmapTransform, false);
     maler.drawImage(QRect(logobereich.topLeft() * faktor_, logobereich.size() * faktor_), logo_.bild(), logobereich);
 
-    const platform::Modell *modell = platform::AktuellesModell();
+    const platform::Modell *modell = modell_;
     if (!gitter_ || !modell)
         return;
     // Each line on the first column or row of a block, so every block but

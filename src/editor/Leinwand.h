@@ -9,7 +9,8 @@ class QPainter;
 
 namespace platform {
 class Raster;
-}
+struct Modell;
+} // namespace platform
 
 // A view of the logo raster in a framed picture box: each logo pixel as a
 // plain block of `faktor` × `faktor` pixels, and with the grid switched on
@@ -27,6 +28,9 @@ public:
 
     bool gitter() const { return gitter_; }
     void GitterSetzen(bool an);
+
+    // The model whose grid the canvas shows; none (null) shows no grid.
+    void modellAnwenden(const platform::Modell *modell);
 
     // The drawing area as it is painted.
     QImage abbild() const;
@@ -59,4 +63,5 @@ private:
     const platform::Raster &logo_;
     int faktor_;
     bool gitter_ = false;
+    const platform::Modell *modell_ = nullptr;
 };

@@ -1,7 +1,7 @@
 #include "ObjektLesen.h"
 
 #include "Objekttyp.h"
-#include "mdlKommunikation.h"
+#include "Telefonkanal.h"
 
 #include "platform/Datei.h"
 
@@ -113,12 +113,13 @@ QByteArray ObjektLeseBefehl(const QByteArray &typ, int slot)
     return "AT^KBNR=\"" + typ + "\"," + QByteArray::number(slot) + '\r';
 }
 
-Objektanforderung ObjektAnfordern(const QByteArray &typ, int slot, float timeoutSekunden)
+Objektanforderung ObjektAnfordern(Telefonkanal &kanal, const QByteArray &typ, int slot, float timeoutSekunden)
 {
     Objektanforderung ergebnis;
     ergebnis.befehl = ObjektLeseBefehl(typ, slot);
-    BefehlSenden(ergebnis.befehl);
-    ergebnis.beantwortet = AntwortHolen(ergebnis.antwort, ergebnis.befehl, timeoutSekunden, Antwortzeit::BisRuhe);
+    kanal.BefehlSenden(ergebnis.befehl);
+    ergebnis.beantwortet =
+        kanal.AntwortHolen(ergebnis.antwort, ergebnis.befehl, timeoutSekunden, Telefonkanal::Antwortzeit::BisRuhe);
     return ergebnis;
 }
 

@@ -5,6 +5,8 @@
 
 #include <optional>
 
+class Telefonkanal;
+
 // Reading a binary object back from the phone: the reply to AT^KBNR, cut into
 // its blocks, decoded and written into a file.
 namespace mdlKommunikation {
@@ -28,7 +30,7 @@ struct Objektanforderung {
 
 // Sends the block-read command and waits for the whole reply, the time-out
 // counted from the last byte while the reply keeps arriving.
-Objektanforderung ObjektAnfordern(const QByteArray &typ, int slot, float timeoutSekunden);
+Objektanforderung ObjektAnfordern(Telefonkanal &kanal, const QByteArray &typ, int slot, float timeoutSekunden);
 
 // One byte per pair of hex digits (either case), then one byte 0x00. Nothing
 // for an odd count of digits or a character that is not a hex digit.

@@ -1,7 +1,7 @@
 #include "ObjektSenden.h"
 
 #include "Uebertragungsfehler.h"
-#include "mdlKommunikation.h"
+#include "Telefonkanal.h"
 
 namespace mdlKommunikation {
 
@@ -14,10 +14,10 @@ const QByteArray DatenFehlercode = QByteArrayLiteral("AT^KBNW=DATA");
 
 using Fehler = Sendeergebnis::Fehler;
 
-bool befehl(const QByteArray &text)
+bool befehl(Telefonkanal &kanal, const QByteArray &text)
 {
     QByteArray antwort;
-    return BefehlAusfuehren(text, antwort, BlockTimeout);
+    return kanal.BefehlAusfuehren(text, antwort, BlockTimeout);
 }
 
 Sendeergebnis blockFehler(Fehler fehler, const QByteArray &fehlercode)
@@ -32,18 +32,18 @@ QByteArray blockKopf(const QByteArray &typ, int slot, int block, int anzahl)
 }
 
 // Header, then digits and Ctrl-Z in one write.
-Sendeergebnis blockSenden(const QByteArray &kopf, const QByteArray &ziffern)
+Sendeergebnis blockSenden(Telefonkanal &kanal, const QByteArray &kopf, const QByteArray &ziffern)
 {
-    if (!befehl(kopf))
+    if (!befehl(kanal, kopf))
         return blockFehler(Fehler::Blockkopf, kopf);
-    if (!befehl(ziffern + StrgZ))
+    if (!befehl(kanal, ziffern + Telefonkanal::StrgZ))
         return blockFehler(Fehler::Blockdaten, DatenFehlercode);
     return {};
 }
 
-Sendeergebnis fehlerberichteSchalten(const QByteArray &text)
+Sendeergebnis fehlerberichteSchalten(Telefonkanal &kanal, const QByteArray &text)
 {
-    if (befehl(text))
+    if (befehl(kanal, text))
         return {};
     return {Fehler::Fehlerberichte, uebertragungsfehler::FuerBefehl(text)};
 }
@@ -60,19 +60,20 @@ QByteArray TextZuHex(const QByteArray &bytes) { return bytes.toHex().toUpper(); 
 
 int BlockAnzahl(qsizetype hexLaenge) { return static_cast<int>((hexLaenge + BlockLaenge - 1) / BlockLaenge); }
 
-Sendeergebnis ObjektSenden(const QByteArray &hex, const QByteArray &typ, int slot, const Fortschritt &fortschritt)
+Sendeergebnis ObjektSenden(Telefonkanal &kanal, const QByteArray &hex, const QByteArray &typ, int slot,
+                           const Fortschritt &fortschritt)
 {
     const int anzahl = BlockAnzahl(hex.size());
     melden(fortschritt.setzeMaximum, anzahl);
-    if (Sendeergebnis ein = fehlerberichteSchalten(FehlerberichteEin); !ein)
+    if (Sendeergebnis ein = fehlerberichteSchalten(kanal, FehlerberichteEin); !ein)
         return ein;
     for (int block = 1; block <= anzahl; ++block) {
         melden(fortschritt.setzeWert, block);
         const QByteArray ziffern = hex.mid((block - 1) * BlockLaenge, BlockLaenge);
-        if (Sendeergebnis gesendet = blockSenden(blockKopf(typ, slot, block, anzahl), ziffern); !gesendet)
+        if (Sendeergebnis gesendet = blockSenden(kanal, blockKopf(typ, slot, block, anzahl), ziffern); !gesendet)
             return gesendet;
     }
-    return fehlerberichteSchalten(FehlerberichteAus);
+    return fehlerberichteSchalten(kanal, FehlerberichteAus);
 }
 
 QByteArray ObjektLoeschBefehl(const QByteArray &typ, int slot)
@@ -80,6 +81,9 @@ QByteArray ObjektLoeschBefehl(const QByteArray &typ, int slot)
     return "AT^KBNW=\"" + typ + "\"," + QByteArray::number(slot) + ",0\r";
 }
 
-bool ObjektLoeschen(const QByteArray &typ, int slot) { return befehl(ObjektLoeschBefehl(typ, slot)); }
+bool ObjektLoeschen(Telefonkanal &kanal, const QByteArray &typ, int slot)
+{
+    return befehl(kanal, ObjektLoeschBefehl(typ, slot));
+}
 
 } // namespace mdlKommunikation

@@ -5,6 +5,8 @@
 
 #include <functional>
 
+class Telefonkanal;
+
 // Writing a binary object (the display logo "BMP", a ringtone "MID") into the
 // phone as hex text in numbered blocks of AT^KBNW.
 namespace mdlKommunikation {
@@ -50,7 +52,7 @@ int BlockAnzahl(qsizetype hexLaenge);
 // error reports on, every block announced by its header and sent with
 // Ctrl-Z, reports off again. The first failure ends the transfer; nothing
 // is reset then.
-Sendeergebnis ObjektSenden(const QByteArray &hex, const QByteArray &typ, int slot,
+Sendeergebnis ObjektSenden(Telefonkanal &kanal, const QByteArray &hex, const QByteArray &typ, int slot,
                            const Fortschritt &fortschritt = {});
 
 // The block-write command that deletes the object, CR included, e.g.
@@ -59,6 +61,6 @@ QByteArray ObjektLoeschBefehl(const QByteArray &typ, int slot);
 
 // Sends the delete command and waits a second for the reply; true when the
 // phone took it.
-bool ObjektLoeschen(const QByteArray &typ, int slot);
+bool ObjektLoeschen(Telefonkanal &kanal, const QByteArray &typ, int slot);
 
 } // namespace mdlKommunikation

@@ -1,11 +1,10 @@
 #include "Telefonsuche.h"
 
 #include "Uebertragungsfehler.h"
-#include "mdlKommunikation.h"
+#include "Telefonkanal.h"
 
 #include "platform/Modelle.h"
 #include "platform/SerialPort.h"
-#include "platform/Telefontyp.h"
 #include "platform/Warten.h"
 
 namespace telefonsuche {
@@ -21,9 +20,9 @@ void melden(const std::function<void()> &schritt)
         schritt();
 }
 
-bool abfragen(const QByteArray &befehl, QByteArray &antwort)
+bool abfragen(Telefonkanal &kanal, const QByteArray &befehl, QByteArray &antwort)
 {
-    return mdlKommunikation::BefehlAusfuehren(befehl, antwort, Timeout);
+    return kanal.BefehlAusfuehren(befehl, antwort, Timeout);
 }
 
 } // namespace
@@ -34,69 +33,96 @@ const QString ModemText = QStringLiteral(
     "unterstützt wird.");
 const QString KeineSimText = QStringLiteral("Der Betrieb ohne SIM Karte ist nicht möglich.");
 
-bool ProbeDurchgang(const std::function<void()> &schritt)
+bool ProbeDurchgang(Telefonkanal &kanal, const std::function<void()> &schritt)
 {
     melden(schritt);
     platform::Warten(0.2);
     melden(schritt);
     platform::Warten(0.2);
-    mdlKommunikation::BefehlSenden(ProbeBefehl);
+    kanal.BefehlSenden(ProbeBefehl);
     melden(schritt);
     platform::Warten(0.3);
     melden(schritt);
-    platform::SerialPort *port = mdlKommunikation::port();
+    platform::SerialPort *port = kanal.port();
     const QByteArray antwort = port ? port->readAll() : QByteArray();
     platform::Warten(0.3);
     return antwort == ProbeAntwort;
 }
 
-std::optional<qint32> ModellAbfragen()
+std::optional<qint32> ModellAbfragen(Telefonkanal &kanal)
 {
     QByteArray antwort;
-    if (!abfragen(ModellBefehl, antwort))
+    if (!abfragen(kanal, ModellBefehl, antwort))
         return std::nullopt;
     return platform::ModellIndexFuerName(antwort);
 }
 
-std::optional<bool> SimAbfragen()
+std::optional<bool> SimAbfragen(Telefonkanal &kanal)
 {
     QByteArray antwort;
-    if (!abfragen(SimBefehl, antwort))
+    if (!abfragen(kanal, SimBefehl, antwort))
         return std::nullopt;
     return !antwort.endsWith('0');
 }
 
-void KurzeFehlerEinschalten()
+void KurzeFehlerEinschalten(Telefonkanal &kanal)
 {
     QByteArray antwort;
-    abfragen(KurzeFehlerBefehl, antwort);
+    abfragen(kanal, KurzeFehlerBefehl, antwort);
 }
 
-Suchergebnis TelefonErkennen(int nummer, const QString &geraet)
+namespace {
+
+// Passes until one is answered, the count runs out or the caller breaks
+// off; then, on the caller's word, all over again.
+bool proben(Telefonkanal &kanal, const Suchbegleitung &begleitung)
+{
+    for (;;) {
+        int zaehler = 0;
+        const auto schritt = [&] {
+            ++zaehler;
+            if (begleitung.schritt)
+                begleitung.schritt(zaehler);
+        };
+        for (;;) {
+            kanal.EingangLeeren();
+            if (begleitung.abgebrochen && begleitung.abgebrochen())
+                break;
+            const bool geantwortet = ProbeDurchgang(kanal, schritt);
+            // The count comes first: an answer in the pass that runs it out is not used.
+            if (zaehler > HoechsterFortschritt)
+                break;
+            if (geantwortet)
+                return true;
+        }
+        if (!begleitung.nochmalProben || !begleitung.nochmalProben())
+            return false;
+    }
+}
+
+} // namespace
+
+Suchergebnis TelefonErkennen(Telefonkanal &kanal, int nummer, const QString &geraet,
+                             const Suchbegleitung &begleitung)
 {
     using Fehler = Suchergebnis::Fehler;
-    Telefontyp = 0;
-    if (!mdlKommunikation::PortOeffnen(nummer, geraet))
+    kanal.setzeTelefontyp(0);
+    if (!kanal.PortOeffnen(nummer, geraet))
         return {Fehler::PortNichtGeoeffnet, 0, {}};
-    bool geantwortet = false;
-    for (int durchgang = 0; durchgang < ProbeDurchgaenge && !geantwortet; ++durchgang) {
-        mdlKommunikation::EingangLeeren();
-        geantwortet = ProbeDurchgang();
-    }
-    if (!geantwortet)
+    if (!proben(kanal, begleitung))
         return {Fehler::KeinTelefon, 0, {}};
-    const std::optional<qint32> modell = ModellAbfragen();
+    const std::optional<qint32> modell = ModellAbfragen(kanal);
     if (!modell)
         return {Fehler::Uebertragung, 0, ModellBefehl};
-    Telefontyp = *modell;
-    if (!platform::AktuellesModell())
+    kanal.setzeTelefontyp(*modell);
+    if (!kanal.modell())
         return {Fehler::UnbekanntesModell, *modell, {}};
-    const std::optional<bool> sim = SimAbfragen();
+    const std::optional<bool> sim = SimAbfragen(kanal);
     if (!sim)
         return {Fehler::Uebertragung, *modell, SimBefehl};
     if (!*sim)
         return {Fehler::KeineSim, *modell, {}};
-    KurzeFehlerEinschalten();
+    KurzeFehlerEinschalten(kanal);
     return {Fehler::Keiner, *modell, {}};
 }
 

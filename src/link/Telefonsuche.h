@@ -7,10 +7,12 @@
 #include <functional>
 #include <optional>
 
-// The steps of the phone search, without its questions: the probe with
-// "ATZ", the model, the SIM card and the short error reports. The start
-// window's search asks the user between them; the command-line program
-// runs them once per port.
+class Telefonkanal;
+
+// The phone search: the probe with "ATZ", the model, the SIM card and the
+// short error reports. The start window's search and the command-line
+// program run the same search; the start window counts the probe's steps
+// and asks the user between passes through the callbacks.
 namespace telefonsuche {
 
 inline const QByteArray ProbeBefehl = QByteArrayLiteral("ATZ\r");
@@ -19,26 +21,26 @@ inline const QByteArray SimBefehl = QByteArrayLiteral("AT^KCKS?\r");
 inline const QByteArray KurzeFehlerBefehl = QByteArrayLiteral("AT+CMEE=0\r");
 
 // The probe's count: four steps a pass; a pass that takes it above the
-// highest value is not used, so a phone has nine passes to answer.
+// highest value is not used (it runs, its answer is ignored), so a phone has
+// nine passes to answer.
 inline constexpr int SchritteJeDurchgang = 4;
 inline constexpr int HoechsterFortschritt = 39;
-inline constexpr int ProbeDurchgaenge = HoechsterFortschritt / SchritteJeDurchgang;
 
 // One probe pass of about a second, after the input has been discarded:
 // "ATZ" between waits, `schritt` called at each of its four steps. True
 // when the phone answered exactly "ATZ" CR CR LF "OK" CR LF.
-bool ProbeDurchgang(const std::function<void()> &schritt = {});
+bool ProbeDurchgang(Telefonkanal &kanal, const std::function<void()> &schritt = {});
 
 // "AT+CGMM": the model index (0 for an answer not in the model table), or
 // nothing when the command failed.
-std::optional<qint32> ModellAbfragen();
+std::optional<qint32> ModellAbfragen(Telefonkanal &kanal);
 
 // "AT^KCKS?": whether a SIM card is present (an answer ending in "0" says
 // none), or nothing when the command failed.
-std::optional<bool> SimAbfragen();
+std::optional<bool> SimAbfragen(Telefonkanal &kanal);
 
 // "AT+CMEE=0"; the outcome does not matter to the search.
-void KurzeFehlerEinschalten();
+void KurzeFehlerEinschalten(Telefonkanal &kanal);
 
 // How one search on one port ended.
 struct Suchergebnis {
@@ -63,10 +65,23 @@ struct Suchergebnis {
     explicit operator bool() const { return fehler == Fehler::Keiner; }
 };
 
-// The whole search on the calling thread's channel, once, without asking:
-// open COM `nummer` on `geraet`, probe, identify (Telefontyp is set),
-// check the SIM, switch to short error reports. The port stays open.
-Suchergebnis TelefonErkennen(int nummer, const QString &geraet);
+// What the caller of a search is told and asked while it runs; an empty
+// function is skipped or answers no.
+struct Suchbegleitung {
+    // Each step of the probe, with the count so far (from 1).
+    std::function<void(int zaehler)> schritt;
+    // Asked before each pass: true skips the probe and ends it as unanswered
+    // (the user pressed Escape).
+    std::function<bool()> abgebrochen;
+    // The probe ended unanswered: true probes again with the count from 0.
+    std::function<bool()> nochmalProben;
+};
+
+// The whole search on the channel: open COM `nummer` on `geraet`, probe,
+// identify (the channel's model is set), check the SIM, switch to short
+// error reports. The port stays open.
+Suchergebnis TelefonErkennen(Telefonkanal &kanal, int nummer, const QString &geraet,
+                             const Suchbegleitung &begleitung = {});
 
 // The messages of the search; `port` names the port ("COM 1", a device).
 QString PortFehlerText(const QString &port);

@@ -1,24 +1,22 @@
 #include "Telefonvorgang.h"
 
-#include "mdlKommunikation.h"
+#include "Telefonkanal.h"
 
 #include "platform/Hauptfenster.h"
 
 namespace {
-
-// Operations running now; more than one when one runs inside another (the
-// ringer queries inside the tab switch). Per thread, like the channel.
-thread_local int g_laufend = 0;
 
 // The status bar's range while a read waits (the animation wraps before it).
 constexpr int LeseFortschrittMaximum = 150;
 
 } // namespace
 
-Telefonvorgang::Telefonvorgang(platform::Hauptfenster *fenster, Anzeige anzeige, const QString &text)
-    : fenster_(fenster)
+Telefonvorgang::Telefonvorgang(Telefonkanal &kanal, platform::Hauptfenster *fenster, Anzeige anzeige,
+                               const QString &text)
+    : kanal_(kanal)
+    , fenster_(fenster)
 {
-    ++g_laufend;
+    ++kanal_.laufend_;
     if (fenster_) {
         warBedienbar_ = fenster_->bedienbar();
         fenster_->setzeBedienbar(false);
@@ -58,14 +56,14 @@ void Telefonvorgang::abschliessen()
     if (!laeuft_)
         return;
     laeuft_ = false;
-    --g_laufend;
+    --kanal_.laufend_;
     statusVerbergen();
     // An operation nested in another leaves the window to the outer one.
     if (fenster_ && warBedienbar_)
         fenster_->setzeBedienbar(true);
 }
 
-bool Telefonvorgang::kanalOffen() { return mdlKommunikation::PortBereit(); }
+bool Telefonvorgang::kanalOffen() { return kanal_.PortBereit(); }
 
 mdlKommunikation::Fortschritt Telefonvorgang::fortschritt() const
 {
@@ -75,5 +73,3 @@ mdlKommunikation::Fortschritt Telefonvorgang::fortschritt() const
     return {[fenster](int maximum) { fenster->setzeFortschrittMaximum(maximum); },
             [fenster](int wert) { fenster->setzeFortschritt(wert); }};
 }
-
-bool Telefonvorgang::kanalBelegt() { return g_laufend > 0; }

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class Telefonkanal;
+
 namespace platform {
 class Hauptfenster;
 }
@@ -24,8 +26,8 @@ public:
         Lesen,
     };
 
-    explicit Telefonvorgang(platform::Hauptfenster *fenster, Anzeige anzeige = Anzeige::Keine,
-                            const QString &text = {});
+    Telefonvorgang(Telefonkanal &kanal, platform::Hauptfenster *fenster, Anzeige anzeige = Anzeige::Keine,
+                   const QString &text = {});
     ~Telefonvorgang();
     Telefonvorgang(const Telefonvorgang &) = delete;
     Telefonvorgang &operator=(const Telefonvorgang &) = delete;
@@ -42,14 +44,13 @@ public:
     // Where a transfer reports its blocks: the status bar.
     mdlKommunikation::Fortschritt fortschritt() const;
 
-    // True while an operation runs: a second one (or a control that would
-    // talk to the phone) must not start.
-    static bool kanalBelegt();
+    Telefonkanal &kanal() const { return kanal_; }
 
 private:
     void statusZeigen(Anzeige anzeige, const QString &text);
     void statusVerbergen();
 
+    Telefonkanal &kanal_;
     platform::Hauptfenster *fenster_;
     bool warBedienbar_ = false;
     bool statusAktiv_ = false;

@@ -4,7 +4,7 @@
 #include "Telefonsuche.h"
 #include "Telefonvorgang.h"
 #include "Uebertragungsfehler.h"
-#include "mdlKommunikation.h"
+#include "Telefonkanal.h"
 
 #include "platform/Meldung.h"
 
@@ -26,9 +26,9 @@ void AntwortFehlerhaftZeigen()
     Fehler(mdlKommunikation::SchreibFehlerText(mdlKommunikation::SchreibErgebnis::AntwortFehlerhaft, QString()));
 }
 
-void PortFehlerZeigen()
+void PortFehlerZeigen(const Telefonkanal &kanal)
 {
-    Fehler(telefonsuche::PortFehlerText(QStringLiteral("COM %1").arg(mdlKommunikation::PortNummer())));
+    Fehler(telefonsuche::PortFehlerText(QStringLiteral("COM %1").arg(kanal.PortNummer())));
 }
 
 void SchreibfehlerZeigen(const QString &pfad)
@@ -49,7 +49,7 @@ bool KanalBereit(Telefonvorgang &ablauf)
 {
     if (ablauf.kanalOffen())
         return true;
-    PortFehlerZeigen();
+    PortFehlerZeigen(ablauf.kanal());
     return false;
 }
 

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
+class Telefonkanal;
 class Telefonvorgang;
 
 // The window program's messages of a phone operation: its failures as
@@ -22,7 +23,7 @@ void UebertragungsfehlerZeigen(const QByteArray &befehl);
 // A reply that is not of the expected shape: nothing was written.
 void AntwortFehlerhaftZeigen();
 // The port could not be opened again: "COM n konnte nicht geöffnet werden".
-void PortFehlerZeigen();
+void PortFehlerZeigen(const Telefonkanal &kanal);
 // A file that could not be written; an older one was kept.
 void SchreibfehlerZeigen(const QString &pfad);
 // True when a read may write into the target; otherwise says why (see

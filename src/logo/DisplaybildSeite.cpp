@@ -3,6 +3,7 @@
 #include "Logobefehle.h"
 #include "mdlKonverter.h"
 
+#include "platform/Modelle.h"
 #include "platform/Raster.h"
 #include "platform/Steuerelemente.h"
 #include "platform/Twips.h"
@@ -38,7 +39,7 @@ QToolButton *bildKnopf(QWidget *eltern, const QString &name, const QString &besc
 
 } // namespace
 
-DisplaybildSeite::DisplaybildSeite(QWidget *fenster, platform::Hauptfenster &hauptfenster)
+DisplaybildSeite::DisplaybildSeite(QWidget *fenster, platform::Hauptfenster &hauptfenster, Telefonkanal &kanal)
     : QObject(fenster)
 {
     vorschauRahmenBauen(fenster);
@@ -59,7 +60,7 @@ DisplaybildSeite::DisplaybildSeite(QWidget *fenster, platform::Hauptfenster &hau
     connect(&leinwand, &platform::Raster::geaendert, pic2,
             [this, &leinwand] { pic2->setPixmap(QPixmap::fromImage(leinwand.bild())); });
 
-    befehle = new Logobefehle(*this, hauptfenster);
+    befehle = new Logobefehle(*this, hauptfenster, kanal);
     befehleVerbinden();
 }
 
@@ -78,6 +79,13 @@ QString DisplaybildSeite::dateimuster(bool bilderAnpassen)
 {
     // JPEG and GIF pictures can only be sent converted.
     return bilderAnpassen ? QStringLiteral("*.BMP;*.JPG;*.GIF;*.SLG") : QStringLiteral("*.BMP;*.SLG");
+}
+
+void DisplaybildSeite::modellAnwenden(const platform::Modell &modell)
+{
+    pic2->resize(modell.pic2.pixel());
+    picLoad->resize(modell.picLoad.pixel());
+    imgVorschauUser->resize(modell.imgVorschauUser.pixel());
 }
 
 void DisplaybildSeite::anpassungAbschalten()

@@ -7,9 +7,11 @@ class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QToolButton;
+class Telefonkanal;
 
 namespace platform {
 class Hauptfenster;
+struct Modell;
 }
 
 // The controls of the tab "Displaybild" on the main window: the preview
@@ -19,7 +21,7 @@ class Hauptfenster;
 class DisplaybildSeite final : public QObject {
     Q_OBJECT
 public:
-    DisplaybildSeite(QWidget *fenster, platform::Hauptfenster &hauptfenster);
+    DisplaybildSeite(QWidget *fenster, platform::Hauptfenster &hauptfenster, Telefonkanal &kanal);
 
     QGroupBox *frameBmpVorschau;
     QLabel *imgVorschauUser;
@@ -46,6 +48,10 @@ public:
 
     // The file patterns of the tab, with and without "Bilder anpassen".
     static QString dateimuster(bool bilderAnpassen);
+
+    // The layout of the connected model: the sizes of the converted picture,
+    // the phone's logo and the preview.
+    void modellAnwenden(const platform::Modell &modell);
 
     // A screen that does not run at 96 dpi: the adjustment is cleared and
     // cannot be switched on.

@@ -5,13 +5,12 @@
 #include "Logoobjekt.h"
 #include "mdlKonverter.h"
 
-#include "link/ObjektLesen.h"
-#include "link/ObjektSenden.h"
+#include "link/Objektablauf.h"
 #include "link/Objekttyp.h"
+#include "link/Telefonkanal.h"
 #include "link/Telefonvorgang.h"
 #include "link/Vorgangshilfen.h"
 #include "link/Vorgangsmeldungen.h"
-#include "link/mdlKommunikation.h"
 #include "platform/Datei.h"
 #include "platform/Dateidialog.h"
 #include "platform/Hauptfenster.h"
@@ -51,8 +50,8 @@ void aufrufen(const std::function<void()> &f)
 bool uebertragen(Telefonvorgang &ablauf, const QByteArray &daten, const QByteArray &typ, int slot)
 {
     QFile::remove(mdlKonverter::LogoDatei());
-    const mdlKommunikation::Sendeergebnis ergebnis =
-        mdlKommunikation::ObjektSenden(mdlKommunikation::TextZuHex(daten), typ, slot, ablauf.fortschritt());
+    const objektablauf::Ergebnis ergebnis =
+        objektablauf::Senden(ablauf.kanal(), daten, typ, slot, ablauf.fortschritt());
     if (!ergebnis)
         Fehler(ergebnis.text);
     ablauf.abschliessen();
@@ -79,10 +78,11 @@ bool dateiKopieren(const QString &quelle, const QString &ziel)
 
 } // namespace
 
-Logobefehle::Logobefehle(DisplaybildSeite &seite, platform::Hauptfenster &fenster)
+Logobefehle::Logobefehle(DisplaybildSeite &seite, platform::Hauptfenster &fenster, Telefonkanal &kanal)
     : QObject(&seite)
     , seite_(seite)
     , fenster_(fenster)
+    , kanal_(kanal)
 {
 }
 
@@ -97,29 +97,30 @@ void Logobefehle::BilderAnpassenGeklickt()
 
 void Logobefehle::BildLesen()
 {
-    Telefonvorgang ablauf(&fenster_, Anzeige::Lesen, QStringLiteral("Bild wird eingelesen..."));
+    Telefonvorgang ablauf(kanal_, &fenster_, Anzeige::Lesen, QStringLiteral("Bild wird eingelesen..."));
     if (!vorgang::KanalBereit(ablauf))
         return;
-    const mdlKommunikation::Objektanforderung gelesen =
-        mdlKommunikation::ObjektAnfordern(logoobjekt::Typ, logoobjekt::Slot, logoobjekt::LeseTimeout);
-    if (!gelesen.beantwortet) {
-        vorgang::UebertragungsfehlerZeigen(gelesen.befehl);
+    const objektablauf::Ergebnis gelesen =
+        objektablauf::Lesen(kanal_, logoobjekt::Typ, logoobjekt::Slot, BildTempDatei());
+    using Art = objektablauf::Ergebnis::Art;
+    switch (gelesen.art) {
+    case Art::Erfolg:
+        break;
+    case Art::Uebertragung:
+        Fehler(gelesen.text);
         return;
-    }
-    const QByteArray &antwort = gelesen.antwort;
-    if (antwort.isEmpty()) {
+    case Art::KeinObjekt:
         ablauf.abschliessen();
         logoGelesen_.clear();
         Hinweis(logoobjekt::KeinBildText, TitelLaden);
         leeresDisplayZeigen();
         return;
-    }
-    // A reply that cannot be decoded, or a work file that cannot be written,
-    // leaves the logo read before (file, picture and flag) as it was.
-    const auto ergebnis = mdlKommunikation::BildDateiSchreiben(antwort, BildTempDatei());
-    if (ergebnis != mdlKommunikation::SchreibErgebnis::Geschrieben) {
+    case Art::AntwortFehlerhaft:
+    case Art::DateiFehler:
+        // A reply that cannot be decoded, or a work file that cannot be
+        // written, leaves the logo read before (file, picture and flag) as it was.
         ablauf.abschliessen();
-        Fehler(mdlKommunikation::SchreibFehlerText(ergebnis, BildTempDatei()));
+        Fehler(gelesen.text);
         return;
     }
     if (!Bildanzeige::DateiZeigen(seite_.picLoad, BildTempDatei()))
@@ -133,13 +134,13 @@ void Logobefehle::BildLoeschen()
                TitelLoeschen, Antwort::Nein)
         != Antwort::Ja)
         return;
-    Telefonvorgang ablauf(&fenster_);
+    Telefonvorgang ablauf(kanal_, &fenster_);
     if (!vorgang::KanalBereit(ablauf))
         return;
-    if (mdlKommunikation::ObjektLoeschen(logoobjekt::Typ, logoobjekt::Slot))
+    if (const objektablauf::Ergebnis geloescht = objektablauf::Loeschen(kanal_, logoobjekt::Typ, logoobjekt::Slot))
         leeresDisplayZeigen();
     else
-        vorgang::UebertragungsfehlerZeigen(mdlKommunikation::ObjektLoeschBefehl(logoobjekt::Typ, logoobjekt::Slot));
+        Fehler(geloescht.text);
 }
 
 void Logobefehle::BildSpeichern()
@@ -185,7 +186,7 @@ bool Logobefehle::istLogo() const
 
 void Logobefehle::logoSenden()
 {
-    Telefonvorgang ablauf(&fenster_, Anzeige::Uebertragung, Uebertragen);
+    Telefonvorgang ablauf(kanal_, &fenster_, Anzeige::Uebertragung, Uebertragen);
     if (!vorgang::KanalBereit(ablauf))
         return;
 
@@ -224,7 +225,7 @@ void Logobefehle::klingeltonSenden()
     const std::optional<Klingeltonsendung> sendung = nachbarn.klingeltonLesen();
     if (!sendung)
         return;
-    Telefonvorgang ablauf(&fenster_, Anzeige::Uebertragung, Uebertragen);
+    Telefonvorgang ablauf(kanal_, &fenster_, Anzeige::Uebertragung, Uebertragen);
     if (!vorgang::KanalBereit(ablauf))
         return;
     uebertragen(ablauf, sendung->daten, TypKlingelton, sendung->slot);

@@ -8,6 +8,7 @@
 #include <optional>
 
 class DisplaybildSeite;
+class Telefonkanal;
 
 namespace platform {
 class Hauptfenster;
@@ -20,7 +21,7 @@ class Hauptfenster;
 class Logobefehle final : public QObject {
     Q_OBJECT
 public:
-    Logobefehle(DisplaybildSeite &seite, platform::Hauptfenster &fenster);
+    Logobefehle(DisplaybildSeite &seite, platform::Hauptfenster &fenster, Telefonkanal &kanal);
 
     // What a ringtone send takes: the bytes to send and the slot.
     struct Klingeltonsendung {
@@ -75,5 +76,6 @@ private:
 
     DisplaybildSeite &seite_;
     platform::Hauptfenster &fenster_;
+    Telefonkanal &kanal_;
     QString logoGelesen_;
 };

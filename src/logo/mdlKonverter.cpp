@@ -7,7 +7,6 @@
 #include "platform/Modelle.h"
 #include "platform/ProgrammOrdner.h"
 #include "platform/Raster.h"
-#include "platform/Telefontyp.h"
 
 #include <QDir>
 #include <QFile>
@@ -72,11 +71,11 @@ void LogoZeichnen(platform::Raster &leinwand, const platform::Bild &bild, qint32
         leinwand.BildMalen(platform::Bild(platzhalter()), QRect(QPoint(0, 0), rechteck));
 }
 
-platform::Bild LogoAnpassen(const QString &pfad)
+platform::Bild LogoAnpassen(const QString &pfad, qint32 telefontyp)
 {
     platform::Raster &leinwand = Leinwand();
-    const platform::Bild bild = LogoBildLaden(pfad, Telefontyp);
-    LogoZeichnen(leinwand, bild, Telefontyp);
+    const platform::Bild bild = LogoBildLaden(pfad, telefontyp);
+    LogoZeichnen(leinwand, bild, telefontyp);
 
     // A canvas that could not be saved must not leave the previous picture
     // behind to be sent in its place.

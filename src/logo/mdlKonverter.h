@@ -34,13 +34,13 @@ platform::Raster &Leinwand();
 QString VorschauDatei();
 QString LogoDatei();
 
-// Draws the picture file into the canvas of the connected model, stretched
+// Draws the picture file into the canvas of model `telefontyp`, stretched
 // to its drawing rectangle from the source origin (-1, -1), and saves the
 // whole canvas as convpre.tmp. A file that cannot be read gives a white
 // drawing rectangle. Returns the decoded picture (at a reduced resolution for
 // a large JPEG; not geladen() when unreadable) so that a preview need not
 // decode the file again.
-platform::Bild LogoAnpassen(const QString &pfad);
+platform::Bild LogoAnpassen(const QString &pfad, qint32 telefontyp);
 
 // Loads the picture file as LogoAnpassen does for the model `telefontyp`.
 platform::Bild LogoBildLaden(const QString &pfad, qint32 telefontyp);

@@ -1,6 +1,5 @@
 #include "Modelle.h"
 
-#include "Telefontyp.h"
 #include "Twips.h"
 
 namespace platform {
@@ -141,8 +140,6 @@ const Modell *ModellFuer(qint32 telefontyp)
             return &modell;
     return nullptr;
 }
-
-const Modell *AktuellesModell() { return ModellFuer(Telefontyp); }
 
 qint32 ModellIndexFuerName(QByteArrayView name)
 {

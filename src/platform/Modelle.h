@@ -29,7 +29,8 @@ struct Klingeltonspeicher {
     bool waehlbar;
 };
 
-// Everything that depends on the phone model. Telefontyp is the index.
+// Everything that depends on the phone model. The model index (1 to 5, the
+// channel's telefontyp) is the index.
 struct Modell {
     qint32 index;
     // The phone's answer to "AT+CGMM", compared exactly.
@@ -89,8 +90,6 @@ const std::array<Modell, 5> &Modelle();
 // The model with this index, or null (0 and any unknown index).
 const Modell *ModellFuer(qint32 telefontyp);
 
-// The model of the connected phone (Telefontyp), or null while none is identified.
-const Modell *AktuellesModell();
 
 // The index of the model that answers "AT+CGMM" with this text; 0 for any other.
 qint32 ModellIndexFuerName(QByteArrayView name);

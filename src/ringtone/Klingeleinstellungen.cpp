@@ -1,8 +1,10 @@
 #include "Klingeleinstellungen.h"
 
+#include "Klingelablauf.h"
 #include "KlingeltonSeite.h"
 #include "Klingelstand.h"
 
+#include "link/Telefonkanal.h"
 #include "link/Telefonvorgang.h"
 #include "link/Vorgangshilfen.h"
 #include "link/Vorgangsmeldungen.h"
@@ -33,7 +35,7 @@ bool befehlAusfuehren(Telefonvorgang &vorgang, const QByteArray &befehl, QByteAr
 {
     if (!vorgang::KanalBereit(vorgang))
         return false;
-    if (Ausfuehren(befehl, antwort))
+    if (Ausfuehren(vorgang.kanal(), befehl, antwort))
         return true;
     vorgang::UebertragungsfehlerZeigen(befehl);
     return false;
@@ -43,9 +45,9 @@ bool befehlAusfuehren(Telefonvorgang &vorgang, const QByteArray &befehl, QByteAr
 // "Abfrage läuft..." shown until it ends.
 class Abfrage {
 public:
-    explicit Abfrage(platform::Hauptfenster &fenster)
+    Abfrage(Telefonkanal &kanal, platform::Hauptfenster &fenster)
         : fenster_(fenster)
-        , vorgang_(&fenster)
+        , vorgang_(kanal, &fenster)
     {
         fenster_.statusZeigen(AbfrageText);
     }
@@ -69,18 +71,39 @@ void beschriften(QToolButton *knopf, const QString &text)
 
 bool imBereich(const QScrollBar *regler, int wert) { return wert >= regler->minimum() && wert <= regler->maximum(); }
 
-bool hatKlingeloptionen()
+bool hatKlingeloptionen(const Telefonkanal &kanal)
 {
-    const platform::Modell *modell = platform::AktuellesModell();
+    const platform::Modell *modell = kanal.modell();
     return modell && modell->klingeloptionen;
+}
+
+// The page's frame of each command of a ringer workflow: "Abfrage läuft..."
+// and the window locked while it runs; a failure is told at once.
+klingelablauf::Befehlsrahmen abfragerahmen(Telefonkanal &kanal, platform::Hauptfenster &fenster)
+{
+    return [&kanal, &fenster](const QByteArray &befehl, QByteArray &antwort) {
+        Abfrage abfrage(kanal, fenster);
+        return abfrage.ausfuehren(befehl, antwort);
+    };
+}
+
+// The same without the status line: a scroll bar's command, the demo toggle.
+klingelablauf::Befehlsrahmen stillerRahmen(Telefonkanal &kanal, platform::Hauptfenster &fenster)
+{
+    return [&kanal, &fenster](const QByteArray &befehl, QByteArray &antwort) {
+        Telefonvorgang vorgang(kanal, &fenster);
+        return befehlAusfuehren(vorgang, befehl, antwort);
+    };
 }
 
 } // namespace
 
-Klingeleinstellungen::Klingeleinstellungen(KlingeltonSeite &seite, platform::Hauptfenster &fenster)
+Klingeleinstellungen::Klingeleinstellungen(KlingeltonSeite &seite, platform::Hauptfenster &fenster,
+                                           Telefonkanal &kanal)
     : QObject(&seite)
     , seite_(seite)
     , fenster_(fenster)
+    , kanal_(kanal)
 {
     connect(seite_.vscrlTyp, &QScrollBar::valueChanged, this, [this] { reglerGeaendert(Regler::Typ); });
     connect(seite_.vscrlVolume, &QScrollBar::valueChanged, this, [this] { reglerGeaendert(Regler::Lautstaerke); });
@@ -111,30 +134,31 @@ void Klingeleinstellungen::setzeKlingelnIntern(bool intern)
 
 void Klingeleinstellungen::KlingeltonAbfragen()
 {
+    // The window stays locked until the bars show the reply.
+    Telefonvorgang sperre(kanal_, &fenster_);
+    klingeltonZeigen(klingelablauf::KlingeltonAbfragen(abfragerahmen(kanal_, fenster_)));
+}
+
+void Klingeleinstellungen::klingeltonZeigen(const std::optional<Klingelstand> &stand)
+{
     setzeReglerIntern(true);
-    {
-        Abfrage abfrage(fenster_);
-        QByteArray antwort;
-        if (abfrage.ausfuehren(KlingeltonFrage, antwort)) {
-            if (const auto stand = KlingelstandLesen(antwort)) {
-                if (stand->typ)
-                    typZeigen(*stand->typ);
-                if (stand->lautstaerke)
-                    lautstaerkeZeigen(*stand->lautstaerke);
-            }
-        }
-        // Whether or not the query succeeded.
-        seite_.vscrlTyp->setEnabled(false);
-        seite_.vscrlVolume->setEnabled(false);
-        seite_.vscrlTyp->setEnabled(true);
-        seite_.vscrlVolume->setEnabled(true);
+    if (stand) {
+        if (stand->typ)
+            typZeigen(*stand->typ);
+        if (stand->lautstaerke)
+            lautstaerkeZeigen(*stand->lautstaerke);
     }
+    // Whether or not the query succeeded.
+    seite_.vscrlTyp->setEnabled(false);
+    seite_.vscrlVolume->setEnabled(false);
+    seite_.vscrlTyp->setEnabled(true);
+    seite_.vscrlVolume->setEnabled(true);
     setzeReglerIntern(false);
 }
 
 void Klingeleinstellungen::typZeigen(int typ)
 {
-    seite_.lblTon->setText(TypText(platform::AktuellesModell(), typ));
+    seite_.lblTon->setText(TypText(kanal_.modell(), typ));
     gemeldet_.typ = typ;
     if (imBereich(seite_.vscrlTyp, typ))
         seite_.vscrlTyp->setValue(typ);
@@ -145,7 +169,7 @@ void Klingeleinstellungen::lautstaerkeZeigen(int lautstaerke)
     gemeldet_.lautstaerke = lautstaerke;
     if (imBereich(seite_.vscrlVolume, lautstaerke))
         seite_.vscrlVolume->setValue(lautstaerke);
-    seite_.lblVolume->setText(LautstaerkeText(platform::AktuellesModell(), lautstaerke));
+    seite_.lblVolume->setText(LautstaerkeText(kanal_.modell(), lautstaerke));
 }
 
 void Klingeleinstellungen::reglerGeaendert(Regler regler)
@@ -157,7 +181,7 @@ void Klingeleinstellungen::reglerGeaendert(Regler regler)
         nachzureichen_ = regler;
         return;
     }
-    if (Telefonvorgang::kanalBelegt()) {
+    if (kanal_.belegt()) {
         // Some other operation has the channel: the bars go back to what the phone reported.
         setzeReglerIntern(true);
         if (gemeldet_.typ && imBereich(seite_.vscrlTyp, *gemeldet_.typ))
@@ -178,9 +202,8 @@ void Klingeleinstellungen::reglerGeaendert(Regler regler)
             *naechster == Regler::Typ ? TypBefehl(typ, lautstaerke) : LautstaerkeBefehl(typ, lautstaerke);
         // The window takes no input meanwhile, so no other operation (a send,
         // a tab switch) can put a command beside this one on the line.
-        Telefonvorgang vorgang(&fenster_);
         QByteArray antwort;
-        erfolg = befehlAusfuehren(vorgang, befehl, antwort);
+        erfolg = stillerRahmen(kanal_, fenster_)(befehl, antwort);
         naechster = nachzureichen_;
     }
     nachzureichen_.reset();
@@ -201,23 +224,14 @@ void Klingeleinstellungen::klingelnGeklickt(bool an)
         setzeKlingelnIntern(false);
         return;
     }
-    Telefonvorgang vorgang(&fenster_);
+    Telefonvorgang sperre(kanal_, &fenster_);
     beschriften(seite_.chkKlingeln, an ? Stopp : Klingeln);
-    QByteArray antwort;
-    befehlAusfuehren(vorgang, Klingeldemo, antwort);
+    klingelablauf::KlingeldemoUmschalten(stillerRahmen(kanal_, fenster_));
 }
 
 void Klingeleinstellungen::KlingeldemoBeenden()
 {
-    Abfrage abfrage(fenster_);
-    QByteArray antwort;
-    if (abfrage.ausfuehren(KlingeltonFrage, antwort)) {
-        // Only a reply of the known shape says the demo rings: a stray
-        // "AT^KRTC" would start it instead.
-        const auto stand = KlingelstandLesen(antwort);
-        if (stand && stand->demoLaeuft)
-            abfrage.ausfuehren(Klingeldemo, antwort);
-    }
+    klingelablauf::KlingeldemoBeenden(abfragerahmen(kanal_, fenster_));
     klingelnZuruecksetzen();
 }
 
@@ -244,22 +258,26 @@ void Klingeleinstellungen::StandVergessen()
 
 void Klingeleinstellungen::AlarmartAbfragen()
 {
-    if (!hatKlingeloptionen())
+    if (!hatKlingeloptionen(kanal_))
         return;
-    Abfrage abfrage(fenster_);
-    QByteArray antwort;
-    if (!abfrage.ausfuehren(AlarmartFrage, antwort))
+    // The controls change inside the operation, as the query's own
+    // selection sends the mode again (design).
+    Telefonvorgang sperre(kanal_, &fenster_);
+    alarmabfrageZeigen(klingelablauf::AlarmartAbfragen(abfragerahmen(kanal_, fenster_), kanal_.modell()));
+}
+
+void Klingeleinstellungen::alarmabfrageZeigen(const klingelablauf::Alarmabfrage &abfrage)
+{
+    if (!abfrage.alarmart)
         return;
-    const std::optional<int> modus = WertLesen(antwort);
-    if (!modus || *modus > 2)
-        return;
-    alarmart_ = *modus;
-    if (*modus == 0) {
-        KlingeltonAbfragen();
+    const int modus = *abfrage.alarmart;
+    alarmart_ = modus;
+    if (modus == 0) {
+        klingeltonZeigen(abfrage.stand);
         seite_.opt60KlingelNormal->setChecked(true);
         klingelreglerFreigeben(true);
     } else {
-        (*modus == 1 ? seite_.opt60KlingelSilent : seite_.opt60KlingelBeep)->setChecked(true);
+        (modus == 1 ? seite_.opt60KlingelSilent : seite_.opt60KlingelBeep)->setChecked(true);
         klingelreglerFreigeben(false);
     }
 }
@@ -274,21 +292,21 @@ void Klingeleinstellungen::klingelreglerFreigeben(bool frei)
 
 void Klingeleinstellungen::alarmoptionGewaehlt(int modus)
 {
-    if (klickAbgewiesen() || !hatKlingeloptionen()) {
+    if (klickAbgewiesen() || !hatKlingeloptionen(kanal_)) {
         alarmartZeigen(alarmart_);
         return;
     }
-    KlingeldemoBeenden();
-    AlarmartSetzen(modus);
-}
-
-void Klingeleinstellungen::AlarmartSetzen(int modus)
-{
-    if (!hatKlingeloptionen() || !setzen(AlarmartBefehl(modus))) {
+    Telefonvorgang sperre(kanal_, &fenster_);
+    klingelablauf::Alarmabfrage danach;
+    const bool gesetzt =
+        klingelablauf::AlarmartSetzen(abfragerahmen(kanal_, fenster_), kanal_.modell(), modus, danach);
+    klingelnZuruecksetzen();
+    // Refused: the option the phone reported last is shown again.
+    if (!gesetzt) {
         alarmartZeigen(alarmart_);
         return;
     }
-    AlarmartAbfragen();
+    alarmabfrageZeigen(danach);
 }
 
 void Klingeleinstellungen::alarmartZeigen(std::optional<int> modus)
@@ -313,47 +331,39 @@ void Klingeleinstellungen::vibrationZeigen(bool an)
     seite_.chkt60KlingelVibra->setChecked(an);
 }
 
-bool Klingeleinstellungen::setzen(const QByteArray &befehl)
-{
-    // The query that follows is an operation of its own.
-    Abfrage abfrage(fenster_);
-    QByteArray antwort;
-    return abfrage.ausfuehren(befehl, antwort);
-}
-
 void Klingeleinstellungen::VibrationAbfragen()
 {
-    if (!hatKlingeloptionen())
+    if (!hatKlingeloptionen(kanal_))
         return;
-    Abfrage abfrage(fenster_);
-    QByteArray antwort;
-    if (!abfrage.ausfuehren(VibrationFrage, antwort))
-        return;
-    const std::optional<int> wert = WertLesen(antwort);
-    if (!wert || *wert > 1)
+    Telefonvorgang sperre(kanal_, &fenster_);
+    vibrationsabfrageZeigen(klingelablauf::VibrationAbfragen(abfragerahmen(kanal_, fenster_), kanal_.modell()));
+}
+
+void Klingeleinstellungen::vibrationsabfrageZeigen(std::optional<bool> an)
+{
+    if (!an)
         return;
     // Before the box changes: the click handler it runs falls back to it.
-    vibration_ = *wert == 1;
-    seite_.chkt60KlingelVibra->setChecked(*vibration_);
+    vibration_ = *an;
+    seite_.chkt60KlingelVibra->setChecked(*an);
 }
 
 void Klingeleinstellungen::vibrationGeklickt(bool an)
 {
-    if (klickAbgewiesen() || !hatKlingeloptionen()) {
+    if (klickAbgewiesen() || !hatKlingeloptionen(kanal_)) {
         vibrationZeigen(!an);
         return;
     }
-    KlingeldemoBeenden();
-    VibrationSetzen(an ? 1 : 0);
-}
-
-void Klingeleinstellungen::VibrationSetzen(int wert)
-{
-    // Back to what the phone last reported; the box was switched to `wert`
-    // from the other state when it never reported.
-    if (!hatKlingeloptionen() || !setzen(VibrationBefehl(wert))) {
-        vibrationZeigen(vibration_.value_or(wert == 0));
+    Telefonvorgang sperre(kanal_, &fenster_);
+    std::optional<bool> danach;
+    const bool gesetzt =
+        klingelablauf::VibrationSetzen(abfragerahmen(kanal_, fenster_), kanal_.modell(), an, danach);
+    klingelnZuruecksetzen();
+    // Refused: back to what the phone last reported; the box was switched
+    // to `an` from the other state when it never reported.
+    if (!gesetzt) {
+        vibrationZeigen(vibration_.value_or(!an));
         return;
     }
-    VibrationAbfragen();
+    vibrationsabfrageZeigen(danach);
 }

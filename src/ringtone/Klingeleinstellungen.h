@@ -1,11 +1,14 @@
 #pragma once
 
+#include "Klingelablauf.h"
+
 #include <QByteArray>
 #include <QObject>
 
 #include <optional>
 
 class KlingeltonSeite;
+class Telefonkanal;
 
 namespace platform {
 class Hauptfenster;
@@ -18,21 +21,20 @@ class Hauptfenster;
 class Klingeleinstellungen final : public QObject {
     Q_OBJECT
 public:
-    Klingeleinstellungen(KlingeltonSeite &seite, platform::Hauptfenster &fenster);
+    Klingeleinstellungen(KlingeltonSeite &seite, platform::Hauptfenster &fenster, Telefonkanal &kanal);
 
     // "AT^KRTC?": type and volume into the scroll bars and their labels.
     void KlingeltonAbfragen();
-    // "AT+CALM?": selects the alert option; modes 1 and 2 lock the ringer controls.
+    // "AT+CALM?": selects the alert option; modes 1 and 2 lock the ringer
+    // controls. A selection by the user sets the mode
+    // (klingelablauf::AlarmartSetzen); a phone without ringer options is
+    // sent nothing, and there, or when the phone refuses the mode, the
+    // option shown before is shown again.
     void AlarmartAbfragen();
-    // "AT+CALM=" mode (0, 1 or 2), then the query. A phone without ringer
-    // options is sent nothing; there, or when the phone refuses the mode,
-    // the option shown before is shown again.
-    void AlarmartSetzen(int modus);
-    // "AT+CVIB?": ticks the vibration box or not.
+    // "AT+CVIB?": ticks the vibration box or not; a click sets it in the
+    // same way, and the box goes back when nothing was sent or the phone
+    // refused.
     void VibrationAbfragen();
-    // "AT+CVIB=" 0 or 1, then the query; like the alert mode, the box goes
-    // back when nothing was sent or the phone refused.
-    void VibrationSetzen(int wert);
     // Stops a demo that rings and unticks the demo toggle.
     void KlingeldemoBeenden();
     // Another phone: what the last one reported is shown no more (labels
@@ -59,8 +61,10 @@ private:
     // reply: the control goes back, nothing is sent.
     bool klickAbgewiesen();
 
-    // One setting command in the query frame; true when the phone took it.
-    bool setzen(const QByteArray &befehl);
+    // What a query found, shown in the controls.
+    void klingeltonZeigen(const std::optional<klingelstand::Klingelstand> &stand);
+    void alarmabfrageZeigen(const klingelablauf::Alarmabfrage &abfrage);
+    void vibrationsabfrageZeigen(std::optional<bool> an);
 
     // The alert option of a mode, or none; the box ticked or not. Sends nothing.
     void alarmartZeigen(std::optional<int> modus);
@@ -73,6 +77,7 @@ private:
 
     KlingeltonSeite &seite_;
     platform::Hauptfenster &fenster_;
+    Telefonkanal &kanal_;
 
     // A scroll command is waiting for its reply (the window stays usable meanwhile).
     bool reglerBefehlLaeuft_ = false;

@@ -1,6 +1,6 @@
 #include "Klingelstand.h"
 
-#include "link/mdlKommunikation.h"
+#include "link/Telefonkanal.h"
 #include "platform/Modelle.h"
 
 namespace klingelstand {
@@ -78,9 +78,9 @@ QString LautstaerkeText(const platform::Modell *modell, int lautstaerke)
                                                                    : QString::number(lautstaerke);
 }
 
-bool Ausfuehren(const QByteArray &befehl, QByteArray &antwort)
+bool Ausfuehren(Telefonkanal &kanal, const QByteArray &befehl, QByteArray &antwort)
 {
-    return mdlKommunikation::BefehlAusfuehren(befehl, antwort, Timeout);
+    return kanal.BefehlAusfuehren(befehl, antwort, Timeout);
 }
 
 } // namespace klingelstand

@@ -5,6 +5,8 @@
 
 #include <optional>
 
+class Telefonkanal;
+
 namespace platform {
 struct Modell;
 }
@@ -48,6 +50,6 @@ QString TypText(const platform::Modell *modell, int typ);
 QString LautstaerkeText(const platform::Modell *modell, int lautstaerke);
 
 // One ringer command on the channel, its reply awaited for a second.
-bool Ausfuehren(const QByteArray &befehl, QByteArray &antwort);
+bool Ausfuehren(Telefonkanal &kanal, const QByteArray &befehl, QByteArray &antwort);
 
 } // namespace klingelstand

@@ -55,7 +55,7 @@ QToolButton *playerKnopf(QWidget *eltern, const QString &name, const QString &be
 
 } // namespace
 
-KlingeltonSeite::KlingeltonSeite(QWidget *fenster, platform::Hauptfenster &hauptfenster)
+KlingeltonSeite::KlingeltonSeite(QWidget *fenster, platform::Hauptfenster &hauptfenster, Telefonkanal &kanal)
     : QObject(fenster)
     , hauptfenster_(hauptfenster)
 {
@@ -68,10 +68,10 @@ KlingeltonSeite::KlingeltonSeite(QWidget *fenster, platform::Hauptfenster &haupt
     speicherBauen();
     vorschauBauen(fenster);
 
-    speicherbefehle = new Klingeltonbefehle(*this, hauptfenster_);
+    speicherbefehle = new Klingeltonbefehle(*this, hauptfenster_, kanal);
     connect(cmdMidLesen, &QToolButton::clicked, speicherbefehle, &Klingeltonbefehle::MidLesen);
     connect(cmdMidLöschen, &QToolButton::clicked, speicherbefehle, &Klingeltonbefehle::MidLoeschen);
-    einstellungen = new Klingeleinstellungen(*this, hauptfenster_);
+    einstellungen = new Klingeleinstellungen(*this, hauptfenster_, kanal);
 }
 
 void KlingeltonSeite::KlingeltonSeiteEinrichten()

@@ -11,6 +11,7 @@ class QRadioButton;
 class QScrollBar;
 class QToolButton;
 class QWidget;
+class Telefonkanal;
 class Klingeltonvorschau;
 
 namespace platform {
@@ -24,7 +25,7 @@ class Hauptfenster;
 class KlingeltonSeite final : public QObject {
     Q_OBJECT
 public:
-    KlingeltonSeite(QWidget *fenster, platform::Hauptfenster &hauptfenster);
+    KlingeltonSeite(QWidget *fenster, platform::Hauptfenster &hauptfenster, Telefonkanal &kanal);
 
     QGroupBox *frameMidi;
     QScrollBar *vscrlTyp;

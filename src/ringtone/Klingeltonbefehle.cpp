@@ -8,7 +8,8 @@
 #include "link/Telefonvorgang.h"
 #include "link/Vorgangshilfen.h"
 #include "link/Vorgangsmeldungen.h"
-#include "link/mdlKommunikation.h"
+#include "link/Objektablauf.h"
+#include "link/Telefonkanal.h"
 #include "platform/Dateidialog.h"
 #include "platform/Hauptfenster.h"
 #include "platform/Meldung.h"
@@ -41,16 +42,17 @@ void beschriften(QRadioButton *knopf, const char *text)
 
 } // namespace
 
-Klingeltonbefehle::Klingeltonbefehle(KlingeltonSeite &seite, platform::Hauptfenster &fenster)
+Klingeltonbefehle::Klingeltonbefehle(KlingeltonSeite &seite, platform::Hauptfenster &fenster, Telefonkanal &kanal)
     : QObject(&seite)
     , seite_(seite)
     , fenster_(fenster)
+    , kanal_(kanal)
 {
 }
 
 void Klingeltonbefehle::SeiteEinrichten()
 {
-    const platform::Modell *modell = platform::AktuellesModell();
+    const platform::Modell *modell = kanal_.modell();
     if (!modell)
         return;
     // Changing a range may move a bar's value; its handler must not send it.
@@ -119,30 +121,23 @@ void Klingeltonbefehle::MidLesen()
     if (!vorgang::ZielBeschreibbar(ziel))
         return;
 
-    Telefonvorgang ablauf(&fenster_, Anzeige::Lesen, QStringLiteral("Midifile wird eingelesen..."));
+    Telefonvorgang ablauf(kanal_, &fenster_, Anzeige::Lesen, QStringLiteral("Midifile wird eingelesen..."));
     if (!vorgang::KanalBereit(ablauf))
         return;
-    const int speicher = slot();
-    const mdlKommunikation::Objektanforderung gelesen =
-        mdlKommunikation::ObjektAnfordern(klingeltonobjekt::Typ, speicher, klingeltonobjekt::LeseTimeout);
+    const objektablauf::Ergebnis gelesen = objektablauf::Lesen(kanal_, klingeltonobjekt::Typ, slot(), ziel);
     ablauf.abschliessen();
-    if (!gelesen.beantwortet) {
-        vorgang::UebertragungsfehlerZeigen(gelesen.befehl);
-        return;
-    }
-    if (gelesen.antwort.isEmpty()) {
-        Hinweis(klingeltonobjekt::KeinMidifileText, TitelSichern);
-        return;
-    }
-    switch (mdlKommunikation::MidiDateiSchreiben(gelesen.antwort, ziel, speicher)) {
-    case mdlKommunikation::SchreibErgebnis::Geschrieben:
+    using Art = objektablauf::Ergebnis::Art;
+    switch (gelesen.art) {
+    case Art::Erfolg:
         Hinweis(klingeltonobjekt::GesichertText, TitelSichern);
         break;
-    case mdlKommunikation::SchreibErgebnis::AntwortFehlerhaft:
-        vorgang::AntwortFehlerhaftZeigen();
+    case Art::KeinObjekt:
+        Hinweis(klingeltonobjekt::KeinMidifileText, TitelSichern);
         break;
-    case mdlKommunikation::SchreibErgebnis::DateiFehler:
-        vorgang::SchreibfehlerZeigen(ziel);
+    case Art::Uebertragung:
+    case Art::AntwortFehlerhaft:
+    case Art::DateiFehler:
+        Fehler(gelesen.text);
         break;
     }
 }
@@ -153,14 +148,13 @@ void Klingeltonbefehle::MidLoeschen()
                Knoepfe::JaNein, TitelLoeschen, Antwort::Nein)
         != Antwort::Ja)
         return;
-    Telefonvorgang ablauf(&fenster_);
+    Telefonvorgang ablauf(kanal_, &fenster_);
     if (!vorgang::KanalBereit(ablauf))
         return;
-    const int speicher = slot();
-    const bool geloescht = mdlKommunikation::ObjektLoeschen(klingeltonobjekt::Typ, speicher);
+    const objektablauf::Ergebnis geloescht = objektablauf::Loeschen(kanal_, klingeltonobjekt::Typ, slot());
     ablauf.abschliessen();
     if (geloescht)
         Hinweis(klingeltonobjekt::GeloeschtText, TitelLoeschen);
     else
-        vorgang::UebertragungsfehlerZeigen(mdlKommunikation::ObjektLoeschBefehl(klingeltonobjekt::Typ, speicher));
+        Fehler(geloescht.text);
 }

@@ -8,6 +8,7 @@
 #include <optional>
 
 class KlingeltonSeite;
+class Telefonkanal;
 
 namespace platform {
 class Hauptfenster;
@@ -20,7 +21,7 @@ class Hauptfenster;
 class Klingeltonbefehle final : public QObject {
     Q_OBJECT
 public:
-    Klingeltonbefehle(KlingeltonSeite &seite, platform::Hauptfenster &fenster);
+    Klingeltonbefehle(KlingeltonSeite &seite, platform::Hauptfenster &fenster, Telefonkanal &kanal);
 
     // Slot captions and enabling, the ringer scroll ranges and the ringer
     // options frame of the connected model; the ringer bars' handlers are
@@ -43,4 +44,5 @@ public:
 private:
     KlingeltonSeite &seite_;
     platform::Hauptfenster &fenster_;
+    Telefonkanal &kanal_;
 };

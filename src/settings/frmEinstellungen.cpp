@@ -1,7 +1,8 @@
 #include "frmEinstellungen.h"
 
 #include "Schnittstellen.h"
-#include "link/mdlKommunikation.h"
+#include "link/Programmkanal.h"
+#include "link/Telefonkanal.h"
 #include "mdlEinstellungen.h"
 #include "mdlMain.h"
 #include "platform/Bildschirm.h"
@@ -253,7 +254,7 @@ void frmEinstellungen::speichern()
     mdlMain::IniSchreiben(Abschnitt, QStringLiteral("Version"), platform::ProgrammVersion);
     if (const int port = gewaehlterPort())
         mdlMain::IniSchreiben(Abschnitt, QStringLiteral("Comport"), QString::number(port));
-    mdlKommunikation::PortSchliessen();
+    vorgang::Programmkanal().PortSchliessen();
     hide();
     nachAktion(nachSpeichern_);
 }

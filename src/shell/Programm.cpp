@@ -4,7 +4,8 @@
 #include "frmBmpMid.h"
 #include "frmStart.h"
 
-#include "link/mdlKommunikation.h"
+#include "link/Programmkanal.h"
+#include "link/Telefonkanal.h"
 #include "platform/QtSerialPort.h"
 #include "platform/Modelle.h"
 #include "settings/frmEinstellungen.h"
@@ -20,7 +21,7 @@ namespace {
 // port; a main window already loaded waits hidden until it finds the phone.
 void nachSpeichernImPortDialog()
 {
-    if (platform::AktuellesModell() && frmBmpMid::geladen())
+    if (vorgang::Programmkanal().modell() && frmBmpMid::geladen())
         frmBmpMid::instanz().hide();
     else
         frmStart::entladen();
@@ -49,8 +50,9 @@ void kennzeichnen()
 bool starten()
 {
     kennzeichnen();
-    if (!mdlKommunikation::port())
-        mdlKommunikation::setzePort(new platform::QtSerialPort(QCoreApplication::instance()));
+    Telefonkanal &kanal = vorgang::Programmkanal();
+    if (!kanal.port())
+        kanal.setzePort(new platform::QtSerialPort(QCoreApplication::instance()));
     FensterVerbinden();
     return frmStart::ladenUndZeigen();
 }

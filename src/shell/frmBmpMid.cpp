@@ -13,7 +13,8 @@
 #include "editor/EditorSeite.h"
 #include "editor/Editorbefehle.h"
 #include "link/Telefonvorgang.h"
-#include "link/mdlKommunikation.h"
+#include "link/Programmkanal.h"
+#include "link/Telefonkanal.h"
 #include "logo/DisplaybildSeite.h"
 #include "logo/Logobefehle.h"
 #include "logo/mdlKonverter.h"
@@ -23,7 +24,6 @@
 #include "platform/Raster.h"
 #include "platform/ProgrammOrdner.h"
 #include "platform/Steuerelemente.h"
-#include "platform/Telefontyp.h"
 #include "platform/Twips.h"
 #include "ringtone/KlingeltonSeite.h"
 #include "ringtone/Klingeltonbefehle.h"
@@ -100,6 +100,7 @@ void frmBmpMid::entladen()
 frmBmpMid::frmBmpMid(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+    , kanal_(vorgang::Programmkanal())
 {
     setObjectName(QStringLiteral("frmBmpMid"));
     setFixedSize(platform::Pixel(10110), platform::Pixel(6660));
@@ -132,8 +133,8 @@ void frmBmpMid::bauen()
     platzieren(TabStr1_, 120, 120, 8895, 6300);
 
     dateiauswahl_ = new Dateiauswahl(this, *this);
-    displaybild_ = new DisplaybildSeite(this, *this);
-    klingeltoene_ = new KlingeltonSeite(this, *this);
+    displaybild_ = new DisplaybildSeite(this, *this, kanal_);
+    klingeltoene_ = new KlingeltonSeite(this, *this, kanal_);
     editor_ = new EditorSeite(this, *this);
 
     telefonBilderBauen();
@@ -253,7 +254,7 @@ void frmBmpMid::laden()
     dateiauswahl_->filDateien->setzeMuster(DisplaybildSeite::dateimuster(true));
     platform::HintergrundZeichnen(*this, Blau, false);
     klingeltoene_->KlingeltonSeiteEinrichten();
-    eingerichtetFuer_ = Telefontyp;
+    eingerichtetFuer_ = kanal_.telefontyp();
     if (!mdlInit::SchriftPruefen()) {
         editor_->wegenSchriftgroesseSperren();
         displaybild_->anpassungAbschalten();
@@ -270,7 +271,7 @@ void frmBmpMid::laden()
 void frmBmpMid::aktivieren()
 {
     mdlBmpMid::LayoutSetzen(*this);
-    if (Telefontyp != eingerichtetFuer_)
+    if (kanal_.telefontyp() != eingerichtetFuer_)
         modellEinrichten();
     // The ringtone folder first, so the lists end on the logo folder.
     if (mdlBmpMid::PfadLaden(*this, TabKlingeltoene) && mdlBmpMid::PfadLaden(*this, TabDisplaybild))
@@ -286,7 +287,7 @@ void frmBmpMid::aktivieren()
 // open ringtone tab asks the new phone once the window is up.
 void frmBmpMid::modellEinrichten()
 {
-    eingerichtetFuer_ = Telefontyp;
+    eingerichtetFuer_ = kanal_.telefontyp();
     klingeltoene_->KlingeltonSeiteEinrichten();
     displaybild_->befehle->LogoVergessen();
     dateiauswahl_->VorschauAktualisieren();
@@ -295,7 +296,7 @@ void frmBmpMid::modellEinrichten()
     QTimer::singleShot(0, this, [this] {
         if (!isVisible() || tabTag_ != TabKlingeltoene)
             return;
-        Telefonvorgang abfrage(this);
+        Telefonvorgang abfrage(kanal_, this);
         klingelstandAbfragen();
     });
 }
@@ -305,7 +306,7 @@ void frmBmpMid::tabWechseln(int index)
     const QString neu = TabStr1_->tabText(index);
     setzeAuswahlPfad(QString());
     klingeltoene_->AbspielerSchliessen();
-    Telefonvorgang wechsel(this);
+    Telefonvorgang wechsel(kanal_, this);
     if (neu == TabDisplaybild)
         zuDisplaybild();
     else if (neu == TabKlingeltoene)
@@ -340,7 +341,7 @@ void frmBmpMid::zuKlingeltoenen()
 void frmBmpMid::klingelstandAbfragen()
 {
     klingeltoene_->KlingeltonAbfragen();
-    const platform::Modell *modell = platform::AktuellesModell();
+    const platform::Modell *modell = kanal_.modell();
     if (modell && modell->klingeloptionen) {
         klingeltoene_->AlarmartAbfragen();
         klingeltoene_->VibrationAbfragen();
@@ -394,7 +395,7 @@ void frmBmpMid::setupKlick()
 void frmBmpMid::endeKlick()
 {
     mdlBmpMid::PfadSichern(*this, tabTag_);
-    mdlKommunikation::PortSchliessen();
+    kanal_.PortSchliessen();
     frmEnde::zeigen();
     hide();
 }
@@ -427,7 +428,7 @@ void frmBmpMid::closeEvent(QCloseEvent *ereignis)
         return;
     }
     mdlBmpMid::PfadSichern(*this, tabTag_);
-    mdlKommunikation::PortSchliessen();
+    kanal_.PortSchliessen();
     ereignis->accept();
     if (vomProgramm)
         platform::ProgrammBeenden();

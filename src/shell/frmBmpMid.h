@@ -16,6 +16,7 @@ class QProgressBar;
 class QTabWidget;
 class QTimer;
 class QToolButton;
+class Telefonkanal;
 
 // The main window: the tabs "Displaybild", "Bildeditor" and "Klingeltöne"
 // over a shared file browser, the phone's picture, Setup and Ende, and the
@@ -38,6 +39,9 @@ public:
 
     // The caption of the tab whose folder is in the lists.
     QString tabTag() const { return tabTag_; }
+
+    // The channel of the phone the window works with.
+    Telefonkanal &kanal() const { return kanal_; }
 
     Dateiauswahl &dateiauswahl() { return *dateiauswahl_; }
     DisplaybildSeite &displaybild() { return *displaybild_; }
@@ -99,6 +103,7 @@ private:
     void endeKlick();
     void tmrStatusTimer();
 
+    Telefonkanal &kanal_;
     QTabWidget *TabStr1_ = nullptr;
     Dateiauswahl *dateiauswahl_ = nullptr;
     DisplaybildSeite *displaybild_ = nullptr;

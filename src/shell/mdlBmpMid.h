@@ -13,8 +13,8 @@ inline const QString TabDisplaybild = QStringLiteral("Displaybild");
 inline const QString TabBildeditor = QStringLiteral("Bildeditor");
 inline const QString TabKlingeltoene = QStringLiteral("Klingeltöne");
 
-// Applies the layout of the current Telefontyp to the window: brush square,
-// picture holders, phone picture, picture sizes and colour buttons. With no
+// Applies the layout of the channel's model to the window: the phone
+// picture here, each tab's own controls through its modellAnwenden. With no
 // model identified only the model-independent part is applied.
 void LayoutSetzen(frmBmpMid &fenster);
 

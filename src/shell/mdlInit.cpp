@@ -2,10 +2,11 @@
 
 #include "Programm.h"
 #include "frmStart.h"
-#include "mdlDiv.h"
 
 #include "link/Telefonsuche.h"
-#include "link/mdlKommunikation.h"
+#include "link/Vorgangsmeldungen.h"
+#include "link/Programmkanal.h"
+#include "link/Telefonkanal.h"
 #include "platform/Bildschirm.h"
 #include "platform/EscTaste.h"
 #include "platform/Meldung.h"
@@ -25,6 +26,9 @@ namespace mdlInit {
 namespace {
 
 const QString Titel = QStringLiteral("zevizizaz");
+
+// The search runs on the window program's channel.
+Telefonkanal &kanal() { return vorgang::Programmkanal(); }
 const QString TitelProgrammstart = QStringLiteral("zevizizaz - Programmstart");
 
 // The port number of the running search, as the messages name it.
@@ -35,16 +39,6 @@ void FortschrittSetzen(int wert)
 {
     if (frmStart *start = frmStart::geladenes())
         start->progbarStart()->setValue(qMin(wert, start->progbarStart()->maximum()));
-}
-
-int g_fortschritt = 0;
-
-void FortschrittErhoehen() { FortschrittSetzen(++g_fortschritt); }
-
-void FortschrittNull()
-{
-    g_fortschritt = 0;
-    FortschrittSetzen(0);
 }
 
 void StartTimerAnhalten()
@@ -72,7 +66,7 @@ void PortFrage()
     platform::Warten(0.3);
     const Antwort a = zeigen(QStringLiteral("Möchten Sie die Schnittstelleneinstellungen ändern ?"), Symbol::Frage,
                              Knoepfe::JaNein, Titel, Antwort::Ja);
-    mdlKommunikation::PortSchliessen();
+    kanal().PortSchliessen();
     if (a != Antwort::Ja) {
         platform::ProgrammBeenden();
         return;
@@ -109,7 +103,7 @@ bool KeinTelefonFrageWiederholen()
 
 void NeuerDurchgangVorbereiten()
 {
-    mdlKommunikation::PortSchliessen();
+    kanal().PortSchliessen();
     platform::Warten(0.5);
 }
 
@@ -117,6 +111,61 @@ void StartfensterBeschriften(int nummer)
 {
     if (frmStart *start = frmStart::geladenes())
         start->setWindowTitle(QStringLiteral("Suche Mobile an COM ") + QString::number(nummer));
+}
+
+// The start window's part in the probe: the bar counts its steps, Escape
+// breaks a pass off, and an unanswered probe asks whether to go on.
+telefonsuche::Suchbegleitung startfensterBegleitung()
+{
+    telefonsuche::Suchbegleitung begleitung;
+    begleitung.schritt = FortschrittSetzen;
+    begleitung.abgebrochen = platform::EscGedrueckt;
+    begleitung.nochmalProben = [] {
+        if (!KeinTelefonFrageWiederholen())
+            return false;
+        FortschrittSetzen(0);
+        return true;
+    };
+    return begleitung;
+}
+
+// What the search tells the user, and whether it starts again.
+enum class Weiter { Fertig, Nochmal };
+
+Weiter sucheBeenden(const telefonsuche::Suchergebnis &suche)
+{
+    using Fehler = telefonsuche::Suchergebnis::Fehler;
+    switch (suche.fehler) {
+    case Fehler::PortNichtGeoeffnet:
+        PortFehler();
+        return Weiter::Fertig;
+    case Fehler::KeinTelefon:
+        PortFrage();
+        return Weiter::Fertig;
+    case Fehler::Uebertragung:
+        vorgang::UebertragungsfehlerZeigen(suche.befehl);
+        // A failed model query counts as a device the table does not know,
+        // a failed SIM query as no SIM card.
+        if (suche.befehl == telefonsuche::ModellBefehl)
+            return sucheBeenden({Fehler::UnbekanntesModell, 0, {}});
+        return sucheBeenden({Fehler::KeineSim, suche.telefontyp, {}});
+    case Fehler::UnbekanntesModell:
+        if (!ModemFrageWiederholen()) {
+            PortFrage();
+            return Weiter::Fertig;
+        }
+        NeuerDurchgangVorbereiten();
+        return Weiter::Nochmal;
+    case Fehler::KeineSim:
+        zeigen(telefonsuche::KeineSimText, Symbol::Ausrufezeichen, Knoepfe::Ok, Titel);
+        NeuerDurchgangVorbereiten();
+        return Weiter::Nochmal;
+    case Fehler::Keiner:
+        break;
+    }
+    SchriftWarnungZeigen();
+    Programm::HauptfensterZeigen();
+    return Weiter::Fertig;
 }
 
 } // namespace
@@ -127,57 +176,17 @@ void TelefonSuchen()
         // Escape counts only for the pass it is pressed in; one that closed the
         // SIM message or the port dialog must not cut this pass's probe short.
         platform::EscVergessen();
-        FortschrittNull();
+        FortschrittSetzen(0);
         int nummer = 0;
         if (!PortNummerLesen(nummer)) {
             PortFehler();
             return;
         }
         StartfensterBeschriften(nummer);
-        if (!mdlKommunikation::PortOeffnen(nummer, settings::GeraetFuerPort(nummer))) {
-            PortFehler();
+        const telefonsuche::Suchergebnis suche =
+            telefonsuche::TelefonErkennen(kanal(), nummer, settings::GeraetFuerPort(nummer), startfensterBegleitung());
+        if (sucheBeenden(suche) == Weiter::Fertig)
             return;
-        }
-        if (!VerbindungPruefen()) {
-            PortFrage();
-            return;
-        }
-        if (!mdlDiv::ModellSetzen()) {
-            if (ModemFrageWiederholen()) {
-                NeuerDurchgangVorbereiten();
-                continue;
-            }
-            PortFrage();
-            return;
-        }
-        if (!mdlDiv::SimPruefen()) {
-            zeigen(telefonsuche::KeineSimText, Symbol::Ausrufezeichen, Knoepfe::Ok, Titel);
-            NeuerDurchgangVorbereiten();
-            continue;
-        }
-        telefonsuche::KurzeFehlerEinschalten();
-        SchriftWarnungZeigen();
-        Programm::HauptfensterZeigen();
-        return;
-    }
-}
-
-bool VerbindungPruefen()
-{
-    for (;;) {
-        mdlKommunikation::EingangLeeren();
-        if (!platform::EscGedrueckt()) {
-            const bool geantwortet = telefonsuche::ProbeDurchgang(FortschrittErhoehen);
-            // The count comes first: an answer in the pass that runs it out is not used.
-            if (g_fortschritt <= telefonsuche::HoechsterFortschritt) {
-                if (geantwortet)
-                    return true;
-                continue;
-            }
-        }
-        if (!KeinTelefonFrageWiederholen())
-            return false;
-        FortschrittNull();
     }
 }
 

@@ -7,10 +7,6 @@ namespace mdlInit {
 // or the port dialog has been shown; ends the program when the user says so.
 void TelefonSuchen();
 
-// The probe: true when a phone answered "ATZ" correctly; false when the user
-// declined to search again.
-bool VerbindungPruefen();
-
 // True when the screen runs at the standard 96 dpi (character height 16).
 bool SchriftPruefen();
 

@@ -10,19 +10,20 @@
 #include "browser/Dateiliste.h"
 #include "browser/Laufwerksliste.h"
 #include "browser/Verzeichnisliste.h"
-#include "link/mdlKommunikation.h"
 #include "logo/DisplaybildSeite.h"
 #include "logo/Logobefehle.h"
 #include "logo/mdlKonverter.h"
+#include "platform/Modelle.h"
 #include "platform/Raster.h"
 
 #include <QDir>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
-#include <optional>
 #include <QTest>
 #include <QToolButton>
+
+#include <optional>
 
 using Antwort = ScriptedSerialPort::Antwort;
 
@@ -60,7 +61,7 @@ class Browserfenster : public TestHauptfenster {
 public:
     Browserfenster()
         : browser(this, *this)
-        , seite(this, *this)
+        , seite(this, *this, testkanal())
     {
         QPixmap grau(9, 2);
         grau.fill(Hellgrau);
@@ -137,6 +138,7 @@ private slots:
         QVERIFY(dateiAnlegen(bild("lied.mid"), "MThd"));
 
         fenster_.emplace();
+        fenster_->browser.modellAnwenden(*platform::ModellFuer(5));
         fenster().show();
         QVERIFY(browser().dirVerzeichnis->setzePfad(bilder()));
         vorschauLaeufe_ = 0;

@@ -5,12 +5,13 @@
 
 #include "Dateien.h"
 #include "Fifo.h"
-#include "Leseziele.h"
-#include "Testfoto.h"
 #include "Klingeltondatei.h"
+#include "Leseziele.h"
 #include "SimuliertesTelefon.h"
+#include "Testfoto.h"
 #include "Testumgebung.h"
 
+#include "link/Telefonkanal.h"
 #include "logo/mdlKonverter.h"
 #include "platform/QtSerialPort.h"
 #include "platform/Version.h"
@@ -40,7 +41,7 @@ const QStringList OhneTakt{"--no-pacing"};
 QByteArray fensterLogo(const QString &bild, qint32 telefontyp)
 {
     Testumgebung umgebung(Testumgebung::Kanal::Keiner, telefontyp);
-    mdlKonverter::LogoAnpassen(bild);
+    mdlKonverter::LogoAnpassen(bild, testkanal().telefontyp());
     if (!mdlKonverter::LogoUmwandeln())
         return "<nicht umgewandelt>";
     return dateiInhalt(mdlKonverter::LogoDatei());

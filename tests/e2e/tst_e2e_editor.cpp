@@ -6,9 +6,11 @@
 #include "E2eUmgebung.h"
 #include "Fensterumgebung.h"
 #include "Programmbedienung.h"
+#include "Testumgebung.h"
 
 #include "editor/Arbeitsdateien.h"
 #include "editor/EditorSeite.h"
+#include "link/Telefonkanal.h"
 #include "logo/DisplaybildSeite.h"
 #include "logo/mdlKonverter.h"
 #include "platform/Modelle.h"
@@ -37,7 +39,7 @@ class tst_e2e_editor : public QObject {
     QByteArray umgewandelt(const platform::Raster &zeichnung)
     {
         const QString datei = bilder_.filePath("zeichnung.bmp");
-        if (!zeichnung.Speichern(datei) || !mdlKonverter::LogoAnpassen(datei).geladen()
+        if (!zeichnung.Speichern(datei) || !mdlKonverter::LogoAnpassen(datei, testkanal().telefontyp()).geladen()
             || !mdlKonverter::LogoUmwandeln())
             return {};
         const QByteArray bytes = dateiInhalt(mdlKonverter::LogoDatei());

@@ -1,14 +1,13 @@
 // The AT command channel over the real QSerialPort against the simulated phone.
 
 #include "E2eUmgebung.h"
+#include "Testumgebung.h"
 
-#include "link/mdlKommunikation.h"
+#include "link/Telefonkanal.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
-
-using namespace mdlKommunikation;
 
 namespace {
 
@@ -49,8 +48,8 @@ private slots:
         QVERIFY2(u.einrichten(), qPrintable(u.fehler()));
 
         QByteArray erhalten = "unberuehrt";
-        BefehlSenden(befehl);
-        QVERIFY(AntwortHolen(erhalten, befehl, 1.0f));
+        testkanal().BefehlSenden(befehl);
+        QVERIFY(testkanal().AntwortHolen(erhalten, befehl, 1.0f));
         QCOMPARE(erhalten, antwort);
         QCOMPARE(u.telefon().befehle(), QList<QByteArray>{befehl});
     }
@@ -60,8 +59,8 @@ private slots:
         E2eUmgebung u;
         QVERIFY2(u.einrichten(), qPrintable(u.fehler()));
         QByteArray antwort;
-        BefehlSenden(Cgmm);
-        QVERIFY(AntwortHolen(antwort, Cgmm, 1.0f));
+        testkanal().BefehlSenden(Cgmm);
+        QVERIFY(testkanal().AntwortHolen(antwort, Cgmm, 1.0f));
         QCOMPARE(u.telefon().empfangen(), Cgmm);
         QCOMPARE(u.telefon().gesendet(), QByteArray("AT+CGMM\r\r\nVX70\r\n\r\nOK\r\n"));
     }
@@ -73,8 +72,8 @@ private slots:
         QVERIFY(u.telefon().stoerung("error AT+CGMM"));
 
         QByteArray antwort = "alt";
-        BefehlSenden(Cgmm);
-        QVERIFY(!AntwortHolen(antwort, Cgmm, 1.0f));
+        testkanal().BefehlSenden(Cgmm);
+        QVERIFY(!testkanal().AntwortHolen(antwort, Cgmm, 1.0f));
         QCOMPARE(antwort, QByteArray());
         QCOMPARE(u.telefon().befehle(), dreiVersuche(Cgmm));
     }
@@ -86,8 +85,8 @@ private slots:
         QVERIFY(u.telefon().stoerung("error AT+CGMM 1"));
 
         QByteArray antwort;
-        BefehlSenden(Cgmm);
-        QVERIFY(AntwortHolen(antwort, Cgmm, 1.0f));
+        testkanal().BefehlSenden(Cgmm);
+        QVERIFY(testkanal().AntwortHolen(antwort, Cgmm, 1.0f));
         QCOMPARE(antwort, QByteArray("VX70"));
         QCOMPARE(u.telefon().befehle(), (QList<QByteArray>{Cgmm, "\x1a", "ATZ\r", "\x1a", "ATZ\r", Cgmm}));
     }
@@ -110,11 +109,11 @@ private slots:
             QVERIFY(u.telefon().stoerung(stoerung));
 
         QByteArray antwort;
-        BefehlSenden("at+cmee=1\r");
-        QVERIFY(AntwortHolen(antwort, "at+cmee=1\r", 1.0f));
+        testkanal().BefehlSenden("at+cmee=1\r");
+        QVERIFY(testkanal().AntwortHolen(antwort, "at+cmee=1\r", 1.0f));
         antwort = "unberuehrt";
-        BefehlSenden(befehl);
-        QVERIFY(!AntwortHolen(antwort, befehl, 1.0f));
+        testkanal().BefehlSenden(befehl);
+        QVERIFY(!testkanal().AntwortHolen(antwort, befehl, 1.0f));
         QCOMPARE(antwort, QByteArray("unberuehrt"));
         QCOMPARE(u.telefon().befehle(), (QList<QByteArray>{"at+cmee=1\r", befehl}));
     }
@@ -128,8 +127,8 @@ private slots:
         QByteArray antwort = "alt";
         QElapsedTimer uhr;
         uhr.start();
-        BefehlSenden(Cgmm);
-        QVERIFY(!AntwortHolen(antwort, Cgmm, 0.3f));
+        testkanal().BefehlSenden(Cgmm);
+        QVERIFY(!testkanal().AntwortHolen(antwort, Cgmm, 0.3f));
         // Three attempts of 0.3 s each, whatever the resets take besides.
         QVERIFY(uhr.elapsed() >= 900);
         QCOMPARE(antwort, QByteArray());
@@ -151,8 +150,8 @@ private slots:
         QVERIFY(u.telefon().stoerung(stoerung));
 
         QByteArray antwort;
-        BefehlSenden(Cgmm);
-        QVERIFY(AntwortHolen(antwort, Cgmm, 1.0f));
+        testkanal().BefehlSenden(Cgmm);
+        QVERIFY(testkanal().AntwortHolen(antwort, Cgmm, 1.0f));
         QCOMPARE(antwort, QByteArray("VX70"));
         QCOMPARE(u.telefon().befehle(), QList<QByteArray>{Cgmm}); // no resend
     }
@@ -166,8 +165,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(eingang.count() > 0, 5000);
 
         QByteArray antwort;
-        BefehlSenden(Cgmm);
-        QVERIFY(AntwortHolen(antwort, Cgmm, 1.0f));
+        testkanal().BefehlSenden(Cgmm);
+        QVERIFY(testkanal().AntwortHolen(antwort, Cgmm, 1.0f));
         QCOMPARE(antwort, QByteArray("VX70"));
     }
 
@@ -177,11 +176,11 @@ private slots:
         QVERIFY2(u.einrichten(), qPrintable(u.fehler()));
         const QByteArray kopf = "AT^KBNW=\"BMP\",0,1,1\r";
         QByteArray antwort = "alt";
-        BefehlSenden(kopf);
-        QVERIFY(AntwortHolen(antwort, kopf, 1.0f));
+        testkanal().BefehlSenden(kopf);
+        QVERIFY(testkanal().AntwortHolen(antwort, kopf, 1.0f));
         QCOMPARE(antwort, QByteArray());
-        BefehlSenden("424D\x1a");
-        QVERIFY(AntwortHolen(antwort, "424D\x1a", 1.0f));
+        testkanal().BefehlSenden("424D\x1a");
+        QVERIFY(testkanal().AntwortHolen(antwort, "424D\x1a", 1.0f));
         QCOMPARE(u.telefon().gespeichert("logo.bmp"), QByteArray("BM"));
     }
 
@@ -193,8 +192,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(u.telefon().steuern("state").contains("device closed"), 5000);
 
         QByteArray antwort = "alt";
-        BefehlSenden(Cgmm);
-        QVERIFY(!AntwortHolen(antwort, Cgmm, 0.3f));
+        testkanal().BefehlSenden(Cgmm);
+        QVERIFY(!testkanal().AntwortHolen(antwort, Cgmm, 0.3f));
         QCOMPARE(antwort, QByteArray());
     }
 };

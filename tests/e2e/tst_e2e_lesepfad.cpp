@@ -7,18 +7,18 @@
 #include "E2eUmgebung.h"
 #include "Fensterumgebung.h"
 #include "Programmbedienung.h"
+#include "Testumgebung.h"
 
 #include "browser/Dateiauswahl.h"
 #include "browser/Dateiliste.h"
 #include "browser/Verzeichnisliste.h"
 #include "link/ObjektLesen.h"
+#include "link/Telefonkanal.h"
 #include "link/Uebertragungsfehler.h"
-#include "link/mdlKommunikation.h"
 #include "logo/DisplaybildSeite.h"
 #include "logo/Logobefehle.h"
 #include "platform/Dateidialog.h"
 #include "platform/Programmende.h"
-#include "platform/Telefontyp.h"
 #include "settings/frmEinstellungen.h"
 #include "shell/Programm.h"
 #include "shell/frmBmpMid.h"
@@ -184,10 +184,10 @@ class tst_e2e_lesepfad : public QObject {
             return lesung;
 
         const QByteArray befehl = mdlKommunikation::ObjektLeseBefehl("MID", 1);
-        mdlKommunikation::BefehlSenden(befehl);
+        testkanal().BefehlSenden(befehl);
         QByteArray antwort;
         lesung.geholt =
-            mdlKommunikation::AntwortHolen(antwort, befehl, 2.0f, mdlKommunikation::Antwortzeit::BisRuhe);
+            testkanal().AntwortHolen(antwort, befehl, 2.0f, Telefonkanal::Antwortzeit::BisRuhe);
         if (lesung.geholt && !antwort.isEmpty())
             lesung.ergebnis = mdlKommunikation::MidiDateiSchreiben(antwort, ziel, 1);
         lesung.datei = dateiInhalt(ziel);

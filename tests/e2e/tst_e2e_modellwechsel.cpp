@@ -8,13 +8,14 @@
 #include "Fensterumgebung.h"
 #include "Klingeltondatei.h"
 #include "Programmbedienung.h"
+#include "Testumgebung.h"
 
 #include "editor/EditorSeite.h"
+#include "link/Telefonkanal.h"
 #include "logo/DisplaybildSeite.h"
 #include "logo/Logobefehle.h"
 #include "logo/mdlKonverter.h"
 #include "platform/Modelle.h"
-#include "platform/Telefontyp.h"
 #include "ringtone/KlingeltonSeite.h"
 #include "settings/mdlMain.h"
 #include "shell/Programm.h"
@@ -161,7 +162,7 @@ private slots:
         if (QTest::currentTestFailed())
             return;
 
-        const platform::Modell *modell = platform::AktuellesModell();
+        const platform::Modell *modell = testkanal().modell();
         QVERIFY(modell);
         QCOMPARE(QString::fromLatin1(modell->name), zweites);
         for (QLabel *bild : fenster().telefonBilder())
@@ -206,7 +207,7 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         SimuliertesTelefon &telefon = *zweites_;
-        const platform::Modell &modell = *platform::AktuellesModell();
+        const platform::Modell &modell = *testkanal().modell();
         KlingeltonSeite &seite = klingeltoene();
 
         dateiWaehlen(dateien_.path(), "melodie.mid");
@@ -246,10 +247,10 @@ private slots:
         QVERIFY(fensterRuhig());
         QVERIFY2(meldungen().isEmpty(), qPrintable(meldungen()));
         // What a pick on this phone delivers.
-        mdlKonverter::LogoAnpassen(dateien_.filePath("bild.bmp"));
+        mdlKonverter::LogoAnpassen(dateien_.filePath("bild.bmp"), testkanal().telefontyp());
         QVERIFY(mdlKonverter::LogoUmwandeln());
         const QByteArray erwartet = dateiInhalt(mdlKonverter::LogoDatei());
-        QCOMPARE(QImage::fromData(erwartet).height(), mdlKonverter::LeinwandGroesse(Telefontyp).height());
+        QCOMPARE(QImage::fromData(erwartet).height(), mdlKonverter::LeinwandGroesse(testkanal().telefontyp()).height());
         QCOMPARE(zweites_->gespeichert("logo.bmp"), erwartet);
     }
 };

@@ -3,10 +3,11 @@
 
 #include "Dateien.h"
 #include "E2eUmgebung.h"
+#include "Testumgebung.h"
 
 #include "link/ObjektLesen.h"
 #include "link/ObjektSenden.h"
-#include "link/mdlKommunikation.h"
+#include "link/Telefonkanal.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -36,8 +37,8 @@ QString speicherDatei(const QByteArray &typ, int slot)
 bool objektLesen(const QByteArray &typ, int slot, QByteArray &antwort)
 {
     const QByteArray befehl = ObjektLeseBefehl(typ, slot);
-    BefehlSenden(befehl);
-    return AntwortHolen(antwort, befehl, typ == "BMP" ? 3.5f : 2.0f);
+    testkanal().BefehlSenden(befehl);
+    return testkanal().AntwortHolen(antwort, befehl, typ == "BMP" ? 3.5f : 2.0f);
 }
 
 } // namespace
@@ -77,7 +78,7 @@ private slots:
         int maximum = 0;
         const Fortschritt fortschritt{[&](int n) { maximum = n; }, [&](int i) { werte << i; }};
 
-        QVERIFY(ObjektSenden(TextZuHex(daten), typ, slot, fortschritt));
+        QVERIFY(ObjektSenden(testkanal(), TextZuHex(daten), typ, slot, fortschritt));
 
         QVERIFY(u.meldungen().boxen().isEmpty());
         QCOMPARE(u.telefon().gespeichert(speicherDatei(typ, slot)), daten);
@@ -123,7 +124,7 @@ private slots:
         if (!stoerung.isEmpty())
             QVERIFY(u.telefon().stoerung(stoerung));
 
-        const Sendeergebnis ergebnis = ObjektSenden(TextZuHex(objekt(200)), typ, slot);
+        const Sendeergebnis ergebnis = ObjektSenden(testkanal(), TextZuHex(objekt(200)), typ, slot);
 
         QVERIFY(!ergebnis);
         QVERIFY2(ergebnis.text.endsWith(QString::fromLatin1(fehlercode)), qPrintable(ergebnis.text));
@@ -178,7 +179,7 @@ private slots:
         E2eUmgebung u(OhneTakt);
         QVERIFY2(u.einrichten(), qPrintable(u.fehler()));
         const QByteArray daten = objekt(2458, 3);
-        QVERIFY(ObjektSenden(TextZuHex(daten), "BMP", 0));
+        QVERIFY(ObjektSenden(testkanal(), TextZuHex(daten), "BMP", 0));
 
         QByteArray antwort;
         QVERIFY(objektLesen("BMP", 0, antwort));
@@ -196,8 +197,8 @@ private slots:
 
         const QByteArray befehl = ObjektLoeschBefehl("BMP", 0);
         QByteArray antwort;
-        BefehlSenden(befehl);
-        QVERIFY(AntwortHolen(antwort, befehl, 1.0f));
+        testkanal().BefehlSenden(befehl);
+        QVERIFY(testkanal().AntwortHolen(antwort, befehl, 1.0f));
 
         QCOMPARE(u.telefon().gespeichert(QStringLiteral("logo.bmp")), QByteArray());
         QVERIFY(objektLesen("BMP", 0, antwort));

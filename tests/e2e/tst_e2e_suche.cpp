@@ -3,23 +3,23 @@
 #include "E2eUmgebung.h"
 #include "Fensterumgebung.h"
 #include "Programmbedienung.h"
+#include "Testumgebung.h"
 
-#include "link/mdlKommunikation.h"
-#include "platform/Telefontyp.h"
+#include "link/Telefonkanal.h"
 #include "settings/mdlMain.h"
 #include "shell/Programm.h"
 #include "shell/frmBmpMid.h"
 #include "shell/frmStart.h"
 #include "shell/mdlInit.h"
 
+#include <QAbstractButton>
 #include <QFile>
 #include <QLabel>
 #include <QProgressBar>
-#include <QAbstractButton>
 #include <QRadioButton>
-#include <QToolButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 using platform::Meldung::Antwort;
 using platform::Meldung::Knoepfe;
@@ -77,7 +77,7 @@ private slots:
 
         mdlInit::TelefonSuchen();
 
-        QCOMPARE(Telefontyp, index);
+        QCOMPARE(testkanal().telefontyp(), index);
         QVERIFY(frmBmpMid::geladen() && frmBmpMid::instanz().isVisible());
         QVERIFY(frmBmpMid::instanz().telefonBilder()[index - 1]->isVisible());
         QVERIFY(u.meldungen().boxen().isEmpty());
@@ -113,7 +113,7 @@ private slots:
         QCOMPARE(boxen[1].vorgabe, Antwort::Ja);
         QCOMPARE(boxen[2].text, PortFrage);
         QVERIFY(beendet(u));
-        QCOMPARE(Telefontyp, 0);
+        QCOMPARE(testkanal().telefontyp(), 0);
         QVERIFY(!u.port().isOpen());
     }
 
@@ -131,7 +131,7 @@ private slots:
         mdlInit::TelefonSuchen();
 
         QCOMPARE(u.meldungen().texte(), QStringList{ModemFrage});
-        QCOMPARE(Telefontyp, 5);
+        QCOMPARE(testkanal().telefontyp(), 5);
         QVERIFY(u.port().isOpen());
     }
 
@@ -151,7 +151,7 @@ private slots:
         QCOMPARE(u.meldungen().texte(), (QStringList{OhneSim, OhneSim}));
         QCOMPARE(u.meldungen().boxen()[0].symbol, Symbol::Ausrufezeichen);
         QCOMPARE(u.meldungen().boxen()[0].titel, QString("zevizizaz"));
-        QCOMPARE(Telefontyp, 4);
+        QCOMPARE(testkanal().telefontyp(), 4);
     }
 
     // A silent device: ten probe passes of four steps, then the question.
@@ -229,7 +229,7 @@ private slots:
 
         mdlInit::TelefonSuchen();
         QCOMPARE(u.meldungen().texte(), QStringList{KeinTelefon});
-        QCOMPARE(Telefontyp, 2);
+        QCOMPARE(testkanal().telefontyp(), 2);
     }
 
     // Setup on the main window, another port chosen, then Abbruch: nothing is
@@ -280,7 +280,7 @@ private slots:
         QVERIFY2(zweites.starten(), qPrintable(zweites.fehler()));
         mdlMain::IniSchreiben("Schnittstellen", "COM4", zweites.geraet());
         mdlInit::TelefonSuchen();
-        QCOMPARE(Telefontyp, 5);
+        QCOMPARE(testkanal().telefontyp(), 5);
 
         QStringList titel;
         QVERIFY(portWechseln(4, [&titel] {
@@ -296,7 +296,7 @@ private slots:
         QCOMPARE(mdlMain::IniLesen("frmEinstellungen", "Version"), QString("1.0.2"));
 
         QTRY_VERIFY_WITH_TIMEOUT(frmBmpMid::instanz().isVisible(), 10000);
-        QCOMPARE(Telefontyp, 1);
+        QCOMPARE(testkanal().telefontyp(), 1);
         QCOMPARE(titel, QStringList{"Suche Mobile an COM 4"});
         QVERIFY(frmBmpMid::instanz().telefonBilder()[0]->isVisible());
         QVERIFY(!frmBmpMid::instanz().telefonBilder()[4]->isVisible());

@@ -3,8 +3,10 @@
 #include "Bildlaufbedienung.h"
 #include "Fensterumgebung.h"
 #include "TestHauptfenster.h"
+#include "Testumgebung.h"
 
 #include "editor/EditorSeite.h"
+#include "link/Telefonkanal.h"
 #include "platform/Modelle.h"
 #include "shell/frmBmpMid.h"
 
@@ -69,7 +71,7 @@ private slots:
         frmBmpMid &f = frmBmpMid::instanz();
         f.show();
         EditorSeite &e = f.editor();
-        const QSize logo = platform::AktuellesModell()->logo;
+        const QSize logo = testkanal().modell()->logo;
         QCOMPARE(e.dokument().picEditKlein().groesse(), logo);
         QCOMPARE(e.picEdit->contentsRect().size(), logo * 5);
         QCOMPARE(e.dokument().Malfarbe(), Farbwert(malfarbe));

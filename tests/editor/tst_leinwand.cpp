@@ -1,5 +1,4 @@
 // The canvas: the logo as plain blocks, the grid per model, snapping.
-#include "Testumgebung.h"
 
 #include "editor/Editordokument.h"
 #include "editor/Leinwand.h"
@@ -69,7 +68,6 @@ private slots:
     // and the painted widget shows the same.
     void bloecke()
     {
-        Testumgebung umgebung(Testumgebung::Kanal::Keiner, 0);
         platform::Raster logo(QSize(4, 3), alsFarbe(Hintergrundgrau));
         logo.PixelSetzen(0, 0, Qt::black);
         logo.PixelSetzen(1, 0, Qt::white);
@@ -105,10 +103,11 @@ private slots:
         QFETCH(qint32, modell);
         QFETCH(int, senkrecht);
         QFETCH(int, waagrecht);
-        Testumgebung umgebung(Testumgebung::Kanal::Keiner, modell);
-        platform::Raster logo(platform::AktuellesModell()->logo, alsFarbe(Hintergrundgrau));
+        const platform::Modell *m = platform::ModellFuer(modell);
+        platform::Raster logo(m->logo, alsFarbe(Hintergrundgrau));
         const QImage vorher = logo.bild();
         auto leinwand = leinwandFuer(logo);
+        leinwand->modellAnwenden(m);
 
         QVERIFY(!spalteGanz(leinwand->abbild(), 5, Leinwand::Gitterfarbe));
         leinwand->GitterSetzen(true);
@@ -136,10 +135,10 @@ private slots:
 
     void leinwandFolgtDemLogo()
     {
-        Testumgebung umgebung(Testumgebung::Kanal::Keiner, 2);
         Editordokument dokument;
         dokument.picEditKlein().GroesseSetzen(QSize(101, 21));
         auto leinwand = leinwandFuer(dokument.picEditKlein());
+        leinwand->modellAnwenden(platform::ModellFuer(2));
         leinwand->GitterSetzen(true);
         dokument.PunktSetzen(10, 5, 0x0000FF, 3);
         const QImage abbild = leinwand->abbild();

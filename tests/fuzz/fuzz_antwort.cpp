@@ -16,8 +16,9 @@
 
 #include "Fuzzhilfe.h"
 #include "Fuzzleitung.h"
+#include "Testumgebung.h"
 
-#include "link/mdlKommunikation.h"
+#include "link/Telefonkanal.h"
 
 #include <QCoreApplication>
 
@@ -144,19 +145,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
     const QByteArray &befehl = Befehle[leser.byte() % std::size(Befehle)];
     const quint8 zeitwahl = leser.byte();
     const float timeout = Zeiten[zeitwahl & 7];
-    const auto art = zeitwahl & 8 ? mdlKommunikation::Antwortzeit::BisRuhe : mdlKommunikation::Antwortzeit::Fest;
+    const auto art = zeitwahl & 8 ? Telefonkanal::Antwortzeit::BisRuhe : Telefonkanal::Antwortzeit::Fest;
 
     Fuzzleitung leitung;
     leitung.beantworte(befehl, antwortenLesen(leser));
-    mdlKommunikation::setzePort(&leitung);
+    testkanal().setzePort(&leitung);
 
     const QByteArray vorher = QByteArrayLiteral("vorher");
     QByteArray antwort = vorher;
     const qint64 startNs = leitung.nanosekunden();
-    mdlKommunikation::BefehlSenden(befehl);
-    const bool erfolg = mdlKommunikation::AntwortHolen(antwort, befehl, timeout, art);
+    testkanal().BefehlSenden(befehl);
+    const bool erfolg = testkanal().AntwortHolen(antwort, befehl, timeout, art);
     const qint64 dauerNs = leitung.nanosekunden() - startNs;
-    mdlKommunikation::setzePort(nullptr);
+    testkanal().setzePort(nullptr);
 
     // Three attempts, each at most its time-out (a block read: plus the
     // longest reply on the line), and two resets of well under a second.
@@ -165,10 +166,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
     // The two resets between the attempts write ATZ too.
     PRUEFEN(leitung.befehlGeschrieben() <= (befehl == "ATZ\r" ? 7 : 3), "mehr als drei Versuche");
     PRUEFEN(leitung.schreibenNachStoerung() == 0, "Schreiben auf ein gestörtes Gerät");
-    PRUEFEN(antwort.size() <= mdlKommunikation::MaxAntwortLaenge, "die Antwort ist unbegrenzt");
+    PRUEFEN(antwort.size() <= Telefonkanal::MaxAntwortLaenge, "die Antwort ist unbegrenzt");
 
     const QByteArray &gesehen = leitung.seitBefehl();
-    const QByteArray eigenes = eigenerText(gesehen, befehl, art == mdlKommunikation::Antwortzeit::BisRuhe);
+    const QByteArray eigenes = eigenerText(gesehen, befehl, art == Telefonkanal::Antwortzeit::BisRuhe);
     if (erfolg) {
         PRUEFEN(std::any_of(std::begin(Erfolgsenden), std::end(Erfolgsenden),
                             [&eigenes](const QByteArray &e) { return eigenes.endsWith(e); }),

@@ -12,12 +12,13 @@
 // endless decode".
 
 #include "Fuzzhilfe.h"
+#include "Testumgebung.h"
 
+#include "link/Telefonkanal.h"
 #include "logo/mdlKonverter.h"
 #include "platform/Bild.h"
 #include "platform/Datei.h"
 #include "platform/ProgrammOrdner.h"
-#include "platform/Telefontyp.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -59,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
     const QString pfad = platform::KonfigOrdner() + QStringLiteral("/eingabe.bild");
     PRUEFEN(platform::DateiSchreiben(pfad, QByteArray(reinterpret_cast<const char *>(daten), qsizetype(groesse))),
             "die Eingabe lässt sich nicht schreiben");
-    Telefontyp = qint32(groesse % 6);
+    testkanal().setzeTelefontyp(qint32(groesse % 6));
 
     const platform::Bild bild = platform::BildLaden(pfad);
     if (bild.geladen()) {
@@ -69,13 +70,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
         PRUEFEN(bild.pixel.size() == bild.groesse, "ein ganz geladenes Bild hat nicht seine Größe");
     }
 
-    const platform::Bild angepasst = mdlKonverter::LogoAnpassen(pfad);
+    const platform::Bild angepasst = mdlKonverter::LogoAnpassen(pfad, testkanal().telefontyp());
     PRUEFEN(angepasst.geladen() == bild.geladen(), "Anpassen und Laden sind sich uneins");
-    const QSize leinwand = mdlKonverter::LeinwandGroesse(Telefontyp);
+    const QSize leinwand = mdlKonverter::LeinwandGroesse(testkanal().telefontyp());
     const QImage vorschau(mdlKonverter::VorschauDatei());
     PRUEFEN(vorschau.size() == leinwand, "convpre.tmp hat nicht die Leinwandgröße");
     if (!angepasst.geladen()) {
-        const QSize rechteck = mdlKonverter::Zeichenrechteck(Telefontyp);
+        const QSize rechteck = mdlKonverter::Zeichenrechteck(testkanal().telefontyp());
         for (int y = 0; y < rechteck.height(); ++y)
             for (int x = 0; x < rechteck.width(); ++x)
                 PRUEFEN(vorschau.pixel(x, y) == qRgb(255, 255, 255), "ein unlesbares Bild ist nicht weiß");

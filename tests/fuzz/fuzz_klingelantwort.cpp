@@ -11,13 +11,11 @@
 
 #include "Fuzzhilfe.h"
 #include "Fuzzleitung.h"
-
 #include "TestHauptfenster.h"
 #include "Testumgebung.h"
 
-#include "link/mdlKommunikation.h"
+#include "link/Telefonkanal.h"
 #include "platform/Modelle.h"
-#include "platform/Telefontyp.h"
 #include "ringtone/Klingeleinstellungen.h"
 #include "ringtone/KlingeltonSeite.h"
 
@@ -42,9 +40,9 @@ const QByteArray VibrationFrage = "AT+CVIB?\r";
 // The ringtone page of one model, with the scroll ranges the page set-up gives.
 struct Klingelfenster : TestHauptfenster {
     Klingelfenster()
-        : seite(this, *this)
+        : seite(this, *this, testkanal())
     {
-        const platform::Modell *modell = platform::AktuellesModell();
+        const platform::Modell *modell = testkanal().modell();
         seite.einstellungen->setzeReglerIntern(true);
         seite.vscrlVolume->setRange(modell->lautstaerkeVon, modell->lautstaerkeBis);
         seite.vscrlTyp->setRange(1, modell->typBis);
@@ -118,8 +116,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
     const int frage = leser.byte() % 4;
     const QByteArray inhalt = leser.rest();
 
-    Telefontyp = modellIndex;
-    const platform::Modell &modell = *platform::AktuellesModell();
+    testkanal().setzeTelefontyp(modellIndex);
+    const platform::Modell &modell = *testkanal().modell();
     if (!fenster[modellIndex])
         fenster[modellIndex] = std::make_unique<Klingelfenster>();
     Klingelfenster &f = *fenster[modellIndex];
@@ -130,7 +128,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
     for (const QByteArray &befehl : {KlingeltonFrage, AlarmartFrage, VibrationFrage})
         leitung.beantworte(befehl, QList<Fuzzleitung::Antwort>(3, mitEcho(befehl, inhalt)));
     leitung.beantworte(Klingeldemo, {mitEcho(Klingeldemo, {})});
-    mdlKommunikation::setzePort(&leitung);
+    testkanal().setzePort(&leitung);
 
     const int typVorher = s.vscrlTyp->value();
     const int lautstaerkeVorher = s.vscrlVolume->value();
@@ -174,7 +172,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
         break;
     }
     }
-    mdlKommunikation::setzePort(nullptr);
+    testkanal().setzePort(nullptr);
     umgebung().meldungen().leeren();
 
     PRUEFEN(f.bedienbar(), "das Fenster bleibt gesperrt");

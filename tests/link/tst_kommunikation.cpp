@@ -1,11 +1,12 @@
 #include "Testumgebung.h"
-#include "link/mdlKommunikation.h"
+
+#include "link/Telefonkanal.h"
 
 #include <QElapsedTimer>
 #include <QTest>
+#include <QTimer>
 
 #include <optional>
-#include <QTimer>
 
 using Antwort = ScriptedSerialPort::Antwort;
 using Art = ScriptedSerialPort::Art;
@@ -38,8 +39,8 @@ class tst_Kommunikation : public QObject {
 
     bool befehl(const QByteArray &text, QByteArray &antwort, float timeout)
     {
-        mdlKommunikation::BefehlSenden(text);
-        return mdlKommunikation::AntwortHolen(antwort, text, timeout);
+        testkanal().BefehlSenden(text);
+        return testkanal().AntwortHolen(antwort, text, timeout);
     }
 
 private slots:
@@ -260,13 +261,13 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(port_->verfuegbar() > 0, 5000);
         port_->wennGleich(Cgmm).antworte(Antwort::text(Cgmm + "\r\nN60a\r\n\r\nOK\r\n"));
 
-        mdlKommunikation::BefehlSenden(Cgmm);
+        testkanal().BefehlSenden(Cgmm);
         const auto &e = port_->ereignisse();
         QCOMPARE(e.last(), (ScriptedSerialPort::Ereignis{Art::Geschrieben, Cgmm}));
         QCOMPARE(e.at(e.size() - 2), (ScriptedSerialPort::Ereignis{Art::Verworfen, "\r\nRING\r\n"}));
 
         QByteArray antwort;
-        QVERIFY(mdlKommunikation::AntwortHolen(antwort, Cgmm, 5.0f));
+        QVERIFY(testkanal().AntwortHolen(antwort, Cgmm, 5.0f));
         QCOMPARE(antwort, QByteArray("N60a"));
     }
 
@@ -275,7 +276,7 @@ private slots:
         port_->liefere(Antwort::text("alter Rest"));
         QTRY_VERIFY_WITH_TIMEOUT(port_->verfuegbar() > 0, 5000);
 
-        mdlKommunikation::TelefonReset();
+        testkanal().TelefonReset();
 
         QCOMPARE(port_->geschrieben(), (QList<QByteArray>{StrgZ, Atz, StrgZ, Atz}));
         QVERIFY(port_->allesGelesen());
@@ -312,9 +313,9 @@ private slots:
         QFETCH(QString, zustand);
         port_->wennGleich("AT\r").antworte(Antwort::text("AT\r\r\nOK\r\n"));
         if (zustand == "geschlossen")
-            mdlKommunikation::PortSchliessen();
+            testkanal().PortSchliessen();
         else if (zustand == "kein Port")
-            mdlKommunikation::setzePort(nullptr);
+            testkanal().setzePort(nullptr);
         else
             port_->setzeSchreibenScheitert(true);
 
@@ -346,7 +347,7 @@ private slots:
         QVERIFY(!befehl("AT\r", antwort, 10.0f));
         QCOMPARE(antwort, QByteArray());
         QCOMPARE(port_->geschrieben(), schreibvorgaenge("AT\r", 3));
-        QVERIFY2(port_->geliefert() < 4 * mdlKommunikation::MaxAntwortLaenge,
+        QVERIFY2(port_->geliefert() < 4 * Telefonkanal::MaxAntwortLaenge,
                  QByteArray::number(port_->geliefert()));
     }
 
@@ -373,13 +374,13 @@ private slots:
     {
         port_->stoeren();
         QVERIFY(!port_->isOpen());
-        QVERIFY(mdlKommunikation::PortBereit());
+        QVERIFY(testkanal().PortBereit());
         QVERIFY(port_->isOpen());
         QVERIFY(!port_->istGestoert());
 
         port_->stoeren();
         port_->setzeOeffnenScheitert(true);
-        QVERIFY(!mdlKommunikation::PortBereit());
+        QVERIFY(!testkanal().PortBereit());
         QVERIFY(!port_->isOpen());
     }
 
@@ -403,10 +404,10 @@ private slots:
         port_->wennGleich(BlockLesen).antworte(tropfen).antworte(Antwort::stille());
 
         QByteArray antwort;
-        mdlKommunikation::BefehlSenden(BlockLesen);
-        const bool ok = mdlKommunikation::AntwortHolen(
+        testkanal().BefehlSenden(BlockLesen);
+        const bool ok = testkanal().AntwortHolen(
             antwort, BlockLesen, 0.4f,
-            bisRuhe ? mdlKommunikation::Antwortzeit::BisRuhe : mdlKommunikation::Antwortzeit::Fest);
+            bisRuhe ? Telefonkanal::Antwortzeit::BisRuhe : Telefonkanal::Antwortzeit::Fest);
 
         if (bisRuhe) {
             QVERIFY(ok);
@@ -428,8 +429,8 @@ private slots:
         port_->wennGleich(BlockLesen).antworte(spaet).antworte(Antwort::text(ganz));
 
         QByteArray antwort;
-        mdlKommunikation::BefehlSenden(BlockLesen);
-        QVERIFY(mdlKommunikation::AntwortHolen(antwort, BlockLesen, 0.3f, mdlKommunikation::Antwortzeit::BisRuhe));
+        testkanal().BefehlSenden(BlockLesen);
+        QVERIFY(testkanal().AntwortHolen(antwort, BlockLesen, 0.3f, Telefonkanal::Antwortzeit::BisRuhe));
         QCOMPARE(antwort, QByteArray("^KBNR: \"BMP\",0,1,1\r\n4243"));
         QCOMPARE(port_->geschrieben().count(BlockLesen), 2);
     }
@@ -465,8 +466,8 @@ private slots:
             regel.antworte(Antwort::text(a));
 
         QByteArray antwort = "unverändert";
-        mdlKommunikation::BefehlSenden(BlockLesen);
-        QCOMPARE(mdlKommunikation::AntwortHolen(antwort, BlockLesen, 0.2f, mdlKommunikation::Antwortzeit::BisRuhe),
+        testkanal().BefehlSenden(BlockLesen);
+        QCOMPARE(testkanal().AntwortHolen(antwort, BlockLesen, 0.2f, Telefonkanal::Antwortzeit::BisRuhe),
                  erfolg);
         QCOMPARE(antwort, erfolg ? QByteArray("^KBNR: \"BMP\",0,1,1\r\n4243") : QByteArray());
         QCOMPARE(port_->geschrieben(), schreibvorgaenge(BlockLesen, versuche));
@@ -478,8 +479,8 @@ private slots:
         port_->wennGleich(BlockLesen).antworte(Antwort::text(BlockLesen + "\r\n^KBNR: \"BMP\",0,1,1\r\n42"));
 
         QByteArray antwort;
-        mdlKommunikation::BefehlSenden(BlockLesen);
-        QVERIFY(!mdlKommunikation::AntwortHolen(antwort, BlockLesen, 0.2f, mdlKommunikation::Antwortzeit::BisRuhe));
+        testkanal().BefehlSenden(BlockLesen);
+        QVERIFY(!testkanal().AntwortHolen(antwort, BlockLesen, 0.2f, Telefonkanal::Antwortzeit::BisRuhe));
         QCOMPARE(port_->geschrieben(), schreibvorgaenge(BlockLesen, 3));
     }
 };

@@ -1,7 +1,9 @@
 // The channel on the real QSerialPort, with a pseudo-terminal as the line:
 // what only a real driver can show.
 
-#include "link/mdlKommunikation.h"
+#include "Testumgebung.h"
+
+#include "link/Telefonkanal.h"
 #include "platform/QtSerialPort.h"
 #include "platform/Warten.h"
 
@@ -107,7 +109,7 @@ class tst_KommunikationPty : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { mdlKommunikation::setzePort(nullptr); }
+    void cleanup() { testkanal().setzePort(nullptr); }
 
     // Input that the driver holds but the port has not read yet (no event-loop
     // pass since it arrived) is discarded with the rest: it must not reach
@@ -143,7 +145,7 @@ private slots:
         port.setPortName(leitung.geraet());
         QVERIFY(port.setLineSettings19200N81());
         QVERIFY(port.open());
-        mdlKommunikation::setzePort(&port);
+        testkanal().setzePort(&port);
 
         if (!imPuffer.isEmpty()) {
             // The port reads these into its own buffer on an event-loop pass.
@@ -158,13 +160,13 @@ private slots:
         }
 
         if (alsBefehl) {
-            mdlKommunikation::BefehlSenden(Cgmm);
+            testkanal().BefehlSenden(Cgmm);
             QVERIFY(leitung.senden(Cgmm + "\r\nR10\r\n\r\nOK\r\n"));
             QByteArray antwort;
-            QVERIFY(mdlKommunikation::AntwortHolen(antwort, Cgmm, 2.0f));
+            QVERIFY(testkanal().AntwortHolen(antwort, Cgmm, 2.0f));
             QCOMPARE(antwort, QByteArray("R10"));
         } else {
-            mdlKommunikation::EingangLeeren();
+            testkanal().EingangLeeren();
             QCOMPARE(leitung.imTreiber(), 0);
             const QByteArray danach = "\r\nOK\r\n";
             QVERIFY(leitung.senden(danach));

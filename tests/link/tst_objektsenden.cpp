@@ -1,6 +1,7 @@
 #include "Testumgebung.h"
+
 #include "link/ObjektSenden.h"
-#include "link/mdlKommunikation.h"
+#include "link/Telefonkanal.h"
 
 #include <QTest>
 
@@ -142,7 +143,7 @@ private slots:
         telefonEinrichten();
         const MeldungsRecorder &meldungen = umgebung_->meldungen();
 
-        QVERIFY(mdlKommunikation::ObjektSenden(hex, typ, slot));
+        QVERIFY(mdlKommunikation::ObjektSenden(testkanal(), hex, typ, slot));
 
         QCOMPARE(port_->geschrieben(), erwartet);
         QVERIFY(meldungen.boxen().isEmpty());
@@ -163,7 +164,7 @@ private slots:
         };
         const mdlKommunikation::Fortschritt fortschritt{melden("Maximum"), melden("Wert")};
 
-        QVERIFY(mdlKommunikation::ObjektSenden(ziffern(500), "BMP", 0, fortschritt));
+        QVERIFY(mdlKommunikation::ObjektSenden(testkanal(), ziffern(500), "BMP", 0, fortschritt));
 
         QCOMPARE(protokoll, (QStringList{"Maximum 3 nach 0 Schreibvorgängen", "Wert 1 nach 1 Schreibvorgängen",
                                          "Wert 2 nach 3 Schreibvorgängen", "Wert 3 nach 5 Schreibvorgängen"}));
@@ -208,7 +209,7 @@ private slots:
         telefonEinrichten();
         const MeldungsRecorder &meldungen = umgebung_->meldungen();
 
-        const mdlKommunikation::Sendeergebnis ergebnis = mdlKommunikation::ObjektSenden(ziffern(500), "BMP", 0);
+        const mdlKommunikation::Sendeergebnis ergebnis = mdlKommunikation::ObjektSenden(testkanal(), ziffern(500), "BMP", 0);
 
         QVERIFY(!ergebnis);
         QCOMPARE(port_->geschrieben(), erwartet);

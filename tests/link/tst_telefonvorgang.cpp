@@ -3,7 +3,9 @@
 #include "Dateien.h"
 #include "MeldungsRecorder.h"
 #include "TestHauptfenster.h"
+#include "Testumgebung.h"
 
+#include "link/Telefonkanal.h"
 #include "link/Telefonvorgang.h"
 #include "link/Vorgangshilfen.h"
 #include "link/Vorgangsmeldungen.h"
@@ -32,9 +34,9 @@ private slots:
     {
         TestHauptfenster f;
         {
-            Telefonvorgang vorgang(&f, Anzeige::Lesen, "Bild wird eingelesen...");
+            Telefonvorgang vorgang(testkanal(), &f, Anzeige::Lesen, "Bild wird eingelesen...");
             QVERIFY(!f.isEnabled());
-            QVERIFY(Telefonvorgang::kanalBelegt());
+            QVERIFY(testkanal().belegt());
             QCOMPARE(f.lblStatus()->text(), QStringLiteral("Bild wird eingelesen..."));
             QVERIFY(!f.lblStatus()->isHidden());
             QVERIFY(!f.progbarStatus()->isHidden());
@@ -43,13 +45,13 @@ private slots:
             QVERIFY(f.animationLaeuft());
         }
         QVERIFY(ruhig(f));
-        QVERIFY(!Telefonvorgang::kanalBelegt());
+        QVERIFY(!testkanal().belegt());
     }
 
     void uebertragungZaehltDieBloecke()
     {
         TestHauptfenster f;
-        Telefonvorgang vorgang(&f, Anzeige::Uebertragung, "Daten werden übertragen...");
+        Telefonvorgang vorgang(testkanal(), &f, Anzeige::Uebertragung, "Daten werden übertragen...");
         QVERIFY(!f.animationLaeuft());
         const mdlKommunikation::Fortschritt fortschritt = vorgang.fortschritt();
         fortschritt.setzeMaximum(91);
@@ -64,10 +66,10 @@ private slots:
     {
         TestHauptfenster f;
         {
-            Telefonvorgang vorgang(&f, Anzeige::Lesen, "Bild wird eingelesen...");
+            Telefonvorgang vorgang(testkanal(), &f, Anzeige::Lesen, "Bild wird eingelesen...");
             vorgang.abschliessen();
             QVERIFY(ruhig(f));
-            QVERIFY(!Telefonvorgang::kanalBelegt());
+            QVERIFY(!testkanal().belegt());
             f.setEnabled(false);
         }
         QVERIFY2(!f.isEnabled(), "a scope already ended touched the window again");
@@ -79,21 +81,21 @@ private slots:
     {
         TestHauptfenster f;
         {
-            Telefonvorgang aussen(&f);
+            Telefonvorgang aussen(testkanal(), &f);
             {
-                Telefonvorgang innen(&f, Anzeige::Lesen, "Abfrage läuft...");
+                Telefonvorgang innen(testkanal(), &f, Anzeige::Lesen, "Abfrage läuft...");
             }
             QVERIFY2(!f.isEnabled(), "a nested operation gave the window back too early");
-            QVERIFY(Telefonvorgang::kanalBelegt());
+            QVERIFY(testkanal().belegt());
         }
         QVERIFY(ruhig(f));
-        QVERIFY(!Telefonvorgang::kanalBelegt());
+        QVERIFY(!testkanal().belegt());
     }
 
     void ohneFensterNurDerKanal()
     {
-        Telefonvorgang vorgang(nullptr, Anzeige::Uebertragung, "Daten werden übertragen...");
-        QVERIFY(Telefonvorgang::kanalBelegt());
+        Telefonvorgang vorgang(testkanal(), nullptr, Anzeige::Uebertragung, "Daten werden übertragen...");
+        QVERIFY(testkanal().belegt());
         const mdlKommunikation::Fortschritt fortschritt = vorgang.fortschritt();
         QVERIFY(!fortschritt.setzeMaximum && !fortschritt.setzeWert);
     }

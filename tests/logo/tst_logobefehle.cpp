@@ -7,7 +7,7 @@
 #include "TestHauptfenster.h"
 #include "Testumgebung.h"
 
-#include "link/mdlKommunikation.h"
+#include "link/Telefonkanal.h"
 #include "logo/DisplaybildSeite.h"
 #include "logo/Logobefehle.h"
 #include "logo/mdlKonverter.h"
@@ -74,11 +74,11 @@ QByteArray mitEcho(const QByteArray &befehl, const QByteArray &inhalt)
 class Logofenster : public TestHauptfenster {
 public:
     Logofenster()
-        : seite(this, *this)
+        : seite(this, *this, testkanal())
     {
         beiPfadwechsel = [this] {
             if (!auswahlPfad().isEmpty())
-                mdlKonverter::LogoAnpassen(auswahlPfad());
+                mdlKonverter::LogoAnpassen(auswahlPfad(), testkanal().telefontyp());
         };
         Logobefehle::Nachbarn &nachbarn = seite.befehle->nachbarn;
         nachbarn.dateimusterSetzen = [this](const QString &neu) { muster = neu; };
@@ -242,7 +242,7 @@ private slots:
     // A port that cannot be opened again: the operation says so and sends nothing.
     void portNachStoerungNichtZuOeffnen()
     {
-        QVERIFY(mdlKommunikation::PortOeffnen(3, QStringLiteral("Skript")));
+        QVERIFY(testkanal().PortOeffnen(3, QStringLiteral("Skript")));
         port()->stoeren();
         port()->setzeOeffnenScheitert(true);
         const qsizetype vorher = port()->geschrieben().size();

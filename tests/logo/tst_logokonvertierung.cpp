@@ -1,10 +1,10 @@
 #include "Dateien.h"
 #include "Testumgebung.h"
 
+#include "link/Telefonkanal.h"
 #include "logo/Fehlerstreuung.h"
 #include "logo/mdlKonverter.h"
 #include "platform/Raster.h"
-#include "platform/Telefontyp.h"
 
 #include <QDir>
 #include <QFile>
@@ -102,14 +102,14 @@ private slots:
     {
         QFETCH(qint32, modell);
         QFETCH(QSize, bildGroesse);
-        Telefontyp = modell;
+        testkanal().setzeTelefontyp(modell);
         const QSize rechteck = mdlKonverter::Zeichenrechteck(modell);
         const int fx = rechteck.width() / bildGroesse.width();
         const int fy = rechteck.height() / bildGroesse.height();
         const QImage bild = muster(bildGroesse);
         QVERIFY(bild.save(datei("bild.bmp")));
 
-        QVERIFY(mdlKonverter::LogoAnpassen(datei("bild.bmp")).geladen());
+        QVERIFY(mdlKonverter::LogoAnpassen(datei("bild.bmp"), testkanal().telefontyp()).geladen());
 
         const QImage leinwand = vorschau();
         QCOMPARE(leinwand.size(), rechteck + QSize(1, 1));
@@ -130,11 +130,11 @@ private slots:
 
     void grossesFotoFuelltRechteck()
     {
-        Telefontyp = 1;
+        testkanal().setzeTelefontyp(1);
         const QSize rechteck(98, 27);
         QVERIFY(verlauf({640, 480}).save(datei("foto.jpg"), "JPEG", 95));
 
-        mdlKonverter::LogoAnpassen(datei("foto.jpg"));
+        mdlKonverter::LogoAnpassen(datei("foto.jpg"), testkanal().telefontyp());
 
         const QImage leinwand = vorschau();
         for (int y = 0; y < rechteck.height(); ++y) {
@@ -167,10 +167,10 @@ private slots:
         QFETCH(QByteArray, inhalt);
         if (!inhalt.isEmpty())
             QVERIFY(schreiben(datei(name), inhalt));
-        Telefontyp = 2;
+        testkanal().setzeTelefontyp(2);
         const QSize rechteck(102, 22);
 
-        QVERIFY(!mdlKonverter::LogoAnpassen(datei(name)).geladen());
+        QVERIFY(!mdlKonverter::LogoAnpassen(datei(name), testkanal().telefontyp()).geladen());
 
         const QImage leinwand = vorschau();
         QCOMPARE(leinwand.size(), QSize(103, 23));
@@ -196,12 +196,12 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(QByteArray, format);
-        Telefontyp = 1;
+        testkanal().setzeTelefontyp(1);
         QImage bild(98, 27, QImage::Format_RGB32);
         bild.fill(qRgb(255, 0, 0));
         QVERIFY(bild.save(datei(name), format.constData(), 100));
 
-        QVERIFY(mdlKonverter::LogoAnpassen(datei(name)).geladen());
+        QVERIFY(mdlKonverter::LogoAnpassen(datei(name), testkanal().telefontyp()).geladen());
 
         const QRgb mitte = vorschau().pixel(50, 13);
         QVERIFY2(qRed(mitte) > 240 && qGreen(mitte) < 15 && qBlue(mitte) < 15, qPrintable(QString::number(mitte, 16)));
@@ -209,15 +209,15 @@ private slots:
 
     void neueWahlErsetztVorschau()
     {
-        Telefontyp = 1;
+        testkanal().setzeTelefontyp(1);
         QImage bild(98, 27, QImage::Format_RGB32);
         bild.fill(qRgb(0, 0, 255));
         QVERIFY(bild.save(datei("blau.bmp")));
-        mdlKonverter::LogoAnpassen(datei("blau.bmp"));
+        mdlKonverter::LogoAnpassen(datei("blau.bmp"), testkanal().telefontyp());
         QCOMPARE(vorschau().pixel(50, 13), qRgb(0, 0, 255));
 
-        Telefontyp = 4; // another model in between: the canvas follows it
-        mdlKonverter::LogoAnpassen(datei("fehlt.bmp"));
+        testkanal().setzeTelefontyp(4); // another model in between: the canvas follows it
+        mdlKonverter::LogoAnpassen(datei("fehlt.bmp"), testkanal().telefontyp());
         QCOMPARE(vorschau().size(), QSize(103, 45));
         QCOMPARE(vorschau().pixel(50, 13), Weiss);
     }
@@ -266,9 +266,9 @@ private slots:
     {
         QFETCH(qint32, modell);
         QFETCH(qint64, groesse);
-        Telefontyp = modell;
+        testkanal().setzeTelefontyp(modell);
         QVERIFY(verlauf({320, 200}).save(datei("foto.jpg"), "JPEG"));
-        mdlKonverter::LogoAnpassen(datei("foto.jpg"));
+        mdlKonverter::LogoAnpassen(datei("foto.jpg"), testkanal().telefontyp());
         QVERIFY(mdlKonverter::LogoUmwandeln());
         QCOMPARE(QFileInfo(mdlKonverter::LogoDatei()).size(), groesse);
     }

@@ -1,7 +1,7 @@
 // The model table: how the phone's answer and the model index find a model.
 
+#include "link/Telefonkanal.h"
 #include "platform/Modelle.h"
-#include "platform/Telefontyp.h"
 
 #include <QTest>
 
@@ -44,14 +44,15 @@ private slots:
             QVERIFY(!platform::ModellFuer(index));
     }
 
-    void aktuellesModellFolgtTelefontyp()
+    // A channel's model is the table row of the index the search set.
+    void kanalmodellFolgtTelefontyp()
     {
-        const qint32 vorher = Telefontyp;
-        Telefontyp = 0;
-        QVERIFY(!platform::AktuellesModell());
-        Telefontyp = 4;
-        QCOMPARE(QByteArray(platform::AktuellesModell()->name), QByteArray("T60a"));
-        Telefontyp = vorher;
+        Telefonkanal kanal;
+        QVERIFY(!kanal.modell());
+        kanal.setzeTelefontyp(4);
+        QCOMPARE(QByteArray(kanal.modell()->name), QByteArray("T60a"));
+        kanal.setzeTelefontyp(0);
+        QVERIFY(!kanal.modell());
     }
 
     // The conversion draws one pixel beyond the logo each way.

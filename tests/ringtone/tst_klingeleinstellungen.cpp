@@ -5,6 +5,7 @@
 #include "TestHauptfenster.h"
 #include "Testumgebung.h"
 
+#include "link/Telefonkanal.h"
 #include "platform/Modelle.h"
 #include "ringtone/Klingeleinstellungen.h"
 #include "ringtone/KlingeltonSeite.h"
@@ -55,9 +56,9 @@ QList<std::pair<const char *, QByteArray>> feindlicheAntworten(const QByteArray 
 class Klingelfenster : public TestHauptfenster {
 public:
     Klingelfenster()
-        : seite(this, *this)
+        : seite(this, *this, testkanal())
     {
-        const platform::Modell *modell = platform::AktuellesModell();
+        const platform::Modell *modell = testkanal().modell();
         Klingeleinstellungen &e = *seite.einstellungen;
         e.setzeReglerIntern(true);
         seite.vscrlVolume->setRange(modell->lautstaerkeVon, modell->lautstaerkeBis);
@@ -222,7 +223,7 @@ private slots:
             port().wennGleich(KrtcFrage).antworte(CmeFehler);
         // A page outside the locked window, so that each call shows.
         QWidget flaeche;
-        KlingeltonSeite frei(&flaeche, *fenster_);
+        KlingeltonSeite frei(&flaeche, *fenster_, testkanal());
         Freigabeprotokoll protokoll(frei.vscrlTyp, frei.vscrlVolume);
         bool statusWaehrendDessen = false;
         connect(&port(), &platform::SerialPort::readyRead, this,

@@ -4,18 +4,18 @@
 // fault must be exact.
 
 #include "Dateien.h"
-#include "Leseziele.h"
 #include "Klingeltondatei.h"
 #include "Klingeltonfenster.h"
+#include "Leseziele.h"
 #include "Testumgebung.h"
 
+#include "link/Telefonkanal.h"
 #include "logo/DisplaybildSeite.h"
 #include "logo/Logobefehle.h"
 #include "platform/Dateidialog.h"
 #include "platform/ProgrammOrdner.h"
-#include "platform/Telefontyp.h"
-#include "ringtone/KlingeltonSeite.h"
 #include "ringtone/Klingeleinstellungen.h"
+#include "ringtone/KlingeltonSeite.h"
 #include "ringtone/Klingeltonbefehle.h"
 
 #include <QDir>
@@ -79,7 +79,7 @@ class tst_klingeltonbefehle : public QObject {
     void neuesFenster(qint32 modell)
     {
         fenster_.reset();
-        Telefontyp = modell;
+        testkanal().setzeTelefontyp(modell);
         fenster_.emplace();
         fenster_->show();
     }

@@ -4,14 +4,15 @@
 
 #include "Bilddatei.h"
 #include "Dateien.h"
+#include "Testumgebung.h"
 #include "Zufall.h"
 
+#include "link/Telefonkanal.h"
 #include "logo/cDIBSection.h"
 #include "logo/cDIBSectionSave.h"
 #include "logo/mdlKonverter.h"
 #include "platform/Bild.h"
 #include "platform/ProgrammOrdner.h"
-#include "platform/Telefontyp.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -162,19 +163,19 @@ class tst_robust_bilder : public QObject {
     void pruefen(const QByteArray &inhalt, bool umwandeln)
     {
         QVERIFY(dateiAnlegen(pfad(), inhalt));
-        Telefontyp = qint32(faelle_ % 5 + 1);
+        testkanal().setzeTelefontyp(qint32(faelle_ % 5 + 1));
         ++faelle_;
         // The full-size load of the preview; LogoAnpassen loads at a reduced size.
         platform::Bild bild;
         QVERIFY(ohneAusnahme([&] { bild = platform::BildLaden(pfad()); }));
         QVERIFY(!bild.geladen() || !bild.pixel.isNull());
-        QVERIFY(ohneAusnahme([&] { bild = mdlKonverter::LogoAnpassen(pfad()); }));
+        QVERIFY(ohneAusnahme([&] { bild = mdlKonverter::LogoAnpassen(pfad(), testkanal().telefontyp()); }));
         QVERIFY(!bild.geladen() || !bild.pixel.isNull());
-        QCOMPARE(QImage(mdlKonverter::VorschauDatei()).size(), mdlKonverter::LeinwandGroesse(Telefontyp));
+        QCOMPARE(QImage(mdlKonverter::VorschauDatei()).size(), mdlKonverter::LeinwandGroesse(testkanal().telefontyp()));
         if (!umwandeln)
             return;
         QVERIFY(mdlKonverter::LogoUmwandeln());
-        QCOMPARE(QFile(mdlKonverter::LogoDatei()).size(), LogoBytes[Telefontyp]);
+        QCOMPARE(QFile(mdlKonverter::LogoDatei()).size(), LogoBytes[testkanal().telefontyp()]);
     }
 
 private slots:
@@ -203,7 +204,7 @@ private slots:
 
     void cleanupTestCase()
     {
-        Telefontyp = 0;
+        testkanal().setzeTelefontyp(0);
         platform::setzeProgrammOrdner({});
         qInfo("%d picture files converted", faelle_);
     }

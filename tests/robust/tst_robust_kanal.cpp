@@ -5,15 +5,14 @@
 #include "Testumgebung.h"
 #include "Zufall.h"
 
-#include "link/mdlKommunikation.h"
+#include "link/Telefonkanal.h"
 
 #include <QTest>
 
+#include <memory>
 #include <optional>
 
-#include <memory>
-
-using mdlKommunikation::MaxAntwortLaenge;
+constexpr qsizetype MaxAntwortLaenge = Telefonkanal::MaxAntwortLaenge;
 
 namespace {
 
@@ -98,9 +97,9 @@ class tst_robust_kanal : public QObject {
     {
         ++faelle_;
         port_->wennGleich(Befehl).antworte(antwort);
-        mdlKommunikation::BefehlSenden(Befehl);
+        testkanal().BefehlSenden(Befehl);
         bool ok = false;
-        if (!ohneAusnahme([&] { ok = mdlKommunikation::AntwortHolen(ergebnis, Befehl, timeout); }))
+        if (!ohneAusnahme([&] { ok = testkanal().AntwortHolen(ergebnis, Befehl, timeout); }))
             qFatal("exception escaped from AntwortHolen");
         return ok;
     }

@@ -7,7 +7,7 @@
 #include "Zufall.h"
 
 #include "link/ObjektLesen.h"
-#include "link/mdlKommunikation.h"
+#include "link/Telefonkanal.h"
 
 #include <QFile>
 #include <QStringList>
@@ -295,7 +295,7 @@ private slots:
             default: // a well-formed reply padded to the channel's bound with line-break soup
                 antwort = wohlgeformt(leser, z).antwort();
                 antwort.insert(z.zahl(0, antwort.size()),
-                               z.aus("\r\n", std::max<qsizetype>(0, mdlKommunikation::MaxAntwortLaenge - antwort.size())));
+                               z.aus("\r\n", std::max<qsizetype>(0, Telefonkanal::MaxAntwortLaenge - antwort.size())));
                 break;
             }
             pruefen(leser, antwort, 0);

@@ -1,33 +1,31 @@
 #include "Testumgebung.h"
 
+#include "link/Telefonkanal.h"
+#include "platform/QtSerialPort.h"
 #include "settings/Schnittstellen.h"
 #include "settings/frmEinstellungen.h"
 #include "settings/mdlEinstellungen.h"
 #include "settings/mdlMain.h"
 
-#include "link/mdlKommunikation.h"
-#include "platform/QtSerialPort.h"
-
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QHideEvent>
-#include <QShowEvent>
 #include <QPointer>
-#include <QAbstractButton>
-#include <QScopeGuard>
 #include <QRadioButton>
+#include <QScopeGuard>
+#include <QShowEvent>
 #include <QTest>
 #include <QTimer>
 #include <QtTest/qtestspontaneevent.h>
 
 #include <fcntl.h>
+#include <optional>
 #include <stdlib.h>
 #include <unistd.h>
-
-#include <optional>
 
 namespace {
 
@@ -388,7 +386,7 @@ private slots:
         platform::QtSerialPort port;
         port.setPortName(pty.geraet());
         QVERIFY(port.open());
-        mdlKommunikation::setzePort(&port);
+        testkanal().setzePort(&port);
 
         dialog().optionWaehlen(1);
         zeigenUndAktivieren();
@@ -430,7 +428,7 @@ private slots:
         platform::QtSerialPort port;
         port.setPortName(pty.geraet());
         QVERIFY(port.open());
-        mdlKommunikation::setzePort(&port);
+        testkanal().setzePort(&port);
 
         const QByteArray vorher = "[frmEinstellungen]\nVersion=1.0.2\nComport=2\n";
         dateiSchreiben(vorher);

@@ -1,14 +1,15 @@
 // The main window: load and activation, the folders each tab remembers, the
 // ways out (Escape, closing, Ende), Setup, F1 and the status animation.
 #include "Fensterumgebung.h"
+#include "Testumgebung.h"
 
 #include "browser/Dateiauswahl.h"
 #include "browser/Dateiliste.h"
 #include "browser/Laufwerksliste.h"
 #include "browser/Verzeichnisliste.h"
 #include "editor/EditorSeite.h"
+#include "link/Telefonkanal.h"
 #include "link/Telefonvorgang.h"
-#include "link/mdlKommunikation.h"
 #include "logo/DisplaybildSeite.h"
 #include "platform/Hauptfenster.h"
 #include "ringtone/KlingeltonSeite.h"
@@ -17,6 +18,8 @@
 #include "shell/frmBmpMid.h"
 #include "shell/frmEnde.h"
 
+#include <QAbstractButton>
+#include <QAccessible>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -24,8 +27,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QProgressBar>
-#include <QAbstractButton>
-#include <QAccessible>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
@@ -284,7 +285,7 @@ private slots:
     {
         frmBmpMid &f = gezeigt();
         {
-            Telefonvorgang vorgang(&f);
+            Telefonvorgang vorgang(testkanal(), &f);
             QVERIFY(!f.close());
             QVERIFY(f.isVisible());
             QVERIFY(umgebung_->port().isOpen());
@@ -425,7 +426,7 @@ private slots:
     {
         frmBmpMid &f = gezeigt();
         {
-            Telefonvorgang vorgang(&f, Telefonvorgang::Anzeige::Uebertragung, "Daten werden übertragen...");
+            Telefonvorgang vorgang(testkanal(), &f, Telefonvorgang::Anzeige::Uebertragung, "Daten werden übertragen...");
             QVERIFY(!f.isEnabled());
             QCOMPARE(f.lblStatus()->text(), QStringLiteral("Daten werden übertragen..."));
             QVERIFY(f.lblStatus()->isVisible());

@@ -1,12 +1,13 @@
 // The main window on a screen that does not run at 96 dpi: the editor and
 // the picture adjustment are switched off at load.
 #include "Fensterumgebung.h"
+#include "Testumgebung.h"
 
 #include "browser/Dateiauswahl.h"
 #include "browser/Dateiliste.h"
 #include "editor/EditorSeite.h"
+#include "link/Telefonkanal.h"
 #include "logo/DisplaybildSeite.h"
-#include "platform/Telefontyp.h"
 #include "shell/frmBmpMid.h"
 #include "shell/mdlInit.h"
 
@@ -37,7 +38,7 @@ private slots:
 
     void editorUndAnpassungAbgeschaltet()
     {
-        Telefontyp = 4;
+        testkanal().setzeTelefontyp(4);
         frmBmpMid &f = frmBmpMid::instanz();
         f.show();
         EditorSeite &e = f.editor();

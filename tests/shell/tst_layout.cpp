@@ -1,11 +1,12 @@
 // The per-model layout of the main window: phone picture, picture sizes (in
 // pixels at 96 dpi), colour buttons, brush square and picture holders.
 #include "Fensterumgebung.h"
+#include "Testumgebung.h"
 
 #include "browser/Dateiauswahl.h"
 #include "editor/EditorSeite.h"
+#include "link/Telefonkanal.h"
 #include "logo/DisplaybildSeite.h"
-#include "platform/Telefontyp.h"
 #include "shell/frmBmpMid.h"
 
 #include <QGroupBox>
@@ -49,7 +50,7 @@ class tst_layout : public QObject {
 
     frmBmpMid &gezeigtMitModell(qint32 modell)
     {
-        Telefontyp = modell;
+        testkanal().setzeTelefontyp(modell);
         frmBmpMid &f = frmBmpMid::instanz();
         f.show();
         return f;
@@ -171,7 +172,7 @@ private slots:
 
         // Speichern in the port dialog hides the window; the new search shows it.
         f.hide();
-        Telefontyp = 2;
+        testkanal().setzeTelefontyp(2);
         f.show();
 
         QCOMPARE(sichtbaresTelefon(f), QStringLiteral("imgP60"));

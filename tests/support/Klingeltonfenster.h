@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TestHauptfenster.h"
+#include "Testumgebung.h"
 
 #include "logo/DisplaybildSeite.h"
 #include "logo/Logobefehle.h"
@@ -15,8 +16,8 @@
 class Klingeltonfenster : public TestHauptfenster {
 public:
     Klingeltonfenster()
-        : logo(this, *this)
-        , seite(this, *this)
+        : logo(this, *this, testkanal())
+        , seite(this, *this, testkanal())
     {
         logo.befehle->nachbarn.klingeltonLesen = [this] { return seite.speicherbefehle->klingeltonLesen(); };
         logo.frameBmp->hide();

@@ -1,12 +1,11 @@
 #include "Testumgebung.h"
 
-#include "link/mdlKommunikation.h"
+#include "link/Programmkanal.h"
+#include "link/Telefonkanal.h"
 #include "platform/ProgrammOrdner.h"
 #include "platform/Programmende.h"
-#include "platform/Telefontyp.h"
 
 Testumgebung::Testumgebung(Kanal kanal, qint32 telefontyp, Konfig konfig)
-    : telefontypVorher_(Telefontyp)
 {
     if (ordner_.isValid()) {
         platform::setzeProgrammOrdner(ordner_.path());
@@ -28,18 +27,22 @@ Testumgebung::Testumgebung(Kanal kanal, qint32 telefontyp, Konfig konfig)
     if (kanal == Kanal::Skript) {
         port_ = std::make_unique<ScriptedSerialPort>();
         port_->open();
-        mdlKommunikation::setzePort(port_.get());
+        this->kanal().setzePort(port_.get());
     } else if (kanal == Kanal::Seriell) {
         seriell_ = std::make_unique<platform::QtSerialPort>();
-        mdlKommunikation::setzePort(seriell_.get());
+        this->kanal().setzePort(seriell_.get());
     }
-    Telefontyp = telefontyp;
+    this->kanal().setzeTelefontyp(telefontyp);
 }
+
+Telefonkanal &testkanal() { return vorgang::Programmkanal(); }
+
+Telefonkanal &Testumgebung::kanal() { return testkanal(); }
 
 Testumgebung::~Testumgebung()
 {
-    Telefontyp = telefontypVorher_;
-    mdlKommunikation::setzePort(nullptr);
+    kanal().setzeTelefontyp(0);
+    kanal().setzePort(nullptr);
     platform::setzeProgrammendeAktion({});
     platform::Dateidialog::setzeResponder({});
     platform::Schriftdialog::setzeResponder({});

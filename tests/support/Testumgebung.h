@@ -15,14 +15,21 @@
 #include <memory>
 #include <optional>
 
+class Telefonkanal;
+
 // What a test of the program's objects runs in, made for one test and put
 // back after it: a program folder of its own with `config` (or without, for
 // the first start), every message box, file and font dialog recorded and answered,
 // the program's end recorded instead of ending the test, a scripted phone, a
-// real serial port or none on the channel, and the model index. The
-// destructor restores every seam and Telefontyp.
+// real serial port or none on the window program's channel, and the model
+// index. The destructor restores every seam and leaves the channel without
+// port and model.
 //
 // Use one per test: std::optional<Testumgebung> emplaced in init(), reset in cleanup().
+//
+// testkanal() is the same channel, for code that has no Testumgebung at hand.
+Telefonkanal &testkanal();
+
 class Testumgebung {
 public:
     enum class Kanal {
@@ -53,6 +60,8 @@ public:
     QString datei(const QString &name) const { return ordner_.filePath(name); }
 
     MeldungsRecorder &meldungen() { return meldungen_; }
+    // The window program's channel, which the test's windows use.
+    Telefonkanal &kanal();
     // The scripted port (Kanal::Skript only).
     ScriptedSerialPort &port() { return *port_; }
     // The real port (Kanal::Seriell only).
@@ -89,5 +98,4 @@ private:
     QList<platform::Schriftdialog::Aufruf> schriftdialoge_;
     std::optional<QFont> schriftAntwort_;
     int programmEnden_ = 0;
-    qint32 telefontypVorher_;
 };

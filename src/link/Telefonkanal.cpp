@@ -1,18 +1,14 @@
-#include "mdlKommunikation.h"
+#include "Telefonkanal.h"
 
+#include "platform/Modelle.h"
 #include "platform/SerialPort.h"
 #include "platform/Warten.h"
 
 #include <algorithm>
 
-namespace mdlKommunikation {
-
 namespace {
 
-// Per thread: the command-line program talks to several phones at once, one
-// thread and one port each; the window program has only its own thread.
-thread_local platform::SerialPort *g_port = nullptr;
-thread_local int g_portNummer = 0;
+using Antwortzeit = Telefonkanal::Antwortzeit;
 
 constexpr int MaxVersuche = 3;
 const QByteArray CmeFehler = QByteArrayLiteral("+CME ERROR:");
@@ -23,10 +19,6 @@ const QByteArray ErfolgsEnden[] = {QByteArrayLiteral("\nOK\r\n"), QByteArrayLite
                                    QByteArrayLiteral("RED\r\n")};
 
 enum class Schluss { Keiner, Fehler, Erfolg };
-enum class Versuch { Erfolg, Wiederholen, CmeFehler, PortGestoert };
-
-bool portOffen() { return g_port && g_port->isOpen(); }
-bool portGestoert() { return g_port && g_port->istGestoert(); }
 
 // How long one character takes on the line: ten bits at 19,200 baud.
 constexpr qint64 ZeichenzeitNs = 1'000'000'000LL / 1920;
@@ -35,24 +27,6 @@ constexpr qint64 ZeichenzeitNs = 1'000'000'000LL / 1920;
 // (9,999 bytes, two digits each) in nine blocks with their header lines and
 // the echo, at 19,200 baud of ten bits a character.
 constexpr qint64 LaengsteBlockAntwortNs = (2 * 9999 + 9 * 24 + 64) * ZeichenzeitNs;
-
-void schreiben(const QByteArray &text)
-{
-    if (portOffen())
-        g_port->write(text);
-}
-
-QByteArray lesen() { return portOffen() ? g_port->readAll() : QByteArray(); }
-
-// Sleeps until new input arrives or the time has passed. Without a port
-// there is nothing to wake the wait early.
-void schlafen(qint64 millisekunden)
-{
-    if (g_port)
-        platform::WartenAufEingang(*g_port, millisekunden);
-    else
-        platform::Warten(static_cast<double>(millisekunden) / 1000.0);
-}
 
 Schluss schlussErkennen(const QByteArray &gesammelt)
 {
@@ -197,9 +171,35 @@ private:
     qint64 letzterEingangNs_ = 0;
 };
 
+} // namespace
+
+const platform::Modell *Telefonkanal::modell() const { return platform::ModellFuer(telefontyp_); }
+
+bool Telefonkanal::portOffen() const { return port_ && port_->isOpen(); }
+
+bool Telefonkanal::portGestoert() const { return port_ && port_->istGestoert(); }
+
+void Telefonkanal::schreiben(const QByteArray &text)
+{
+    if (portOffen())
+        port_->write(text);
+}
+
+QByteArray Telefonkanal::lesen() { return portOffen() ? port_->readAll() : QByteArray(); }
+
+// Sleeps until new input arrives or the time has passed. Without a port
+// there is nothing to wake the wait early.
+void Telefonkanal::schlafen(qint64 millisekunden)
+{
+    if (port_)
+        platform::WartenAufEingang(*port_, millisekunden);
+    else
+        platform::Warten(static_cast<double>(millisekunden) / 1000.0);
+}
+
 // One attempt: gathers input pass by pass until a final result code, the
 // time-out, the size bound or a failing device ends it.
-Versuch versuchen(const QByteArray &befehl, qint64 grenzeNs, Antwortzeit art, QByteArray &gesammelt)
+Telefonkanal::Versuch Telefonkanal::versuchen(const QByteArray &befehl, qint64 grenzeNs, Antwortzeit art, QByteArray &gesammelt)
 {
     Frist frist(grenzeNs, art);
     gesammelt.clear();
@@ -254,25 +254,20 @@ Versuch versuchen(const QByteArray &befehl, qint64 grenzeNs, Antwortzeit art, QB
     }
 }
 
-} // namespace
-
-void setzePort(platform::SerialPort *p) { g_port = p; }
-
-platform::SerialPort *port() { return g_port; }
-
-void BefehlSenden(const QByteArray &text)
+void Telefonkanal::BefehlSenden(const QByteArray &text)
 {
     EingangLeeren();
     schreiben(text);
 }
 
-bool BefehlAusfuehren(const QByteArray &befehl, QByteArray &antwort, float timeoutSekunden)
+bool Telefonkanal::BefehlAusfuehren(const QByteArray &befehl, QByteArray &antwort, float timeoutSekunden)
 {
     BefehlSenden(befehl);
     return AntwortHolen(antwort, befehl, timeoutSekunden);
 }
 
-bool AntwortHolen(QByteArray &antwort, const QByteArray &befehl, float timeoutSekunden, Antwortzeit art)
+bool Telefonkanal::AntwortHolen(QByteArray &antwort, const QByteArray &befehl, float timeoutSekunden,
+                                Antwortzeit art)
 {
     // The time-out counts from when the command's last character has left:
     // a data block takes a tenth of a second on the line before the phone
@@ -303,7 +298,7 @@ bool AntwortHolen(QByteArray &antwort, const QByteArray &befehl, float timeoutSe
     }
 }
 
-void TelefonReset()
+void Telefonkanal::TelefonReset()
 {
     platform::Warten(0.1);
     for (int i = 0; i < 2; ++i) {
@@ -317,38 +312,35 @@ void TelefonReset()
     EingangLeeren();
 }
 
-void EingangLeeren()
+void Telefonkanal::EingangLeeren()
 {
     if (portOffen())
-        g_port->discardInput();
+        port_->discardInput();
 }
 
-void PortSchliessen()
+void Telefonkanal::PortSchliessen()
 {
     if (portOffen())
-        g_port->close();
+        port_->close();
 }
 
-bool PortOeffnen(int nummer, const QString &geraet)
+bool Telefonkanal::PortOeffnen(int nummer, const QString &geraet)
 {
-    g_portNummer = nummer;
-    if (!g_port)
+    portNummer_ = nummer;
+    if (!port_)
         return false;
-    g_port->close();
-    g_port->setPortName(geraet);
-    if (!g_port->setLineSettings19200N81())
+    port_->close();
+    port_->setPortName(geraet);
+    if (!port_->setLineSettings19200N81())
         return false;
-    g_port->setRequestToSend(true);
-    return g_port->open();
+    port_->setRequestToSend(true);
+    return port_->open();
 }
 
-bool PortBereit()
+bool Telefonkanal::PortBereit()
 {
-    if (!g_port)
+    if (!port_)
         return false;
-    return g_port->isOpen() || g_port->open();
+    return port_->isOpen() || port_->open();
 }
 
-int PortNummer() { return g_portNummer; }
-
-} // namespace mdlKommunikation

@@ -1,0 +1,13 @@
+#include "Programmkanal.h"
+
+#include "Telefonkanal.h"
+
+namespace vorgang {
+
+Telefonkanal &Programmkanal()
+{
+    static Telefonkanal kanal;
+    return kanal;
+}
+
+} // namespace vorgang
