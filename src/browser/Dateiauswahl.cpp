@@ -23,16 +23,6 @@
 using platform::benennen;
 using platform::platzieren;
 
-namespace {
-
-void aufrufen(const std::function<void()> &f)
-{
-    if (f)
-        f();
-}
-
-} // namespace
-
 Dateiauswahl::Dateiauswahl(QWidget *fenster, platform::Hauptfenster &hauptfenster)
     : QObject(fenster)
     , hauptfenster_(hauptfenster)
@@ -113,7 +103,7 @@ Dateiauswahl::Dateiart Dateiauswahl::DateiartVon(const QString &pfad)
 
 void Dateiauswahl::VorschauAktualisieren()
 {
-    aufrufen(klingeltonvorschau.abspielerSchliessen);
+    emit vorschauSchliessen();
     const QString pfad = hauptfenster_.auswahlPfad();
     switch (DateiartVon(pfad)) {
     case Dateiart::Bild:
@@ -122,8 +112,7 @@ void Dateiauswahl::VorschauAktualisieren()
     case Dateiart::Klingelton:
         if (seite_)
             seite_->cmdBmpSenden->setEnabled(true);
-        if (klingeltonvorschau.vorschau)
-            klingeltonvorschau.vorschau(pfad);
+        emit klingeltonGewaehlt(pfad);
         break;
     case Dateiart::Nichts:
         vorschauLeeren();
@@ -205,13 +194,13 @@ void Dateiauswahl::ordnerZeigen(const QString &pfad)
 
 bool Dateiauswahl::klingeltonSeite() const
 {
-    return klingeltonvorschau.seiteSichtbar && klingeltonvorschau.seiteSichtbar();
+    return klingeltonseite_;
 }
 
 void Dateiauswahl::dateiDoppelklick()
 {
     if (klingeltonSeite())
-        aufrufen(klingeltonvorschau.abspielen);
+        emit klingeltonAbspielen();
 }
 
 void Dateiauswahl::eingabeTaste()
@@ -219,7 +208,7 @@ void Dateiauswahl::eingabeTaste()
     if (!seite_ || !seite_->cmdBmpSenden->isEnabled())
         return;
     if (klingeltonSeite())
-        aufrufen(klingeltonvorschau.abspielen);
+        emit klingeltonAbspielen();
     else if (seite_->frameBmp->isVisible())
         seite_->cmdBmpSenden->click();
 }

@@ -4,8 +4,6 @@
 #include <QObject>
 #include <QString>
 
-#include <functional>
-
 class Dateiliste;
 class DisplaybildSeite;
 class Laufwerksliste;
@@ -34,20 +32,9 @@ public:
     Dateiliste *filDateien;
     QLabel *imgLaden;
 
-    // The ringtone tab's player and page, as the browser's preview and keys
-    // use them. Set by the main window where it wires its tabs; an empty
-    // function is skipped.
-    struct Klingeltonvorschau {
-        // The ringtone page is showing (its frame frameMidi is visible).
-        std::function<bool()> seiteSichtbar;
-        // The player's "Close", at the start of every preview.
-        std::function<void()> abspielerSchliessen;
-        // A ringtone file was selected: open it in the player.
-        std::function<void(const QString &pfad)> vorschau;
-        // Double click or Enter on the ringtone page: play it.
-        std::function<void()> abspielen;
-    };
-    Klingeltonvorschau klingeltonvorschau;
+    // The ringtone page is showing: a selected file goes to its player, and
+    // a double click or Enter plays it. Set by the main window on each tab switch.
+    void setzeKlingeltonseite(bool sichtbar) { klingeltonseite_ = sichtbar; }
 
     // The logo tab's controls the preview shows in and the send button it
     // enables. imgHintergrund holds the light grey that blanks the preview.
@@ -72,6 +59,13 @@ public:
     static Dateiart DateiartVon(const QString &pfad);
     static QString AuswahlPfad(const QString &ordner, const QString &dateiname);
 
+signals:
+    // For the ringtone tab's player: "Close" at the start of every preview,
+    // a ringtone file selected to open, and "Play".
+    void vorschauSchliessen();
+    void klingeltonGewaehlt(const QString &pfad);
+    void klingeltonAbspielen();
+
 private:
     void laufwerkGewechselt(const QString &wurzel);
     void verzeichnisGewechselt(const QString &pfad);
@@ -84,6 +78,7 @@ private:
     void vorschauLeeren();
 
     platform::Hauptfenster &hauptfenster_;
+    bool klingeltonseite_ = false;
     // The model pictures are converted for (0 before one is applied).
     qint32 telefontyp_ = 0;
     DisplaybildSeite *seite_ = nullptr;

@@ -95,7 +95,7 @@ Ergebnis Aktion::senden(const QByteArray &daten, const QByteArray &typ, int slot
 {
     const objektablauf::Ergebnis gesendet = objektablauf::Senden(kanal_, daten, typ, slot, fortschrittFuer(stand_));
     if (!gesendet)
-        return fehler(Ausgang::Uebertragung, gesendet.text + QLatin1Char(' ') + logoobjekt::Ratschlag);
+        return fehler(Ausgang::Uebertragung, gesendet.text + QLatin1Char(' ') + vorgang::SendeRatschlag);
     return {Ausgang::Erfolg, {}, {{QStringLiteral("bytes"), daten.size()}}};
 }
 

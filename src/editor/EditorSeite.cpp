@@ -141,6 +141,15 @@ void EditorSeite::befehleVerbinden()
     connect(cmdEditorSenden, &QToolButton::clicked, befehle, &Editorbefehle::Senden);
 }
 
+void EditorSeite::zeigen(bool sichtbar)
+{
+    frameBmpEditor->setVisible(sichtbar);
+    if (sichtbar)
+        frameBmpEditor->raise();
+}
+
+bool EditorSeite::sichtbar() const { return frameBmpEditor->isVisible(); }
+
 void EditorSeite::modellAnwenden(const platform::Modell *modell)
 {
     // The brush square: 4·w + 1 pixels for the brush width w.

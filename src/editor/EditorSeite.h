@@ -91,6 +91,10 @@ public:
     Werkzeugkasten &werkzeuge() { return *werkzeuge_; }
     QToolButton *werkzeugknopf(Werkzeugart art) const;
 
+    // The frame shown above all other tab content, or hidden.
+    void zeigen(bool sichtbar);
+    bool sichtbar() const;
+
     // The layout of a model: canvas and preview sizes, the drawing's size,
     // the grid and the colour buttons the model offers. Null (no model
     // identified) sets only the brush square and the picture holders.

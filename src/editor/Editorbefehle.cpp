@@ -25,12 +25,6 @@ const QString Schreibfehler = QStringLiteral("Fehler beim Schreiben der Datei");
 
 QString titel(const QString &vorgang) { return vorgang::Titel + QStringLiteral("  -  ") + vorgang; }
 
-void aufrufen(const std::function<void()> &f)
-{
-    if (f)
-        f();
-}
-
 platform::Dateidialog::Aufruf dialog(platform::Dateidialog::Art art, const QString &titel, const QString &filter)
 {
     platform::Dateidialog::Aufruf aufruf;
@@ -66,7 +60,7 @@ void Editorbefehle::EditorBetreten()
     bearbeiten_ = false;
     // Where the editor is switched off, the adjustment is too and stays so.
     if (seite_.lblEditorWarnung->isHidden())
-        aufrufen(nachbarn.bilderAnpassen);
+        emit bilderAnpassenVerlangt();
 }
 
 void Editorbefehle::NeueZeichnung()
@@ -111,7 +105,7 @@ void Editorbefehle::Senden()
     // adjusted copy: emptied first, so the same path counts again.
     fenster_.setzeAuswahlPfad(QString());
     fenster_.setzeAuswahlPfad(EditorDatei());
-    aufrufen(nachbarn.logoSenden);
+    emit logoSendenVerlangt();
 }
 
 void Editorbefehle::BildBearbeiten()
@@ -125,12 +119,6 @@ void Editorbefehle::BildBearbeiten()
 
 void Editorbefehle::LogoBearbeiten()
 {
-    const auto gelesen = [this] { return nachbarn.logoGelesen && nachbarn.logoGelesen(); };
-    if (!gelesen())
-        aufrufen(nachbarn.logoLesen);
-    // No logo in the phone: the read has said so.
-    if (!gelesen())
-        return;
     if (!bildEinmalen(Logobefehle::BildTempDatei())) {
         Hinweis(Ladefehler, titel(QStringLiteral("Logo bearbeiten")));
         return;
@@ -161,5 +149,5 @@ void Editorbefehle::weisseSeite()
 void Editorbefehle::zumBearbeiten()
 {
     bearbeiten_ = true;
-    aufrufen(nachbarn.editorWaehlen);
+    emit editorVerlangt();
 }

@@ -3,8 +3,6 @@
 #include <QObject>
 #include <QString>
 
-#include <functional>
-
 class EditorSeite;
 
 namespace platform {
@@ -21,21 +19,6 @@ class Editorbefehle final : public QObject {
 public:
     Editorbefehle(EditorSeite &seite, platform::Hauptfenster &fenster);
 
-    // The parts of other tabs the commands use, set by the main window where
-    // it wires its tabs. An empty one is skipped.
-    struct Nachbarn {
-        // The logo tab's send and read, as if their buttons were pressed.
-        std::function<void()> logoSenden;
-        std::function<void()> logoLesen;
-        // A read has brought the phone's logo into BildTemp.bmp.
-        std::function<bool()> logoGelesen;
-        // Ticks "Bilder anpassen", so that what the editor sends fits the model.
-        std::function<void()> bilderAnpassen;
-        // Selects the tab "Bildeditor"; its switch runs EditorBetreten().
-        std::function<void()> editorWaehlen;
-    };
-    Nachbarn nachbarn;
-
     // The tab is entered: the last drawing (or a white page) and four undo
     // steps of it, unless a picture has just been taken in to be edited.
     void EditorBetreten();
@@ -51,12 +34,20 @@ public:
 
     // cmdBildBearbeiten: the previewed file (not its adjusted copy) into the editor.
     void BildBearbeiten();
-    // cmdBildBearbeitenDirekt: the phone's logo into the editor, read first
-    // when none has been read yet.
+    // cmdBildBearbeitenDirekt: the phone's logo into the editor. The logo
+    // tab reads it first when none has been read yet (Logobefehle::LogoBereitstellen).
     void LogoBearbeiten();
 
     // A picture was taken into the logo and the entry has not run since.
     bool bearbeitungAngefordert() const { return bearbeiten_; }
+
+signals:
+    // The drawing is in Editor.bmp and the selected path: send it as the logo.
+    void logoSendenVerlangt();
+    // "Bilder anpassen" is to be ticked, so that what the editor sends fits the model.
+    void bilderAnpassenVerlangt();
+    // The tab "Bildeditor" is to be selected; its switch runs EditorBetreten().
+    void editorVerlangt();
 
 private:
     // The picture file stretched over the whole logo; false (the logo as it

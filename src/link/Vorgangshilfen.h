@@ -21,6 +21,15 @@ inline constexpr qint64 KlingeltonGrenze = 1470;
 using platform::Dateiinhalt;
 using platform::DateiLesen;
 
+// The status line while an object is sent.
+inline const QString UebertragungText = QStringLiteral("Daten werden übertragen...");
+
+// Follows the message of a failed send.
+inline const QString SendeRatschlag = QStringLiteral(
+    "Sollte dieser Fehler mehrfach auftreten, obwohl die Verbindung zum Telefon besteht und die übertragene Datei "
+    "für das Telefon geeignet ist, schalten Sie das Telefon bitte einmal aus und wieder ein und starten das "
+    "Programm neu.");
+
 // The message for a file that could not be read or is empty.
 QString DateiFehlerText(Dateiinhalt::Fehler fehler, const QString &pfad);
 

@@ -1,6 +1,7 @@
 #include "Vorgangsmeldungen.h"
 
 #include "ObjektLesen.h"
+#include "Objektablauf.h"
 #include "Telefonsuche.h"
 #include "Telefonvorgang.h"
 #include "Uebertragungsfehler.h"
@@ -43,6 +44,18 @@ bool ZielBeschreibbar(const QString &pfad)
         return true;
     Fehler(text);
     return false;
+}
+
+bool Uebertragen(Telefonvorgang &ablauf, const QByteArray &daten, const QByteArray &typ, int slot)
+{
+    const objektablauf::Ergebnis ergebnis =
+        objektablauf::Senden(ablauf.kanal(), daten, typ, slot, ablauf.fortschritt());
+    if (!ergebnis)
+        Fehler(ergebnis.text);
+    ablauf.abschliessen();
+    if (!ergebnis)
+        Hinweis(SendeRatschlag);
+    return static_cast<bool>(ergebnis);
 }
 
 bool KanalBereit(Telefonvorgang &ablauf)

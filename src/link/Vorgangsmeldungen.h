@@ -30,6 +30,11 @@ void SchreibfehlerZeigen(const QString &pfad);
 // ZielFehlerText) and gives false.
 bool ZielBeschreibbar(const QString &pfad);
 
+// A send of the bytes as object `typ` into `slot` in the operation's scope,
+// its blocks counted on the status bar. A failure is told with its message,
+// then, with the window given back, the advice.
+bool Uebertragen(Telefonvorgang &ablauf, const QByteArray &daten, const QByteArray &typ, int slot);
+
 // The port is open for the operation (a port closed by a failing device is
 // opened again); false, after the port-failure message, when it is not.
 bool KanalBereit(Telefonvorgang &ablauf);

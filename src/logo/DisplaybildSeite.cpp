@@ -72,7 +72,7 @@ void DisplaybildSeite::befehleVerbinden()
     connect(cmdBmpLesen, &QToolButton::clicked, befehle, &Logobefehle::BildLesen);
     connect(cmdBmpLöschen, &QToolButton::clicked, befehle, &Logobefehle::BildLoeschen);
     connect(cmdBmpSpeichern, &QToolButton::clicked, befehle, &Logobefehle::BildSpeichern);
-    connect(cmdBmpSenden, &QToolButton::clicked, befehle, &Logobefehle::Senden);
+    connect(cmdBmpSenden, &QToolButton::clicked, this, &DisplaybildSeite::sendenGeklickt);
 }
 
 QString DisplaybildSeite::dateimuster(bool bilderAnpassen)
@@ -80,6 +80,24 @@ QString DisplaybildSeite::dateimuster(bool bilderAnpassen)
     // JPEG and GIF pictures can only be sent converted.
     return bilderAnpassen ? QStringLiteral("*.BMP;*.JPG;*.GIF;*.SLG") : QStringLiteral("*.BMP;*.SLG");
 }
+
+void DisplaybildSeite::gruppenZeigen(bool sichtbar)
+{
+    for (QWidget *gruppe : std::initializer_list<QWidget *>{frameBmp, frameBmpVorschau, chkBmpKonv})
+        gruppe->setVisible(sichtbar);
+}
+
+bool DisplaybildSeite::bilderAnpassen() const { return chkBmpKonv->isChecked(); }
+
+void DisplaybildSeite::anpassungEinschalten() { chkBmpKonv->setChecked(true); }
+
+void DisplaybildSeite::vorschauLeeren()
+{
+    if (imgHintergrund)
+        imgVorschauUser->setPixmap(imgHintergrund->pixmap());
+}
+
+void DisplaybildSeite::sendenFreigeben(bool frei) { cmdBmpSenden->setEnabled(frei); }
 
 void DisplaybildSeite::modellAnwenden(const platform::Modell &modell)
 {

@@ -49,6 +49,18 @@ public:
     // The file patterns of the tab, with and without "Bilder anpassen".
     static QString dateimuster(bool bilderAnpassen);
 
+    // The tab's groups (the preview frame, "Bilder anpassen", the frame
+    // "Telefon") shown or hidden by a tab switch.
+    void gruppenZeigen(bool sichtbar);
+    // "Bilder anpassen" is ticked: pictures are sent converted.
+    bool bilderAnpassen() const;
+    // Ticks "Bilder anpassen" (by the program: the file pattern stays).
+    void anpassungEinschalten();
+    // The preview shows the light-grey imgHintergrund.
+    void vorschauLeeren();
+    // The shared send button offered or not.
+    void sendenFreigeben(bool frei);
+
     // The layout of the connected model: the sizes of the converted picture,
     // the phone's logo and the preview.
     void modellAnwenden(const platform::Modell &modell);
@@ -56,6 +68,11 @@ public:
     // A screen that does not run at 96 dpi: the adjustment is cleared and
     // cannot be switched on.
     void anpassungAbschalten();
+
+signals:
+    // cmdBmpSenden was clicked: the main window sends the logo or, on the
+    // ringtone tab, the ringtone.
+    void sendenGeklickt();
 
 private:
     void befehleVerbinden();

@@ -32,33 +32,9 @@ const QString TitelLoeschen = QStringLiteral("zevizizaz - Bild löschen");
 const QString TitelSichern = QStringLiteral("zevizizaz - Bild sichern");
 const QString Geladen = QStringLiteral("geladen");
 
-const QByteArray &TypKlingelton = objekttyp::Klingelton;
-
-const QString Uebertragen = QStringLiteral("Daten werden übertragen...");
-
 using Anzeige = Telefonvorgang::Anzeige;
 using vorgang::Fehler;
 using vorgang::Hinweis;
-
-void aufrufen(const std::function<void()> &f)
-{
-    if (f)
-        f();
-}
-
-// The transfer itself; a failure is told with its message, then the advice.
-bool uebertragen(Telefonvorgang &ablauf, const QByteArray &daten, const QByteArray &typ, int slot)
-{
-    QFile::remove(mdlKonverter::LogoDatei());
-    const objektablauf::Ergebnis ergebnis =
-        objektablauf::Senden(ablauf.kanal(), daten, typ, slot, ablauf.fortschritt());
-    if (!ergebnis)
-        Fehler(ergebnis.text);
-    ablauf.abschliessen();
-    if (!ergebnis)
-        Hinweis(logoobjekt::Ratschlag);
-    return static_cast<bool>(ergebnis);
-}
 
 // Replaces the target whole; a failed write keeps what it held.
 bool dateiKopieren(const QString &quelle, const QString &ziel)
@@ -90,8 +66,7 @@ QString Logobefehle::BildTempDatei() { return platform::KonfigOrdner() + QString
 
 void Logobefehle::BilderAnpassenGeklickt()
 {
-    if (nachbarn.dateimusterSetzen)
-        nachbarn.dateimusterSetzen(DisplaybildSeite::dateimuster(seite_.chkBmpKonv->isChecked()));
+    emit dateimusterGeaendert(DisplaybildSeite::dateimuster(seite_.chkBmpKonv->isChecked()));
     fenster_.setzeAuswahlPfad(QString());
 }
 
@@ -158,35 +133,25 @@ void Logobefehle::BildSpeichern()
     // Before the phone is asked: the logo read would be lost.
     if (!vorgang::ZielBeschreibbar(ziel))
         return;
-    if (logoGelesen_.isEmpty())
-        BildLesen();
     // No logo in the phone: the read has said so.
-    if (logoGelesen_ != Geladen)
+    if (!LogoBereitstellen())
         return;
     if (!dateiKopieren(BildTempDatei(), ziel))
         return;
     Hinweis(QStringLiteral("Bild gespeichert"), TitelSichern);
-    aufrufen(nachbarn.dateilisteAuffrischen);
+    emit dateienGeaendert();
+}
+
+bool Logobefehle::LogoBereitstellen()
+{
+    if (logoGelesen_.isEmpty())
+        BildLesen();
+    return logoGelesen_ == Geladen;
 }
 
 void Logobefehle::Senden()
 {
-    aufrufen(nachbarn.vorschauAnhalten);
-    if (istLogo())
-        logoSenden();
-    else
-        klingeltonSenden();
-    aufrufen(nachbarn.dateilisteFokussieren);
-}
-
-bool Logobefehle::istLogo() const
-{
-    return seite_.frameBmp->isVisible() || (nachbarn.editorSichtbar && nachbarn.editorSichtbar());
-}
-
-void Logobefehle::logoSenden()
-{
-    Telefonvorgang ablauf(kanal_, &fenster_, Anzeige::Uebertragung, Uebertragen);
+    Telefonvorgang ablauf(kanal_, &fenster_, Anzeige::Uebertragung, vorgang::UebertragungText);
     if (!vorgang::KanalBereit(ablauf))
         return;
 
@@ -209,26 +174,12 @@ void Logobefehle::logoSenden()
         Hinweis(logoobjekt::ZuGrossText);
         return;
     }
-    if (!uebertragen(ablauf, inhalt.daten, logoobjekt::Typ, logoobjekt::Slot))
+    QFile::remove(mdlKonverter::LogoDatei());
+    if (!vorgang::Uebertragen(ablauf, inhalt.daten, logoobjekt::Typ, logoobjekt::Slot))
         return;
     // The picture as the user picked it, not conv.bmp.
     if (!Bildanzeige::DateiZeigen(seite_.picLoad, fenster_.auswahlPfad()))
         leeresDisplayZeigen();
-}
-
-void Logobefehle::klingeltonSenden()
-{
-    // The ringtone tab supplies its file and slot; until it does, nothing is sent.
-    if (!nachbarn.klingeltonLesen)
-        return;
-    // Read before the window is locked: a refusal is told on a usable window.
-    const std::optional<Klingeltonsendung> sendung = nachbarn.klingeltonLesen();
-    if (!sendung)
-        return;
-    Telefonvorgang ablauf(kanal_, &fenster_, Anzeige::Uebertragung, Uebertragen);
-    if (!vorgang::KanalBereit(ablauf))
-        return;
-    uebertragen(ablauf, sendung->daten, TypKlingelton, sendung->slot);
 }
 
 void Logobefehle::LogoVergessen()

@@ -4,8 +4,6 @@
 #include <QObject>
 #include <QString>
 
-#include <functional>
-#include <optional>
 
 class DisplaybildSeite;
 class Telefonkanal;
@@ -14,38 +12,13 @@ namespace platform {
 class Hauptfenster;
 }
 
-// The commands of the tab "Displaybild": "Bilder anpassen", read, delete and
-// save the phone's logo, and the send shared with the ringtone tab and the
-// editor. Each phone operation disables the main window and gives it back on
-// every path.
+// The commands of the tab "Displaybild": "Bilder anpassen", read, delete,
+// save and send the phone's logo (the editor's send too). Each phone
+// operation disables the main window and gives it back on every path.
 class Logobefehle final : public QObject {
     Q_OBJECT
 public:
     Logobefehle(DisplaybildSeite &seite, platform::Hauptfenster &fenster, Telefonkanal &kanal);
-
-    // What a ringtone send takes: the bytes to send and the slot.
-    struct Klingeltonsendung {
-        QByteArray daten;
-        int slot = 0;
-    };
-
-    // The parts of other subsystems the commands use, set by the main window
-    // where it wires its tabs. An empty one is skipped.
-    struct Nachbarn {
-        // The file list: a new pattern (the list is read anew), read anew, focus.
-        std::function<void(const QString &muster)> dateimusterSetzen;
-        std::function<void()> dateilisteAuffrischen;
-        std::function<void()> dateilisteFokussieren;
-        // The editor frame is showing: its send is a logo send too.
-        std::function<bool()> editorSichtbar;
-        // The ringtone preview stops and rewinds before every send.
-        std::function<void()> vorschauAnhalten;
-        // The ringtone branch of the send: the file's bytes and the slot, or
-        // nothing (after the ringtone tab has told the user why). Without it
-        // the ringtone tab sends nothing.
-        std::function<std::optional<Klingeltonsendung>()> klingeltonLesen;
-    };
-    Nachbarn nachbarn;
 
     // chkBmpKonv clicked: the file pattern follows the box and the chosen file is cleared.
     void BilderAnpassenGeklickt();
@@ -55,8 +28,13 @@ public:
     void BildLoeschen();
     // cmdBmpSpeichern: the logo read last into a file the user chooses.
     void BildSpeichern();
-    // cmdBmpSenden: the chosen picture (or conv.bmp) as the logo, or a ringtone.
+    // The logo send of cmdBmpSenden and the editor: the chosen picture (or
+    // conv.bmp) as the logo.
     void Senden();
+
+    // The phone's logo is in BildTemp.bmp: read now when none has been read
+    // yet. False when the phone holds none (the read has said so).
+    bool LogoBereitstellen();
 
     // The logo read flag (picLoad's tag): "geladen" once a read has brought
     // the phone's logo into BildTemp.bmp, empty after a read found none.
@@ -68,10 +46,13 @@ public:
     // shown nor taken for this one's.
     void LogoVergessen();
 
+signals:
+    // "Bilder anpassen" changed the file pattern the list shows.
+    void dateimusterGeaendert(const QString &muster);
+    // A file was written into the folder the list may show.
+    void dateienGeaendert();
+
 private:
-    bool istLogo() const;
-    void logoSenden();
-    void klingeltonSenden();
     void leeresDisplayZeigen();
 
     DisplaybildSeite &seite_;

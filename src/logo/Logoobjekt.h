@@ -20,10 +20,4 @@ inline constexpr float LeseTimeout = mdlKommunikation::BildLeseTimeout;
 inline const QString ZuGrossText = QStringLiteral("Das gewählte Bild ist zu groß");
 inline const QString KeinBildText = QStringLiteral("Es ist kein Bild im Telefon gespeichert");
 
-// Follows the message of a failed send.
-inline const QString Ratschlag = QStringLiteral(
-    "Sollte dieser Fehler mehrfach auftreten, obwohl die Verbindung zum Telefon besteht und die übertragene Datei "
-    "für das Telefon geeignet ist, schalten Sie das Telefon bitte einmal aus und wieder ein und starten das "
-    "Programm neu.");
-
 } // namespace logoobjekt

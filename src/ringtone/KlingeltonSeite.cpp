@@ -86,6 +86,18 @@ void KlingeltonSeite::AlarmartAbfragen() { einstellungen->AlarmartAbfragen(); }
 
 void KlingeltonSeite::VibrationAbfragen() { einstellungen->VibrationAbfragen(); }
 
+void KlingeltonSeite::gruppenZeigen(bool sichtbar)
+{
+    for (QWidget *gruppe : std::initializer_list<QWidget *>{frameMidi, frameIndKlingelTon, frameMidiVorschau})
+        gruppe->setVisible(sichtbar);
+}
+
+void KlingeltonSeite::unterEditorVerbergen()
+{
+    frameMidi->hide();
+    frameIndKlingelTon->hide();
+}
+
 void KlingeltonSeite::AbspielerSchliessen()
 {
     vorschau->Schliessen();

@@ -79,6 +79,11 @@ public:
     // "Stop", then "Prev": before every send.
     void VorschauAnhalten();
 
+    // The tab's groups shown or hidden by a tab switch.
+    void gruppenZeigen(bool sichtbar);
+    // The editor lies over the rest: only the frames "Telefon" and the slots go.
+    void unterEditorVerbergen();
+
 private:
     void reglerBauen();
     void optionenBauen();

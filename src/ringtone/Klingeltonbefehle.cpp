@@ -82,7 +82,7 @@ int Klingeltonbefehle::slot() const
     return 0;
 }
 
-std::optional<Logobefehle::Klingeltonsendung> Klingeltonbefehle::klingeltonLesen() const
+std::optional<Klingeltonbefehle::Klingeltonsendung> Klingeltonbefehle::klingeltonLesen() const
 {
     const QString pfad = fenster_.auswahlPfad();
     // The tab switch clears the path; a folder may stand there after the first start.
@@ -100,7 +100,19 @@ std::optional<Logobefehle::Klingeltonsendung> Klingeltonbefehle::klingeltonLesen
         Hinweis(klingeltonobjekt::ZuGrossText(QFileInfo(pfad).size()));
         return std::nullopt;
     }
-    return Logobefehle::Klingeltonsendung{inhalt.daten, slot()};
+    return Klingeltonsendung{inhalt.daten, slot()};
+}
+
+void Klingeltonbefehle::Senden()
+{
+    // Read before the window is locked: a refusal is told on a usable window.
+    const std::optional<Klingeltonsendung> sendung = klingeltonLesen();
+    if (!sendung)
+        return;
+    Telefonvorgang ablauf(kanal_, &fenster_, Anzeige::Uebertragung, vorgang::UebertragungText);
+    if (!vorgang::KanalBereit(ablauf))
+        return;
+    vorgang::Uebertragen(ablauf, sendung->daten, klingeltonobjekt::Typ, sendung->slot);
 }
 
 void Klingeltonbefehle::MidLesen()

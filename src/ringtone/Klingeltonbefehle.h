@@ -1,7 +1,6 @@
 #pragma once
 
-#include "logo/Logobefehle.h"
-
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 
@@ -32,9 +31,18 @@ public:
     // The selected slot: 0, 1 or 2.
     int slot() const;
 
-    // The ringtone branch of the shared send: the chosen file whole (at most
-    // 1,470 bytes) and the slot, or nothing after telling the user why.
-    std::optional<Logobefehle::Klingeltonsendung> klingeltonLesen() const;
+    // What a ringtone send takes: the bytes to send and the slot.
+    struct Klingeltonsendung {
+        QByteArray daten;
+        int slot = 0;
+    };
+
+    // The chosen file whole (at most 1,470 bytes) and the slot, or nothing
+    // after telling the user why.
+    std::optional<Klingeltonsendung> klingeltonLesen() const;
+
+    // cmdBmpSenden on the ringtone tab: the chosen file into the selected slot.
+    void Senden();
 
     // cmdMidLesen: the selected slot into a MIDI file the user chooses.
     void MidLesen();

@@ -27,12 +27,6 @@ QString zeit(int ms)
     return QStringLiteral("%1:%2").arg(s / 60).arg(s % 60, 2, 10, QLatin1Char('0'));
 }
 
-void aufrufen(const std::function<void()> &f)
-{
-    if (f)
-        f();
-}
-
 // Read only up to the player's limit: a huge file is never copied.
 bool srtKopieren(const QString &pfad, const QString &kopie)
 {
@@ -104,11 +98,10 @@ void Klingeltonvorschau::Vorschau(const QString &pfad)
         QFile::remove(SrtKopie());
         kopiert = !QFile::exists(SrtKopie()) && srtKopieren(pfad, SrtKopie());
     }
-    if (nachbarn.sendenFreigeben)
-        nachbarn.sendenFreigeben(true);
+    emit sendenFreigeben(true);
     if (!kopiert || !abspieler_->oeffnen(SpielerDatei(pfad))) {
         fehlerMelden(pfad);
-        aufrufen(nachbarn.leinwandLeeren);
+        emit leinwandLeerenVerlangt();
     }
     anzeigen();
 }
@@ -164,8 +157,7 @@ void Klingeltonvorschau::fehlerMelden(const QString &pfad)
     platform::Meldung::zeigen(text, platform::Meldung::Symbol::Information, platform::Meldung::Knoepfe::Ok,
                               QStringLiteral("zevizizaz  -  Midi abspielen"));
     // The mend: the program goes on, but nothing unplayable is offered for sending.
-    if (nachbarn.sendenFreigeben)
-        nachbarn.sendenFreigeben(false);
+    emit sendenFreigeben(false);
 }
 
 void Klingeltonvorschau::anzeigen()

@@ -3,8 +3,6 @@
 #include <QObject>
 #include <QString>
 
-#include <functional>
-
 class QLabel;
 class QToolButton;
 class QWidget;
@@ -39,15 +37,6 @@ public:
     void abspielerSetzen(platform::MidiAbspieler *abspieler);
     platform::MidiAbspieler &abspieler() const { return *abspieler_; }
 
-    // What the preview needs of the logo tab's controls. Empty: skipped.
-    struct Nachbarn {
-        // Enables or disables the send button cmdBmpSenden.
-        std::function<void(bool)> sendenFreigeben;
-        // Puts the light-grey imgHintergrund into the conversion canvas pic2.
-        std::function<void()> leinwandLeeren;
-    };
-    Nachbarn nachbarn;
-
     // The ringtone branch of the preview dispatcher: a MID or SRT file was
     // selected. Copies an SRT file to config/srttomid.mid and opens the
     // player file. Nothing plays yet.
@@ -66,6 +55,13 @@ public:
 
     QLabel *lblMidiPosition;
     QLabel *lblMidiTonausgabe;
+
+signals:
+    // The send button cmdBmpSenden is to be enabled or disabled: a ringtone
+    // that cannot be played is not offered for sending.
+    void sendenFreigeben(bool frei);
+    // The conversion canvas pic2 is to show the light-grey imgHintergrund.
+    void leinwandLeerenVerlangt();
 
 private:
     void fehlerMelden(const QString &pfad);

@@ -162,39 +162,47 @@ void frmBmpMid::tabsVerbinden()
     displaybild_->imgHintergrund = imgHintergrund_;
     dateiauswahl_->logoSeiteSetzen(*displaybild_, imgHintergrund_);
 
-    Logobefehle::Nachbarn &logo = displaybild_->befehle->nachbarn;
+    Logobefehle *logo = displaybild_->befehle;
     Dateiliste *dateien = dateiauswahl_->filDateien;
-    logo.dateimusterSetzen = [dateien](const QString &muster) { dateien->setzeMuster(muster); };
-    logo.dateilisteAuffrischen = [dateien] { dateien->aktualisieren(); };
-    logo.dateilisteFokussieren = [dateien] { dateien->setFocus(); };
-    logo.editorSichtbar = [this] { return editor_->frameBmpEditor->isVisible(); };
-    logo.klingeltonLesen = [this] { return klingeltoene_->speicherbefehle->klingeltonLesen(); };
-    logo.vorschauAnhalten = [this] { klingeltoene_->VorschauAnhalten(); };
+    connect(logo, &Logobefehle::dateimusterGeaendert, dateien, &Dateiliste::setzeMuster);
+    connect(logo, &Logobefehle::dateienGeaendert, dateien, &Dateiliste::aktualisieren);
+    connect(displaybild_, &DisplaybildSeite::sendenGeklickt, this, &frmBmpMid::senden);
 
     Editorbefehle *editor = editor_->befehle;
-    Logobefehle *logobefehle = displaybild_->befehle;
-    Editorbefehle::Nachbarn &zeichnung = editor->nachbarn;
-    zeichnung.logoSenden = [logobefehle] { logobefehle->Senden(); };
-    zeichnung.logoLesen = [logobefehle] { logobefehle->BildLesen(); };
-    zeichnung.logoGelesen = [logobefehle] { return !logobefehle->logoGelesen().isEmpty(); };
-    zeichnung.bilderAnpassen = [this] { displaybild_->chkBmpKonv->setChecked(true); };
-    zeichnung.editorWaehlen = [this] {
+    connect(editor, &Editorbefehle::logoSendenVerlangt, this, &frmBmpMid::senden);
+    connect(editor, &Editorbefehle::bilderAnpassenVerlangt, displaybild_, &DisplaybildSeite::anpassungEinschalten);
+    connect(editor, &Editorbefehle::editorVerlangt, this, [this] {
         for (int i = 0; i < TabStr1_->count(); ++i)
             if (TabStr1_->tabText(i) == TabBildeditor)
                 TabStr1_->setCurrentIndex(i);
-    };
+    });
     connect(displaybild_->cmdBildBearbeiten, &QToolButton::clicked, editor, &Editorbefehle::BildBearbeiten);
-    connect(displaybild_->cmdBildBearbeitenDirekt, &QToolButton::clicked, editor, &Editorbefehle::LogoBearbeiten);
+    connect(displaybild_->cmdBildBearbeitenDirekt, &QToolButton::clicked, this, [logo, editor] {
+        if (logo->LogoBereitstellen())
+            editor->LogoBearbeiten();
+    });
 
-    Dateiauswahl::Klingeltonvorschau &vorschau = dateiauswahl_->klingeltonvorschau;
-    vorschau.seiteSichtbar = [this] { return klingeltoene_->frameMidi->isVisible(); };
-    vorschau.abspielerSchliessen = [this] { klingeltoene_->AbspielerSchliessen(); };
-    vorschau.vorschau = [this](const QString &pfad) { klingeltoene_->MidiVorschau(pfad); };
-    vorschau.abspielen = [this] { klingeltoene_->MidiAbspielen(); };
+    KlingeltonSeite *klingeltoene = klingeltoene_;
+    connect(dateiauswahl_, &Dateiauswahl::vorschauSchliessen, klingeltoene, &KlingeltonSeite::AbspielerSchliessen);
+    connect(dateiauswahl_, &Dateiauswahl::klingeltonGewaehlt, klingeltoene, &KlingeltonSeite::MidiVorschau);
+    connect(dateiauswahl_, &Dateiauswahl::klingeltonAbspielen, klingeltoene, &KlingeltonSeite::MidiAbspielen);
+    connect(klingeltoene->vorschau, &Klingeltonvorschau::sendenFreigeben, displaybild_,
+            &DisplaybildSeite::sendenFreigeben);
+    connect(klingeltoene->vorschau, &Klingeltonvorschau::leinwandLeerenVerlangt, this,
+            [this] { mdlKonverter::Leinwand().BildSetzen(imgHintergrund_->pixmap().toImage()); });
+}
 
-    Klingeltonvorschau::Nachbarn &spieler = klingeltoene_->vorschau->nachbarn;
-    spieler.sendenFreigeben = [this](bool frei) { displaybild_->cmdBmpSenden->setEnabled(frei); };
-    spieler.leinwandLeeren = [this] { mdlKonverter::Leinwand().BildSetzen(imgHintergrund_->pixmap().toImage()); };
+// The shared send button and the editor's send: the ringtone on the tab
+// "Klingeltöne", else the logo. The preview stops first; the file list has
+// the focus afterwards.
+void frmBmpMid::senden()
+{
+    klingeltoene_->VorschauAnhalten();
+    if (tabTag_ == TabKlingeltoene)
+        klingeltoene_->speicherbefehle->Senden();
+    else
+        displaybild_->befehle->Senden();
+    dateiauswahl_->filDateien->setFocus();
 }
 
 void frmBmpMid::telefonBilderBauen()
@@ -262,9 +270,8 @@ void frmBmpMid::laden()
     }
 
     // The groups of "Displaybild" show first.
-    klingeltoene_->frameMidi->hide();
-    klingeltoene_->frameMidiVorschau->hide();
-    editor_->frameBmpEditor->hide();
+    klingeltoene_->gruppenZeigen(false);
+    editor_->zeigen(false);
     tabTag_ = TabDisplaybild;
 }
 
@@ -318,21 +325,21 @@ void frmBmpMid::tabWechseln(int index)
 
 void frmBmpMid::zuDisplaybild()
 {
-    editor_->frameBmpEditor->hide();
+    editor_->zeigen(false);
     mdlBmpMid::PfadSichern(*this, tabTag_);
     ordnerDesTabsZeigen(TabDisplaybild);
-    dateiauswahl_->filDateien->setzeMuster(DisplaybildSeite::dateimuster(displaybild_->chkBmpKonv->isChecked()));
+    dateiauswahl_->filDateien->setzeMuster(DisplaybildSeite::dateimuster(displaybild_->bilderAnpassen()));
     gruppenZeigen(TabDisplaybild);
 }
 
 void frmBmpMid::zuKlingeltoenen()
 {
-    editor_->frameBmpEditor->hide();
+    editor_->zeigen(false);
     mdlBmpMid::PfadSichern(*this, tabTag_);
     ordnerDesTabsZeigen(TabKlingeltoene);
     dateiauswahl_->filDateien->setzeMuster(QStringLiteral("*.MID;*.SRT"));
     gruppenZeigen(TabKlingeltoene);
-    displaybild_->imgVorschauUser->setPixmap(imgHintergrund_->pixmap());
+    displaybild_->vorschauLeeren();
 
     // The queries run inside the switch: the window stays locked until it ends.
     klingelstandAbfragen();
@@ -351,22 +358,18 @@ void frmBmpMid::klingelstandAbfragen()
 void frmBmpMid::gruppenZeigen(const QString &tab)
 {
     const bool bild = tab == TabDisplaybild;
-    for (QWidget *gruppe : std::initializer_list<QWidget *>{displaybild_->frameBmp, displaybild_->frameBmpVorschau,
-                                                           displaybild_->chkBmpKonv})
-        gruppe->setVisible(bild);
-    for (QWidget *gruppe : std::initializer_list<QWidget *>{klingeltoene_->frameMidi, klingeltoene_->frameIndKlingelTon,
-                                                           klingeltoene_->frameMidiVorschau})
-        gruppe->setVisible(!bild);
+    displaybild_->gruppenZeigen(bild);
+    klingeltoene_->gruppenZeigen(!bild);
+    dateiauswahl_->setzeKlingeltonseite(!bild);
 }
 
 void frmBmpMid::zuBildeditor()
 {
     mdlBmpMid::PfadSichern(*this, tabTag_);
     editor_->EditorBetreten();
-    editor_->frameBmpEditor->show();
-    editor_->frameBmpEditor->raise();
-    klingeltoene_->frameMidi->hide();
-    klingeltoene_->frameIndKlingelTon->hide();
+    editor_->zeigen(true);
+    klingeltoene_->unterEditorVerbergen();
+    dateiauswahl_->setzeKlingeltonseite(false);
 }
 
 void frmBmpMid::ordnerDesTabsZeigen(const QString &tab)

@@ -90,6 +90,7 @@ private:
     void laden();
     void modellEinrichten();
 
+    void senden();
     void tabWechseln(int index);
     void zuDisplaybild();
     void zuKlingeltoenen();

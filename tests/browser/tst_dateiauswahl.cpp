@@ -68,11 +68,11 @@ public:
         imgHintergrund.setPixmap(grau);
         seite.imgHintergrund = &imgHintergrund;
         browser.logoSeiteSetzen(seite, &imgHintergrund);
-        Logobefehle::Nachbarn &logo = seite.befehle->nachbarn;
-        logo.dateimusterSetzen = [this](const QString &muster) { browser.filDateien->setzeMuster(muster); };
-        logo.dateilisteAuffrischen = [this] { browser.filDateien->aktualisieren(); };
-        logo.dateilisteFokussieren = [this] { browser.filDateien->setFocus(); };
-        browser.klingeltonvorschau.seiteSichtbar = [this] { return klingeltonSeite; };
+        QObject::connect(seite.befehle, &Logobefehle::dateimusterGeaendert, browser.filDateien,
+                         &Dateiliste::setzeMuster);
+        QObject::connect(seite.befehle, &Logobefehle::dateienGeaendert, browser.filDateien,
+                         &Dateiliste::aktualisieren);
+        QObject::connect(&seite, &DisplaybildSeite::sendenGeklickt, seite.befehle, &Logobefehle::Senden);
         beiPfadwechsel = [this] { browser.VorschauAktualisieren(); };
         browser.filDateien->setzeMuster(DisplaybildSeite::dateimuster(true));
     }
@@ -83,14 +83,13 @@ public:
         seite.frameBmp->hide();
         seite.frameBmpVorschau->hide();
         browser.filDateien->setzeMuster(QStringLiteral("*.MID;*.SRT"));
-        klingeltonSeite = true;
+        browser.setzeKlingeltonseite(true);
         setzeAuswahlPfad(QString());
     }
 
     QLabel imgHintergrund;
     Dateiauswahl browser;
     DisplaybildSeite seite;
-    bool klingeltonSeite = false;
 };
 
 } // namespace
@@ -143,7 +142,7 @@ private slots:
         QVERIFY(browser().dirVerzeichnis->setzePfad(bilder()));
         vorschauLaeufe_ = 0;
         // Every run of the preview starts by closing the player.
-        browser().klingeltonvorschau.abspielerSchliessen = [this] { ++vorschauLaeufe_; };
+        QObject::connect(&browser(), &Dateiauswahl::vorschauSchliessen, &browser(), [this] { ++vorschauLaeufe_; });
     }
 
     void cleanup()
@@ -276,7 +275,7 @@ private slots:
     void klingeltonSeiteSpieltBeiDoppelklickUndEnter()
     {
         int gespielt = 0;
-        browser().klingeltonvorschau.abspielen = [&gespielt] { ++gespielt; };
+        QObject::connect(&browser(), &Dateiauswahl::klingeltonAbspielen, &browser(), [&gespielt] { ++gespielt; });
         QListWidgetItem *logo = browser().filDateien->findItems("LOGO.bmp", Qt::MatchExactly).value(0);
         QVERIFY(logo);
 

@@ -80,16 +80,10 @@ public:
             if (!auswahlPfad().isEmpty())
                 mdlKonverter::LogoAnpassen(auswahlPfad(), testkanal().telefontyp());
         };
-        Logobefehle::Nachbarn &nachbarn = seite.befehle->nachbarn;
-        nachbarn.dateimusterSetzen = [this](const QString &neu) { muster = neu; };
-        nachbarn.dateilisteAuffrischen = [this] { ++aufgefrischt; };
-    }
-
-    // The ringtone page in front: the logo tab's groups hidden.
-    void klingeltonSeiteZeigen()
-    {
-        seite.frameBmp->hide();
-        seite.frameBmpVorschau->hide();
+        QObject::connect(seite.befehle, &Logobefehle::dateimusterGeaendert, this,
+                         [this](const QString &neu) { muster = neu; });
+        QObject::connect(seite.befehle, &Logobefehle::dateienGeaendert, this, [this] { ++aufgefrischt; });
+        QObject::connect(&seite, &DisplaybildSeite::sendenGeklickt, seite.befehle, &Logobefehle::Senden);
     }
 
     DisplaybildSeite seite;
@@ -592,25 +586,6 @@ private slots:
         QVERIFY(port()->geschrieben().isEmpty());
         QCOMPARE(meldungen()->boxen().size(), 1);
         QVERIFY(meldungen()->texte().first().contains("konnte nicht gelesen werden"));
-        ruhigPruefen();
-    }
-
-    // On the ringtone tab the send is the ringtone's; without it nothing goes out.
-    void klingeltonSeiteSendetKeinLogo()
-    {
-        Logofenster &f = fenster();
-        const QString bild = datei("logo.bmp");
-        QVERIFY(dateiAnlegen(bild, logoDatei(Qt::red)));
-        f.klingeltonSeiteZeigen();
-        QVERIFY(!seite().frameBmp->isVisible());
-        f.setzeAuswahlPfad(bild);
-        port()->regelnLoeschen();
-        const qsizetype vorher = port()->geschrieben().size();
-
-        befehle().Senden();
-
-        QCOMPARE(port()->geschrieben().size(), vorher);
-        QVERIFY(meldungen()->boxen().isEmpty());
         ruhigPruefen();
     }
 };

@@ -244,7 +244,7 @@ private slots:
         fenster_->setzeAuswahlPfad(pfad);
         slotWaehlen(2);
 
-        fenster_->logo.befehle->Senden();
+        fenster_->seite.speicherbefehle->Senden();
 
         QCOMPARE(port().geschrieben(), QList<QByteArray>());
         QCOMPARE(meldungen().boxen().size(), 1);

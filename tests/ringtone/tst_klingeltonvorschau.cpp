@@ -117,8 +117,8 @@ private slots:
         vorschau_ = new Klingeltonvorschau(mciWave_, *fenster_, &*fenster_);
         senden_.reset();
         leinwandGeleert_ = 0;
-        vorschau_->nachbarn.sendenFreigeben = [this](bool frei) { senden_ = frei; };
-        vorschau_->nachbarn.leinwandLeeren = [this] { ++leinwandGeleert_; };
+        connect(vorschau_, &Klingeltonvorschau::sendenFreigeben, this, [this](bool frei) { senden_ = frei; });
+        connect(vorschau_, &Klingeltonvorschau::leinwandLeerenVerlangt, this, [this] { ++leinwandGeleert_; });
     }
 
     void cleanup()

@@ -19,7 +19,7 @@ public:
         : logo(this, *this, testkanal())
         , seite(this, *this, testkanal())
     {
-        logo.befehle->nachbarn.klingeltonLesen = [this] { return seite.speicherbefehle->klingeltonLesen(); };
+        QObject::connect(&logo, &DisplaybildSeite::sendenGeklickt, seite.speicherbefehle, &Klingeltonbefehle::Senden);
         logo.frameBmp->hide();
         logo.frameBmpVorschau->hide();
     }
