@@ -44,7 +44,7 @@ constexpr Modell p60Art(qint32 index, const char *name, const char *bildName, co
             .gitterBisY = 100};
 }
 
-const std::array<Modell, 5> Tabelle = {{
+const auto Tabelle = std::to_array<Modell>({
     {.index = 1,
      .name = "R10",
      .logo = QSize(97, 26),
@@ -127,11 +127,11 @@ const std::array<Modell, 5> Tabelle = {{
      // The horizontal lines run past the canvas's 230 pixels and are cut off.
      .gitterBisX = 500,
      .gitterBisY = 240},
-}};
+});
 
 } // namespace
 
-const std::array<Modell, 5> &Modelle() { return Tabelle; }
+std::span<const Modell> Modelle() { return Tabelle; }
 
 const Modell *ModellFuer(qint32 telefontyp)
 {

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 
 namespace platform {
 
@@ -84,8 +85,8 @@ struct Modell {
     QSize zeichenrechteck() const { return logo + QSize(1, 1); }
 };
 
-// The five models, index 1 first.
-const std::array<Modell, 5> &Modelle();
+// The models, index 1 first: a new model is a new row of the table.
+std::span<const Modell> Modelle();
 
 // The model with this index, or null (0 and any unknown index).
 const Modell *ModellFuer(qint32 telefontyp);

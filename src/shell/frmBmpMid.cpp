@@ -207,15 +207,14 @@ void frmBmpMid::senden()
 
 void frmBmpMid::telefonBilderBauen()
 {
-    for (std::size_t i = 0; i < telefonBilder_.size(); ++i) {
-        const platform::Modell &modell = platform::Modelle()[i];
+    for (const platform::Modell &modell : platform::Modelle()) {
         auto *bild = new QLabel(this);
         benennen(bild, QString::fromLatin1(modell.bildName), QString::fromLatin1(modell.name));
         bild->setPixmap(QPixmap(QStringLiteral(":/bilder/") + QString::fromLatin1(modell.bildDatei)));
         bild->setScaledContents(true);
         platzieren(bild, 9120, 120, modell.bildBreite, modell.bildHoehe);
         bild->hide();
-        telefonBilder_[i] = bild;
+        telefonBilder_.push_back(bild);
     }
 }
 

@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include <array>
+#include <vector>
 
 class Dateiauswahl;
 class DisplaybildSeite;
@@ -49,7 +49,7 @@ public:
     EditorSeite &editor() { return *editor_; }
     QTabWidget *TabStr1() const { return TabStr1_; }
     // imgR10, imgP60, imgN60, imgT60, imgVX70: model 1 first.
-    const std::array<QLabel *, 5> &telefonBilder() const { return telefonBilder_; }
+    const std::vector<QLabel *> &telefonBilder() const { return telefonBilder_; }
     QToolButton *Command3() const { return Command3_; }
     QToolButton *cmdEnde() const { return cmdEnde_; }
     QLabel *lblStatus() const { return lblStatus_; }
@@ -110,7 +110,7 @@ private:
     DisplaybildSeite *displaybild_ = nullptr;
     KlingeltonSeite *klingeltoene_ = nullptr;
     EditorSeite *editor_ = nullptr;
-    std::array<QLabel *, 5> telefonBilder_{};
+    std::vector<QLabel *> telefonBilder_;
     QToolButton *Command3_ = nullptr;
     QToolButton *cmdEnde_ = nullptr;
     QLabel *lblHilfe_ = nullptr;
