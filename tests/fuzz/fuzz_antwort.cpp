@@ -16,7 +16,6 @@
 
 #include "Fuzzhilfe.h"
 #include "Fuzzleitung.h"
-#include "Testumgebung.h"
 
 #include "link/Telefonkanal.h"
 
@@ -149,15 +148,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
 
     Fuzzleitung leitung;
     leitung.beantworte(befehl, antwortenLesen(leser));
-    testkanal().setzePort(&leitung);
+    Telefonkanal kanal(&leitung);
 
     const QByteArray vorher = QByteArrayLiteral("vorher");
     QByteArray antwort = vorher;
     const qint64 startNs = leitung.nanosekunden();
-    testkanal().BefehlSenden(befehl);
-    const bool erfolg = testkanal().AntwortHolen(antwort, befehl, timeout, art);
+    kanal.BefehlSenden(befehl);
+    const bool erfolg = kanal.AntwortHolen(antwort, befehl, timeout, art);
     const qint64 dauerNs = leitung.nanosekunden() - startNs;
-    testkanal().setzePort(nullptr);
 
     // Three attempts, each at most its time-out (a block read: plus the
     // longest reply on the line), and two resets of well under a second.

@@ -12,9 +12,7 @@
 // endless decode".
 
 #include "Fuzzhilfe.h"
-#include "Testumgebung.h"
 
-#include "link/Telefonkanal.h"
 #include "logo/mdlKonverter.h"
 #include "platform/Bild.h"
 #include "platform/Datei.h"
@@ -60,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
     const QString pfad = platform::KonfigOrdner() + QStringLiteral("/eingabe.bild");
     PRUEFEN(platform::DateiSchreiben(pfad, QByteArray(reinterpret_cast<const char *>(daten), qsizetype(groesse))),
             "die Eingabe lässt sich nicht schreiben");
-    testkanal().setzeTelefontyp(qint32(groesse % 6));
+    const qint32 telefontyp = qint32(groesse % 6);
 
     const platform::Bild bild = platform::BildLaden(pfad);
     if (bild.geladen()) {
@@ -70,13 +68,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
         PRUEFEN(bild.pixel.size() == bild.groesse, "ein ganz geladenes Bild hat nicht seine Größe");
     }
 
-    const platform::Bild angepasst = mdlKonverter::LogoAnpassen(pfad, testkanal().telefontyp());
+    const platform::Bild angepasst = mdlKonverter::LogoAnpassen(pfad, telefontyp);
     PRUEFEN(angepasst.geladen() == bild.geladen(), "Anpassen und Laden sind sich uneins");
-    const QSize leinwand = mdlKonverter::LeinwandGroesse(testkanal().telefontyp());
+    const QSize leinwand = mdlKonverter::LeinwandGroesse(telefontyp);
     const QImage vorschau(mdlKonverter::VorschauDatei());
     PRUEFEN(vorschau.size() == leinwand, "convpre.tmp hat nicht die Leinwandgröße");
     if (!angepasst.geladen()) {
-        const QSize rechteck = mdlKonverter::Zeichenrechteck(testkanal().telefontyp());
+        const QSize rechteck = mdlKonverter::Zeichenrechteck(telefontyp);
         for (int y = 0; y < rechteck.height(); ++y)
             for (int x = 0; x < rechteck.width(); ++x)
                 PRUEFEN(vorschau.pixel(x, y) == qRgb(255, 255, 255), "ein unlesbares Bild ist nicht weiß");
