@@ -1,6 +1,7 @@
 // zevizizaz-cli: the program's phone commands from a terminal or a script,
 // on one phone or several at once, without a window.
 
+#include "cli/Anpassung.h"
 #include "cli/Ausgabe.h"
 #include "cli/Auftrag.h"
 #include "cli/Mehrfach.h"
@@ -79,6 +80,8 @@ int main(int argc, char **argv)
     case Auftrag::Befehl::Ports:
         schreiben(stdout, Portliste(auftrag.json));
         return alsZahl(Ausgang::Erfolg);
+    case Auftrag::Befehl::KlingeltonAnpassen:
+        return AnpassungAusfuehren(auftrag);
     default:
         return telefonBefehl(auftrag);
     }

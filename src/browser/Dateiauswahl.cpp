@@ -15,6 +15,7 @@
 #include "platform/Steuerelemente.h"
 #include "platform/Twips.h"
 
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QSignalBlocker>
@@ -97,6 +98,10 @@ Dateiauswahl::Dateiart Dateiauswahl::DateiartVon(const QString &pfad)
         || art == QLatin1String("SLG"))
         return Dateiart::Bild;
     if (art == QLatin1String("MID") || art == QLatin1String("SRT"))
+        return Dateiart::Klingelton;
+    // The text ringtones, whose endings are of other lengths.
+    const QString endung = QFileInfo(pfad).suffix().toUpper();
+    if (endung == QLatin1String("RTTTL") || endung == QLatin1String("RTX") || endung == QLatin1String("IMY"))
         return Dateiart::Klingelton;
     return Dateiart::Nichts;
 }

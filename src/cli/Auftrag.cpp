@@ -10,13 +10,15 @@ namespace {
 
 using Befehl = Auftrag::Befehl;
 
-// A command: its words, whether it takes a file, and the options it takes
-// besides --json (and --port/--all-ports for every phone command).
+// A command: its words, whether it takes a file, the options it takes
+// besides --json (and --port/--all-ports for every phone command), and
+// whether a second file (the one written) follows the first.
 struct Befehlsform {
     const char *worte;
     Befehl befehl;
     bool datei;
     QStringList optionen;
+    bool ziel = false;
 };
 
 const QList<Befehlsform> &befehlsformen()
@@ -27,7 +29,8 @@ const QList<Befehlsform> &befehlsformen()
         {"logo send", Befehl::LogoSenden, true, {QStringLiteral("--dither")}},
         {"logo read", Befehl::LogoLesen, true, {}},
         {"logo delete", Befehl::LogoLoeschen, false, {}},
-        {"ringtone send", Befehl::KlingeltonSenden, true, {QStringLiteral("--slot")}},
+        {"ringtone send", Befehl::KlingeltonSenden, true, {QStringLiteral("--slot"), QStringLiteral("--fit")}},
+        {"ringtone fit", Befehl::KlingeltonAnpassen, true, {QStringLiteral("--max")}, true},
         {"ringtone read", Befehl::KlingeltonLesen, true, {QStringLiteral("--slot")}},
         {"ringtone delete", Befehl::KlingeltonLoeschen, false, {QStringLiteral("--slot")}},
         {"ringer show", Befehl::KlingelZeigen, false, {}},
@@ -37,10 +40,14 @@ const QList<Befehlsform> &befehlsformen()
     return formen;
 }
 
-const QStringList WertOptionen = {QStringLiteral("--port"),  QStringLiteral("--slot"),  QStringLiteral("--type"),
-                                  QStringLiteral("--volume"), QStringLiteral("--alert"), QStringLiteral("--vibration")};
+const QStringList WertOptionen = {QStringLiteral("--port"),   QStringLiteral("--slot"),  QStringLiteral("--type"),
+                                  QStringLiteral("--volume"), QStringLiteral("--alert"), QStringLiteral("--vibration"),
+                                  QStringLiteral("--max")};
 const QStringList Schalter = {QStringLiteral("--all-ports"), QStringLiteral("--json"), QStringLiteral("--help"),
-                              QStringLiteral("--version"), QStringLiteral("--dither")};
+                              QStringLiteral("--version"),   QStringLiteral("--dither"), QStringLiteral("--fit")};
+
+// Below this no MIDI file with a note fits; above it the phone takes nothing.
+constexpr qint64 KleinsteGrenze = 64;
 
 struct Option {
     QString name;
@@ -140,6 +147,13 @@ std::optional<Aufruffehler> wertUebernehmen(Auftrag &auftrag, const Option &opti
         auftrag.json = true;
     } else if (option.name == QLatin1String("--dither")) {
         auftrag.fehlerstreuung = true;
+    } else if (option.name == QLatin1String("--fit")) {
+        auftrag.anpassen = true;
+    } else if (option.name == QLatin1String("--max")) {
+        const std::optional<int> grenze = zahl(option.wert);
+        if (!grenze || *grenze < KleinsteGrenze || *grenze > 1470)
+            return falsch(QStringLiteral("%1 bis 1470 Bytes").arg(KleinsteGrenze));
+        auftrag.grenze = *grenze;
     }
     return std::nullopt;
 }
@@ -148,11 +162,18 @@ bool erlaubt(const Befehlsform &form, const QString &option)
 {
     if (option == QLatin1String("--json") || form.optionen.contains(option))
         return true;
-    const bool telefon = form.befehl != Befehl::Ports;
-    return telefon && (option == QLatin1String("--port") || option == QLatin1String("--all-ports"));
+    Auftrag probe;
+    probe.befehl = form.befehl;
+    return probe.brauchtTelefon() && (option == QLatin1String("--port") || option == QLatin1String("--all-ports"));
 }
 
 } // namespace
+
+bool Auftrag::brauchtTelefon() const
+{
+    return befehl != Befehl::Hilfe && befehl != Befehl::Version && befehl != Befehl::Ports
+        && befehl != Befehl::KlingeltonAnpassen;
+}
 
 QString Auftrag::name() const
 {
@@ -196,6 +217,11 @@ std::variant<Auftrag, Aufruffehler> BefehlszeileLesen(const QStringList &argumen
         if (auftrag.datei.isEmpty())
             return Aufruffehler{QStringLiteral("Der Befehl „%1“ braucht eine Datei, kein leeres Argument.").arg(auftrag.name())};
     }
+    if (form->ziel) {
+        if (rest.isEmpty() || rest.first().isEmpty())
+            return Aufruffehler{QStringLiteral("Der Befehl „%1“ braucht eine Zieldatei.").arg(auftrag.name())};
+        auftrag.ziel = rest.takeFirst();
+    }
     if (!rest.isEmpty())
         return Aufruffehler{QStringLiteral("Überzähliges Argument: %1").arg(rest.first())};
 
@@ -233,8 +259,18 @@ QString Hilfetext()
         "                                Farbfehler (Floyd-Steinberg), gut für Fotos\n"
         "  logo read DATEI               Logo des Telefons als BMP-Datei speichern\n"
         "  logo delete                   Logo im Telefon löschen\n"
-        "  ringtone send DATEI --slot N  MIDI-Datei (MID, SRT, höchstens 1470 Bytes) in\n"
-        "                                Speicher N senden (0, 1, 2; 1 und 2 nur VX70)\n"
+        "  ringtone send DATEI --slot N [--fit]\n"
+        "                                Klingelton in Speicher N senden (0, 1, 2; 1 und 2\n"
+        "                                nur VX70): MIDI (MID, SRT) oder Text-Klingelton\n"
+        "                                (RTTTL, iMelody, als MIDI gesendet); das Telefon\n"
+        "                                nimmt höchstens 1470 Bytes, mit --fit geht eine\n"
+        "                                größere Datei gekürzt ins Telefon (wie ringtone fit)\n"
+        "  ringtone fit DATEI ZIEL [--max BYTES]\n"
+        "                                Klingelton in höchstens BYTES (1470) passend machen\n"
+        "                                und als MIDI-Datei ZIEL schreiben, ohne Telefon:\n"
+        "                                eine Spur, nur was zu hören ist, gröberes Zeitraster,\n"
+        "                                Schlagzeug und leise Kanäle zuerst weggelassen, dann\n"
+        "                                nach dem letzten ganzen Takt gekürzt, der passt\n"
         "  ringtone read DATEI --slot N  Klingelton aus Speicher N als MIDI-Datei speichern\n"
         "  ringtone delete --slot N      Speicher N leeren\n"
         "  ringer show                   Klingeltyp, Lautstärke, Alarmart, Vibrationsalarm\n"

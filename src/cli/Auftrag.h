@@ -21,12 +21,20 @@ struct Auftrag {
         KlingeltonSenden,
         KlingeltonLesen,
         KlingeltonLoeschen,
+        // Fits a ringtone file into the phone's limit, without a phone.
+        KlingeltonAnpassen,
         KlingelZeigen,
         KlingelSetzen,
     };
     Befehl befehl = Befehl::Hilfe;
     // The file to send or to write.
     QString datei;
+    // ringtone fit: the file written.
+    QString ziel;
+    // ringtone send --fit: a file too large goes fitted into the phone.
+    bool anpassen = false;
+    // ringtone fit --max: the limit in bytes.
+    qint64 grenze = 1470;
     bool fehlerstreuung = false;
     std::optional<int> slot;
     // ringer set: only what is given is changed.
@@ -41,6 +49,8 @@ struct Auftrag {
 
     // The command as the user writes it, e.g. "logo send".
     QString name() const;
+    // It talks to a phone (all but help, version, ports and ringtone fit).
+    bool brauchtTelefon() const;
 };
 
 // A wrong command line, told in German.

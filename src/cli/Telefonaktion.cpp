@@ -1,5 +1,7 @@
 #include "Telefonaktion.h"
 
+#include "Anpassung.h"
+
 #include "link/Objektablauf.h"
 #include "link/Telefonsuche.h"
 #include "link/Telefonvorgang.h"
@@ -14,6 +16,7 @@
 #include "platform/QtSerialPort.h"
 #include "ringtone/Klingelablauf.h"
 #include "ringtone/Klingelstand.h"
+#include "ringtone/Klingeltondatei.h"
 #include "ringtone/Klingeltonobjekt.h"
 
 #include <QDir>
@@ -323,6 +326,7 @@ Ergebnis Aktion::ausfuehren(const Auftrag &auftrag, const Vorbereitung &vorberei
     case Befehl::Hilfe:
     case Befehl::Version:
     case Befehl::Ports:
+    case Befehl::KlingeltonAnpassen:
         break;
     }
     return fehler(Ausgang::Aufruf, QStringLiteral("Dieser Befehl braucht kein Telefon."));
@@ -387,6 +391,27 @@ std::optional<Vorabfehler> zieleAbgelehnt(const QStringList &ziele, const QList<
     return std::nullopt;
 }
 
+// The bytes a ringtone send takes: a MIDI file as it is, a text ringtone as
+// MIDI; with --fit, one too large fitted into the phone. Anything else is
+// refused before a phone is asked.
+std::variant<QByteArray, Vorabfehler> klingeltonVorbereiten(const Auftrag &auftrag)
+{
+    const klingeltondatei::Klingelton ton = klingeltondatei::Lesen(auftrag.datei, true);
+    using Fehler = klingeltondatei::Klingelton::Fehler;
+    if (ton.fehler != Fehler::Keiner)
+        return Vorabfehler{ton.fehler == Fehler::Leer ? Ausgang::Abgelehnt : Ausgang::Datei, ton.text};
+    if (ton.midi.size() <= vorgang::KlingeltonGrenze)
+        return ton.midi;
+    const qint64 groesse = ton.art == klingeltondatei::Art::Midi ? QFileInfo(auftrag.datei).size() : ton.midi.size();
+    if (!auftrag.anpassen)
+        return Vorabfehler{Ausgang::Abgelehnt, klingeltonobjekt::ZuGrossText(groesse)
+                                                   + QStringLiteral(" Mit --fit wird eine gekürzte Fassung gesendet.")};
+    const Anpassungsergebnis angepasst = KlingeltonAnpassen(auftrag.datei, vorgang::KlingeltonGrenze);
+    if (angepasst.code != Ausgang::Erfolg)
+        return Vorabfehler{angepasst.code, angepasst.meldung};
+    return angepasst.midi;
+}
+
 } // namespace
 
 QStringList ZielDateien(const QString &datei, const QList<Portangabe> &ports)
@@ -419,14 +444,10 @@ std::variant<Vorbereitung, Vorabfehler> Vorbereiten(const Auftrag &auftrag, cons
             return Vorabfehler{Ausgang::Datei, keinBildText(auftrag.datei)};
     }
     if (auftrag.befehl == Befehl::KlingeltonSenden) {
-        const vorgang::Dateiinhalt inhalt = vorgang::DateiLesen(auftrag.datei, vorgang::KlingeltonGrenze);
-        if (inhalt.fehler == vorgang::Dateiinhalt::Fehler::Unlesbar)
-            return Vorabfehler{Ausgang::Datei, vorgang::DateiFehlerText(inhalt.fehler, auftrag.datei)};
-        if (inhalt.fehler == vorgang::Dateiinhalt::Fehler::Leer)
-            return Vorabfehler{Ausgang::Abgelehnt, vorgang::DateiFehlerText(inhalt.fehler, auftrag.datei)};
-        if (inhalt.laenger)
-            return Vorabfehler{Ausgang::Abgelehnt, klingeltonobjekt::ZuGrossText(QFileInfo(auftrag.datei).size())};
-        vorbereitung.klingelton = inhalt.daten;
+        const auto klingelton = klingeltonVorbereiten(auftrag);
+        if (const Vorabfehler *fehler = std::get_if<Vorabfehler>(&klingelton))
+            return *fehler;
+        vorbereitung.klingelton = std::get<QByteArray>(klingelton);
     }
     if (auftrag.befehl == Befehl::LogoLesen || auftrag.befehl == Befehl::KlingeltonLesen) {
         vorbereitung.ziele = ZielDateien(auftrag.datei, ports);

@@ -2,6 +2,8 @@
 
 #include "Klingeleinstellungen.h"
 #include "KlingeltonSeite.h"
+#include "Klingeltonanpassung.h"
+#include "Klingeltondatei.h"
 #include "Klingeltonobjekt.h"
 
 #include "link/ObjektLesen.h"
@@ -90,6 +92,9 @@ std::optional<Klingeltonbefehle::Klingeltonsendung> Klingeltonbefehle::klingelto
         Hinweis(QStringLiteral("Bitte wählen Sie zuerst einen Klingelton aus."));
         return std::nullopt;
     }
+    const std::optional<klingeltondatei::Art> art = klingeltondatei::ArtVonName(pfad);
+    if (art && *art != klingeltondatei::Art::Midi)
+        return textklingeltonLesen(pfad);
     const vorgang::Dateiinhalt inhalt = vorgang::DateiLesen(pfad, vorgang::KlingeltonGrenze);
     if (inhalt.fehler != vorgang::Dateiinhalt::Fehler::Keiner) {
         Fehler(vorgang::DateiFehlerText(inhalt.fehler, pfad));
@@ -98,9 +103,38 @@ std::optional<Klingeltonbefehle::Klingeltonsendung> Klingeltonbefehle::klingelto
     // A cut MIDI file would be stored as a damaged ringtone.
     if (inhalt.laenger) {
         Hinweis(klingeltonobjekt::ZuGrossText(QFileInfo(pfad).size()));
-        return std::nullopt;
+        const klingeltondatei::Klingelton ganz = klingeltondatei::Lesen(pfad, false);
+        return gekuerztAnbieten(ganz.midi);
     }
     return Klingeltonsendung{inhalt.daten, slot()};
+}
+
+std::optional<Klingeltonbefehle::Klingeltonsendung> Klingeltonbefehle::textklingeltonLesen(const QString &pfad) const
+{
+    const klingeltondatei::Klingelton ton = klingeltondatei::Lesen(pfad, false);
+    if (ton.fehler != klingeltondatei::Klingelton::Fehler::Keiner) {
+        Fehler(ton.text);
+        return std::nullopt;
+    }
+    if (ton.midi.size() > vorgang::KlingeltonGrenze) {
+        Hinweis(klingeltonobjekt::ZuGrossText(ton.midi.size()));
+        return gekuerztAnbieten(ton.midi);
+    }
+    return Klingeltonsendung{ton.midi, slot()};
+}
+
+std::optional<Klingeltonbefehle::Klingeltonsendung> Klingeltonbefehle::gekuerztAnbieten(const QByteArray &midi) const
+{
+    // Nothing to offer for a file that is no MIDI file, has no notes, or
+    // could not be read whole: the refusal has said enough.
+    const klingeltonanpassung::Ergebnis angepasst = klingeltonanpassung::Anpassen(midi, vorgang::KlingeltonGrenze);
+    if (midi.isEmpty() || !angepasst)
+        return std::nullopt;
+    if (zeigen(klingeltondatei::KuerzenFrage(angepasst.sekunden), Symbol::Frage, Knoepfe::JaNein, vorgang::Titel,
+               Antwort::Ja)
+        != Antwort::Ja)
+        return std::nullopt;
+    return Klingeltonsendung{angepasst.midi, slot()};
 }
 
 void Klingeltonbefehle::Senden()

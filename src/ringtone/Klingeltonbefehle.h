@@ -38,7 +38,9 @@ public:
     };
 
     // The chosen file whole (at most 1,470 bytes) and the slot, or nothing
-    // after telling the user why.
+    // after telling the user why. A text ringtone is sent as MIDI; for a
+    // file too large the refusal is followed by the question whether to send
+    // the version fitted into the phone.
     std::optional<Klingeltonsendung> klingeltonLesen() const;
 
     // cmdBmpSenden on the ringtone tab: the chosen file into the selected slot.
@@ -50,6 +52,8 @@ public:
     void MidLoeschen();
 
 private:
+    std::optional<Klingeltonsendung> textklingeltonLesen(const QString &pfad) const;
+    std::optional<Klingeltonsendung> gekuerztAnbieten(const QByteArray &midi) const;
     KlingeltonSeite &seite_;
     platform::Hauptfenster &fenster_;
     Telefonkanal &kanal_;

@@ -1,5 +1,9 @@
 #include "Klingeltonvorschau.h"
 
+#include "Klingeltonanpassung.h"
+#include "Klingeltondatei.h"
+
+#include "link/Vorgangshilfen.h"
 #include "platform/Datei.h"
 #include "platform/Hauptfenster.h"
 #include "platform/Meldung.h"
@@ -89,18 +93,57 @@ QString Klingeltonvorschau::SpielerDatei(const QString &pfad)
     return istSrt(pfad) ? SrtKopie() : pfad;
 }
 
-void Klingeltonvorschau::Vorschau(const QString &pfad)
+QString Klingeltonvorschau::Hoerfassung()
 {
-    bool kopiert = true;
+    return platform::KonfigOrdner() + QStringLiteral("/hoerfassung.mid");
+}
+
+QString Klingeltonvorschau::spielerDateiVorbereiten(const QString &pfad, QString &grund)
+{
+    QString datei = pfad;
+    platform::KonfigOrdnerAnlegen();
     if (istSrt(pfad)) {
         // The old copy goes first: a failed copy never plays an earlier ringtone.
-        platform::KonfigOrdnerAnlegen();
         QFile::remove(SrtKopie());
-        kopiert = !QFile::exists(SrtKopie()) && srtKopieren(pfad, SrtKopie());
+        if (QFile::exists(SrtKopie()) || !srtKopieren(pfad, SrtKopie()))
+            return {};
+        datei = SrtKopie();
     }
+    QFile::remove(Hoerfassung());
+    const std::optional<klingeltondatei::Art> art = klingeltondatei::ArtVonName(pfad);
+    const bool text = art && *art != klingeltondatei::Art::Midi;
+    // A MIDI file the phone takes as it is plays as it is; one beyond the
+    // player's limit is refused by the player without being read.
+    const qint64 groesse = QFileInfo(datei).size();
+    if (!text && (groesse <= vorgang::KlingeltonGrenze || groesse > platform::MidiAbspieler::Grenze))
+        return datei;
+    const klingeltondatei::Klingelton ton = klingeltondatei::Lesen(datei, false);
+    if (ton.fehler != klingeltondatei::Klingelton::Fehler::Keiner) {
+        grund = ton.text;
+        return text ? QString() : datei;
+    }
+    QByteArray fassung = ton.midi;
+    if (fassung.size() > vorgang::KlingeltonGrenze) {
+        // What the send would offer; a piece that cannot be fitted plays whole.
+        const klingeltonanpassung::Ergebnis angepasst = klingeltonanpassung::Anpassen(fassung, vorgang::KlingeltonGrenze);
+        if (!angepasst && !text)
+            return datei;
+        if (angepasst)
+            fassung = angepasst.midi;
+    }
+    if (QFile::exists(Hoerfassung()) || !platform::DateiSchreiben(Hoerfassung(), fassung))
+        return {};
+    return Hoerfassung();
+}
+
+void Klingeltonvorschau::Vorschau(const QString &pfad)
+{
+    QString grund;
+    vorschauPfad_ = pfad;
+    spielerDatei_ = spielerDateiVorbereiten(pfad, grund);
     emit sendenFreigeben(true);
-    if (!kopiert || !abspieler_->oeffnen(SpielerDatei(pfad))) {
-        fehlerMelden(pfad);
+    if (spielerDatei_.isEmpty() || !abspieler_->oeffnen(spielerDatei_)) {
+        fehlerMelden(pfad, grund);
         emit leinwandLeerenVerlangt();
     }
     anzeigen();
@@ -109,7 +152,8 @@ void Klingeltonvorschau::Vorschau(const QString &pfad)
 void Klingeltonvorschau::MidiAbspielen()
 {
     const QString pfad = hauptfenster_.auswahlPfad();
-    if (!abspieler_->oeffnen(SpielerDatei(pfad))) {
+    const QString datei = pfad == vorschauPfad_ ? spielerDatei_ : SpielerDatei(pfad);
+    if (!abspieler_->oeffnen(datei)) {
         fehlerMelden(pfad);
         return;
     }
@@ -147,9 +191,11 @@ void Klingeltonvorschau::knopfAbspielen()
     anzeigen();
 }
 
-void Klingeltonvorschau::fehlerMelden(const QString &pfad)
+void Klingeltonvorschau::fehlerMelden(const QString &pfad, const QString &grund)
 {
     QString text = QStringLiteral("Fehler beim laden von ") + pfad;
+    if (!grund.isEmpty())
+        text += QLatin1Char('\r') + grund;
     // A file too large to be a ringtone says so: nothing else would tell why.
     const QFileInfo datei(pfad);
     if (datei.isFile() && datei.size() > platform::MidiAbspieler::Grenze)

@@ -37,9 +37,11 @@ public:
     void abspielerSetzen(platform::MidiAbspieler *abspieler);
     platform::MidiAbspieler &abspieler() const { return *abspieler_; }
 
-    // The ringtone branch of the preview dispatcher: a MID or SRT file was
-    // selected. Copies an SRT file to config/srttomid.mid and opens the
-    // player file. Nothing plays yet.
+    // The ringtone branch of the preview dispatcher: a ringtone file was
+    // selected. Opens what would be sent: an SRT file through its copy
+    // config/srttomid.mid; a text ringtone converted, and a file larger than
+    // the phone takes fitted into it, through config/hoerfassung.mid. Nothing
+    // plays yet.
     void Vorschau(const QString &pfad);
     // Double click or Enter on the file list: "Open", then "Play".
     void MidiAbspielen();
@@ -50,6 +52,8 @@ public:
 
     // config/srttomid.mid, the copy an SRT file is played through.
     static QString SrtKopie();
+    // config/hoerfassung.mid, the converted or fitted version played.
+    static QString Hoerfassung();
     // The player file for a selected path: the path itself, or the copy.
     static QString SpielerDatei(const QString &pfad);
 
@@ -64,7 +68,9 @@ signals:
     void leinwandLeerenVerlangt();
 
 private:
-    void fehlerMelden(const QString &pfad);
+    void fehlerMelden(const QString &pfad, const QString &grund = {});
+    // The file the player opens for the path; empty when none can be made.
+    QString spielerDateiVorbereiten(const QString &pfad, QString &grund);
     void fertig();
     void knopfAbspielen();
     void anzeigen();
@@ -74,4 +80,7 @@ private:
     QToolButton *abspielen_ = nullptr;
     QToolButton *stopp_ = nullptr;
     QToolButton *zurueck_ = nullptr;
+    // The path the preview opened last and the file it opened for it.
+    QString vorschauPfad_;
+    QString spielerDatei_;
 };

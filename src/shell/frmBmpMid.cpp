@@ -336,7 +336,7 @@ void frmBmpMid::zuKlingeltoenen()
     editor_->zeigen(false);
     mdlBmpMid::PfadSichern(*this, tabTag_);
     ordnerDesTabsZeigen(TabKlingeltoene);
-    dateiauswahl_->filDateien->setzeMuster(QStringLiteral("*.MID;*.SRT"));
+    dateiauswahl_->filDateien->setzeMuster(QStringLiteral("*.MID;*.SRT;*.RTTTL;*.RTX;*.IMY"));
     gruppenZeigen(TabKlingeltoene);
     displaybild_->vorschauLeeren();
 

@@ -7,6 +7,7 @@
 #include "Fifo.h"
 #include "Klingeltondatei.h"
 #include "Leseziele.h"
+#include "MidiTestdatei.h"
 #include "SimuliertesTelefon.h"
 #include "Testfoto.h"
 #include "Testumgebung.h"
@@ -18,6 +19,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -475,6 +477,85 @@ private slots:
         const QByteArray empfangen = telefon->empfangen();
         QCOMPARE(!empfangen.isEmpty(), telefonGefragt);
         QVERIFY(!empfangen.contains("AT^KBNW"));
+    }
+
+    // A MIDI file larger than the phone takes: refused with the hint, sent
+    // fitted with --fit, and written fitted by "ringtone fit" without a phone.
+    void klingeltonAnpassen()
+    {
+        const QByteArray lang = MidiTestdatei(400);
+        QVERIFY(lang.size() > 1470);
+        QVERIFY(dateiAnlegen(datei("lang.mid"), lang));
+        auto telefon = telefonStarten(OhneTakt);
+
+        QJsonObject zeile = einePort({"ringtone", "send", datei("lang.mid"), "--slot", "0"}, *telefon, 5);
+        QVERIFY2(zeile.value("meldung").toString().contains("--fit"), qPrintable(zeile.value("meldung").toString()));
+        QVERIFY(!telefon->empfangen().contains("AT^KBNW"));
+
+        zeile = einePort({"ringtone", "send", datei("lang.mid"), "--slot", "0", "--fit"}, *telefon, 0);
+        zeilePruefen(zeile, telefon->geraet(), "ringtone send", 0);
+        const QByteArray gesendet = telefon->gespeichert("ringtone0.mid");
+        QVERIFY(gesendet.startsWith("MThd"));
+        QVERIFY(gesendet.size() <= 1470);
+
+        Lauf lauf = starten({"ringtone", "fit", datei("lang.mid"), datei("passend.mid"), "--json"});
+        QCOMPARE(lauf.code, 0);
+        QList<QJsonObject> liste = zeilen(lauf);
+        QCOMPARE(liste.size(), 1);
+        QCOMPARE(liste.first().value("befehl").toString(), "ringtone fit");
+        QVERIFY(liste.first().value("gekuerzt").toBool());
+        QVERIFY(liste.first().value("sekunden").toDouble() < liste.first().value("ganzeSekunden").toDouble());
+        // The same fitting as the send's.
+        QCOMPARE(dateiInhalt(datei("passend.mid")), gesendet);
+
+        lauf = starten({"ringtone", "fit", datei("lang.mid"), datei("klein.mid"), "--max", "600"});
+        QCOMPARE(lauf.code, 0);
+        QVERIFY2(lauf.aus.startsWith("Klingelton angepasst: "), lauf.aus.constData());
+        QVERIFY(QFileInfo(datei("klein.mid")).size() <= 600);
+
+        lauf = starten({"ringtone", "fit", datei("lang.mid"), datei("x.mid"), "--max", "1471"});
+        QCOMPARE(lauf.code, 2);
+    }
+
+    // What a ringtone send takes besides MIDI: text ringtones, sent as MIDI;
+    // a file of no known kind or a broken text is refused before any phone
+    // is asked, naming the place of the mistake.
+    void klingeltonArten_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("inhalt");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("meldung");
+        QTest::newRow("RTTTL") << "lied.rtttl" << QByteArray("Lied:d=4,o=5,b=120:c,e,g,8c6") << 0 << QString();
+        QTest::newRow("RTTTL als .rtx") << "lied.rtx" << QByteArray("Lied:d=4,o=5,b=120:c,e,g") << 0 << QString();
+        QTest::newRow("iMelody")
+            << "lied.imy"
+            << QByteArray("BEGIN:IMELODY\r\nVERSION:1.2\r\nFORMAT:CLASS1.0\r\nMELODY:c2e2g2\r\nEND:IMELODY\r\n") << 0
+            << QString();
+        QTest::newRow("Text") << "notiz.txt" << QByteArray("Einkaufsliste: Milch") << 6 << "ist kein Klingelton";
+        QTest::newRow("Text als .mid") << "falsch.mid" << QByteArray("kein MIDI, nur Text") << 6
+                                       << "ist kein Klingelton";
+        QTest::newRow("RTTTL mit Fehler") << "kaputt.rtttl" << QByteArray("Lied:d=4,o=5,b=120:c,x,g") << 6
+                                          << "lässt sich nicht lesen";
+    }
+    void klingeltonArten()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, inhalt);
+        QFETCH(int, code);
+        QFETCH(QString, meldung);
+        QVERIFY(dateiAnlegen(datei(name), inhalt));
+        auto telefon = telefonStarten(OhneTakt);
+        const QJsonObject zeile = einePort({"ringtone", "send", datei(name), "--slot", "0"}, *telefon, code);
+        zeilePruefen(zeile, telefon->geraet(), "ringtone send", code);
+        if (code != 0) {
+            QVERIFY2(zeile.value("meldung").toString().contains(meldung), qPrintable(zeile.value("meldung").toString()));
+            QVERIFY(telefon->empfangen().isEmpty());
+            return;
+        }
+        const QByteArray gesendet = telefon->gespeichert("ringtone0.mid");
+        QVERIFY(gesendet.startsWith("MThd"));
+        QVERIFY(gesendet.size() > 20);
     }
 
     // Only a regular file is sent: a FIFO would block the open for ever,

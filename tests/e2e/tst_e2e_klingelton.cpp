@@ -6,8 +6,9 @@
 #include "Dateien.h"
 #include "E2eUmgebung.h"
 #include "Fensterumgebung.h"
-#include "Programmbedienung.h"
 #include "Klingeltondatei.h"
+#include "MidiTestdatei.h"
+#include "Programmbedienung.h"
 
 #include "browser/Dateiauswahl.h"
 #include "browser/Dateiliste.h"
@@ -19,16 +20,19 @@
 #include "shell/mdlInit.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QProgressBar>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
 using platform::Meldung::Antwort;
+using platform::Meldung::Knoepfe;
 using platform::Meldung::Symbol;
 
 namespace {
@@ -89,6 +93,9 @@ private slots:
         QVERIFY(dateiAnlegen(toene_.filePath("kurz.srt"), klingeltonDatei(200)));
         QVERIFY(dateiAnlegen(toene_.filePath("ein.mid"), QByteArray(1, '\x90')));
         QVERIFY(dateiAnlegen(toene_.filePath("leer.mid"), QByteArray()));
+        QVERIFY(dateiAnlegen(toene_.filePath("lied.mid"), MidiTestdatei(400)));
+        QVERIFY(dateiAnlegen(toene_.filePath("lied.rtttl"), "Lied:d=4,o=5,b=120:c,e,g,8c6"));
+        QVERIFY(dateiAnlegen(toene_.filePath("kaputt.imy"), "BEGIN:IMELODY\r\nMELODY:c2x\r\nEND:IMELODY\r\n"));
     }
 
     void init() { Programm::FensterVerbinden(); }
@@ -213,6 +220,72 @@ private slots:
             QCOMPARE(u.meldungen().boxen().first().titel, titel);
             QCOMPARE(u.telefon().gespeichert("ringtone0.mid"), dateiInhalt(alt));
         }
+        ruhigPruefen();
+    }
+
+    // A MIDI file larger than the phone takes: the refusal as before, then
+    // the question whether to send the fitted version with its length; Yes
+    // sends it, No nothing.
+    void zuGrossGekuerztSenden_data()
+    {
+        QTest::addColumn<Antwort>("antwort");
+        QTest::newRow("Ja") << Antwort::Ja;
+        QTest::newRow("Nein") << Antwort::Nein;
+    }
+    void zuGrossGekuerztSenden()
+    {
+        QFETCH(Antwort, antwort);
+        const QString alt = toene_.filePath("kurz.srt");
+        E2eUmgebung u(OhneTakt + QStringList{"--ringtone", alt});
+        QVERIFY(aufKlingeltoenen(u));
+        waehlen("lied.mid");
+        const qint64 groesse = QFileInfo(toene_.filePath("lied.mid")).size();
+        u.meldungen().leeren();
+        u.meldungen().antworte(Antwort::Ok);
+        u.meldungen().antworte(antwort);
+
+        klicken(senden());
+
+        const QStringList texte = u.meldungen().texte();
+        QCOMPARE(texte.size(), 2);
+        QCOMPARE(texte.at(0), QStringLiteral("Der gewählte Klingelton ist zu groß (%1 Bytes). Das Telefon nimmt "
+                                             "höchstens 1470 Bytes auf.")
+                                  .arg(groesse));
+        QVERIFY2(QRegularExpression("^Soll eine gekürzte Fassung \\(\\d+ Sekunden\\) übertragen werden\\?$")
+                     .match(texte.at(1))
+                     .hasMatch(),
+                 qPrintable(texte.at(1)));
+        QCOMPARE(u.meldungen().boxen().at(1).knoepfe, Knoepfe::JaNein);
+        const QByteArray gespeichert = u.telefon().gespeichert("ringtone0.mid");
+        if (antwort == Antwort::Ja) {
+            QVERIFY(gespeichert.startsWith("MThd"));
+            QVERIFY(gespeichert.size() <= 1470);
+        } else {
+            QCOMPARE(gespeichert, dateiInhalt(alt));
+        }
+        ruhigPruefen();
+    }
+
+    // A text ringtone is listed beside MIDI, plays in the preview and goes
+    // to the phone as MIDI; a broken one says where, and is not offered.
+    void textklingelton()
+    {
+        E2eUmgebung u(OhneTakt);
+        QVERIFY(aufKlingeltoenen(u));
+        QVERIFY(!fenster().dateiauswahl().filDateien->findItems("lied.rtttl", Qt::MatchExactly).isEmpty());
+        waehlen("lied.rtttl");
+        QVERIFY(senden()->isEnabled());
+        QVERIFY2(u.meldungen().boxen().isEmpty(), qPrintable(u.meldungen().texte().join('|')));
+
+        klicken(senden());
+
+        QVERIFY2(u.meldungen().boxen().isEmpty(), qPrintable(u.meldungen().texte().join('|')));
+        QVERIFY(u.telefon().gespeichert("ringtone0.mid").startsWith("MThd"));
+
+        waehlen("kaputt.imy");
+        QCOMPARE(u.meldungen().boxen().size(), 1);
+        QVERIFY2(u.meldungen().texte().first().contains("lässt sich nicht lesen"), qPrintable(u.meldungen().texte().first()));
+        QVERIFY(!senden()->isEnabled());
         ruhigPruefen();
     }
 

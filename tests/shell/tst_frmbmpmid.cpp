@@ -175,7 +175,7 @@ private slots:
         tabWaehlen(f, "Klingeltöne");
         QCOMPARE(ini("PathBmp"), bilder() + "/unter");
         QCOMPARE(f.dateiauswahl().dirVerzeichnis->pfad(), toene());
-        QCOMPARE(f.dateiauswahl().filDateien->muster(), QStringLiteral("*.MID;*.SRT"));
+        QCOMPARE(f.dateiauswahl().filDateien->muster(), QStringLiteral("*.MID;*.SRT;*.RTTTL;*.RTX;*.IMY"));
         QCOMPARE(dateien(f), QStringList({"f.MID", "g.srt"}));
         QVERIFY(f.klingeltoene().frameMidi->isVisible());
         QVERIFY(f.klingeltoene().frameIndKlingelTon->isVisible());

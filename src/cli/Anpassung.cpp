@@ -1,0 +1,100 @@
+#include "Anpassung.h"
+
+#include "Ausgabe.h"
+
+#include "link/ObjektLesen.h"
+#include "link/Vorgangshilfen.h"
+#include "platform/Datei.h"
+#include "ringtone/Klingeltonanpassung.h"
+#include "ringtone/Klingeltondatei.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+
+namespace cli {
+
+namespace {
+
+QString sekunden(double s) { return QString::number(s, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(',')); }
+
+Ausgang leseAusgang(klingeltondatei::Klingelton::Fehler fehler)
+{
+    // An empty file is refused as the send refuses it; the others are files
+    // that cannot be used.
+    return fehler == klingeltondatei::Klingelton::Fehler::Leer ? Ausgang::Abgelehnt : Ausgang::Datei;
+}
+
+QString beschreibung(const klingeltonanpassung::Ergebnis &angepasst)
+{
+    if (angepasst.unveraendert)
+        return QStringLiteral("passt unverändert");
+    QString text = QStringLiteral("spielt %1 von %2 Sekunden").arg(sekunden(angepasst.sekunden), sekunden(angepasst.ganzeSekunden));
+    if (!angepasst.weggelasseneKanaele.empty()) {
+        QStringList kanaele;
+        for (int kanal : angepasst.weggelasseneKanaele)
+            kanaele << QString::number(kanal);
+        text += QStringLiteral(", Kanäle %1 weggelassen").arg(kanaele.join(QStringLiteral(", ")));
+    }
+    return text;
+}
+
+QJsonObject daten(const klingeltonanpassung::Ergebnis &angepasst)
+{
+    QJsonArray kanaele;
+    for (int kanal : angepasst.weggelasseneKanaele)
+        kanaele.append(kanal);
+    return {{QStringLiteral("bytes"), angepasst.midi.size()},
+            {QStringLiteral("sekunden"), angepasst.sekunden},
+            {QStringLiteral("ganzeSekunden"), angepasst.ganzeSekunden},
+            {QStringLiteral("gekuerzt"), angepasst.gekuerzt},
+            {QStringLiteral("weggelasseneKanaele"), kanaele}};
+}
+
+} // namespace
+
+Anpassungsergebnis KlingeltonAnpassen(const QString &datei, qint64 grenze)
+{
+    const klingeltondatei::Klingelton ton = klingeltondatei::Lesen(datei, true);
+    if (ton.fehler != klingeltondatei::Klingelton::Fehler::Keiner)
+        return {leseAusgang(ton.fehler), ton.text, {}, {}};
+    const klingeltonanpassung::Ergebnis angepasst = klingeltonanpassung::Anpassen(ton.midi, grenze);
+    if (!angepasst)
+        return {Ausgang::Abgelehnt, QStringLiteral("\"%1\": %2").arg(QDir::toNativeSeparators(datei), angepasst.fehler), {}, {}};
+    return {Ausgang::Erfolg, QStringLiteral("%1 Bytes, %2").arg(angepasst.midi.size()).arg(beschreibung(angepasst)),
+            angepasst.midi, daten(angepasst)};
+}
+
+int AnpassungAusfuehren(const Auftrag &auftrag)
+{
+    Anpassungsergebnis ergebnis = KlingeltonAnpassen(auftrag.datei, auftrag.grenze);
+    if (ergebnis.code == Ausgang::Erfolg) {
+        const platform::Zielart art = platform::ZielPruefen(auftrag.ziel);
+        if (art != platform::Zielart::Datei) {
+            ergebnis.code = Ausgang::Datei;
+            ergebnis.meldung = vorgang::ZielFehlerText(art, auftrag.ziel);
+        } else if (!platform::DateiSchreiben(auftrag.ziel, ergebnis.midi)) {
+            ergebnis.code = Ausgang::Datei;
+            ergebnis.meldung = mdlKommunikation::SchreibFehlerText(mdlKommunikation::SchreibErgebnis::DateiFehler,
+                                                                   auftrag.ziel);
+        } else {
+            ergebnis.meldung = QStringLiteral("Klingelton angepasst: %1 (%2)")
+                                   .arg(QDir::toNativeSeparators(auftrag.ziel), ergebnis.meldung);
+            ergebnis.daten.insert(QStringLiteral("datei"), auftrag.ziel);
+        }
+    }
+    if (auftrag.json) {
+        QJsonObject zeile = ergebnis.code == Ausgang::Erfolg ? ergebnis.daten : QJsonObject();
+        zeile.insert(QStringLiteral("befehl"), auftrag.name());
+        zeile.insert(QStringLiteral("ok"), ergebnis.code == Ausgang::Erfolg);
+        zeile.insert(QStringLiteral("code"), alsZahl(ergebnis.code));
+        zeile.insert(QStringLiteral("meldung"), ergebnis.meldung);
+        schreiben(stdout, QString::fromUtf8(QJsonDocument(zeile).toJson(QJsonDocument::Compact)) + QLatin1Char('\n'));
+    } else {
+        const QString vorsatz = ergebnis.code == Ausgang::Erfolg ? QString() : QStringLiteral("Fehler: ");
+        schreiben(stdout, vorsatz + ergebnis.meldung + QLatin1Char('\n'));
+    }
+    return alsZahl(ergebnis.code);
+}
+
+} // namespace cli

@@ -1,0 +1,85 @@
+#include "Klingeltondatei.h"
+
+#include "Textklingelton.h"
+
+#include "platform/Datei.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <cmath>
+
+namespace klingeltondatei {
+
+namespace {
+
+QString name(const QString &pfad) { return QDir::toNativeSeparators(pfad); }
+
+Klingelton fehler(Klingelton::Fehler art, const QString &text) { return {art, text, Art::Midi, {}}; }
+
+Klingelton textUmwandeln(Art art, const QByteArray &inhalt, const QString &pfad)
+{
+    const textklingelton::Umwandlung umwandlung =
+        art == Art::Rtttl ? textklingelton::RtttlLesen(inhalt) : textklingelton::ImelodyLesen(inhalt);
+    if (!umwandlung)
+        return fehler(Klingelton::Fehler::Fehlerhaft,
+                      QStringLiteral("Der Klingelton \"%1\" lässt sich nicht lesen: %2").arg(name(pfad), umwandlung.fehler));
+    return {Klingelton::Fehler::Keiner, {}, art, umwandlung.midi};
+}
+
+} // namespace
+
+std::optional<Art> ArtVonName(const QString &pfad)
+{
+    const QString endung = QFileInfo(pfad).suffix().toLower();
+    if (endung == QLatin1String("mid") || endung == QLatin1String("midi") || endung == QLatin1String("srt"))
+        return Art::Midi;
+    if (endung == QLatin1String("rtttl") || endung == QLatin1String("rtx"))
+        return Art::Rtttl;
+    if (endung == QLatin1String("imy"))
+        return Art::Imelody;
+    return std::nullopt;
+}
+
+std::optional<Art> ArtVonInhalt(const QByteArray &inhalt)
+{
+    if (inhalt.startsWith("MThd"))
+        return Art::Midi;
+    if (inhalt.trimmed().left(13).toUpper() == "BEGIN:IMELODY")
+        return Art::Imelody;
+    if (textklingelton::RtttlLesen(inhalt))
+        return Art::Rtttl;
+    return std::nullopt;
+}
+
+Klingelton Lesen(const QString &pfad, bool inhaltPruefen)
+{
+    using Fehler = Klingelton::Fehler;
+    const platform::Dateiinhalt datei = platform::DateiLesen(pfad, GroessteDatei);
+    if (datei.fehler == platform::Dateiinhalt::Fehler::Unlesbar)
+        return fehler(Fehler::Unlesbar, QStringLiteral("Die Datei \"%1\" konnte nicht gelesen werden.").arg(name(pfad)));
+    if (datei.fehler == platform::Dateiinhalt::Fehler::Leer)
+        return fehler(Fehler::Leer,
+                      QStringLiteral("Die Datei \"%1\" ist leer und wurde nicht übertragen.").arg(name(pfad)));
+    if (datei.laenger)
+        return fehler(Fehler::Unlesbar, QStringLiteral("Die Datei \"%1\" ist größer als %2 Bytes und kein Klingelton.")
+                                            .arg(name(pfad))
+                                            .arg(GroessteDatei));
+    std::optional<Art> art = ArtVonName(pfad);
+    if (!art || (inhaltPruefen && *art == Art::Midi && !datei.daten.startsWith("MThd")))
+        art = ArtVonInhalt(datei.daten);
+    if (!art)
+        return fehler(Fehler::UnbekannteArt,
+                      QStringLiteral("Die Datei \"%1\" ist kein Klingelton (MIDI, RTTTL oder iMelody).").arg(name(pfad)));
+    if (*art != Art::Midi)
+        return textUmwandeln(*art, datei.daten, pfad);
+    return {Fehler::Keiner, {}, Art::Midi, datei.daten};
+}
+
+QString KuerzenFrage(double sekunden)
+{
+    return QStringLiteral("Soll eine gekürzte Fassung (%1 Sekunden) übertragen werden?")
+        .arg(static_cast<int>(std::floor(sekunden)));
+}
+
+} // namespace klingeltondatei
