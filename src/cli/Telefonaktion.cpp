@@ -48,7 +48,8 @@ QString dateiName(const QString &pfad) { return QDir::toNativeSeparators(pfad); 
 
 QString keinBildText(const QString &pfad)
 {
-    return QStringLiteral("Die Datei \"%1\" ist kein lesbares Bild (BMP, JPEG oder GIF).").arg(dateiName(pfad));
+    return QStringLiteral("Die Datei \"%1\" ist kein lesbares Bild (BMP, JPEG, GIF, PNG, WebP oder TIFF).")
+        .arg(dateiName(pfad));
 }
 
 const platform::Modell &modell() { return *platform::AktuellesModell(); }

@@ -41,6 +41,19 @@ platform::Dateidialog::Aufruf dialog(platform::Dateidialog::Art art, const QStri
     return aufruf;
 }
 
+// The open dialog's patterns: the design's "*.bmp; *.gif; *.jpg", then every
+// other kind of picture the program reads.
+QString oeffnenMuster()
+{
+    QStringList muster = {QStringLiteral("*.bmp"), QStringLiteral("*.gif"), QStringLiteral("*.jpg")};
+    for (const QString &endung : platform::Bildendungen()) {
+        const QString neu = QStringLiteral("*.") + endung.toLower();
+        if (!muster.contains(neu))
+            muster << neu;
+    }
+    return muster.join(QStringLiteral("; "));
+}
+
 } // namespace
 
 Editorbefehle::Editorbefehle(EditorSeite &seite, platform::Hauptfenster &fenster)
@@ -76,9 +89,10 @@ void Editorbefehle::NeueZeichnung()
 
 void Editorbefehle::BildOeffnen()
 {
+    const QString muster = oeffnenMuster();
     const QString pfad = platform::Dateidialog::zeigen(
         dialog(platform::Dateidialog::Art::Oeffnen, QStringLiteral("Bild öffen"),
-               QStringLiteral(" (*.bmp; *.gif; *.jpg Bilder)|*.bmp; *.gif; *.jpg")));
+               QStringLiteral(" (%1 Bilder)|%1").arg(muster)));
     if (pfad.isEmpty())
         return;
     if (!bildEinmalen(pfad))

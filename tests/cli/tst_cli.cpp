@@ -161,6 +161,9 @@ private slots:
         klein.fill(qRgb(200, 30, 90));
         QVERIFY(bildSpeichern("klein.bmp", klein, "BMP"));
         QVERIFY(bildSpeichern("klein.jpg", foto({120, 60}), "JPG"));
+        QVERIFY(bildSpeichern("foto.png", foto({800, 600}), "PNG"));
+        QVERIFY(bildSpeichern("foto.webp", foto({640, 480}), "WEBP"));
+        QVERIFY(bildSpeichern("scan.tiff", foto({300, 200}), "TIFF"));
         QVERIFY(dateiAnlegen(datei("kein-bild.jpg"), "Das ist Text, kein Bild.\n"));
         QVERIFY(dateiAnlegen(datei("ton.mid"), klingeltonDatei(600)));
         QVERIFY(dateiAnlegen(datei("zu-gross.mid"), klingeltonDatei(1471)));
@@ -327,6 +330,9 @@ private slots:
         QTest::newRow("R10 genau so groß") << "R10" << 1 << "klein.bmp";
         QTest::newRow("T60a kleines Foto") << "T60a" << 4 << "klein.jpg";
         QTest::newRow("P60a Foto") << "P60a" << 2 << "foto.jpg";
+        QTest::newRow("VX70 PNG") << "VX70" << 5 << "foto.png";
+        QTest::newRow("R10 WebP") << "R10" << 1 << "foto.webp";
+        QTest::newRow("N60a TIFF") << "N60a" << 3 << "scan.tiff";
     }
 
     void logoWieImFenster()

@@ -191,7 +191,9 @@ private slots:
         QTest::addColumn<QString>("filter");
         QTest::addColumn<QString>("meldung");
         QTest::newRow("öffnen: still") << "cmdBMPöffnen" << false << "Bild öffen"
-                                       << " (*.bmp; *.gif; *.jpg Bilder)|*.bmp; *.gif; *.jpg" << QString();
+                                       << " (*.bmp; *.gif; *.jpg; *.jpeg; *.jpe; *.png; *.webp; *.tif; *.tiff Bilder)|"
+                                          "*.bmp; *.gif; *.jpg; *.jpeg; *.jpe; *.png; *.webp; *.tif; *.tiff"
+                                       << QString();
         QTest::newRow("speichern: Speichern abgebrochen")
             << "cmdEditorSpeichern" << true << "Bild speichern" << " (*.bmp Bitmap)|*.bmp"
             << "Speichern abgebrochen";

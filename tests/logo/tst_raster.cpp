@@ -4,6 +4,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QFont>
+#include <QImageReader>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QBuffer>
@@ -85,6 +86,9 @@ private slots:
         QTest::newRow("GIF named .SLG") << "logo.SLG" << RoterGifPunkt << QSize(1, 1);
         QTest::newRow("BMP named .tmp") << "convpre.tmp" << kodiert(muster({5, 3}), "BMP") << QSize(5, 3);
         QTest::newRow("JPEG named .gif") << "foto.gif" << kodiert(muster({8, 8}), "JPEG") << QSize(8, 8);
+        QTest::newRow("PNG named .jpg") << "karte.jpg" << kodiert(muster({7, 4}), "PNG") << QSize(7, 4);
+        QTest::newRow("WebP named .bmp") << "netz.bmp" << kodiert(muster({9, 2}), "WEBP") << QSize(9, 2);
+        QTest::newRow("TIFF named .png") << "scan.png" << kodiert(muster({3, 6}), "TIFF") << QSize(3, 6);
         QTest::newRow("text") << "text.bmp" << QByteArray("kein Bild") << QSize();
     }
 
@@ -117,6 +121,33 @@ private slots:
         QCOMPARE(klein.pixel.size(), QSize(200, 150)); // decoded at 1/8
         QCOMPARE(platform::BildLaden(pfad, {500, 50}).pixel.size(), QSize(800, 600));
         QCOMPARE(platform::BildLaden(pfad).pixel.size(), QSize(1600, 1200));
+    }
+
+    // Every ending offered is read: a picture saved in the kind Qt gives that
+    // ending loads. WebP and TIFF are offered where Qt reads them.
+    void angeboteneEndungenWerdenGelesen()
+    {
+        const QStringList endungen = platform::Bildendungen();
+        for (const char *immer : {"BMP", "JPG", "JPEG", "JPE", "GIF", "PNG"})
+            QVERIFY2(endungen.contains(QLatin1String(immer)), immer);
+        const QList<QByteArray> lesbar = QImageReader::supportedImageFormats();
+        QCOMPARE(endungen.contains(QStringLiteral("WEBP")), lesbar.contains("webp"));
+        QCOMPARE(endungen.contains(QStringLiteral("TIFF")), lesbar.contains("tiff"));
+        QCOMPARE(endungen.contains(QStringLiteral("TIF")), lesbar.contains("tiff"));
+        for (const QString &endung : endungen) {
+            const QString pfad = ordner_.filePath(QStringLiteral("bild.") + endung.toLower());
+            // Qt writes no GIF: a GIF made by an image editor.
+            if (endung == QLatin1String("GIF")) {
+                QFile datei(pfad);
+                QVERIFY(datei.open(QIODevice::WriteOnly));
+                datei.write(RoterGifPunkt);
+            } else {
+                // Qt finds no writer by the ending .jpe.
+                const char *format = endung == QLatin1String("JPE") ? "JPEG" : nullptr;
+                QVERIFY2(muster({6, 5}).save(pfad, format), qPrintable(endung));
+            }
+            QVERIFY2(platform::BildLaden(pfad).geladen(), qPrintable(endung));
+        }
     }
 
     // A portrait photo stored on its side with an orientation mark comes out
