@@ -157,10 +157,10 @@ bool Editorbefehle::bildEinmalen(const QString &pfad)
     // No file chosen on the logo tab.
     if (pfad.isEmpty())
         return false;
-    const platform::Bild bild = platform::BildLaden(pfad);
+    platform::Raster &logo = seite_.dokument().picEditKlein();
+    const platform::Bild bild = platform::BildLaden(pfad, platform::DecodierGroesseFuer(logo.groesse()));
     if (!bild.geladen())
         return false;
-    platform::Raster &logo = seite_.dokument().picEditKlein();
     // Width and height scaled each on its own: the logo is filled exactly.
     logo.BildMalen(bild, QRect(QPoint(0, 0), logo.groesse()));
     return true;

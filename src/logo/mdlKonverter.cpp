@@ -25,11 +25,10 @@ QImage platzhalter()
     return weiss;
 }
 
-// A shrunk photo is averaged from a decode with at least twice the
-// rectangle's pixels each way, which keeps the area average true to the
-// full-size picture; and at least the largest preview box (2363 × 1178
-// twips), so the picture handed back also serves the preview unblurred.
-QSize decodierGroesse(QSize rechteck) { return (rechteck * 2).expandedTo(QSize(158, 79)); }
+// A shrunk photo is decoded as large as the area average needs, and at
+// least as large as the largest preview box (2363 × 1178 twips), so the
+// picture handed back also serves the preview unblurred.
+QSize decodierGroesse(QSize rechteck) { return platform::DecodierGroesseFuer(rechteck).expandedTo(QSize(158, 79)); }
 
 } // namespace
 

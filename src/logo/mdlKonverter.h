@@ -38,8 +38,8 @@ QString LogoDatei();
 // to its drawing rectangle from the source origin (-1, -1), and saves the
 // whole canvas as convpre.tmp. A file that cannot be read gives a white
 // drawing rectangle. Returns the decoded picture (at a reduced resolution for
-// a large JPEG; not geladen() when unreadable) so that a preview need not
-// decode the file again.
+// a large JPEG or PNG; not geladen() when unreadable) so that a preview need
+// not decode the file again.
 platform::Bild LogoAnpassen(const QString &pfad);
 
 // Loads the picture file as LogoAnpassen does for the model `telefontyp`.

@@ -88,6 +88,12 @@ int Verkleinerung(const QByteArray &format, QSize eigene, QSize mindestens)
         }
         return 1;
     }
+    if (format == "png") {
+        // Qt's PNG reader averages each decoded row into the reduced picture,
+        // so only that is ever held; a whole factor averages whole pixels.
+        return std::max(1, std::min(eigene.width() / mindestensEins.width(),
+                                    eigene.height() / mindestensEins.height()));
+    }
     // The other readers would decode whole and resample afterwards: nothing gained.
     return 1;
 }

@@ -123,6 +123,47 @@ private slots:
         QCOMPARE(platform::BildLaden(pfad).pixel.size(), QSize(1600, 1200));
     }
 
+    // Qt's PNG reader averages rows into the reduced picture as it decodes,
+    // so a large PNG never takes its full size in memory: a fine black and
+    // white checkerboard comes out as an even grey, not as picked pixels.
+    // A picture less than twice the size asked for is read as stored.
+    void grossesPngWirdVerkleinertGemittelt()
+    {
+        QImage schach(1600, 1200, QImage::Format_RGB32);
+        for (int y = 0; y < 1200; ++y)
+            for (int x = 0; x < 1600; ++x)
+                schach.setPixel(x, y, (x + y) % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
+        const QString pfad = ordner_.filePath("schach.png");
+        QVERIFY(schach.save(pfad, "PNG"));
+
+        const platform::Bild klein = platform::BildLaden(pfad, {100, 50});
+        QCOMPARE(klein.groesse, QSize(1600, 1200));
+        QCOMPARE(klein.pixel.size(), QSize(100, 75)); // 1/16, the whole factor that keeps 100 wide
+        for (int y = 0; y < klein.pixel.height(); ++y)
+            for (int x = 0; x < klein.pixel.width(); ++x)
+                QVERIFY2(qAbs(qGray(klein.pixel.pixel(x, y)) - 128) <= 2, qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
+        QCOMPARE(platform::BildLaden(pfad, {801, 50}).pixel.size(), QSize(1600, 1200));
+        QCOMPARE(platform::BildLaden(pfad).pixel, schach);
+    }
+
+    // WebP and TIFF readers would decode whole and resample afterwards: they
+    // are read whole.
+    void webpUndTiffWerdenGanzGelesen_data()
+    {
+        QTest::addColumn<QByteArray>("format");
+        QTest::newRow("WebP") << QByteArray("WEBP");
+        QTest::newRow("TIFF") << QByteArray("TIFF");
+    }
+    void webpUndTiffWerdenGanzGelesen()
+    {
+        QFETCH(QByteArray, format);
+        const QString pfad = ordner_.filePath("gross." + format);
+        QVERIFY(muster({640, 480}).save(pfad, format.constData()));
+        const platform::Bild bild = platform::BildLaden(pfad, {100, 50});
+        QCOMPARE(bild.groesse, QSize(640, 480));
+        QCOMPARE(bild.pixel.size(), QSize(640, 480));
+    }
+
     // Every ending offered is read: a picture saved in the kind Qt gives that
     // ending loads. WebP and TIFF are offered where Qt reads them.
     void angeboteneEndungenWerdenGelesen()
