@@ -273,12 +273,23 @@ private slots:
         QCOMPARE(QFileInfo(mdlKonverter::LogoDatei()).size(), groesse);
     }
 
-    // A flat colour between the table's colours: the nearest-colour step
-    // makes it one flat table colour; the error diffusion a pattern of table
-    // colours whose average is the colour itself.
+    // A flat colour: the error diffusion makes a pattern of table colours
+    // whose average is the colour itself; a table colour stays flat.
+    void fehlerstreuungHaeltDieFarbe_data()
+    {
+        QTest::addColumn<QRgb>("farbe");
+        QTest::newRow("violett") << qRgb(100, 60, 160);
+        QTest::newRow("mittleres Grau") << qRgb(96, 96, 96);
+        QTest::newRow("helles Grau") << qRgb(230, 230, 230);
+        QTest::newRow("fast schwarz") << qRgb(24, 14, 10);
+        QTest::newRow("fast weiß") << qRgb(250, 250, 250);
+        QTest::newRow("orange") << qRgb(255, 140, 0);
+        QTest::newRow("Tabellengrau") << Grau;
+        QTest::newRow("Tabellenblau") << qRgb(0, 0, 128);
+    }
     void fehlerstreuungHaeltDieFarbe()
     {
-        const QRgb farbe = qRgb(100, 60, 160);
+        QFETCH(QRgb, farbe);
         QImage flach(60, 40, QImage::Format_RGB32);
         flach.fill(farbe);
         const QImage gestreut = FehlerStreuen(flach);
@@ -296,10 +307,33 @@ private slots:
         QVERIFY(std::abs(summe[0] / n - qRed(farbe)) < 4);
         QVERIFY(std::abs(summe[1] / n - qGreen(farbe)) < 4);
         QVERIFY(std::abs(summe[2] / n - qBlue(farbe)) < 4);
-        // Table colours stay as they are.
-        QImage grau(10, 10, QImage::Format_RGB32);
-        grau.fill(Grau);
-        QCOMPARE(FehlerStreuen(grau), grau);
+        if (DateiFarben.contains(farbe))
+            QCOMPARE(gestreut, flach);
+    }
+
+    // A photo-like picture keeps its shades: every 6 × 6 block of the result
+    // averages to within a few steps of the same block of the picture, and
+    // only table colours are used.
+    void fehlerstreuungFolgtDemVerlauf()
+    {
+        const QImage bild = verlauf({102, 48});
+        const QImage gestreut = FehlerStreuen(bild);
+        constexpr int Block = 6;
+        for (int by = 0; by < bild.height(); by += Block)
+            for (int bx = 0; bx < bild.width() - Block + 1; bx += Block) {
+                int soll[3] = {0, 0, 0}, ist[3] = {0, 0, 0};
+                for (int y = by; y < by + Block; ++y)
+                    for (int x = bx; x < bx + Block; ++x) {
+                        const QRgb a = bild.pixel(x, y), b = gestreut.pixel(x, y);
+                        QVERIFY(DateiFarben.contains(b));
+                        soll[0] += qRed(a), soll[1] += qGreen(a), soll[2] += qBlue(a);
+                        ist[0] += qRed(b), ist[1] += qGreen(b), ist[2] += qBlue(b);
+                    }
+                for (int k = 0; k < 3; ++k)
+                    QVERIFY2(std::abs(soll[k] - ist[k]) <= 16 * Block * Block,
+                             qPrintable(QStringLiteral("block %1, %2, channel %3: %4 against %5")
+                                            .arg(bx).arg(by).arg(k).arg(ist[k] / (Block * Block)).arg(soll[k] / (Block * Block))));
+            }
     }
 
     void umwandelnOhneVorschauScheitert()
