@@ -24,7 +24,7 @@ const QList<Befehlsform> &befehlsformen()
     static const QList<Befehlsform> formen = {
         {"ports", Befehl::Ports, false, {}},
         {"identify", Befehl::Identifizieren, false, {}},
-        {"logo send", Befehl::LogoSenden, true, {QStringLiteral("--dither")}},
+        {"logo send", Befehl::LogoSenden, true, {QStringLiteral("--dither"), QStringLiteral("--keep-aspect")}},
         {"logo read", Befehl::LogoLesen, true, {}},
         {"logo delete", Befehl::LogoLoeschen, false, {}},
         {"ringtone send", Befehl::KlingeltonSenden, true, {QStringLiteral("--slot")}},
@@ -40,7 +40,7 @@ const QList<Befehlsform> &befehlsformen()
 const QStringList WertOptionen = {QStringLiteral("--port"),  QStringLiteral("--slot"),  QStringLiteral("--type"),
                                   QStringLiteral("--volume"), QStringLiteral("--alert"), QStringLiteral("--vibration")};
 const QStringList Schalter = {QStringLiteral("--all-ports"), QStringLiteral("--json"), QStringLiteral("--help"),
-                              QStringLiteral("--version"), QStringLiteral("--dither")};
+                              QStringLiteral("--version"), QStringLiteral("--dither"), QStringLiteral("--keep-aspect")};
 
 struct Option {
     QString name;
@@ -140,6 +140,8 @@ std::optional<Aufruffehler> wertUebernehmen(Auftrag &auftrag, const Option &opti
         auftrag.json = true;
     } else if (option.name == QLatin1String("--dither")) {
         auftrag.fehlerstreuung = true;
+    } else if (option.name == QLatin1String("--keep-aspect")) {
+        auftrag.seitenverhaeltnis = true;
     }
     return std::nullopt;
 }
@@ -228,10 +230,12 @@ QString Hilfetext()
         "  ports                         COM-Zuordnungen der Einstellungsdatei und vorhandene\n"
         "                                serielle Geräte\n"
         "  identify                      Modell und SIM-Karte des Telefons\n"
-        "  logo send DATEI [--dither]    Bild (BMP, JPEG, GIF, PNG, WebP, TIFF) als Logo\n"
+        "  logo send DATEI [--dither] [--keep-aspect]\n"
+        "                                Bild (BMP, JPEG, GIF, PNG, WebP, TIFF) als Logo\n"
         "                                senden, angepasst an Größe und 16 Farben des\n"
-        "                                Modells; --dither verteilt Farbfehler\n"
-        "                                (Floyd-Steinberg), gut für Fotos\n"
+        "                                Modells; --dither verteilt Farbfehler, gut für\n"
+        "                                Fotos; --keep-aspect füllt das Logo mit der\n"
+        "                                Bildmitte, statt das Bild zu verzerren\n"
         "  logo read DATEI               Logo des Telefons als BMP-Datei speichern\n"
         "  logo delete                   Logo im Telefon löschen\n"
         "  ringtone send DATEI --slot N  MIDI-Datei (MID, SRT, höchstens 1470 Bytes) in\n"

@@ -28,6 +28,8 @@ struct Auftrag {
     // The file to send or to write.
     QString datei;
     bool fehlerstreuung = false;
+    // logo send: the picture's centre fills the logo, nothing is squeezed.
+    bool seitenverhaeltnis = false;
     std::optional<int> slot;
     // ringer set: only what is given is changed.
     std::optional<int> typ;

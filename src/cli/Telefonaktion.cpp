@@ -92,9 +92,11 @@ Ergebnis identifizieren()
 
 Ergebnis logoSenden(const Auftrag &auftrag, Fortschrittsstand &stand)
 {
-    const auto reduktion =
-        auftrag.fehlerstreuung ? mdlKonverter::Farbreduktion::Fehlerstreuung : mdlKonverter::Farbreduktion::Naechste;
-    const std::optional<QByteArray> logo = mdlKonverter::LogoErzeugen(auftrag.datei, Telefontyp, reduktion);
+    const mdlKonverter::Logooptionen optionen{
+        .reduktion = auftrag.fehlerstreuung ? mdlKonverter::Farbreduktion::Fehlerstreuung
+                                            : mdlKonverter::Farbreduktion::Naechste,
+        .seitenverhaeltnisBeibehalten = auftrag.seitenverhaeltnis};
+    const std::optional<QByteArray> logo = mdlKonverter::LogoErzeugen(auftrag.datei, Telefontyp, optionen);
     if (!logo)
         return fehler(Ausgang::Datei, keinBildText(auftrag.datei));
     if (logo->size() > vorgang::LogoGrenze)

@@ -37,10 +37,10 @@ const QStringList OhneTakt{"--no-pacing"};
 
 // The logo file the window program sends for this picture on this model:
 // the picture chosen (convpre.tmp), converted at send time (conv.bmp).
-QByteArray fensterLogo(const QString &bild, qint32 telefontyp)
+QByteArray fensterLogo(const QString &bild, qint32 telefontyp, const mdlKonverter::Logooptionen &optionen = {})
 {
     Testumgebung umgebung(Testumgebung::Kanal::Keiner, telefontyp);
-    mdlKonverter::LogoAnpassen(bild);
+    mdlKonverter::LogoAnpassen(bild, optionen);
     if (!mdlKonverter::LogoUmwandeln())
         return "<nicht umgewandelt>";
     return dateiInhalt(mdlKonverter::LogoDatei());
@@ -189,6 +189,10 @@ private slots:
         QTest::newRow("Typ keine Zahl") << QStringList{"ringer", "set", "--type", "-1"} << "Ungültiger Wert für --type";
         QTest::newRow("leerer Dateiname") << QStringList{"logo", "read", ""} << "kein leeres Argument";
         QTest::newRow("dither fremd") << QStringList{"identify", "--dither"} << "gilt nicht für „identify“";
+        QTest::newRow("keep-aspect fremd") << QStringList{"logo", "read", "x.bmp", "--keep-aspect"}
+                                           << "gilt nicht für „logo read“";
+        QTest::newRow("keep-aspect mit Wert") << QStringList{"logo", "send", "x.bmp", "--keep-aspect=1"}
+                                              << "nimmt keinen Wert";
         QTest::newRow("Option ohne Wert") << QStringList{"identify", "--port"} << "braucht einen Wert";
         QTest::newRow("unbekannte Option") << QStringList{"identify", "--schnell"} << "Unbekannte Option: --schnell";
         QTest::newRow("überzählig") << QStringList{"identify", "jetzt"} << "Überzähliges Argument: jetzt";
@@ -360,6 +364,18 @@ private slots:
         QCOMPARE(gespeichert.left(118), schlicht.left(118));
         QVERIFY(gespeichert != schlicht);
         QCOMPARE(QImage::fromData(gespeichert).size(), QSize(104, 48));
+    }
+
+    // The picture's centre, as the conversion cuts it, and not the squeezed whole.
+    void logoMitSeitenverhaeltnis()
+    {
+        auto telefon = telefonStarten(OhneTakt);
+        const QJsonObject zeile = einePort({"logo", "send", datei("foto.png"), "--keep-aspect"}, *telefon, 0);
+        zeilePruefen(zeile, telefon->geraet(), "logo send", 0);
+        const QByteArray erwartet =
+            fensterLogo(datei("foto.png"), 5, mdlKonverter::Logooptionen{.seitenverhaeltnisBeibehalten = true});
+        QCOMPARE(telefon->gespeichert("logo.bmp"), erwartet);
+        QVERIFY(erwartet != fensterLogo(datei("foto.png"), 5));
     }
 
     void logoSendenScheitert_data()

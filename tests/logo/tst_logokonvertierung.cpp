@@ -336,6 +336,101 @@ private slots:
             }
     }
 
+    // The part of the picture that fills the drawing rectangle.
+    void bildausschnitt_data()
+    {
+        QTest::addColumn<QSize>("bild");
+        QTest::addColumn<QSize>("rechteck");
+        QTest::addColumn<bool>("seitenverhaeltnis");
+        QTest::addColumn<QRect>("ausschnitt");
+        QTest::newRow("ohne die Wahl das ganze Bild") << QSize(400, 50) << QSize(98, 27) << false << QRect(0, 0, 400, 50);
+        QTest::newRow("breit: die Mitte") << QSize(400, 50) << QSize(98, 27) << true << QRect(109, 0, 181, 50);
+        QTest::newRow("hoch: die Mitte") << QSize(100, 300) << QSize(102, 47) << true << QRect(0, 127, 100, 46);
+        QTest::newRow("gleiche Form: ganz") << QSize(196, 54) << QSize(98, 27) << true << QRect(0, 0, 196, 54);
+        QTest::newRow("Foto 5640 x 3172") << QSize(5640, 3172) << QSize(102, 47) << true << QRect(0, 286, 5640, 2599);
+    }
+    void bildausschnitt()
+    {
+        QFETCH(QSize, bild);
+        QFETCH(QSize, rechteck);
+        QFETCH(bool, seitenverhaeltnis);
+        QFETCH(QRect, ausschnitt);
+        QCOMPARE(mdlKonverter::Bildausschnitt(bild, rechteck, {.seitenverhaeltnisBeibehalten = seitenverhaeltnis}),
+                 ausschnitt);
+    }
+
+    // A wide picture with red and blue at its left and right edges, a tall
+    // one with them at its top and bottom: with the aspect ratio kept the
+    // logo shows only the green middle; stretched, the edges are in it.
+    void seitenverhaeltnisSchneidetDieRaender_data()
+    {
+        QTest::addColumn<qint32>("modell");
+        QTest::addColumn<QSize>("groesse");
+        QTest::addColumn<bool>("breit");
+        QTest::newRow("R10, breit") << 1 << QSize(400, 50) << true;
+        QTest::newRow("VX70, hoch") << 5 << QSize(100, 300) << false;
+    }
+    void seitenverhaeltnisSchneidetDieRaender()
+    {
+        QFETCH(qint32, modell);
+        QFETCH(QSize, groesse);
+        QFETCH(bool, breit);
+        QImage bild(groesse, QImage::Format_RGB32);
+        bild.fill(qRgb(0, 255, 0));
+        const int rand = (breit ? groesse.width() : groesse.height()) / 8;
+        const QRect anfang = breit ? QRect(0, 0, rand, groesse.height()) : QRect(0, 0, groesse.width(), rand);
+        const QRect ende = breit ? anfang.translated(groesse.width() - rand, 0) : anfang.translated(0, groesse.height() - rand);
+        for (const QPoint p : {anfang.topLeft(), ende.topLeft()}) {
+            const QRgb farbe = p.isNull() ? qRgb(255, 0, 0) : qRgb(0, 0, 255);
+            for (int y = 0; y < anfang.height(); ++y)
+                for (int x = 0; x < anfang.width(); ++x)
+                    bild.setPixel(p + QPoint(x, y), farbe);
+        }
+        QVERIFY(bild.save(datei("bild.png")));
+        Telefontyp = modell;
+        const QSize rechteck = mdlKonverter::Zeichenrechteck(modell);
+
+        mdlKonverter::LogoAnpassen(datei("bild.png"), {.seitenverhaeltnisBeibehalten = true});
+        const QImage geschnitten = vorschau();
+        // The cut keeps the shift by one picture pixel: along the axis not
+        // cut, the first column or row shows the canvas as stretched it does.
+        for (int y = breit ? 1 : 0; y < rechteck.height(); ++y)
+            for (int x = breit ? 0 : 1; x < rechteck.width(); ++x)
+                if (geschnitten.pixel(x, y) != qRgb(0, 255, 0))
+                    QFAIL(qPrintable(QStringLiteral("canvas pixel %1, %2").arg(x).arg(y)));
+        randBleibtHintergrund(geschnitten, rechteck);
+
+        mdlKonverter::LogoAnpassen(datei("bild.png"));
+        const QImage gestreckt = vorschau();
+        const QPoint hinten(rechteck.width() - 1, rechteck.height() - 1);
+        const QPoint vorn = breit ? QPoint(4, rechteck.height() / 2) : QPoint(rechteck.width() / 2, 4);
+        QCOMPARE(gestreckt.pixel(vorn), qRgb(255, 0, 0));
+        QCOMPARE(gestreckt.pixel(hinten), qRgb(0, 0, 255));
+    }
+
+    // The file made in memory is byte for byte what LogoAnpassen and
+    // LogoUmwandeln write, with the options and without.
+    void logoErzeugenWieConvBmp_data()
+    {
+        QTest::addColumn<bool>("seitenverhaeltnis");
+        QTest::newRow("gestreckt") << false;
+        QTest::newRow("Seitenverhältnis") << true;
+    }
+    void logoErzeugenWieConvBmp()
+    {
+        QFETCH(bool, seitenverhaeltnis);
+        Telefontyp = 4;
+        QVERIFY(verlauf({640, 200}).save(datei("foto.jpg"), "JPEG"));
+        const mdlKonverter::Logooptionen optionen{.seitenverhaeltnisBeibehalten = seitenverhaeltnis};
+        mdlKonverter::LogoAnpassen(datei("foto.jpg"), optionen);
+        QVERIFY(mdlKonverter::LogoUmwandeln());
+        const std::optional<QByteArray> logo = mdlKonverter::LogoErzeugen(datei("foto.jpg"), 4, optionen);
+        QVERIFY(logo);
+        QCOMPARE(*logo, dateiInhalt(mdlKonverter::LogoDatei()));
+        if (!seitenverhaeltnis)
+            QCOMPARE(*mdlKonverter::LogoErzeugen(datei("foto.jpg"), 4), *logo);
+    }
+
     void umwandelnOhneVorschauScheitert()
     {
         QString fehler;
