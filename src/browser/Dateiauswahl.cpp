@@ -106,7 +106,7 @@ Dateiauswahl::Dateiart Dateiauswahl::DateiartVon(const QString &pfad)
     if (art == QLatin1String("BMP") || art == QLatin1String("JPG") || art == QLatin1String("GIF")
         || art == QLatin1String("SLG"))
         return Dateiart::Bild;
-    // The kinds whose endings are longer or others (x.jpeg, x.webp, x.tiff, x.png).
+    // Picture kinds named by a longer or another ending (x.jpeg, x.webp, x.tiff, x.png).
     const qsizetype punkt = pfad.lastIndexOf(QLatin1Char('.'));
     if (punkt >= 0 && platform::Bildendungen().contains(pfad.mid(punkt + 1).toUpper()))
         return Dateiart::Bild;
