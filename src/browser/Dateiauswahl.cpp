@@ -7,6 +7,7 @@
 #include "logo/Bildanzeige.h"
 #include "logo/DisplaybildSeite.h"
 #include "logo/mdlKonverter.h"
+#include "platform/Bild.h"
 #include "platform/Hauptfenster.h"
 #include "platform/Meldung.h"
 #include "platform/Modelle.h"
@@ -96,6 +97,10 @@ Dateiauswahl::Dateiart Dateiauswahl::DateiartVon(const QString &pfad)
     const QString art = pfad.right(3).toUpper();
     if (art == QLatin1String("BMP") || art == QLatin1String("JPG") || art == QLatin1String("GIF")
         || art == QLatin1String("SLG"))
+        return Dateiart::Bild;
+    // Picture kinds named by a longer or another ending (x.jpeg, x.webp, x.tiff, x.png).
+    const qsizetype punkt = pfad.lastIndexOf(QLatin1Char('.'));
+    if (punkt >= 0 && platform::Bildendungen().contains(pfad.mid(punkt + 1).toUpper()))
         return Dateiart::Bild;
     if (art == QLatin1String("MID") || art == QLatin1String("SRT"))
         return Dateiart::Klingelton;

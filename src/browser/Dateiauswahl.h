@@ -55,7 +55,8 @@ public:
     void VorschauAktualisieren();
 
     enum class Dateiart { Nichts, Bild, Klingelton };
-    // From the last three characters of the path, in upper case.
+    // From the last three characters of the path, in upper case, or for the
+    // picture kinds with other endings (JPEG, PNG, WebP, TIFF) from the ending.
     static Dateiart DateiartVon(const QString &pfad);
     static QString AuswahlPfad(const QString &ordner, const QString &dateiname);
 

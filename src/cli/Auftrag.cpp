@@ -26,7 +26,7 @@ const QList<Befehlsform> &befehlsformen()
     static const QList<Befehlsform> formen = {
         {"ports", Befehl::Ports, false, {}},
         {"identify", Befehl::Identifizieren, false, {}},
-        {"logo send", Befehl::LogoSenden, true, {QStringLiteral("--dither")}},
+        {"logo send", Befehl::LogoSenden, true, {QStringLiteral("--dither"), QStringLiteral("--keep-aspect")}},
         {"logo read", Befehl::LogoLesen, true, {}},
         {"logo delete", Befehl::LogoLoeschen, false, {}},
         {"ringtone send", Befehl::KlingeltonSenden, true, {QStringLiteral("--slot"), QStringLiteral("--fit")}},
@@ -44,7 +44,8 @@ const QStringList WertOptionen = {QStringLiteral("--port"),   QStringLiteral("--
                                   QStringLiteral("--volume"), QStringLiteral("--alert"), QStringLiteral("--vibration"),
                                   QStringLiteral("--max")};
 const QStringList Schalter = {QStringLiteral("--all-ports"), QStringLiteral("--json"), QStringLiteral("--help"),
-                              QStringLiteral("--version"),   QStringLiteral("--dither"), QStringLiteral("--fit")};
+                              QStringLiteral("--version"),   QStringLiteral("--dither"), QStringLiteral("--fit"),
+                              QStringLiteral("--keep-aspect")};
 
 // Below this no MIDI file with a note fits; above it the phone takes nothing.
 constexpr qint64 KleinsteGrenze = 64;
@@ -154,6 +155,8 @@ std::optional<Aufruffehler> wertUebernehmen(Auftrag &auftrag, const Option &opti
         if (!grenze || *grenze < KleinsteGrenze || *grenze > 1470)
             return falsch(QStringLiteral("%1 bis 1470 Bytes").arg(KleinsteGrenze));
         auftrag.grenze = *grenze;
+    } else if (option.name == QLatin1String("--keep-aspect")) {
+        auftrag.seitenverhaeltnis = true;
     }
     return std::nullopt;
 }
@@ -254,9 +257,12 @@ QString Hilfetext()
         "  ports                         COM-Zuordnungen der Einstellungsdatei und vorhandene\n"
         "                                serielle Geräte\n"
         "  identify                      Modell und SIM-Karte des Telefons\n"
-        "  logo send DATEI [--dither]    Bild (BMP, JPEG, GIF) als Logo senden, angepasst an\n"
-        "                                Größe und 16 Farben des Modells; --dither verteilt\n"
-        "                                Farbfehler (Floyd-Steinberg), gut für Fotos\n"
+        "  logo send DATEI [--dither] [--keep-aspect]\n"
+        "                                Bild (BMP, JPEG, GIF, PNG, WebP, TIFF) als Logo\n"
+        "                                senden, angepasst an Größe und 16 Farben des\n"
+        "                                Modells; --dither verteilt Farbfehler, gut für\n"
+        "                                Fotos; --keep-aspect füllt das Logo mit der\n"
+        "                                Bildmitte, statt das Bild zu verzerren\n"
         "  logo read DATEI               Logo des Telefons als BMP-Datei speichern\n"
         "  logo delete                   Logo im Telefon löschen\n"
         "  ringtone send DATEI --slot N [--fit]\n"

@@ -36,6 +36,8 @@ struct Auftrag {
     // ringtone fit --max: the limit in bytes.
     qint64 grenze = 1470;
     bool fehlerstreuung = false;
+    // logo send: the picture's centre fills the logo, nothing is squeezed.
+    bool seitenverhaeltnis = false;
     std::optional<int> slot;
     // ringer set: only what is given is changed.
     std::optional<int> typ;

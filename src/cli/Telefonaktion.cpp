@@ -50,7 +50,8 @@ QString dateiName(const QString &pfad) { return QDir::toNativeSeparators(pfad); 
 
 QString keinBildText(const QString &pfad)
 {
-    return QStringLiteral("Die Datei \"%1\" ist kein lesbares Bild (BMP, JPEG oder GIF).").arg(dateiName(pfad));
+    return QStringLiteral("Die Datei \"%1\" ist kein lesbares Bild (BMP, JPEG, GIF, PNG, WebP oder TIFF).")
+        .arg(dateiName(pfad));
 }
 
 mdlKommunikation::Fortschritt fortschrittFuer(Fortschrittsstand &stand)
@@ -137,9 +138,11 @@ Ergebnis Aktion::identifizieren() const
 
 Ergebnis Aktion::logoSenden(const Auftrag &auftrag)
 {
-    const auto reduktion =
-        auftrag.fehlerstreuung ? mdlKonverter::Farbreduktion::Fehlerstreuung : mdlKonverter::Farbreduktion::Naechste;
-    const std::optional<QByteArray> logo = mdlKonverter::LogoErzeugen(auftrag.datei, modell_.index, reduktion);
+    const mdlKonverter::Logooptionen optionen{
+        .reduktion = auftrag.fehlerstreuung ? mdlKonverter::Farbreduktion::Fehlerstreuung
+                                            : mdlKonverter::Farbreduktion::Naechste,
+        .seitenverhaeltnisBeibehalten = auftrag.seitenverhaeltnis};
+    const std::optional<QByteArray> logo = mdlKonverter::LogoErzeugen(auftrag.datei, modell_.index, optionen);
     if (!logo)
         return fehler(Ausgang::Datei, keinBildText(auftrag.datei));
     if (logo->size() > vorgang::LogoGrenze)

@@ -35,6 +35,19 @@ platform::Dateidialog::Aufruf dialog(platform::Dateidialog::Art art, const QStri
     return aufruf;
 }
 
+// The open dialog's patterns: the design's "*.bmp; *.gif; *.jpg", then every
+// other kind of picture the program reads.
+QString oeffnenMuster()
+{
+    QStringList muster = {QStringLiteral("*.bmp"), QStringLiteral("*.gif"), QStringLiteral("*.jpg")};
+    for (const QString &endung : platform::Bildendungen()) {
+        const QString neu = QStringLiteral("*.") + endung.toLower();
+        if (!muster.contains(neu))
+            muster << neu;
+    }
+    return muster.join(QStringLiteral("; "));
+}
+
 } // namespace
 
 Editorbefehle::Editorbefehle(EditorSeite &seite, platform::Hauptfenster &fenster)
@@ -70,9 +83,10 @@ void Editorbefehle::NeueZeichnung()
 
 void Editorbefehle::BildOeffnen()
 {
+    const QString muster = oeffnenMuster();
     const QString pfad = platform::Dateidialog::zeigen(
         dialog(platform::Dateidialog::Art::Oeffnen, QStringLiteral("Bild öffen"),
-               QStringLiteral(" (*.bmp; *.gif; *.jpg Bilder)|*.bmp; *.gif; *.jpg")));
+               QStringLiteral(" (%1 Bilder)|%1").arg(muster)));
     if (pfad.isEmpty())
         return;
     if (!bildEinmalen(pfad))
@@ -131,10 +145,10 @@ bool Editorbefehle::bildEinmalen(const QString &pfad)
     // No file chosen on the logo tab.
     if (pfad.isEmpty())
         return false;
-    const platform::Bild bild = platform::BildLaden(pfad);
+    platform::Raster &logo = seite_.dokument().picEditKlein();
+    const platform::Bild bild = platform::BildLaden(pfad, platform::DecodierGroesseFuer(logo.groesse()));
     if (!bild.geladen())
         return false;
-    platform::Raster &logo = seite_.dokument().picEditKlein();
     // Width and height scaled each on its own: the logo is filled exactly.
     logo.BildMalen(bild, QRect(QPoint(0, 0), logo.groesse()));
     return true;

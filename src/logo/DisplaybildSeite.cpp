@@ -3,6 +3,7 @@
 #include "Logobefehle.h"
 #include "mdlKonverter.h"
 
+#include "platform/Bild.h"
 #include "platform/Modelle.h"
 #include "platform/Raster.h"
 #include "platform/Steuerelemente.h"
@@ -77,8 +78,14 @@ void DisplaybildSeite::befehleVerbinden()
 
 QString DisplaybildSeite::dateimuster(bool bilderAnpassen)
 {
-    // JPEG and GIF pictures can only be sent converted.
-    return bilderAnpassen ? QStringLiteral("*.BMP;*.JPG;*.GIF;*.SLG") : QStringLiteral("*.BMP;*.SLG");
+    // Pictures of any other kind than BMP can only be sent converted.
+    if (!bilderAnpassen)
+        return QStringLiteral("*.BMP;*.SLG");
+    QStringList muster;
+    for (const QString &endung : platform::Bildendungen())
+        muster << QStringLiteral("*.") + endung;
+    muster << QStringLiteral("*.SLG");
+    return muster.join(QLatin1Char(';'));
 }
 
 void DisplaybildSeite::gruppenZeigen(bool sichtbar)

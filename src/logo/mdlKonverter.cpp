@@ -24,11 +24,10 @@ QImage platzhalter()
     return weiss;
 }
 
-// A shrunk photo is averaged from a decode with at least twice the
-// rectangle's pixels each way, which keeps the area average true to the
-// full-size picture; and at least the largest preview box (2363 × 1178
-// twips), so the picture handed back also serves the preview unblurred.
-QSize decodierGroesse(QSize rechteck) { return (rechteck * 2).expandedTo(QSize(158, 79)); }
+// A shrunk photo is decoded as large as the area average needs, and at
+// least as large as the largest preview box (2363 × 1178 twips), so the
+// picture handed back also serves the preview unblurred.
+QSize decodierGroesse(QSize rechteck) { return platform::DecodierGroesseFuer(rechteck).expandedTo(QSize(158, 79)); }
 
 } // namespace
 
@@ -59,23 +58,48 @@ platform::Bild LogoBildLaden(const QString &pfad, qint32 telefontyp)
     return platform::BildLaden(pfad, decodierGroesse(Zeichenrechteck(telefontyp)));
 }
 
-void LogoZeichnen(platform::Raster &leinwand, const platform::Bild &bild, qint32 telefontyp)
+QRect Bildausschnitt(QSize bildGroesse, QSize rechteck, const Logooptionen &optionen)
+{
+    const QRect ganz(QPoint(0, 0), bildGroesse);
+    if (!optionen.seitenverhaeltnisBeibehalten || bildGroesse.isEmpty() || rechteck.isEmpty())
+        return ganz;
+    // Compared in whole numbers, so a picture of the rectangle's own shape
+    // is taken whole, exactly as without the option.
+    const qint64 breiteMalHoehe = qint64(bildGroesse.width()) * rechteck.height();
+    const qint64 hoeheMalBreite = qint64(bildGroesse.height()) * rechteck.width();
+    if (breiteMalHoehe > hoeheMalBreite) {
+        const int breite = int((hoeheMalBreite + rechteck.height() / 2) / rechteck.height());
+        return QRect((bildGroesse.width() - breite) / 2, 0, breite, bildGroesse.height());
+    }
+    if (hoeheMalBreite > breiteMalHoehe) {
+        const int hoehe = int((breiteMalHoehe + rechteck.width() / 2) / rechteck.width());
+        return QRect(0, (bildGroesse.height() - hoehe) / 2, bildGroesse.width(), hoehe);
+    }
+    return ganz;
+}
+
+void LogoZeichnen(platform::Raster &leinwand, const platform::Bild &bild, qint32 telefontyp,
+                  const Logooptionen &optionen)
 {
     const QSize rechteck = Zeichenrechteck(telefontyp);
     leinwand.GroesseSetzen(LeinwandGroesse(telefontyp));
     leinwand.HintergrundSetzen(Knopfflaeche);
     leinwand.BildSetzen(platzhalter());
-    if (bild.geladen())
-        leinwand.BildMalen(bild, QRect(QPoint(0, 0), rechteck), QPoint(-1, -1));
-    else
+    if (bild.geladen()) {
+        // The cut keeps the stretched drawing's shift by one picture pixel.
+        const QRect ausschnitt = Bildausschnitt(bild.groesse, rechteck, optionen);
+        leinwand.BildMalen(bild, QRect(QPoint(0, 0), rechteck), ausschnitt.topLeft() - QPoint(1, 1),
+                           ausschnitt.size());
+    } else {
         leinwand.BildMalen(platform::Bild(platzhalter()), QRect(QPoint(0, 0), rechteck));
+    }
 }
 
-platform::Bild LogoAnpassen(const QString &pfad, qint32 telefontyp)
+platform::Bild LogoAnpassen(const QString &pfad, qint32 telefontyp, const Logooptionen &optionen)
 {
     platform::Raster &leinwand = Leinwand();
     const platform::Bild bild = LogoBildLaden(pfad, telefontyp);
-    LogoZeichnen(leinwand, bild, telefontyp);
+    LogoZeichnen(leinwand, bild, telefontyp, optionen);
 
     // A canvas that could not be saved must not leave the previous picture
     // behind to be sent in its place.
@@ -84,21 +108,26 @@ platform::Bild LogoAnpassen(const QString &pfad, qint32 telefontyp)
     return bild;
 }
 
-std::optional<QByteArray> LogoErzeugen(const QString &pfad, qint32 telefontyp, Farbreduktion reduktion)
+std::optional<QByteArray> LogoErzeugen(const QString &pfad, qint32 telefontyp, const Logooptionen &optionen)
 {
     const platform::Bild bild = LogoBildLaden(pfad, telefontyp);
     if (!bild.geladen())
         return std::nullopt;
     // A canvas of its own: several phones may be served at once.
     platform::Raster leinwand;
-    LogoZeichnen(leinwand, bild, telefontyp);
+    LogoZeichnen(leinwand, bild, telefontyp, optionen);
     cDIBSection oberflaeche;
-    oberflaeche.CreateFromPicture(reduktion == Farbreduktion::Fehlerstreuung ? FehlerStreuen(leinwand.bild())
-                                                                            : leinwand.bild());
+    oberflaeche.CreateFromPicture(optionen.reduktion == Farbreduktion::Fehlerstreuung ? FehlerStreuen(leinwand.bild())
+                                                                                     : leinwand.bild());
     const QByteArray daten = cDIBSectionSave::Daten16(oberflaeche, cDIBSectionSave::ReduktionZurueck);
     if (daten.isEmpty())
         return std::nullopt;
     return daten;
+}
+
+std::optional<QByteArray> LogoErzeugen(const QString &pfad, qint32 telefontyp, Farbreduktion reduktion)
+{
+    return LogoErzeugen(pfad, telefontyp, Logooptionen{.reduktion = reduktion});
 }
 
 bool LogoUmwandeln(QString *fehlertext)

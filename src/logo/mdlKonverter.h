@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QColor>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -34,34 +35,55 @@ platform::Raster &Leinwand();
 QString VorschauDatei();
 QString LogoDatei();
 
+// How the canvas's colours become the logo file's 16.
+enum class Farbreduktion {
+    // Each pixel the nearest colour: what the window program sends.
+    Naechste,
+    // Error diffusion first (FehlerStreuen), for photos.
+    Fehlerstreuung,
+};
+
+// How a picture becomes a logo. The defaults give the logo the window
+// program has always made.
+struct Logooptionen {
+    // Taken by LogoErzeugen, which makes the file; LogoAnpassen leaves the
+    // reduction to LogoUmwandeln at send time.
+    Farbreduktion reduktion = Farbreduktion::Naechste;
+    // Fill the drawing rectangle with the picture's centre, cut to the
+    // rectangle's aspect ratio, instead of stretching the whole picture: a
+    // wide photo loses its left and right edges, a tall one its top and
+    // bottom, and nothing in it is squeezed.
+    bool seitenverhaeltnisBeibehalten = false;
+};
+
 // Draws the picture file into the canvas of model `telefontyp`, stretched
 // to its drawing rectangle from the source origin (-1, -1), and saves the
 // whole canvas as convpre.tmp. A file that cannot be read gives a white
 // drawing rectangle. Returns the decoded picture (at a reduced resolution for
-// a large JPEG; not geladen() when unreadable) so that a preview need not
-// decode the file again.
-platform::Bild LogoAnpassen(const QString &pfad, qint32 telefontyp);
+// a large JPEG or PNG; not geladen() when unreadable) so that a preview need
+// not decode the file again.
+platform::Bild LogoAnpassen(const QString &pfad, qint32 telefontyp, const Logooptionen &optionen = {});
 
 // Loads the picture file as LogoAnpassen does for the model `telefontyp`.
 platform::Bild LogoBildLaden(const QString &pfad, qint32 telefontyp);
 
 // Draws the picture into `leinwand` as LogoAnpassen does: the canvas of the
 // model's size in the background colour, the white corner, the picture
-// stretched from the source origin (-1, -1), or the white rectangle for a
-// picture that is not geladen().
-void LogoZeichnen(platform::Raster &leinwand, const platform::Bild &bild, qint32 telefontyp);
+// stretched (or its centre, see Logooptionen) from the source origin
+// (-1, -1), or the white rectangle for a picture that is not geladen().
+void LogoZeichnen(platform::Raster &leinwand, const platform::Bild &bild, qint32 telefontyp,
+                  const Logooptionen &optionen = {});
 
-// How the canvas's colours become the logo file's 16.
-enum class Farbreduktion {
-    // Each pixel the nearest colour: what the window program sends.
-    Naechste,
-    // Floyd-Steinberg error diffusion first, for photos.
-    Fehlerstreuung,
-};
+// The part of a picture of `bildGroesse` pixels that fills the drawing
+// rectangle `rechteck`: the whole picture, or with seitenverhaeltnisBeibehalten
+// its centre cut to the rectangle's aspect ratio.
+QRect Bildausschnitt(QSize bildGroesse, QSize rechteck, const Logooptionen &optionen);
 
 // The logo file for model `telefontyp` in memory, without work files: with
-// Farbreduktion::Naechste byte for byte what LogoAnpassen and LogoUmwandeln
+// the default options byte for byte what LogoAnpassen and LogoUmwandeln
 // write as conv.bmp. Nothing when the file cannot be read as a picture.
+std::optional<QByteArray> LogoErzeugen(const QString &pfad, qint32 telefontyp, const Logooptionen &optionen);
+// The same with the default options but the reduction.
 std::optional<QByteArray> LogoErzeugen(const QString &pfad, qint32 telefontyp,
                                        Farbreduktion reduktion = Farbreduktion::Naechste);
 

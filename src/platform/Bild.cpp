@@ -4,19 +4,45 @@
 #include <QImageReader>
 #include <QtEndian>
 
+#include <algorithm>
+
 namespace platform {
 
 namespace {
 
-// The kinds of picture the program offers; a file is taken by its content,
-// and any other decoder Qt happens to have (ICNS, TGA, ...) is never asked.
+// The kinds of picture the program offers, by the name Qt's reader gives
+// them, with the name endings files of that kind have. A file is taken by its
+// content, and any other decoder Qt happens to have (ICNS, TGA, ...) is never
+// asked.
+struct Bildart {
+    QByteArray format;
+    QStringList endungen;
+};
+
+const QList<Bildart> &Bildarten()
+{
+    static const QList<Bildart> arten = {
+        {"bmp", {QStringLiteral("BMP")}},
+        {"jpeg", {QStringLiteral("JPG"), QStringLiteral("JPEG"), QStringLiteral("JPE")}},
+        {"gif", {QStringLiteral("GIF")}},
+        {"png", {QStringLiteral("PNG")}},
+        {"webp", {QStringLiteral("WEBP")}},
+        {"tiff", {QStringLiteral("TIF"), QStringLiteral("TIFF")}},
+    };
+    return arten;
+}
+
 bool angebotenesFormat(const QByteArray &format)
 {
-    return format == "bmp" || format == "jpeg" || format == "gif";
+    return std::any_of(Bildarten().begin(), Bildarten().end(),
+                       [&format](const Bildart &art) { return art.format == format; });
 }
 
 // Far beyond any photo a user would make a logo of; a header that claims more
 // is refused before any pixel memory is taken or seconds are spent decoding.
+// Every reader offered names the size from the header alone: BMP, JPEG and
+// PNG their one picture, TIFF its first page (the one read), WebP its canvas
+// (an animation's frames are drawn onto it whole).
 constexpr int GroessteSeite = 20000;
 constexpr qint64 GroesstePixelzahl = 50'000'000;
 
@@ -45,15 +71,30 @@ QSize gifBildschirm(QIODevice *geraet)
 
 int aufgerundetGeteilt(int wert, int teiler) { return (wert + teiler - 1) / teiler; }
 
-// The largest JPEG decoder reduction (1/8, 1/4, 1/2) that keeps at least
-// `mindestens` pixels each way, or 1 when none does.
-int Verkleinerung(QSize eigene, QSize mindestens)
+// The factor by which the decoder of `format` may reduce a picture of
+// `eigene` pixels while keeping at least `mindestens` pixels each way; 1 for
+// none. A picture less than about twice `mindestens` each way is read as
+// stored, so a logo-sized picture keeps every pixel.
+int Verkleinerung(const QByteArray &format, QSize eigene, QSize mindestens)
 {
-    for (int teiler : {8, 4, 2}) {
-        if (aufgerundetGeteilt(eigene.width(), teiler) >= mindestens.width()
-            && aufgerundetGeteilt(eigene.height(), teiler) >= mindestens.height())
-            return teiler;
+    const QSize mindestensEins = mindestens.expandedTo(QSize(1, 1));
+    if (format == "jpeg") {
+        // The JPEG decoder scales by 1/2, 1/4 or 1/8 itself (it averages
+        // whole 8×8 blocks); the largest that keeps enough pixels.
+        for (int teiler : {8, 4, 2}) {
+            if (aufgerundetGeteilt(eigene.width(), teiler) >= mindestensEins.width()
+                && aufgerundetGeteilt(eigene.height(), teiler) >= mindestensEins.height())
+                return teiler;
+        }
+        return 1;
     }
+    if (format == "png") {
+        // Qt's PNG reader averages each decoded row into the reduced picture,
+        // so only that is ever held; a whole factor averages whole pixels.
+        return std::max(1, std::min(eigene.width() / mindestensEins.width(),
+                                    eigene.height() / mindestensEins.height()));
+    }
+    // The other readers would decode whole and resample afterwards: nothing gained.
     return 1;
 }
 
@@ -77,12 +118,9 @@ Bild BildLaden(const QString &pfad, QSize mindestens)
         return {};
     const bool gedreht = leser.transformation().testFlag(QImageIOHandler::TransformationRotate90);
 
-    // Only the JPEG decoder scales while it decodes (it averages whole 8×8
-    // blocks); for the other kinds a scaled read would just resample afterwards.
     // The decoder works on the stored orientation, before any turn.
-    if (mindestens.isValid() && gespeichert.isValid() && leser.format() == "jpeg"
-        && leser.supportsOption(QImageIOHandler::ScaledSize)) {
-        const int teiler = Verkleinerung(gespeichert, gedreht ? mindestens.transposed() : mindestens);
+    if (mindestens.isValid() && leser.supportsOption(QImageIOHandler::ScaledSize)) {
+        const int teiler = Verkleinerung(leser.format(), gespeichert, gedreht ? mindestens.transposed() : mindestens);
         if (teiler > 1)
             leser.setScaledSize(QSize(aufgerundetGeteilt(gespeichert.width(), teiler),
                                       aufgerundetGeteilt(gespeichert.height(), teiler)));
@@ -94,6 +132,17 @@ Bild BildLaden(const QString &pfad, QSize mindestens)
     const QSize eigene = gedreht ? gespeichert.transposed() : gespeichert;
     const QSize groesse = leser.scaledSize().isValid() ? eigene : pixel.size();
     return Bild(std::move(pixel), groesse);
+}
+
+QStringList Bildendungen()
+{
+    const QList<QByteArray> lesbar = QImageReader::supportedImageFormats();
+    QStringList endungen;
+    for (const Bildart &art : Bildarten()) {
+        if (lesbar.contains(art.format))
+            endungen += art.endungen;
+    }
+    return endungen;
 }
 
 } // namespace platform

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <utility>
 
@@ -22,12 +23,24 @@ struct Bild {
     QSize groesse;
 };
 
-// Loads a BMP, JPEG or GIF picture file; its kind is found from the
-// content, whatever the name says (".SLG", ".tmp"). An unreadable file, any
-// other kind, and a picture whose header claims more than 20,000 pixels on a
-// side or 50 megapixels give a Bild that is not geladen(). With `mindestens`
-// given, a JPEG may be decoded at a reduced size that still has at least that
-// many pixels each way, which makes a large photo several times faster to load.
+// Loads a BMP, JPEG, GIF, PNG, WebP or TIFF picture file; its kind is found
+// from the content, whatever the name says (".SLG", ".tmp"). An unreadable
+// file, any other kind, a kind this Qt has no reader for, and a picture whose
+// header claims more than 20,000 pixels on a side or 50 megapixels give a
+// Bild that is not geladen(). With `mindestens` given, a large JPEG or PNG may
+// be decoded at a reduced size that still has at least that many pixels each
+// way, which makes a large photo several times faster to load and a large PNG
+// take a fraction of the memory.
 Bild BildLaden(const QString &pfad, QSize mindestens = QSize());
+
+// The size to decode a picture at that is then painted stretched into `ziel`
+// pixels (Raster::BildMalen): twice as many each way keep the paint's area
+// average true to the full-size picture.
+inline QSize DecodierGroesseFuer(QSize ziel) { return ziel * 2; }
+
+// The name endings of the picture files BildLaden reads here, upper case and
+// without the dot ("BMP", "JPG", "JPEG", "JPE", "GIF", "PNG", "WEBP", "TIF",
+// "TIFF"): WebP and TIFF only where Qt's reader for them is installed.
+QStringList Bildendungen();
 
 } // namespace platform

@@ -134,6 +134,11 @@ private slots:
         QVERIFY(bildSpeichern(bild("handy.slg"), Qt::magenta, "BMP"));
         QVERIFY(dateiAnlegen(bild("kaputt.bmp"), "kein Bild"));
         QVERIFY(bildSpeichern(bild("x.jpeg"), Qt::cyan, "JPG"));
+        QVERIFY(bildSpeichern(bild("karte.png"), Qt::darkCyan, "PNG"));
+        QVERIFY(bildSpeichern(bild("netz.WEBP"), Qt::darkMagenta, "WEBP"));
+        QVERIFY(bildSpeichern(bild("scan.tif"), Qt::darkYellow, "TIFF"));
+        // A JPEG under an ending no picture kind has.
+        QVERIFY(bildSpeichern(bild("x.jfif"), Qt::cyan, "JPG"));
         QVERIFY(dateiAnlegen(bild("lied.mid"), "MThd"));
 
         fenster_.emplace();
@@ -161,6 +166,10 @@ private slots:
         QTest::newRow("JPEG") << "foto.jpg" << QColor(Qt::green);
         QTest::newRow("GIF") << "anim.GIF" << QColor(Qt::yellow);
         QTest::newRow("SLG") << "handy.slg" << QColor(Qt::magenta);
+        QTest::newRow("JPEG named .jpeg") << "x.jpeg" << QColor(Qt::cyan);
+        QTest::newRow("PNG") << "karte.png" << QColor(Qt::darkCyan);
+        QTest::newRow("WebP") << "netz.WEBP" << QColor(Qt::darkMagenta);
+        QTest::newRow("TIFF") << "scan.tif" << QColor(Qt::darkYellow);
     }
     void bildWaehlenZeigtUndBereitetVor()
     {
@@ -187,7 +196,7 @@ private slots:
     void keinBildSperrtDasSendenUndLeertDieVorschau_data()
     {
         QTest::addColumn<QString>("pfad");
-        QTest::newRow("x.jpeg") << "x.jpeg";
+        QTest::newRow("x.jfif") << "x.jfif";
         QTest::newRow("Ordner") << "unter/";
         QTest::newRow("leer") << QString();
     }
@@ -259,7 +268,7 @@ private slots:
     {
         // Every send fails at once: enough to see whether one started.
         port()->wennBeginntMit("").antworte(Antwort::text("\r\n+CME ERROR: 100\r\n"));
-        fenster().setzeAuswahlPfad(bild("x.jpeg"));
+        fenster().setzeAuswahlPfad(bild("x.jfif"));
         browser().filDateien->setFocus();
 
         QTest::keyClick(browser().filDateien, Qt::Key_Return);

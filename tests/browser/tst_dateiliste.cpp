@@ -59,7 +59,8 @@ private slots:
         QTest::addColumn<QString>("muster");
         QTest::addColumn<QStringList>("erwartet");
         QTest::newRow("Displaybild mit Anpassung")
-            << "*.BMP;*.JPG;*.GIF;*.SLG" << QStringList{"a.bmp", "B.JPG", "c.Gif", "d.slg", "LOGO.BMP"};
+            << "*.BMP;*.JPG;*.JPEG;*.JPE;*.GIF;*.PNG;*.WEBP;*.TIF;*.TIFF;*.SLG"
+            << QStringList{"a.bmp", "B.JPG", "c.Gif", "d.slg", "LOGO.BMP", "x.jpeg"};
         QTest::newRow("Displaybild ohne Anpassung") << "*.BMP;*.SLG" << QStringList{"a.bmp", "d.slg", "LOGO.BMP"};
         QTest::newRow("Klingeltöne") << "*.MID;*.SRT" << QStringList{"e.mid", "f.SRT"};
         QTest::newRow("Leerstellen und leere Teile") << " *.mid ;;*.gif" << QStringList{"c.Gif", "e.mid"};
@@ -170,7 +171,7 @@ private slots:
         QCOMPARE(liste.dateiname(), QStringLiteral("Carla.bmp"));
     }
 
-    void dateiartNachDenLetztenDreiZeichen_data()
+    void dateiartNachDerEndung_data()
     {
         QTest::addColumn<QString>("pfad");
         QTest::addColumn<int>("art");
@@ -182,14 +183,21 @@ private slots:
         QTest::newRow("jpg") << "/x/foto.Jpg" << bild;
         QTest::newRow("gif") << "/x/a.gif" << bild;
         QTest::newRow("slg") << "/x/a.SLG" << bild;
-        QTest::newRow("x.jpeg ist kein Bild") << "/x/x.jpeg" << nichts;
+        QTest::newRow("jpeg") << "/x/x.jpeg" << bild;
+        QTest::newRow("jpe") << "/x/x.JPE" << bild;
+        QTest::newRow("png") << "/x/karte.Png" << bild;
+        QTest::newRow("webp") << "/x/netz.webp" << bild;
+        QTest::newRow("tif") << "/x/scan.TIF" << bild;
+        QTest::newRow("tiff") << "/x/scan.tiff" << bild;
+        QTest::newRow("jfif ist kein Bild") << "/x/x.jfif" << nichts;
+        QTest::newRow("Endung im Ordnernamen") << "/x/bilder.png/notiz" << nichts;
         QTest::newRow("mid") << "/x/lied.MID" << ton;
         QTest::newRow("srt") << "/x/lied.srt" << ton;
         QTest::newRow("Ordner") << "/x/bilder/" << nichts;
         QTest::newRow("leer") << "" << nichts;
         QTest::newRow("Text") << "/x/notiz.txt" << nichts;
     }
-    void dateiartNachDenLetztenDreiZeichen()
+    void dateiartNachDerEndung()
     {
         QFETCH(QString, pfad);
         QFETCH(int, art);

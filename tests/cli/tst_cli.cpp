@@ -40,10 +40,10 @@ const QStringList OhneTakt{"--no-pacing"};
 
 // The logo file the window program sends for this picture on this model:
 // the picture chosen (convpre.tmp), converted at send time (conv.bmp).
-QByteArray fensterLogo(const QString &bild, qint32 telefontyp)
+QByteArray fensterLogo(const QString &bild, qint32 telefontyp, const mdlKonverter::Logooptionen &optionen = {})
 {
     Testumgebung umgebung(Testumgebung::Kanal::Keiner, telefontyp);
-    mdlKonverter::LogoAnpassen(bild, testkanal().telefontyp());
+    mdlKonverter::LogoAnpassen(bild, telefontyp, optionen);
     if (!mdlKonverter::LogoUmwandeln())
         return "<nicht umgewandelt>";
     return dateiInhalt(mdlKonverter::LogoDatei());
@@ -164,6 +164,9 @@ private slots:
         klein.fill(qRgb(200, 30, 90));
         QVERIFY(bildSpeichern("klein.bmp", klein, "BMP"));
         QVERIFY(bildSpeichern("klein.jpg", foto({120, 60}), "JPG"));
+        QVERIFY(bildSpeichern("foto.png", foto({800, 600}), "PNG"));
+        QVERIFY(bildSpeichern("foto.webp", foto({640, 480}), "WEBP"));
+        QVERIFY(bildSpeichern("scan.tiff", foto({300, 200}), "TIFF"));
         QVERIFY(dateiAnlegen(datei("kein-bild.jpg"), "Das ist Text, kein Bild.\n"));
         QVERIFY(dateiAnlegen(datei("ton.mid"), klingeltonDatei(600)));
         QVERIFY(dateiAnlegen(datei("zu-gross.mid"), klingeltonDatei(1471)));
@@ -189,6 +192,10 @@ private slots:
         QTest::newRow("Typ keine Zahl") << QStringList{"ringer", "set", "--type", "-1"} << "Ungültiger Wert für --type";
         QTest::newRow("leerer Dateiname") << QStringList{"logo", "read", ""} << "kein leeres Argument";
         QTest::newRow("dither fremd") << QStringList{"identify", "--dither"} << "gilt nicht für „identify“";
+        QTest::newRow("keep-aspect fremd") << QStringList{"logo", "read", "x.bmp", "--keep-aspect"}
+                                           << "gilt nicht für „logo read“";
+        QTest::newRow("keep-aspect mit Wert") << QStringList{"logo", "send", "x.bmp", "--keep-aspect=1"}
+                                              << "nimmt keinen Wert";
         QTest::newRow("Option ohne Wert") << QStringList{"identify", "--port"} << "braucht einen Wert";
         QTest::newRow("unbekannte Option") << QStringList{"identify", "--schnell"} << "Unbekannte Option: --schnell";
         QTest::newRow("überzählig") << QStringList{"identify", "jetzt"} << "Überzähliges Argument: jetzt";
@@ -330,6 +337,9 @@ private slots:
         QTest::newRow("R10 genau so groß") << "R10" << 1 << "klein.bmp";
         QTest::newRow("T60a kleines Foto") << "T60a" << 4 << "klein.jpg";
         QTest::newRow("P60a Foto") << "P60a" << 2 << "foto.jpg";
+        QTest::newRow("VX70 PNG") << "VX70" << 5 << "foto.png";
+        QTest::newRow("R10 WebP") << "R10" << 1 << "foto.webp";
+        QTest::newRow("N60a TIFF") << "N60a" << 3 << "scan.tiff";
     }
 
     void logoWieImFenster()
@@ -357,6 +367,18 @@ private slots:
         QCOMPARE(gespeichert.left(118), schlicht.left(118));
         QVERIFY(gespeichert != schlicht);
         QCOMPARE(QImage::fromData(gespeichert).size(), QSize(104, 48));
+    }
+
+    // The picture's centre, as the conversion cuts it, and not the squeezed whole.
+    void logoMitSeitenverhaeltnis()
+    {
+        auto telefon = telefonStarten(OhneTakt);
+        const QJsonObject zeile = einePort({"logo", "send", datei("foto.png"), "--keep-aspect"}, *telefon, 0);
+        zeilePruefen(zeile, telefon->geraet(), "logo send", 0);
+        const QByteArray erwartet =
+            fensterLogo(datei("foto.png"), 5, mdlKonverter::Logooptionen{.seitenverhaeltnisBeibehalten = true});
+        QCOMPARE(telefon->gespeichert("logo.bmp"), erwartet);
+        QVERIFY(erwartet != fensterLogo(datei("foto.png"), 5));
     }
 
     void logoSendenScheitert_data()

@@ -191,7 +191,9 @@ private slots:
         QTest::addColumn<QString>("filter");
         QTest::addColumn<QString>("meldung");
         QTest::newRow("öffnen: still") << "cmdBMPöffnen" << false << "Bild öffen"
-                                       << " (*.bmp; *.gif; *.jpg Bilder)|*.bmp; *.gif; *.jpg" << QString();
+                                       << " (*.bmp; *.gif; *.jpg; *.jpeg; *.jpe; *.png; *.webp; *.tif; *.tiff Bilder)|"
+                                          "*.bmp; *.gif; *.jpg; *.jpeg; *.jpe; *.png; *.webp; *.tif; *.tiff"
+                                       << QString();
         QTest::newRow("speichern: Speichern abgebrochen")
             << "cmdEditorSpeichern" << true << "Bild speichern" << " (*.bmp Bitmap)|*.bmp"
             << "Speichern abgebrochen";
@@ -254,21 +256,33 @@ private slots:
         QCOMPARE(logo(), muster(Logo));
     }
 
-    // A 200 × 100 picture squeezed into 101 × 21, each quarter into its
-    // corner; with "Gitter" ticked the canvas shows it with the grid. No
-    // undo step, no LastEdit.bmp.
+    // A wide picture squeezed into 101 × 21, each quarter into its corner;
+    // with "Gitter" ticked the canvas shows it with the grid. No undo step,
+    // no LastEdit.bmp. A large PNG is read reduced and averaged, with the
+    // same result.
+    void oeffnenQuetschtDasBildInsLogo_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QSize>("groesse");
+        QTest::newRow("BMP 200 × 100") << "quer.bmp" << QSize(200, 100);
+        QTest::newRow("PNG 200 × 100") << "quer.png" << QSize(200, 100);
+        QTest::newRow("PNG 2000 × 1000") << "gross.png" << QSize(2000, 1000);
+        QTest::newRow("TIFF 200 × 100") << "quer.tif" << QSize(200, 100);
+    }
     void oeffnenQuetschtDasBildInsLogo()
     {
-        QImage bild(200, 100, QImage::Format_RGB32);
+        QFETCH(QString, name);
+        QFETCH(QSize, groesse);
+        QImage bild(groesse, QImage::Format_RGB32);
         const QList<QColor> viertel{Qt::red, Qt::green, Qt::blue, Qt::white};
-        for (int y = 0; y < 100; ++y)
-            for (int x = 0; x < 200; ++x)
-                bild.setPixel(x, y, viertel.at((y / 50) * 2 + x / 100).rgb());
-        QVERIFY(bild.save(datei("quer.bmp"), "BMP"));
+        for (int y = 0; y < groesse.height(); ++y)
+            for (int x = 0; x < groesse.width(); ++x)
+                bild.setPixel(x, y, viertel.at((y * 2 / groesse.height()) * 2 + x * 2 / groesse.width()).rgb());
+        QVERIFY(bild.save(datei(name)));
         tabWaehlen("Bildeditor");
         QVERIFY(editor().chkEditorGitter->isChecked());
         const std::optional<QImage> schritt = dokument().historie(0);
-        umgebung_->dateidialogAntwort(datei("quer.bmp"));
+        umgebung_->dateidialogAntwort(datei(name));
 
         klicken(editor().cmdBMPöffnen);
 

@@ -58,7 +58,7 @@ struct Klingelstand {
     std::optional<int> typ, lautstaerke;
     bool demo = false;
 };
-std::optional<Klingelstand> klingelstand(const QByteArray &a)
+std::optional<Klingelstand> gelesenerStand(const QByteArray &a)
 {
     const qsizetype l = a.size();
     if ((l != 12 && l != 13) || a[l - 2] != ',' || a[l - 4] != ',')
@@ -141,7 +141,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
     switch (frage) {
     case 0: {
         e.KlingeltonAbfragen();
-        const auto stand = angenommen ? klingelstand(inhalt) : std::nullopt;
+        const auto stand = angenommen ? gelesenerStand(inhalt) : std::nullopt;
         reglerErwarten(s.vscrlTyp, typVorher, stand ? stand->typ : std::nullopt);
         reglerErwarten(s.vscrlVolume, lautstaerkeVorher, stand ? stand->lautstaerke : std::nullopt);
         PRUEFEN(s.vscrlTyp->isEnabled() && s.vscrlVolume->isEnabled(), "die Regler bleiben gesperrt");
@@ -165,7 +165,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
     }
     case 3: {
         e.KlingeldemoBeenden();
-        const auto stand = angenommen ? klingelstand(inhalt) : std::nullopt;
+        const auto stand = angenommen ? gelesenerStand(inhalt) : std::nullopt;
         PRUEFEN(leitung.geschrieben().contains(Klingeldemo) == (stand && stand->demo),
                 "die Demo wurde ohne Meldung umgeschaltet");
         PRUEFEN(!s.chkKlingeln->isChecked(), "die Demo bleibt eingeschaltet");

@@ -5,6 +5,8 @@
 //
 //   korpus_erzeugen tests/fuzz/corpus
 
+#include "Bildkoepfe.h"
+
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -228,7 +230,8 @@ QImage muster(QSize groesse)
     return bild;
 }
 
-QByteArray kodiert(const QImage &bild, const char *format, int qualitaet = -1, bool progressiv = false)
+QByteArray kodiert(const QImage &bild, const char *format, int qualitaet = -1, bool progressiv = false,
+                   int kompression = -1)
 {
     QByteArray daten;
     QBuffer puffer(&daten);
@@ -236,8 +239,20 @@ QByteArray kodiert(const QImage &bild, const char *format, int qualitaet = -1, b
     QImageWriter schreiber(&puffer, format);
     schreiber.setQuality(qualitaet);
     schreiber.setProgressiveScanWrite(progressiv);
+    schreiber.setCompression(kompression);
     schreiber.write(bild);
     return daten;
+}
+
+// Broad colour bands: a picture large enough to be read reduced that still
+// packs into a few kilobytes.
+QImage baender(QSize groesse)
+{
+    QImage bild(groesse, QImage::Format_RGB32);
+    for (int y = 0; y < groesse.height(); ++y)
+        for (int x = 0; x < groesse.width(); ++x)
+            bild.setPixel(x, y, qRgb(x / 50 * 30, y / 40 * 35, 128));
+    return bild;
 }
 
 void setzen32(QByteArray &d, qsizetype an, quint32 wert) { qToLittleEndian(wert, d.data() + an); }
@@ -284,7 +299,25 @@ void bildKorpus()
         "4749463839610c000a00f00000ffff000000ff21f904000a00000021ff0b4e45545343415045322e3003010000002c00"
         "0000000c000a0000020f848fa919edc15e8b923eeb96de3c150021f904000a0000002c000000000c000a008000800000"
         "00000209848fa9cbed0fa39c05003b"));
-    ablegen(z, "png_nicht_angeboten", kodiert(bild, "png"));
+    ablegen(z, "png", kodiert(bild, "png"));
+    ablegen(z, "png_alpha", kodiert(bild.convertToFormat(QImage::Format_ARGB32).copy(0, 0, 20, 24), "png"));
+    ablegen(z, "png_palette", kodiert(bild.convertToFormat(QImage::Format_Indexed8), "png"));
+    ablegen(z, "png_grau16", kodiert(bild.convertToFormat(QImage::Format_Grayscale16), "png"));
+    ablegen(z, "png_gross", kodiert(baender(QSize(400, 300)), "png"));
+    const QByteArray webp = kodiert(bild, "webp", 100);
+    ablegen(z, "webp_verlustfrei", webp);
+    ablegen(z, "webp", kodiert(bild, "webp", 50));
+    ablegen(z, "webp_erweitert", webpMitLeinwand(webp, bild.size(), false));
+    ablegen(z, "webp_animiert", webpMitLeinwand(webp, QSize(64, 30), true));
+    ablegen(z, "tiff", kodiert(bild.copy(0, 0, 20, 24), "tiff"));
+    ablegen(z, "tiff_lzw", kodiert(bild, "tiff", -1, false, 1));
+    ablegen(z, "tiff_mono", kodiert(bild.convertToFormat(QImage::Format_Mono), "tiff"));
+    // Headers that claim 900 megapixels (an animation's canvas 100), with
+    // the few pixels of a small picture behind them.
+    ablegen(z, "png_30000x30000", pngMitGroesse(kodiert(bild, "png"), QSize(30000, 30000)));
+    ablegen(z, "webp_30000x30000", webpMitLeinwand(webp, QSize(30000, 30000), false));
+    ablegen(z, "webp_animiert_auf_10000x10000", webpMitLeinwand(webp, QSize(10000, 10000), true));
+    ablegen(z, "tiff_30000x30000", tiffMitGroesse(kodiert(bild.copy(0, 0, 20, 24), "tiff"), QSize(30000, 30000)));
     // Found by fuzz_bild: the animation's 12 x 10 frames on a logical screen
     // of 64500 x 10 pixels, which the decoder took whole.
     QByteArray breitesGif = QByteArray::fromHex(

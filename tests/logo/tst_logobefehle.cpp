@@ -494,7 +494,7 @@ private slots:
 
         QTest::mouseClick(seite().chkBmpKonv, Qt::LeftButton);
 
-        QCOMPARE(f.muster, QStringLiteral("*.BMP;*.JPG;*.GIF;*.SLG"));
+        QCOMPARE(f.muster, QStringLiteral("*.BMP;*.JPG;*.JPEG;*.JPE;*.GIF;*.PNG;*.WEBP;*.TIF;*.TIFF;*.SLG"));
     }
 
     // The limit is on the file sent: 9,999 bytes pass, 10,000 do not.

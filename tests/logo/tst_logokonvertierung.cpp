@@ -273,12 +273,23 @@ private slots:
         QCOMPARE(QFileInfo(mdlKonverter::LogoDatei()).size(), groesse);
     }
 
-    // A flat colour between the table's colours: the nearest-colour step
-    // makes it one flat table colour; the error diffusion a pattern of table
-    // colours whose average is the colour itself.
+    // A flat colour: the error diffusion makes a pattern of table colours
+    // whose average is the colour itself; a table colour stays flat.
+    void fehlerstreuungHaeltDieFarbe_data()
+    {
+        QTest::addColumn<QRgb>("farbe");
+        QTest::newRow("violett") << qRgb(100, 60, 160);
+        QTest::newRow("mittleres Grau") << qRgb(96, 96, 96);
+        QTest::newRow("helles Grau") << qRgb(230, 230, 230);
+        QTest::newRow("fast schwarz") << qRgb(24, 14, 10);
+        QTest::newRow("fast weiß") << qRgb(250, 250, 250);
+        QTest::newRow("orange") << qRgb(255, 140, 0);
+        QTest::newRow("Tabellengrau") << Grau;
+        QTest::newRow("Tabellenblau") << qRgb(0, 0, 128);
+    }
     void fehlerstreuungHaeltDieFarbe()
     {
-        const QRgb farbe = qRgb(100, 60, 160);
+        QFETCH(QRgb, farbe);
         QImage flach(60, 40, QImage::Format_RGB32);
         flach.fill(farbe);
         const QImage gestreut = FehlerStreuen(flach);
@@ -296,10 +307,126 @@ private slots:
         QVERIFY(std::abs(summe[0] / n - qRed(farbe)) < 4);
         QVERIFY(std::abs(summe[1] / n - qGreen(farbe)) < 4);
         QVERIFY(std::abs(summe[2] / n - qBlue(farbe)) < 4);
-        // Table colours stay as they are.
-        QImage grau(10, 10, QImage::Format_RGB32);
-        grau.fill(Grau);
-        QCOMPARE(FehlerStreuen(grau), grau);
+        if (DateiFarben.contains(farbe))
+            QCOMPARE(gestreut, flach);
+    }
+
+    // A photo-like picture keeps its shades: every 6 × 6 block of the result
+    // averages to within a few steps of the same block of the picture, and
+    // only table colours are used.
+    void fehlerstreuungFolgtDemVerlauf()
+    {
+        const QImage bild = verlauf({102, 48});
+        const QImage gestreut = FehlerStreuen(bild);
+        constexpr int Block = 6;
+        for (int by = 0; by < bild.height(); by += Block)
+            for (int bx = 0; bx < bild.width() - Block + 1; bx += Block) {
+                int soll[3] = {0, 0, 0}, ist[3] = {0, 0, 0};
+                for (int y = by; y < by + Block; ++y)
+                    for (int x = bx; x < bx + Block; ++x) {
+                        const QRgb a = bild.pixel(x, y), b = gestreut.pixel(x, y);
+                        QVERIFY(DateiFarben.contains(b));
+                        soll[0] += qRed(a), soll[1] += qGreen(a), soll[2] += qBlue(a);
+                        ist[0] += qRed(b), ist[1] += qGreen(b), ist[2] += qBlue(b);
+                    }
+                for (int k = 0; k < 3; ++k)
+                    QVERIFY2(std::abs(soll[k] - ist[k]) <= 16 * Block * Block,
+                             qPrintable(QStringLiteral("block %1, %2, channel %3: %4 against %5")
+                                            .arg(bx).arg(by).arg(k).arg(ist[k] / (Block * Block)).arg(soll[k] / (Block * Block))));
+            }
+    }
+
+    // The part of the picture that fills the drawing rectangle.
+    void bildausschnitt_data()
+    {
+        QTest::addColumn<QSize>("bild");
+        QTest::addColumn<QSize>("rechteck");
+        QTest::addColumn<bool>("seitenverhaeltnis");
+        QTest::addColumn<QRect>("ausschnitt");
+        QTest::newRow("ohne die Wahl das ganze Bild") << QSize(400, 50) << QSize(98, 27) << false << QRect(0, 0, 400, 50);
+        QTest::newRow("breit: die Mitte") << QSize(400, 50) << QSize(98, 27) << true << QRect(109, 0, 181, 50);
+        QTest::newRow("hoch: die Mitte") << QSize(100, 300) << QSize(102, 47) << true << QRect(0, 127, 100, 46);
+        QTest::newRow("gleiche Form: ganz") << QSize(196, 54) << QSize(98, 27) << true << QRect(0, 0, 196, 54);
+        QTest::newRow("Foto 5640 x 3172") << QSize(5640, 3172) << QSize(102, 47) << true << QRect(0, 286, 5640, 2599);
+    }
+    void bildausschnitt()
+    {
+        QFETCH(QSize, bild);
+        QFETCH(QSize, rechteck);
+        QFETCH(bool, seitenverhaeltnis);
+        QFETCH(QRect, ausschnitt);
+        QCOMPARE(mdlKonverter::Bildausschnitt(bild, rechteck, {.seitenverhaeltnisBeibehalten = seitenverhaeltnis}),
+                 ausschnitt);
+    }
+
+    // A wide picture with red and blue at its left and right edges, a tall
+    // one with them at its top and bottom: with the aspect ratio kept the
+    // logo shows only the green middle; stretched, the edges are in it.
+    void seitenverhaeltnisSchneidetDieRaender_data()
+    {
+        QTest::addColumn<qint32>("modell");
+        QTest::addColumn<QSize>("groesse");
+        QTest::addColumn<bool>("breit");
+        QTest::newRow("R10, breit") << 1 << QSize(400, 50) << true;
+        QTest::newRow("VX70, hoch") << 5 << QSize(100, 300) << false;
+    }
+    void seitenverhaeltnisSchneidetDieRaender()
+    {
+        QFETCH(qint32, modell);
+        QFETCH(QSize, groesse);
+        QFETCH(bool, breit);
+        QImage bild(groesse, QImage::Format_RGB32);
+        bild.fill(qRgb(0, 255, 0));
+        const int rand = (breit ? groesse.width() : groesse.height()) / 8;
+        const QRect anfang = breit ? QRect(0, 0, rand, groesse.height()) : QRect(0, 0, groesse.width(), rand);
+        const QRect ende = breit ? anfang.translated(groesse.width() - rand, 0) : anfang.translated(0, groesse.height() - rand);
+        for (const QPoint p : {anfang.topLeft(), ende.topLeft()}) {
+            const QRgb farbe = p.isNull() ? qRgb(255, 0, 0) : qRgb(0, 0, 255);
+            for (int y = 0; y < anfang.height(); ++y)
+                for (int x = 0; x < anfang.width(); ++x)
+                    bild.setPixel(p + QPoint(x, y), farbe);
+        }
+        QVERIFY(bild.save(datei("bild.png")));
+        const QSize rechteck = mdlKonverter::Zeichenrechteck(modell);
+
+        mdlKonverter::LogoAnpassen(datei("bild.png"), modell, {.seitenverhaeltnisBeibehalten = true});
+        const QImage geschnitten = vorschau();
+        // The cut keeps the shift by one picture pixel: along the axis not
+        // cut, the first column or row shows the canvas as stretched it does.
+        for (int y = breit ? 1 : 0; y < rechteck.height(); ++y)
+            for (int x = breit ? 0 : 1; x < rechteck.width(); ++x)
+                if (geschnitten.pixel(x, y) != qRgb(0, 255, 0))
+                    QFAIL(qPrintable(QStringLiteral("canvas pixel %1, %2").arg(x).arg(y)));
+        randBleibtHintergrund(geschnitten, rechteck);
+
+        mdlKonverter::LogoAnpassen(datei("bild.png"), modell);
+        const QImage gestreckt = vorschau();
+        const QPoint hinten(rechteck.width() - 1, rechteck.height() - 1);
+        const QPoint vorn = breit ? QPoint(4, rechteck.height() / 2) : QPoint(rechteck.width() / 2, 4);
+        QCOMPARE(gestreckt.pixel(vorn), qRgb(255, 0, 0));
+        QCOMPARE(gestreckt.pixel(hinten), qRgb(0, 0, 255));
+    }
+
+    // The file made in memory is byte for byte what LogoAnpassen and
+    // LogoUmwandeln write, with the options and without.
+    void logoErzeugenWieConvBmp_data()
+    {
+        QTest::addColumn<bool>("seitenverhaeltnis");
+        QTest::newRow("gestreckt") << false;
+        QTest::newRow("Seitenverhältnis") << true;
+    }
+    void logoErzeugenWieConvBmp()
+    {
+        QFETCH(bool, seitenverhaeltnis);
+        QVERIFY(verlauf({640, 200}).save(datei("foto.jpg"), "JPEG"));
+        const mdlKonverter::Logooptionen optionen{.seitenverhaeltnisBeibehalten = seitenverhaeltnis};
+        mdlKonverter::LogoAnpassen(datei("foto.jpg"), 4, optionen);
+        QVERIFY(mdlKonverter::LogoUmwandeln());
+        const std::optional<QByteArray> logo = mdlKonverter::LogoErzeugen(datei("foto.jpg"), 4, optionen);
+        QVERIFY(logo);
+        QCOMPARE(*logo, dateiInhalt(mdlKonverter::LogoDatei()));
+        if (!seitenverhaeltnis)
+            QCOMPARE(*mdlKonverter::LogoErzeugen(datei("foto.jpg"), 4), *logo);
     }
 
     void umwandelnOhneVorschauScheitert()

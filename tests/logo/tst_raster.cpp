@@ -4,6 +4,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QFont>
+#include <QImageReader>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QBuffer>
@@ -85,6 +86,9 @@ private slots:
         QTest::newRow("GIF named .SLG") << "logo.SLG" << RoterGifPunkt << QSize(1, 1);
         QTest::newRow("BMP named .tmp") << "convpre.tmp" << kodiert(muster({5, 3}), "BMP") << QSize(5, 3);
         QTest::newRow("JPEG named .gif") << "foto.gif" << kodiert(muster({8, 8}), "JPEG") << QSize(8, 8);
+        QTest::newRow("PNG named .jpg") << "karte.jpg" << kodiert(muster({7, 4}), "PNG") << QSize(7, 4);
+        QTest::newRow("WebP named .bmp") << "netz.bmp" << kodiert(muster({9, 2}), "WEBP") << QSize(9, 2);
+        QTest::newRow("TIFF named .png") << "scan.png" << kodiert(muster({3, 6}), "TIFF") << QSize(3, 6);
         QTest::newRow("text") << "text.bmp" << QByteArray("kein Bild") << QSize();
     }
 
@@ -117,6 +121,74 @@ private slots:
         QCOMPARE(klein.pixel.size(), QSize(200, 150)); // decoded at 1/8
         QCOMPARE(platform::BildLaden(pfad, {500, 50}).pixel.size(), QSize(800, 600));
         QCOMPARE(platform::BildLaden(pfad).pixel.size(), QSize(1600, 1200));
+    }
+
+    // Qt's PNG reader averages rows into the reduced picture as it decodes,
+    // so a large PNG never takes its full size in memory: a fine black and
+    // white checkerboard comes out as an even grey, not as picked pixels.
+    // A picture less than twice the size asked for is read as stored.
+    void grossesPngWirdVerkleinertGemittelt()
+    {
+        QImage schach(1600, 1200, QImage::Format_RGB32);
+        for (int y = 0; y < 1200; ++y)
+            for (int x = 0; x < 1600; ++x)
+                schach.setPixel(x, y, (x + y) % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
+        const QString pfad = ordner_.filePath("schach.png");
+        QVERIFY(schach.save(pfad, "PNG"));
+
+        const platform::Bild klein = platform::BildLaden(pfad, {100, 50});
+        QCOMPARE(klein.groesse, QSize(1600, 1200));
+        QCOMPARE(klein.pixel.size(), QSize(100, 75)); // 1/16, the whole factor that keeps 100 wide
+        for (int y = 0; y < klein.pixel.height(); ++y)
+            for (int x = 0; x < klein.pixel.width(); ++x)
+                QVERIFY2(qAbs(qGray(klein.pixel.pixel(x, y)) - 128) <= 2, qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
+        QCOMPARE(platform::BildLaden(pfad, {801, 50}).pixel.size(), QSize(1600, 1200));
+        QCOMPARE(platform::BildLaden(pfad).pixel, schach);
+    }
+
+    // WebP and TIFF readers would decode whole and resample afterwards: they
+    // are read whole.
+    void webpUndTiffWerdenGanzGelesen_data()
+    {
+        QTest::addColumn<QByteArray>("format");
+        QTest::newRow("WebP") << QByteArray("WEBP");
+        QTest::newRow("TIFF") << QByteArray("TIFF");
+    }
+    void webpUndTiffWerdenGanzGelesen()
+    {
+        QFETCH(QByteArray, format);
+        const QString pfad = ordner_.filePath("gross." + format);
+        QVERIFY(muster({640, 480}).save(pfad, format.constData()));
+        const platform::Bild bild = platform::BildLaden(pfad, {100, 50});
+        QCOMPARE(bild.groesse, QSize(640, 480));
+        QCOMPARE(bild.pixel.size(), QSize(640, 480));
+    }
+
+    // Every ending offered is read: a picture saved in the kind Qt gives that
+    // ending loads. WebP and TIFF are offered where Qt reads them.
+    void angeboteneEndungenWerdenGelesen()
+    {
+        const QStringList endungen = platform::Bildendungen();
+        for (const char *immer : {"BMP", "JPG", "JPEG", "JPE", "GIF", "PNG"})
+            QVERIFY2(endungen.contains(QLatin1String(immer)), immer);
+        const QList<QByteArray> lesbar = QImageReader::supportedImageFormats();
+        QCOMPARE(endungen.contains(QStringLiteral("WEBP")), lesbar.contains("webp"));
+        QCOMPARE(endungen.contains(QStringLiteral("TIFF")), lesbar.contains("tiff"));
+        QCOMPARE(endungen.contains(QStringLiteral("TIF")), lesbar.contains("tiff"));
+        for (const QString &endung : endungen) {
+            const QString pfad = ordner_.filePath(QStringLiteral("bild.") + endung.toLower());
+            // Qt writes no GIF: a GIF made by an image editor.
+            if (endung == QLatin1String("GIF")) {
+                QFile datei(pfad);
+                QVERIFY(datei.open(QIODevice::WriteOnly));
+                datei.write(RoterGifPunkt);
+            } else {
+                // Qt finds no writer by the ending .jpe.
+                const char *format = endung == QLatin1String("JPE") ? "JPEG" : nullptr;
+                QVERIFY2(muster({6, 5}).save(pfad, format), qPrintable(endung));
+            }
+            QVERIFY2(platform::BildLaden(pfad).geladen(), qPrintable(endung));
+        }
     }
 
     // A portrait photo stored on its side with an orientation mark comes out

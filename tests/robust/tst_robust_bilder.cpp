@@ -3,6 +3,7 @@
 // files always come out in the model's size.
 
 #include "Bilddatei.h"
+#include "Bildkoepfe.h"
 #include "Dateien.h"
 #include "Testumgebung.h"
 #include "Zufall.h"
@@ -51,13 +52,16 @@ QImage muster(QSize groesse, QImage::Format format)
     return bild.convertToFormat(format);
 }
 
-QByteArray speichern(const QImage &bild, const char *format, bool progressiv = false)
+QByteArray speichern(const QImage &bild, const char *format, bool progressiv = false, int qualitaet = -1,
+                     int kompression = -1)
 {
     QByteArray daten;
     QBuffer puffer(&daten);
     puffer.open(QIODevice::WriteOnly);
     QImageWriter schreiber(&puffer, format);
     schreiber.setProgressiveScanWrite(progressiv);
+    schreiber.setQuality(qualitaet);
+    schreiber.setCompression(kompression);
     schreiber.write(bild);
     return daten;
 }
@@ -72,7 +76,7 @@ QByteArray logoBmp(const QString &pfad)
     return dateiInhalt(pfad);
 }
 
-enum class Art { Bmp, Jpeg, Gif };
+enum class Art { Bmp, Jpeg, Gif, Png, Webp, Tiff };
 
 struct Vorlage {
     const char *name;
@@ -97,6 +101,27 @@ void setzen16(QByteArray &d, qsizetype an, quint16 wert, bool bigEndian = false)
 }
 
 const QList<quint32> Luegen = {0, 1, 60000, 65535, 0x7FFFFFFF, 0x80000000, 0xFFFFFFFF, quint32(-60000), 0x10000};
+
+// Sizes a header may claim, each side one of the lies cut to `bits`.
+QSize groessenLuege(Zufall &z, int bits)
+{
+    const quint32 maske = bits >= 32 ? 0xFFFFFFFFu : (1u << bits) - 1;
+    return QSize(int(z.eines(Luegen) & maske & 0x7FFFFFFF), int(z.eines(Luegen) & maske & 0x7FFFFFFF));
+}
+
+// The value of a TIFF field of the first page set to a lie, where the field is there.
+void tiffFeldSetzen(QByteArray &d, quint16 feld, quint32 wert)
+{
+    if (d.size() < 8)
+        return;
+    const quint32 verzeichnis = qFromLittleEndian<quint32>(d.constData() + 4);
+    const quint32 eintraege = verzeichnis + 2 <= quint32(d.size()) ? qFromLittleEndian<quint16>(d.constData() + verzeichnis) : 0;
+    for (quint32 i = 0; i < eintraege && verzeichnis + 2 + 12 * (i + 1) <= quint32(d.size()); ++i) {
+        const qsizetype eintrag = verzeichnis + 2 + 12 * i;
+        if (qFromLittleEndian<quint16>(d.constData() + eintrag) == feld)
+            setzen32(d, eintrag + 8, wert);
+    }
+}
 
 // The header fields that decide sizes and allocations, set to a lie.
 QByteArray kopfLuege(Zufall &z, const Vorlage &v)
@@ -123,6 +148,32 @@ QByteArray kopfLuege(Zufall &z, const Vorlage &v)
             d[feld] = char(z.eines(QList<quint32>{0, 2, 4, 5, 255}));
         else
             setzen16(d, feld, quint16(luege), true);
+        return d;
+    }
+    case Art::Png: {
+        // size, or bit depth, colour type and interlace method; the checksum kept right
+        if (z.chance(50))
+            return pngMitGroesse(d, groessenLuege(z, 32));
+        const qsizetype feld = z.eines(QList<qsizetype>{24, 25, 28});
+        if (feld < d.size())
+            d[feld] = z.byte();
+        return pngMitGroesse(d, QSize(int(qFromBigEndian<quint32>(d.constData() + 16)),
+                                      int(qFromBigEndian<quint32>(d.constData() + 20))));
+    }
+    case Art::Webp: {
+        // the canvas of a still or animated picture, or a block length
+        if (z.chance(60))
+            return webpMitLeinwand(d, groessenLuege(z, 24) + QSize(1, 1), z.chance(50));
+        setzen32(d, z.eines(QList<qsizetype>{4, 16}), luege);
+        return d;
+    }
+    case Art::Tiff: {
+        // width, height, strip offsets, rows per strip, strip byte counts, or the page's offset
+        if (z.chance(30)) {
+            setzen32(d, 4, luege);
+            return d;
+        }
+        tiffFeldSetzen(d, quint16(z.eines(QList<quint32>{256, 257, 273, 278, 279})), luege);
         return d;
     }
     case Art::Gif: {
@@ -195,6 +246,12 @@ private slots:
             {"JPEG progressiv", Art::Jpeg, speichern(muster(QSize(40, 30), QImage::Format_RGB32), "jpeg", true)},
             {"GIF", Art::Gif, GifVerlauf},
             {"GIF animiert", Art::Gif, GifAnimiert},
+            {"PNG", Art::Png, speichern(muster(QSize(30, 20), QImage::Format_RGB32), "png")},
+            {"PNG mit Alpha", Art::Png, speichern(muster(QSize(30, 20), QImage::Format_ARGB32), "png")},
+            {"WebP verlustfrei", Art::Webp, speichern(muster(QSize(30, 20), QImage::Format_RGB32), "webp", false, 100)},
+            {"WebP", Art::Webp, speichern(muster(QSize(30, 20), QImage::Format_RGB32), "webp", false, 60)},
+            {"TIFF", Art::Tiff, speichern(muster(QSize(30, 20), QImage::Format_RGB32), "tiff")},
+            {"TIFF LZW", Art::Tiff, speichern(muster(QSize(30, 20), QImage::Format_RGB32), "tiff", false, -1, 1)},
         };
         for (const Vorlage &v : vorlagen_) {
             QVERIFY2(!v.daten.isEmpty(), v.name);
@@ -233,6 +290,14 @@ private slots:
         setzen16(gif, bild + 5, 65535);
         setzen16(gif, bild + 7, 65535);
         QTest::newRow("GIF 65535 x 65535") << gif;
+        const QByteArray png = speichern(muster(QSize(30, 20), QImage::Format_RGB32), "png");
+        QTest::newRow("PNG 30000 x 30000") << pngMitGroesse(png, QSize(30000, 30000));
+        const QByteArray webp = speichern(muster(QSize(30, 20), QImage::Format_RGB32), "webp", false, 100);
+        QTest::newRow("WebP 30000 x 30000") << webpMitLeinwand(webp, QSize(30000, 30000), false);
+        // The frame is small; the decoder draws it onto the whole canvas.
+        QTest::newRow("WebP animiert auf 10000 x 10000") << webpMitLeinwand(webp, QSize(10000, 10000), true);
+        const QByteArray tiff = speichern(muster(QSize(30, 20), QImage::Format_RGB32), "tiff");
+        QTest::newRow("TIFF 30000 x 30000") << tiffMitGroesse(tiff, QSize(30000, 30000));
     }
 
     void riesigeKoepfeBelegenKeinenSpeicher()
@@ -243,9 +308,10 @@ private slots:
         QCOMPARE_LT(hoechsterSpeicherMiB() - vorher, 100);
     }
 
-    // Only BMP, JPEG and GIF are taken, and only with a header of a sane
-    // size: a decoder Qt has for other kinds, or a header claiming a picture
-    // of millions of pixels on a side, would take gigabytes or seconds.
+    // Only BMP, JPEG, GIF, PNG, WebP and TIFF are taken, and only with a
+    // header of a sane size: a decoder Qt has for other kinds, or a header
+    // claiming a picture of millions of pixels on a side, would take
+    // gigabytes or seconds.
     void nurAngeboteneArtenUndGroessen_data()
     {
         QTest::addColumn<QByteArray>("daten");
@@ -264,7 +330,21 @@ private slots:
         QTest::newRow("BMP 20000 x 1") << schmal << true;
         QByteArray zuSchmal = speichern(muster(QSize(20001, 1), QImage::Format_RGB32), "bmp");
         QTest::newRow("BMP 20001 x 1") << zuSchmal << false;
-        QTest::newRow("PNG") << speichern(muster(QSize(30, 20), QImage::Format_RGB32), "png") << false;
+        QTest::newRow("PNG") << speichern(muster(QSize(30, 20), QImage::Format_RGB32), "png") << true;
+        QTest::newRow("WebP") << speichern(muster(QSize(30, 20), QImage::Format_RGB32), "webp") << true;
+        QTest::newRow("TIFF") << speichern(muster(QSize(30, 20), QImage::Format_RGB32), "tiff") << true;
+        QTest::newRow("PPM, nicht angeboten") << speichern(muster(QSize(30, 20), QImage::Format_RGB32), "ppm") << false;
+        QTest::newRow("XPM, nicht angeboten") << speichern(muster(QSize(30, 20), QImage::Format_RGB32), "xpm") << false;
+        const QByteArray png = speichern(muster(QSize(20000, 1), QImage::Format_RGB32), "png");
+        QTest::newRow("PNG 20000 x 1") << png << true;
+        QTest::newRow("PNG 20001 x 1") << pngMitGroesse(png, QSize(20001, 1)) << false;
+        QTest::newRow("PNG 10000 x 5001") << pngMitGroesse(png, QSize(10000, 5001)) << false;
+        const QByteArray webp = speichern(muster(QSize(12, 10), QImage::Format_RGB32), "webp", false, 100);
+        QTest::newRow("WebP auf 20000 x 10") << webpMitLeinwand(webp, QSize(20000, 10), true) << true;
+        QTest::newRow("WebP auf 20001 x 10") << webpMitLeinwand(webp, QSize(20001, 10), true) << false;
+        QTest::newRow("WebP auf 12 x 10") << webpMitLeinwand(webp, QSize(12, 10), false) << true;
+        const QByteArray tiff = speichern(muster(QSize(20, 1), QImage::Format_RGB32), "tiff");
+        QTest::newRow("TIFF 20001 x 1") << tiffMitGroesse(tiff, QSize(20001, 1)) << false;
         QTest::newRow("GIF") << GifVerlauf << true;
         // Found by fuzz_bild: a GIF whose first frame is 12 x 10 on a logical
         // screen of 64500 x 10 pixels, which the decoder takes whole.
@@ -319,7 +399,16 @@ private slots:
     void zufallsdateien()
     {
         Zufall z(73);
-        const QList<QByteArray> anfaenge = {"", "BM", "\xFF\xD8\xFF\xE0", "GIF89a", "GIF87a", "\x89PNG\r\n\x1a\n"};
+        const QList<QByteArray> anfaenge = {"",
+                                            "BM",
+                                            "\xFF\xD8\xFF\xE0",
+                                            "GIF89a",
+                                            "GIF87a",
+                                            "\x89PNG\r\n\x1a\n",
+                                            QByteArray("RIFF\0\0\0\0WEBPVP8L", 16),
+                                            QByteArray("RIFF\0\0\0\0WEBPVP8X", 16),
+                                            QByteArray("II*\0", 4),
+                                            QByteArray("MM\0*", 4)};
         for (int i = 0; i < 250 && !QTest::currentTestFailed(); ++i)
             pruefen(z.eines(anfaenge) + z.bytes(z.zahl(0, 2000)), i % 10 == 0);
     }

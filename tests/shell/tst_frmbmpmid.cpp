@@ -121,7 +121,7 @@ private slots:
         QCOMPARE(f.windowTitle(), QStringLiteral("zevizizaz v1.0.2  -  Korvane Bild- & Klingeltoneditor"));
         QCOMPARE(f.size(), QSize(674, 444));
         QCOMPARE(f.tabTag(), QStringLiteral("Displaybild"));
-        QCOMPARE(f.dateiauswahl().filDateien->muster(), QStringLiteral("*.BMP;*.JPG;*.GIF;*.SLG"));
+        QCOMPARE(f.dateiauswahl().filDateien->muster(), QStringLiteral("*.BMP;*.JPG;*.JPEG;*.JPE;*.GIF;*.PNG;*.WEBP;*.TIF;*.TIFF;*.SLG"));
         QVERIFY(f.displaybild().frameBmp->isVisible());
         QVERIFY(f.displaybild().frameBmpVorschau->isVisible());
         QVERIFY(f.displaybild().cmdBmpSenden->isVisible());
@@ -189,7 +189,7 @@ private slots:
         tabWaehlen(f, "Displaybild");
         QCOMPARE(ini("PathMidi"), programm());
         QCOMPARE(f.dateiauswahl().dirVerzeichnis->pfad(), bilder() + "/unter");
-        QCOMPARE(f.dateiauswahl().filDateien->muster(), QStringLiteral("*.BMP;*.JPG;*.GIF;*.SLG"));
+        QCOMPARE(f.dateiauswahl().filDateien->muster(), QStringLiteral("*.BMP;*.JPG;*.JPEG;*.JPE;*.GIF;*.PNG;*.WEBP;*.TIF;*.TIFF;*.SLG"));
         QVERIFY(f.displaybild().frameBmp->isVisible());
         QVERIFY(f.displaybild().chkBmpKonv->isVisible());
         QVERIFY(!f.klingeltoene().frameMidi->isVisible());
