@@ -31,7 +31,9 @@ Dateiauswahl::Dateiauswahl(QWidget *fenster, platform::Hauptfenster &hauptfenste
 {
     Frame1 = new QGroupBox(QStringLiteral("Dateiauswahl"), fenster);
     benennen(Frame1, QStringLiteral("Frame1"), Frame1->title());
-    platzieren(Frame1, 240, 600, 3375, 5415);
+    // One row taller than the classic 5,415 twips: the preview frame on it has
+    // the row for "Seitenverhältnis beibehalten".
+    platzieren(Frame1, 240, 600, 3375, 5685);
 
     // The lower part of the frame lies under the preview frames of the tabs.
     drvPlatte = new Laufwerksliste(Frame1);
@@ -139,7 +141,7 @@ void Dateiauswahl::modellAnwenden(const platform::Modell &modell)
 void Dateiauswahl::bildVorschau(const QString &pfad)
 {
     // The conversion hands back the decoded picture, so the file is read once.
-    const platform::Bild bild = mdlKonverter::LogoAnpassen(pfad, telefontyp_);
+    const platform::Bild bild = mdlKonverter::LogoAnpassen(pfad, telefontyp_, seite_ ? seite_->logooptionen() : mdlKonverter::Logooptionen{});
     if (!seite_)
         return;
     // A file that is no picture leaves the preview as it was; the canvas has

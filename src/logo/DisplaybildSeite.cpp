@@ -4,6 +4,7 @@
 #include "mdlKonverter.h"
 
 #include "platform/Bild.h"
+#include "settings/mdlMain.h"
 #include "platform/Modelle.h"
 #include "platform/Raster.h"
 #include "platform/Steuerelemente.h"
@@ -21,6 +22,12 @@ using platform::grafikKnopf;
 using platform::platzieren;
 
 namespace {
+
+const QString Abschnitt = QStringLiteral("frmBmpMid");
+const QString FehlerstreuungSchluessel = QStringLiteral("Fehlerstreuung");
+const QString SeitenverhaeltnisSchluessel = QStringLiteral("SeitenverhaeltnisBeibehalten");
+
+bool gespeichertAn(const QString &schluessel) { return mdlMain::IniLesen(Abschnitt, schluessel) == QLatin1String("1"); }
 
 // A picture box with the classic sunken 2-pixel border.
 QLabel *bildfeld(QWidget *eltern)
@@ -117,13 +124,59 @@ void DisplaybildSeite::anpassungAbschalten()
 {
     chkBmpKonv->setChecked(false);
     chkBmpKonv->setEnabled(false);
+    optionenFreigeben();
+}
+
+mdlKonverter::Logooptionen DisplaybildSeite::logooptionen() const
+{
+    return {.reduktion = chkFehlerstreuung->isChecked() ? mdlKonverter::Farbreduktion::Fehlerstreuung
+                                                        : mdlKonverter::Farbreduktion::Naechste,
+            .seitenverhaeltnisBeibehalten = chkSeitenverhaeltnis->isChecked()};
+}
+
+void DisplaybildSeite::optionenBauen()
+{
+    chkFehlerstreuung = new QCheckBox(QStringLiteral("Fehlerstreuung"), frameBmpVorschau);
+    benennen(chkFehlerstreuung, QStringLiteral("chkFehlerstreuung"), chkFehlerstreuung->text(),
+             QStringLiteral("Farbfehler werden auf die Nachbarpunkte verteilt: Fotos behalten ihre Farbtöne"));
+    chkFehlerstreuung->setChecked(gespeichertAn(FehlerstreuungSchluessel));
+    platzieren(chkFehlerstreuung, 1680, 1500, 1395, 255);
+
+    chkSeitenverhaeltnis = new QCheckBox(QStringLiteral("Seitenverhältnis beibehalten"), frameBmpVorschau);
+    benennen(chkSeitenverhaeltnis, QStringLiteral("chkSeitenverhaeltnis"), chkSeitenverhaeltnis->text(),
+             QStringLiteral("Das Logo zeigt die Bildmitte, ohne das Bild zu stauchen"));
+    chkSeitenverhaeltnis->setChecked(gespeichertAn(SeitenverhaeltnisSchluessel));
+    platzieren(chkSeitenverhaeltnis, 120, 1770, 2955, 255);
+
+    for (QCheckBox *option : {chkFehlerstreuung, chkSeitenverhaeltnis})
+        connect(option, &QCheckBox::clicked, this, &DisplaybildSeite::optionGeklickt);
+    connect(chkBmpKonv, &QCheckBox::toggled, this, &DisplaybildSeite::optionenFreigeben);
+    optionenFreigeben();
+}
+
+void DisplaybildSeite::optionGeklickt()
+{
+    mdlMain::IniSchreiben(Abschnitt, FehlerstreuungSchluessel, chkFehlerstreuung->isChecked() ? QStringLiteral("1")
+                                                                                             : QStringLiteral("0"));
+    mdlMain::IniSchreiben(Abschnitt, SeitenverhaeltnisSchluessel,
+                          chkSeitenverhaeltnis->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    emit logooptionenGeaendert();
+}
+
+// The options act on the adjustment only.
+void DisplaybildSeite::optionenFreigeben()
+{
+    for (QCheckBox *option : {chkFehlerstreuung, chkSeitenverhaeltnis})
+        option->setEnabled(chkBmpKonv->isChecked() && chkBmpKonv->isEnabled());
 }
 
 void DisplaybildSeite::vorschauRahmenBauen(QWidget *fenster)
 {
     frameBmpVorschau = new QGroupBox(fenster);
     benennen(frameBmpVorschau, QStringLiteral("frameBmpVorschau"), QStringLiteral("Vorschau"));
-    platzieren(frameBmpVorschau, 360, 4200, 3135, 1790);
+    // Taller than the 1,790 twips of the classic layout by one row, for the
+    // box "Seitenverhältnis beibehalten".
+    platzieren(frameBmpVorschau, 360, 4200, 3135, 2060);
 
     QLabel *lblVorschau =
         platform::textLabel(frameBmpVorschau, QStringLiteral("lblVorschau"), QStringLiteral("Vorschau"));
@@ -138,7 +191,8 @@ void DisplaybildSeite::vorschauRahmenBauen(QWidget *fenster)
     benennen(chkBmpKonv, QStringLiteral("chkBmpKonv"), chkBmpKonv->text(),
              QStringLiteral("Bilder werden automatisch auf die Displaygröße angepaßt"));
     chkBmpKonv->setChecked(true);
-    platzieren(chkBmpKonv, 120, 1500, 2250, 255);
+    platzieren(chkBmpKonv, 120, 1500, 1500, 255);
+    optionenBauen();
 
     cmdBildBearbeiten = bildKnopf(frameBmpVorschau, QStringLiteral("cmdBildBearbeiten"), QStringLiteral("Bild bearbeiten"),
                                   QStringLiteral("Bild bearbeiten"), QStringLiteral("knopf_bild_bearbeiten.png"));

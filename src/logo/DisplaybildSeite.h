@@ -1,5 +1,7 @@
 #pragma once
 
+#include "mdlKonverter.h"
+
 #include <QObject>
 
 class Logobefehle;
@@ -26,6 +28,12 @@ public:
     QGroupBox *frameBmpVorschau;
     QLabel *imgVorschauUser;
     QCheckBox *chkBmpKonv;
+    // Beside and below "Bilder anpassen": error diffusion for photos, and the
+    // picture's centre in place of the whole picture squeezed. Off by
+    // default, remembered in the settings file, usable while the pictures
+    // are adjusted.
+    QCheckBox *chkFehlerstreuung;
+    QCheckBox *chkSeitenverhaeltnis;
     QToolButton *cmdBildBearbeiten;
 
     QGroupBox *frameBmp;
@@ -56,6 +64,8 @@ public:
     bool bilderAnpassen() const;
     // Ticks "Bilder anpassen" (by the program: the file pattern stays).
     void anpassungEinschalten();
+    // How a picture becomes the logo, as the boxes say.
+    mdlKonverter::Logooptionen logooptionen() const;
     // The preview shows the light-grey imgHintergrund.
     void vorschauLeeren();
     // The shared send button offered or not.
@@ -73,9 +83,15 @@ signals:
     // cmdBmpSenden was clicked: the main window sends the logo or, on the
     // ringtone tab, the ringtone.
     void sendenGeklickt();
+    // "Fehlerstreuung" or "Seitenverhältnis beibehalten" changed: the picked
+    // picture is to be converted anew.
+    void logooptionenGeaendert();
 
 private:
     void befehleVerbinden();
     void vorschauRahmenBauen(QWidget *fenster);
+    void optionenBauen();
+    void optionGeklickt();
+    void optionenFreigeben();
     void telefonRahmenBauen(QWidget *fenster);
 };

@@ -157,7 +157,7 @@ void Logobefehle::Senden()
 
     const bool anpassen = seite_.chkBmpKonv->isChecked();
     QString fehlertext;
-    if (anpassen && !mdlKonverter::LogoUmwandeln(&fehlertext)) {
+    if (anpassen && !mdlKonverter::LogoUmwandeln(&fehlertext, seite_.logooptionen().reduktion)) {
         ablauf.abschliessen();
         Fehler(fehlertext);
         return;

@@ -130,7 +130,7 @@ std::optional<QByteArray> LogoErzeugen(const QString &pfad, qint32 telefontyp, F
     return LogoErzeugen(pfad, telefontyp, Logooptionen{.reduktion = reduktion});
 }
 
-bool LogoUmwandeln(QString *fehlertext)
+bool LogoUmwandeln(QString *fehlertext, Farbreduktion reduktion)
 {
     const auto melden = [&](const QString &text) {
         if (fehlertext)
@@ -142,7 +142,8 @@ bool LogoUmwandeln(QString *fehlertext)
         return melden(QStringLiteral("Das angepasste Bild konnte nicht gelesen werden."));
 
     cDIBSection oberflaeche;
-    oberflaeche.CreateFromPicture(vorschau.pixel);
+    oberflaeche.CreateFromPicture(reduktion == Farbreduktion::Fehlerstreuung ? FehlerStreuen(vorschau.pixel)
+                                                                             : vorschau.pixel);
     if (!oberflaeche.DIBSectionBitsPtr())
         return melden(QStringLiteral("Das angepasste Bild konnte nicht umgewandelt werden."));
 

@@ -87,9 +87,10 @@ std::optional<QByteArray> LogoErzeugen(const QString &pfad, qint32 telefontyp, c
 std::optional<QByteArray> LogoErzeugen(const QString &pfad, qint32 telefontyp,
                                        Farbreduktion reduktion = Farbreduktion::Naechste);
 
-// Reads convpre.tmp and writes it as the 16-colour conv.bmp. False when
+// Reads convpre.tmp and writes it as the 16-colour conv.bmp, reduced as
+// `reduktion` says (what LogoErzeugen makes of the same picture). False when
 // convpre.tmp cannot be read or conv.bmp cannot be written, with a German
 // description for the user in *fehlertext.
-bool LogoUmwandeln(QString *fehlertext = nullptr);
+bool LogoUmwandeln(QString *fehlertext = nullptr, Farbreduktion reduktion = Farbreduktion::Naechste);
 
 } // namespace mdlKonverter

@@ -167,6 +167,7 @@ void frmBmpMid::tabsVerbinden()
     connect(logo, &Logobefehle::dateimusterGeaendert, dateien, &Dateiliste::setzeMuster);
     connect(logo, &Logobefehle::dateienGeaendert, dateien, &Dateiliste::aktualisieren);
     connect(displaybild_, &DisplaybildSeite::sendenGeklickt, this, &frmBmpMid::senden);
+    connect(displaybild_, &DisplaybildSeite::logooptionenGeaendert, dateiauswahl_, &Dateiauswahl::VorschauAktualisieren);
 
     Editorbefehle *editor = editor_->befehle;
     connect(editor, &Editorbefehle::logoSendenVerlangt, this, &frmBmpMid::senden);

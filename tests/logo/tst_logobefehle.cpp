@@ -5,6 +5,7 @@
 #include "Dateien.h"
 #include "Leseziele.h"
 #include "TestHauptfenster.h"
+#include "Testfoto.h"
 #include "Testumgebung.h"
 
 #include "link/Telefonkanal.h"
@@ -12,6 +13,7 @@
 #include "logo/Logobefehle.h"
 #include "logo/mdlKonverter.h"
 #include "platform/Dateidialog.h"
+#include "settings/mdlMain.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -19,6 +21,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QProgressBar>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -587,6 +590,56 @@ private slots:
         QCOMPARE(meldungen()->boxen().size(), 1);
         QVERIFY(meldungen()->texte().first().contains("konnte nicht gelesen werden"));
         ruhigPruefen();
+    }
+
+    // The two options beside "Bilder anpassen": off at first, usable only
+    // while pictures are adjusted, remembered in the settings file for the
+    // next start, and what the conversion is told.
+    void logooptionenWerdenGemerkt()
+    {
+        DisplaybildSeite &s = seite();
+        QVERIFY(!s.chkFehlerstreuung->isChecked());
+        QVERIFY(!s.chkSeitenverhaeltnis->isChecked());
+        QCOMPARE(s.logooptionen().reduktion, mdlKonverter::Farbreduktion::Naechste);
+        QVERIFY(!s.logooptionen().seitenverhaeltnisBeibehalten);
+        QSignalSpy geaendert(&s, &DisplaybildSeite::logooptionenGeaendert);
+
+        QTest::mouseClick(s.chkFehlerstreuung, Qt::LeftButton, {}, QPoint(4, s.chkFehlerstreuung->height() / 2));
+        QVERIFY(s.chkFehlerstreuung->isChecked());
+        QCOMPARE(geaendert.size(), 1);
+        QCOMPARE(s.logooptionen().reduktion, mdlKonverter::Farbreduktion::Fehlerstreuung);
+        QCOMPARE(mdlMain::IniLesen("frmBmpMid", "Fehlerstreuung"), QStringLiteral("1"));
+
+        QTest::mouseClick(s.chkBmpKonv, Qt::LeftButton, {}, QPoint(4, s.chkBmpKonv->height() / 2));
+        QVERIFY(!s.chkFehlerstreuung->isEnabled());
+        QVERIFY(!s.chkSeitenverhaeltnis->isEnabled());
+
+        fenster_.reset();
+        fenster_.emplace();
+        QVERIFY(seite().chkFehlerstreuung->isChecked());
+        QVERIFY(!seite().chkSeitenverhaeltnis->isChecked());
+    }
+
+    // With "Fehlerstreuung" ticked the logo sent is the command line's --dither logo.
+    void fehlerstreuungBeimSenden()
+    {
+        QVERIFY(foto(QSize(320, 200)).save(datei("foto.jpg"), "JPEG"));
+        QCheckBox *box = seite().chkFehlerstreuung;
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
+        fenster().setzeAuswahlPfad(datei("foto.jpg"));
+        port()->wennBeginntMit("AT^KBNW=").antworte(Antwort::text("\r\r\n> "));
+        port()->wennBeginntMit("").antworte(Antwort::text("\r\nOK\r\n"));
+
+        befehle().Senden();
+
+        const std::optional<QByteArray> erwartet = mdlKonverter::LogoErzeugen(
+            datei("foto.jpg"), testkanal().telefontyp(), mdlKonverter::Farbreduktion::Fehlerstreuung);
+        QVERIFY(erwartet);
+        QByteArray ziffern;
+        for (const QByteArray &geschrieben : port()->geschrieben())
+            if (geschrieben.endsWith('\x1a') && geschrieben.size() > 1)
+                ziffern += geschrieben.chopped(1);
+        QCOMPARE(ziffern, erwartet->toHex().toUpper());
     }
 };
 

@@ -412,21 +412,30 @@ private slots:
     void logoErzeugenWieConvBmp_data()
     {
         QTest::addColumn<bool>("seitenverhaeltnis");
-        QTest::newRow("gestreckt") << false;
-        QTest::newRow("Seitenverhältnis") << true;
+        QTest::addColumn<bool>("fehlerstreuung");
+        QTest::newRow("gestreckt") << false << false;
+        QTest::newRow("Seitenverhältnis") << true << false;
+        QTest::newRow("Fehlerstreuung") << false << true;
+        QTest::newRow("beides") << true << true;
     }
     void logoErzeugenWieConvBmp()
     {
         QFETCH(bool, seitenverhaeltnis);
+        QFETCH(bool, fehlerstreuung);
         QVERIFY(verlauf({640, 200}).save(datei("foto.jpg"), "JPEG"));
-        const mdlKonverter::Logooptionen optionen{.seitenverhaeltnisBeibehalten = seitenverhaeltnis};
+        const auto reduktion =
+            fehlerstreuung ? mdlKonverter::Farbreduktion::Fehlerstreuung : mdlKonverter::Farbreduktion::Naechste;
+        const mdlKonverter::Logooptionen optionen{.reduktion = reduktion,
+                                                  .seitenverhaeltnisBeibehalten = seitenverhaeltnis};
         mdlKonverter::LogoAnpassen(datei("foto.jpg"), 4, optionen);
-        QVERIFY(mdlKonverter::LogoUmwandeln());
+        QVERIFY(mdlKonverter::LogoUmwandeln(nullptr, reduktion));
         const std::optional<QByteArray> logo = mdlKonverter::LogoErzeugen(datei("foto.jpg"), 4, optionen);
         QVERIFY(logo);
         QCOMPARE(*logo, dateiInhalt(mdlKonverter::LogoDatei()));
-        if (!seitenverhaeltnis)
+        if (!seitenverhaeltnis && !fehlerstreuung)
             QCOMPARE(*mdlKonverter::LogoErzeugen(datei("foto.jpg"), 4), *logo);
+        if (fehlerstreuung)
+            QVERIFY(*logo != *mdlKonverter::LogoErzeugen(datei("foto.jpg"), 4, {.seitenverhaeltnisBeibehalten = seitenverhaeltnis}));
     }
 
     void umwandelnOhneVorschauScheitert()
