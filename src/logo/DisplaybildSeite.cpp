@@ -81,6 +81,8 @@ void DisplaybildSeite::befehleVerbinden()
     connect(cmdBmpLöschen, &QToolButton::clicked, befehle, &Logobefehle::BildLoeschen);
     connect(cmdBmpSpeichern, &QToolButton::clicked, befehle, &Logobefehle::BildSpeichern);
     connect(cmdBmpSenden, &QToolButton::clicked, this, &DisplaybildSeite::sendenGeklickt);
+    connect(cmdBildBearbeiten, &QToolButton::clicked, this, &DisplaybildSeite::bildBearbeitenGeklickt);
+    connect(cmdBildBearbeitenDirekt, &QToolButton::clicked, this, &DisplaybildSeite::logoBearbeitenGeklickt);
 }
 
 QString DisplaybildSeite::dateimuster(bool bilderAnpassen)

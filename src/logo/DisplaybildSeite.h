@@ -86,6 +86,10 @@ signals:
     // "Fehlerstreuung" or "Seitenverhältnis beibehalten" changed: the picked
     // picture is to be converted anew.
     void logooptionenGeaendert();
+    // cmdBildBearbeiten and cmdBildBearbeitenDirekt: the previewed picture,
+    // or the phone's logo, is to go into the editor.
+    void bildBearbeitenGeklickt();
+    void logoBearbeitenGeklickt();
 
 private:
     void befehleVerbinden();

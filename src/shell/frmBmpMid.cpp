@@ -177,8 +177,8 @@ void frmBmpMid::tabsVerbinden()
             if (TabStr1_->tabText(i) == TabBildeditor)
                 TabStr1_->setCurrentIndex(i);
     });
-    connect(displaybild_->cmdBildBearbeiten, &QToolButton::clicked, editor, &Editorbefehle::BildBearbeiten);
-    connect(displaybild_->cmdBildBearbeitenDirekt, &QToolButton::clicked, this, [logo, editor] {
+    connect(displaybild_, &DisplaybildSeite::bildBearbeitenGeklickt, editor, &Editorbefehle::BildBearbeiten);
+    connect(displaybild_, &DisplaybildSeite::logoBearbeitenGeklickt, this, [logo, editor] {
         if (logo->LogoBereitstellen())
             editor->LogoBearbeiten();
     });
