@@ -75,7 +75,11 @@ int main(int argc, char **argv)
         schreiben(stdout, Hilfetext());
         return alsZahl(Ausgang::Erfolg);
     case Auftrag::Befehl::Version:
-        schreiben(stdout, QStringLiteral("zevizizaz-cli %1\n").arg(platform::ProgrammVersion));
+        schreiben(stdout, QStringLiteral("zevizizaz-cli %1\n"
+                                         "Lizenz: GPL-3.0-or-later <https://www.gnu.org/licenses/gpl-3.0.html>\n"
+                                         "Dies ist freie Software: Sie dürfen sie ändern und weitergeben.\n"
+                                         "Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.\n")
+                                      .arg(platform::ProgrammVersion));
         return alsZahl(Ausgang::Erfolg);
     case Auftrag::Befehl::Ports:
         schreiben(stdout, Portliste(auftrag.json));

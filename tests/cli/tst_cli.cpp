@@ -226,7 +226,8 @@ private slots:
             QVERIFY2(text.contains(QStringLiteral("\n  %1  ").arg(code)), qPrintable(QString::number(code)));
         const Lauf version = starten({"--version"});
         QCOMPARE(version.code, 0);
-        QCOMPARE(QString::fromUtf8(version.aus), QStringLiteral("zevizizaz-cli %1\n").arg(platform::ProgrammVersion));
+        QVERIFY(QString::fromUtf8(version.aus).startsWith(QStringLiteral("zevizizaz-cli %1\n").arg(platform::ProgrammVersion)));
+        QVERIFY(version.aus.contains("GPL-3.0-or-later"));
     }
 
     // A machine without a desktop can run it: it links no widget library and

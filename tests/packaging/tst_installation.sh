@@ -3,8 +3,11 @@
 #  - `cmake --install` lays out the programs, help pages, icon, desktop entry,
 #    AppStream metadata and the help page with its pictures;
 #  - the desktop entry and the metadata pass their validators;
-#  - cpack builds a .deb whose contents are the same files under /usr and whose
-#    Depends were computed from the binaries (the Qt 6 libraries);
+#  - cpack builds two .deb files, zevizizaz (the window program) and
+#    zevizizaz-cli (the command-line program without Qt Widgets or FluidSynth),
+#    whose contents are the same files under /usr and whose Depends were
+#    computed from the binaries; lintian reports no error and no warning on
+#    either, and both unpack into one root without a file in common;
 #  - an installed program (from the prefix and from the unpacked .deb) keeps
 #    its settings in the user's ~/.config/zevizizaz, reads them from there, and
 #    writes nothing beside its executable.
@@ -45,17 +48,27 @@ warten_bis() {
     done
 }
 
-erwartet=(
+# The window program's package, and the command-line program's.
+fenster=(
     bin/zevizizaz
-    share/man/man1/zevizizaz.1
+    share/man/man1/zevizizaz.1.gz
     "share/applications/$id.desktop"
     "share/metainfo/$id.metainfo.xml"
     "share/icons/hicolor/scalable/apps/$id.svg"
     "share/icons/hicolor/256x256/apps/$id.png"
     share/zevizizaz/hilfe/zevizizaz.html
+    share/doc/zevizizaz/copyright
+    share/doc/zevizizaz/changelog.gz
 )
+kommandozeile=(
+    bin/zevizizaz-cli
+    share/man/man1/zevizizaz-cli.1.gz
+    share/doc/zevizizaz-cli/copyright
+    share/doc/zevizizaz-cli/changelog.gz
+)
+erwartet=("${fenster[@]}")
 if [ "$mit_cli" = 1 ]; then
-    erwartet+=(bin/zevizizaz-cli share/man/man1/zevizizaz-cli.1)
+    erwartet+=("${kommandozeile[@]}")
 fi
 
 echo "== cmake --install"
@@ -76,7 +89,7 @@ done < <(grep -o '\.\./bilder/[A-Za-z0-9_]*\.png' "$hilfe/zevizizaz.html" | sort
 echo "== validators"
 desktop-file-validate "$prefix/share/applications/$id.desktop" || falsch "desktop-file-validate"
 appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" || falsch "appstreamcli validate"
-for seite in "$prefix"/share/man/man1/*.1; do
+for seite in "$prefix"/share/man/man1/*.1.gz; do
     LC_ALL=C.UTF-8 man --warnings -l "$seite" >/dev/null 2>"$tmp/man.log"
     [ ! -s "$tmp/man.log" ] || { cat "$tmp/man.log" >&2; falsch "warnings in $(basename "$seite")"; }
 done
@@ -84,21 +97,47 @@ done
 echo "== cpack"
 cpack --config "$build/CPackConfig.cmake" -G DEB -B "$tmp/cpack" >"$tmp/cpack.log" 2>&1 \
     || { cat "$tmp/cpack.log" >&2; falsch "cpack"; }
-deb=$(ls "$tmp"/cpack/*.deb 2>/dev/null | head -n 1)
-if [ -z "$deb" ]; then
-    falsch "no .deb was built"
-else
-    dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./||' >"$tmp/inhalt"
-    for datei in "${erwartet[@]}"; do
-        grep -qx "usr/$datei" "$tmp/inhalt" || falsch "not in the package: usr/$datei"
-    done
-    [ "$(dpkg-deb -f "$deb" Package)" = zevizizaz ] || falsch "package name"
+
+# The package PAKET: its files are exactly the given ones (folders aside),
+# its Depends name the given libraries and none of the forbidden ones.
+paket_pruefen() {
+    local paket=$1 dateien=$2 noetig=$3 verboten=$4
+    local deb
+    deb=$(ls "$tmp"/cpack/"${paket}"_*.deb 2>/dev/null | head -n 1)
+    [ -n "$deb" ] || { falsch "no package $paket was built"; return; }
+    [ "$(dpkg-deb -f "$deb" Package)" = "$paket" ] || falsch "$paket: package name"
+    dpkg-deb -c "$deb" | awk '$6 !~ /\/$/ {print $6}' | sed 's|^\./usr/||' | sort >"$tmp/inhalt-$paket"
+    printf '%s\n' $dateien | sort >"$tmp/soll-$paket"
+    diff -u "$tmp/soll-$paket" <(grep -vx 'share/zevizizaz/bilder/.*' "$tmp/inhalt-$paket") \
+        || falsch "$paket: the files differ from the expected ones"
+    local depends
     depends=$(dpkg-deb -f "$deb" Depends)
-    echo "Depends: $depends"
-    for bibliothek in libqt6core6 libqt6gui6 libqt6widgets6 libqt6serialport6 libfluidsynth3; do
-        [[ "$depends" == *"$bibliothek"* ]] || falsch "Depends does not name $bibliothek"
+    echo "$paket Depends: $depends"
+    for bibliothek in $noetig; do
+        [[ "$depends" == *"$bibliothek"* ]] || falsch "$paket: Depends does not name $bibliothek"
     done
-    dpkg -x "$deb" "$tmp/wurzel"
+    for bibliothek in $verboten; do
+        [[ "$depends" != *"$bibliothek"* ]] || falsch "$paket: Depends names $bibliothek"
+    done
+    dpkg -x "$deb" "$tmp/wurzel" || falsch "$paket: does not unpack into the root shared with the other"
+}
+
+paket_pruefen zevizizaz "${fenster[*]}" \
+    "libqt6core6 libqt6gui6 libqt6widgets6 libqt6serialport6 libfluidsynth3" ""
+if [ "$mit_cli" = 1 ]; then
+    paket_pruefen zevizizaz-cli "${kommandozeile[*]}" "libqt6core6 libqt6serialport6" "libqt6widgets6 libfluidsynth"
+    # No file in both packages: they install side by side.
+    doppelt=$(comm -12 "$tmp/inhalt-zevizizaz" "$tmp/inhalt-zevizizaz-cli")
+    [ -z "$doppelt" ] || falsch "files in both packages: $doppelt"
+fi
+
+echo "== lintian"
+# Root-only warnings of lintian's own (it runs as root in CI) are not the packages'.
+env LC_ALL=C.UTF-8 LANGUAGE= lintian --display-level ">=warning" "$tmp"/cpack/*.deb >"$tmp/lintian.log" 2>&1
+grep -v 'running with root privileges' "$tmp/lintian.log" >"$tmp/lintian-befund.log" || true
+if [ -s "$tmp/lintian-befund.log" ]; then
+    cat "$tmp/lintian-befund.log" >&2
+    falsch "lintian reports errors or warnings"
 fi
 
 # Starts the installed program with HOME in a temporary folder, its settings
