@@ -21,10 +21,17 @@ int aufruffehler(const QString &text)
     return alsZahl(Ausgang::Aufruf);
 }
 
+// Results on standard output, failures on standard error; with --json every
+// line is a result on standard output, for a script to read in one stream.
 int ergebnisseAusgeben(const Auftrag &auftrag, const QList<Portergebnis> &ergebnisse)
 {
-    for (const Portergebnis &ergebnis : ergebnisse)
-        schreiben(stdout, (auftrag.json ? Jsonzeile(ergebnis, auftrag.name()) : Textzeile(ergebnis)) + QLatin1Char('\n'));
+    for (const Portergebnis &ergebnis : ergebnisse) {
+        const bool erfolg = ergebnis.code == Ausgang::Erfolg;
+        if (erfolg && auftrag.still)
+            continue;
+        const QString zeile = auftrag.json ? Jsonzeile(ergebnis, auftrag.name()) : Textzeile(ergebnis);
+        schreiben(erfolg || auftrag.json ? stdout : stderr, zeile + QLatin1Char('\n'));
+    }
     return alsZahl(GesamtAusgang(ergebnisse));
 }
 

@@ -83,6 +83,9 @@ int AnpassungAusfuehren(const Auftrag &auftrag)
             ergebnis.daten.insert(QStringLiteral("datei"), auftrag.ziel);
         }
     }
+    const bool erfolg = ergebnis.code == Ausgang::Erfolg;
+    if (erfolg && auftrag.still)
+        return alsZahl(ergebnis.code);
     if (auftrag.json) {
         QJsonObject zeile = ergebnis.code == Ausgang::Erfolg ? ergebnis.daten : QJsonObject();
         zeile.insert(QStringLiteral("befehl"), auftrag.name());
@@ -91,8 +94,8 @@ int AnpassungAusfuehren(const Auftrag &auftrag)
         zeile.insert(QStringLiteral("meldung"), ergebnis.meldung);
         schreiben(stdout, QString::fromUtf8(QJsonDocument(zeile).toJson(QJsonDocument::Compact)) + QLatin1Char('\n'));
     } else {
-        const QString vorsatz = ergebnis.code == Ausgang::Erfolg ? QString() : QStringLiteral("Fehler: ");
-        schreiben(stdout, vorsatz + ergebnis.meldung + QLatin1Char('\n'));
+        const QString vorsatz = erfolg ? QString() : QStringLiteral("Fehler: ");
+        schreiben(erfolg ? stdout : stderr, vorsatz + ergebnis.meldung + QLatin1Char('\n'));
     }
     return alsZahl(ergebnis.code);
 }

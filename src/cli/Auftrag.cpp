@@ -43,9 +43,9 @@ const QList<Befehlsform> &befehlsformen()
 const QStringList WertOptionen = {QStringLiteral("--port"),   QStringLiteral("--slot"),  QStringLiteral("--type"),
                                   QStringLiteral("--volume"), QStringLiteral("--alert"), QStringLiteral("--vibration"),
                                   QStringLiteral("--max")};
-const QStringList Schalter = {QStringLiteral("--all-ports"), QStringLiteral("--json"), QStringLiteral("--help"),
-                              QStringLiteral("--version"),   QStringLiteral("--dither"), QStringLiteral("--fit"),
-                              QStringLiteral("--keep-aspect")};
+const QStringList Schalter = {QStringLiteral("--all-ports"), QStringLiteral("--json"),   QStringLiteral("--quiet"),
+                              QStringLiteral("--help"),      QStringLiteral("--version"), QStringLiteral("--dither"),
+                              QStringLiteral("--fit"),       QStringLiteral("--keep-aspect")};
 
 // Below this no MIDI file with a note fits; above it the phone takes nothing.
 constexpr qint64 KleinsteGrenze = 64;
@@ -65,6 +65,11 @@ std::variant<Zerlegt, Aufruffehler> zerlegen(const QStringList &argumente)
     Zerlegt z;
     for (qsizetype i = 0; i < argumente.size(); ++i) {
         const QString &arg = argumente.at(i);
+        // Everything after "--" is a word, also a file named like an option.
+        if (arg == QLatin1String("--")) {
+            z.woerter << argumente.mid(i + 1);
+            break;
+        }
         if (arg == QLatin1String("-h")) {
             z.optionen.append({QStringLiteral("--help"), {}});
             continue;
@@ -146,6 +151,8 @@ std::optional<Aufruffehler> wertUebernehmen(Auftrag &auftrag, const Option &opti
         auftrag.allePorts = true;
     } else if (option.name == QLatin1String("--json")) {
         auftrag.json = true;
+    } else if (option.name == QLatin1String("--quiet")) {
+        auftrag.still = true;
     } else if (option.name == QLatin1String("--dither")) {
         auftrag.fehlerstreuung = true;
     } else if (option.name == QLatin1String("--fit")) {
@@ -163,7 +170,7 @@ std::optional<Aufruffehler> wertUebernehmen(Auftrag &auftrag, const Option &opti
 
 bool erlaubt(const Befehlsform &form, const QString &option)
 {
-    if (option == QLatin1String("--json") || form.optionen.contains(option))
+    if (option == QLatin1String("--json") || option == QLatin1String("--quiet") || form.optionen.contains(option))
         return true;
     Auftrag probe;
     probe.befehl = form.befehl;
@@ -293,9 +300,15 @@ QString Hilfetext()
         "  --all-ports         alle in den Einstellungen eingetragenen COM-Ports, der\n"
         "                      eingestellte Port und alle /dev/ttyUSB*- und /dev/ttyACM*-Geräte\n"
         "  --json              Ergebnis als JSON, eine Zeile je Port\n"
+        "  --quiet             keine Ausgabe bei Erfolg; Fehler stehen weiter auf der\n"
+        "                      Standardfehlerausgabe, der Exit-Code sagt das Ergebnis\n"
+        "  --                  Ende der Optionen: was folgt, ist Befehl oder Datei, auch\n"
+        "                      wenn es mit - beginnt\n"
         "  --help              diese Hilfe\n"
         "  --version           Versionsnummer\n"
         "\n"
+        "Ergebnisse stehen auf der Standardausgabe, Fehler und der Fortschritt auf der\n"
+        "Standardfehlerausgabe (mit --json alle Ergebniszeilen auf der Standardausgabe).\n"
         "Mehrere Ports werden gleichzeitig bedient, je Port eine Ergebniszeile. Beim Lesen\n"
         "mit mehreren Ports erhält jede Datei den Portnamen: logo.bmp wird logo-COM1.bmp,\n"
         "bei Gerätenamen, die gleich enden, mit dem ganzen Pfad: logo-pts_3.bmp. In ein\n"

@@ -48,6 +48,8 @@ struct Auftrag {
     QStringList ports;
     bool allePorts = false;
     bool json = false;
+    // --quiet: nothing on success; failures still on standard error.
+    bool still = false;
 
     // The command as the user writes it, e.g. "logo send".
     QString name() const;

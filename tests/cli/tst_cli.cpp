@@ -79,9 +79,11 @@ class tst_cli : public QObject {
 
     QString datei(const QString &name) const { return dateien_.filePath(name); }
 
-    Lauf starten(const QStringList &argumente)
+    Lauf starten(const QStringList &argumente, const QString &ordner = {})
     {
         QProcess prozess;
+        if (!ordner.isEmpty())
+            prozess.setWorkingDirectory(ordner);
         QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
         // It must need no display of any kind.
         for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
@@ -316,7 +318,9 @@ private slots:
     {
         const Lauf lauf = starten({"identify", "--port", datei("gibt-es-nicht")});
         QCOMPARE(lauf.code, 3);
-        QCOMPARE(QString::fromUtf8(lauf.aus),
+        // A failure goes to standard error, nothing to standard output.
+        QVERIFY(lauf.aus.isEmpty());
+        QCOMPARE(QString::fromUtf8(lauf.fehler),
                  datei("gibt-es-nicht") + ": Fehler: " + datei("gibt-es-nicht") + " konnte nicht geöffnet werden\n");
     }
 
@@ -500,6 +504,26 @@ private slots:
         const QByteArray empfangen = telefon->empfangen();
         QCOMPARE(!empfangen.isEmpty(), telefonGefragt);
         QVERIFY(!empfangen.contains("AT^KBNW"));
+    }
+
+    // "--" ends the options, so a file named like one is a file; --quiet says
+    // nothing on success, and a failure still goes to standard error.
+    void endeDerOptionenUndStill()
+    {
+        QVERIFY(dateiAnlegen(datei("-lied.mid"), MidiTestdatei(400)));
+        Lauf lauf = starten({"ringtone", "fit", "--quiet", "--", "-lied.mid", "-kurz.mid"}, dateien_.path());
+        QCOMPARE(lauf.code, 0);
+        QVERIFY2(lauf.aus.isEmpty() && lauf.fehler.isEmpty(), (lauf.aus + lauf.fehler).constData());
+        QVERIFY(QFileInfo(datei("-kurz.mid")).size() > 0);
+
+        lauf = starten({"ringtone", "fit", "-lied.mid", "-kurz.mid"}, dateien_.path());
+        QCOMPARE(lauf.code, 2);
+        QVERIFY2(lauf.fehler.contains("Unbekannte Option: -lied.mid"), lauf.fehler.constData());
+
+        lauf = starten({"ringtone", "fit", "--quiet", "fehlt.mid", "x.mid"}, dateien_.path());
+        QCOMPARE(lauf.code, 6);
+        QVERIFY(lauf.aus.isEmpty());
+        QVERIFY2(lauf.fehler.startsWith("Fehler: "), lauf.fehler.constData());
     }
 
     // A MIDI file larger than the phone takes: refused with the hint, sent
@@ -775,7 +799,7 @@ private slots:
 
         const Lauf lauf = starten({"identify", "--port", gehaltenUeberVerweis ? telefon->geraet() : verweis});
         QCOMPARE(lauf.code, 3);
-        QVERIFY2(QString::fromUtf8(lauf.aus).contains("konnte nicht geöffnet werden"), lauf.aus.constData());
+        QVERIFY2(QString::fromUtf8(lauf.fehler).contains("konnte nicht geöffnet werden"), lauf.fehler.constData());
         QVERIFY(telefon->empfangen().isEmpty());
 
         // Free again, it opens by either name.
