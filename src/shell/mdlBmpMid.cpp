@@ -9,20 +9,15 @@
 #include "link/Telefonkanal.h"
 #include "logo/DisplaybildSeite.h"
 #include "platform/Modelle.h"
-#include "platform/Twips.h"
 #include "settings/mdlMain.h"
 
 #include <QLabel>
-#include <QScrollBar>
-#include <QToolButton>
 
 #include <optional>
 
 namespace mdlBmpMid {
 
 namespace {
-
-using platform::Pixel;
 
 const QString Abschnitt = QStringLiteral("frmBmpMid");
 
