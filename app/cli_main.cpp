@@ -6,6 +6,7 @@
 #include "cli/Auftrag.h"
 #include "cli/Mehrfach.h"
 #include "cli/Ports.h"
+#include "cli/Standarddatei.h"
 #include "cli/Telefonaktion.h"
 #include "platform/Version.h"
 
@@ -21,26 +22,57 @@ int aufruffehler(const QString &text)
     return alsZahl(Ausgang::Aufruf);
 }
 
+// The most a file to send is taken of standard input.
+constexpr qint64 GroessteEingabe = 64 * 1024 * 1024;
+
 // Results on standard output, failures on standard error; with --json every
 // line is a result on standard output, for a script to read in one stream.
-int ergebnisseAusgeben(const Auftrag &auftrag, const QList<Portergebnis> &ergebnisse)
+// Where standard output carries a file read, every line goes to standard error.
+int ergebnisseAusgeben(const Auftrag &auftrag, QList<Portergebnis> ergebnisse,
+                       const Standarddatei *standard = nullptr, bool ausgabeBelegt = false)
 {
-    for (const Portergebnis &ergebnis : ergebnisse) {
+    for (Portergebnis &ergebnis : ergebnisse) {
         const bool erfolg = ergebnis.code == Ausgang::Erfolg;
         if (erfolg && auftrag.still)
             continue;
+        if (standard) {
+            ergebnis.meldung = standard->ohnePfad(ergebnis.meldung);
+            if (ergebnis.daten.contains(QStringLiteral("datei")))
+                ergebnis.daten[QStringLiteral("datei")] = QStringLiteral("-");
+        }
         const QString zeile = auftrag.json ? Jsonzeile(ergebnis, auftrag.name()) : Textzeile(ergebnis);
-        schreiben(erfolg || auftrag.json ? stdout : stderr, zeile + QLatin1Char('\n'));
+        const bool aufAusgabe = !ausgabeBelegt && (erfolg || auftrag.json);
+        schreiben(aufAusgabe ? stdout : stderr, zeile + QLatin1Char('\n'));
     }
     return alsZahl(GesamtAusgang(ergebnisse));
 }
 
-int telefonBefehl(const Auftrag &auftrag)
+int telefonBefehl(const Auftrag &gegeben)
 {
-    const auto bestimmt = PortsBestimmen(auftrag.ports, auftrag.allePorts);
+    const auto bestimmt = PortsBestimmen(gegeben.ports, gegeben.allePorts);
     if (const QString *fehler = std::get_if<QString>(&bestimmt))
         return aufruffehler(*fehler);
     const QList<Portangabe> &ports = std::get<QList<Portangabe>>(bestimmt);
+
+    // "-": the file to send from standard input, the file read to standard output.
+    Auftrag auftrag = gegeben;
+    const bool senden = auftrag.befehl == Auftrag::Befehl::LogoSenden || auftrag.befehl == Auftrag::Befehl::KlingeltonSenden;
+    const bool lesen = auftrag.befehl == Auftrag::Befehl::LogoLesen || auftrag.befehl == Auftrag::Befehl::KlingeltonLesen;
+    std::optional<Standarddatei> standard;
+    if (IstStandard(auftrag.datei) && (senden || lesen)) {
+        if (lesen && ports.size() > 1)
+            return aufruffehler(QStringLiteral("Mit mehreren Ports lässt sich nicht auf die Standardausgabe lesen."));
+        standard.emplace();
+        if (senden && !standard->eingabeLesen(GroessteEingabe))
+            return ergebnisseAusgeben(auftrag, {{ports.first(), Ausgang::Datei,
+                                                 QStringLiteral("Die Standardeingabe konnte nicht gelesen werden "
+                                                                "(höchstens %1 Bytes).")
+                                                     .arg(GroessteEingabe),
+                                                 {}}});
+        auftrag.datei = standard->pfad();
+    }
+    const Standarddatei *ersatz = standard ? &*standard : nullptr;
+    const bool ausgabeBelegt = standard && lesen;
 
     const auto vorbereitet = Vorbereiten(auftrag, ports);
     if (const Vorabfehler *fehler = std::get_if<Vorabfehler>(&vorbereitet)) {
@@ -50,7 +82,7 @@ int telefonBefehl(const Auftrag &auftrag)
         QList<Portergebnis> ergebnisse;
         for (const Portangabe &port : ports)
             ergebnisse.append({port, fehler->code, fehler->meldung, {}});
-        return ergebnisseAusgeben(auftrag, ergebnisse);
+        return ergebnisseAusgeben(auftrag, ergebnisse, ersatz, ausgabeBelegt);
     }
     QList<Portergebnis> ergebnisse;
     {
@@ -60,7 +92,10 @@ int telefonBefehl(const Auftrag &auftrag)
             anzeige = [&balken](const QList<const Fortschrittsstand *> &staende) { balken.zeichnen(staende); };
         ergebnisse = AufAllenPortsAusfuehren(auftrag, ports, std::get<Vorbereitung>(vorbereitet), anzeige);
     }
-    return ergebnisseAusgeben(auftrag, ergebnisse);
+    if (ausgabeBelegt && GesamtAusgang(ergebnisse) == Ausgang::Erfolg && !standard->ausgeben())
+        ergebnisse.first() = {ports.first(), Ausgang::Datei,
+                              QStringLiteral("Die Standardausgabe konnte nicht geschrieben werden."), {}};
+    return ergebnisseAusgeben(auftrag, ergebnisse, ersatz, ausgabeBelegt);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "Anpassung.h"
 
 #include "Ausgabe.h"
+#include "Standarddatei.h"
 
 #include "link/ObjektLesen.h"
 #include "link/Vorgangshilfen.h"
@@ -51,6 +52,29 @@ QJsonObject daten(const klingeltonanpassung::Ergebnis &angepasst)
             {QStringLiteral("weggelasseneKanaele"), kanaele}};
 }
 
+// One result line (text or JSON): results on standard output, failures on
+// standard error; where standard output carries the fitted file, every line
+// goes to standard error. Gives the exit code.
+int ausgeben(const Auftrag &auftrag, const Anpassungsergebnis &ergebnis, bool ausgabeBelegt)
+{
+    const bool erfolg = ergebnis.code == Ausgang::Erfolg;
+    if (erfolg && auftrag.still)
+        return alsZahl(ergebnis.code);
+    if (auftrag.json) {
+        QJsonObject zeile = ergebnis.code == Ausgang::Erfolg ? ergebnis.daten : QJsonObject();
+        zeile.insert(QStringLiteral("befehl"), auftrag.name());
+        zeile.insert(QStringLiteral("ok"), ergebnis.code == Ausgang::Erfolg);
+        zeile.insert(QStringLiteral("code"), alsZahl(ergebnis.code));
+        zeile.insert(QStringLiteral("meldung"), ergebnis.meldung);
+        schreiben(ausgabeBelegt ? stderr : stdout,
+                  QString::fromUtf8(QJsonDocument(zeile).toJson(QJsonDocument::Compact)) + QLatin1Char('\n'));
+    } else {
+        const QString vorsatz = erfolg ? QString() : QStringLiteral("Fehler: ");
+        schreiben(erfolg && !ausgabeBelegt ? stdout : stderr, vorsatz + ergebnis.meldung + QLatin1Char('\n'));
+    }
+    return alsZahl(ergebnis.code);
+}
+
 } // namespace
 
 Anpassungsergebnis KlingeltonAnpassen(const QString &datei, qint64 grenze)
@@ -65,9 +89,25 @@ Anpassungsergebnis KlingeltonAnpassen(const QString &datei, qint64 grenze)
             angepasst.midi, daten(angepasst)};
 }
 
-int AnpassungAusfuehren(const Auftrag &auftrag)
+int AnpassungAusfuehren(const Auftrag &gegeben)
 {
+    // "-": the ringtone from standard input, the fitted file to standard output.
+    Auftrag auftrag = gegeben;
+    Standarddatei eingabe, ausgabe;
+    if (IstStandard(auftrag.datei)) {
+        if (!eingabe.eingabeLesen(klingeltondatei::GroessteDatei))
+            return ausgeben(auftrag, {Ausgang::Datei, QStringLiteral("Die Standardeingabe konnte nicht gelesen werden "
+                                                                     "(höchstens %1 Bytes).")
+                                                          .arg(klingeltondatei::GroessteDatei),
+                                      {}, {}}, false);
+        auftrag.datei = eingabe.pfad();
+    }
+    const bool aufAusgabe = IstStandard(auftrag.ziel);
+    if (aufAusgabe)
+        auftrag.ziel = ausgabe.pfad();
+
     Anpassungsergebnis ergebnis = KlingeltonAnpassen(auftrag.datei, auftrag.grenze);
+    ergebnis.meldung = eingabe.ohnePfad(ergebnis.meldung);
     if (ergebnis.code == Ausgang::Erfolg) {
         const platform::Zielart art = platform::ZielPruefen(auftrag.ziel);
         if (art != platform::Zielart::Datei) {
@@ -79,25 +119,15 @@ int AnpassungAusfuehren(const Auftrag &auftrag)
                                                                    auftrag.ziel);
         } else {
             ergebnis.meldung = QStringLiteral("Klingelton angepasst: %1 (%2)")
-                                   .arg(QDir::toNativeSeparators(auftrag.ziel), ergebnis.meldung);
-            ergebnis.daten.insert(QStringLiteral("datei"), auftrag.ziel);
+                                   .arg(QDir::toNativeSeparators(gegeben.ziel), ergebnis.meldung);
+            ergebnis.daten.insert(QStringLiteral("datei"), gegeben.ziel);
+            if (aufAusgabe && !ausgabe.ausgeben()) {
+                ergebnis.code = Ausgang::Datei;
+                ergebnis.meldung = QStringLiteral("Die Standardausgabe konnte nicht geschrieben werden.");
+            }
         }
     }
-    const bool erfolg = ergebnis.code == Ausgang::Erfolg;
-    if (erfolg && auftrag.still)
-        return alsZahl(ergebnis.code);
-    if (auftrag.json) {
-        QJsonObject zeile = ergebnis.code == Ausgang::Erfolg ? ergebnis.daten : QJsonObject();
-        zeile.insert(QStringLiteral("befehl"), auftrag.name());
-        zeile.insert(QStringLiteral("ok"), ergebnis.code == Ausgang::Erfolg);
-        zeile.insert(QStringLiteral("code"), alsZahl(ergebnis.code));
-        zeile.insert(QStringLiteral("meldung"), ergebnis.meldung);
-        schreiben(stdout, QString::fromUtf8(QJsonDocument(zeile).toJson(QJsonDocument::Compact)) + QLatin1Char('\n'));
-    } else {
-        const QString vorsatz = erfolg ? QString() : QStringLiteral("Fehler: ");
-        schreiben(erfolg ? stdout : stderr, vorsatz + ergebnis.meldung + QLatin1Char('\n'));
-    }
-    return alsZahl(ergebnis.code);
+    return ausgeben(auftrag, ergebnis, aufAusgabe);
 }
 
 } // namespace cli

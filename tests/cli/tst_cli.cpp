@@ -79,7 +79,8 @@ class tst_cli : public QObject {
 
     QString datei(const QString &name) const { return dateien_.filePath(name); }
 
-    Lauf starten(const QStringList &argumente, const QString &ordner = {})
+    Lauf starten(const QStringList &argumente, const QString &ordner = {},
+                 const std::optional<QByteArray> &eingabe = std::nullopt)
     {
         QProcess prozess;
         if (!ordner.isEmpty())
@@ -90,6 +91,11 @@ class tst_cli : public QObject {
             umgebung.remove(QString::fromLatin1(name));
         prozess.setProcessEnvironment(umgebung);
         prozess.start(cli_, argumente);
+        if (eingabe) {
+            prozess.waitForStarted();
+            prozess.write(*eingabe);
+            prozess.closeWriteChannel();
+        }
         Lauf lauf;
         if (!prozess.waitForFinished(120000) || prozess.exitStatus() != QProcess::NormalExit)
             return lauf;
@@ -524,6 +530,36 @@ private slots:
         QCOMPARE(lauf.code, 6);
         QVERIFY(lauf.aus.isEmpty());
         QVERIFY2(lauf.fehler.startsWith("Fehler: "), lauf.fehler.constData());
+    }
+
+    // "-" is standard input for a file to send and standard output for a
+    // file read or written; the result line then goes to standard error.
+    void standardEinUndAusgabe()
+    {
+        Lauf lauf = starten({"ringtone", "fit", "-", "-"}, {}, MidiTestdatei(400));
+        QCOMPARE(lauf.code, 0);
+        QVERIFY(lauf.aus.startsWith("MThd"));
+        QVERIFY(lauf.aus.size() <= 1470);
+        QVERIFY2(lauf.fehler.startsWith("Klingelton angepasst: - ("), lauf.fehler.constData());
+
+        auto telefon = telefonStarten(OhneTakt);
+        const QByteArray bild = dateiInhalt(datei("foto.jpg"));
+        lauf = starten({"logo", "send", "-", "--port", telefon->geraet(), "--json"}, {}, bild);
+        QCOMPARE(lauf.code, 0);
+        QCOMPARE(telefon->gespeichert("logo.bmp"), fensterLogo(datei("foto.jpg"), 5));
+
+        QVERIFY(dateiAnlegen(datei("ton-ein.mid"), klingeltonDatei(600)));
+        QCOMPARE(starten({"ringtone", "send", datei("ton-ein.mid"), "--slot", "2", "--port", telefon->geraet()}).code,
+                 0);
+        lauf = starten({"ringtone", "read", "-", "--slot", "2", "--port", telefon->geraet()});
+        QCOMPARE(lauf.code, 0);
+        QCOMPARE(lauf.aus, dateiInhalt(datei("ton-ein.mid")));
+        QVERIFY2(lauf.fehler.contains("Midi gesichert: -"), lauf.fehler.constData());
+
+        // One standard output cannot take the files of several phones.
+        lauf = starten({"ringtone", "read", "-", "--slot", "0", "--port", "COM1", "--port", "COM2"});
+        QCOMPARE(lauf.code, 2);
+        QVERIFY(lauf.aus.isEmpty());
     }
 
     // A MIDI file larger than the phone takes: refused with the hint, sent
