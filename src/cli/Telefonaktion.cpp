@@ -3,11 +3,11 @@
 #include "Anpassung.h"
 
 #include "link/Objektablauf.h"
+#include "link/Telefonkanal.h"
 #include "link/Telefonsuche.h"
 #include "link/Telefonvorgang.h"
 #include "link/Uebertragungsfehler.h"
 #include "link/Vorgangshilfen.h"
-#include "link/Telefonkanal.h"
 #include "logo/Logoobjekt.h"
 #include "logo/mdlKonverter.h"
 #include "platform/Bild.h"

@@ -6,7 +6,6 @@
 #include "mdlKonverter.h"
 
 #include "link/Objektablauf.h"
-#include "link/Objekttyp.h"
 #include "link/Telefonkanal.h"
 #include "link/Telefonvorgang.h"
 #include "link/Vorgangshilfen.h"

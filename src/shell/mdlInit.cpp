@@ -3,10 +3,10 @@
 #include "Programm.h"
 #include "frmStart.h"
 
-#include "link/Telefonsuche.h"
-#include "link/Vorgangsmeldungen.h"
 #include "link/Programmkanal.h"
 #include "link/Telefonkanal.h"
+#include "link/Telefonsuche.h"
+#include "link/Vorgangsmeldungen.h"
 #include "platform/Bildschirm.h"
 #include "platform/EscTaste.h"
 #include "platform/Meldung.h"
