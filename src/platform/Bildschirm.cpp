@@ -58,8 +58,12 @@ protected:
         case QEvent::WindowActivate:
             // The frame comes with the window manager's first move of the
             // mapped window. Without a frame (no window manager, a borderless
-            // window) the first placement was right already.
-            if (fenster_.isVisible() && fenster_.frameGeometry() != fenster_.geometry()) {
+            // window) the first placement was right already. While the window
+            // manager takes the window into its frame, Qt may report for a
+            // moment a frame of one pixel, or the frame's size with the
+            // window at the frame's corner: only a frame around the window,
+            // with the title or a border before it, is the frame.
+            if (fenster_.isVisible() && rahmenBekannt()) {
                 fertig();
                 mittigStellen(fenster_);
             }
@@ -77,6 +81,13 @@ protected:
     }
 
 private:
+    bool rahmenBekannt() const
+    {
+        const QRect rahmen = fenster_.frameGeometry();
+        const QRect fenster = fenster_.geometry();
+        return rahmen.contains(fenster) && rahmen.topLeft() != fenster.topLeft();
+    }
+
     void fertig()
     {
         fenster_.removeEventFilter(this);

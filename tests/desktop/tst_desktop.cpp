@@ -170,6 +170,17 @@ public:
         return ids;
     }
 
+    // The titles of the visible windows, for a failure's message.
+    QStringList fensterNamen() const
+    {
+        QStringList namen;
+        for (const qulonglong id : fenster(QStringLiteral("."))) {
+            const auto name = werkzeug(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), QString::number(id)});
+            namen.append(name ? QString::fromUtf8(name->trimmed()) : QStringLiteral("?"));
+        }
+        return namen;
+    }
+
     qulonglong einFenster(const QString &titel) const
     {
         const QList<qulonglong> ids = fenster(titel);
@@ -438,6 +449,8 @@ class tst_desktop : public QObject {
         const QDeadlineTimer frist(Frist);
         while (!(id = x().einFenster(titel)) && !frist.hasExpired())
             QTest::qWait(20);
+        if (!id)
+            qWarning("no single window \"%s\" among: %s", qPrintable(titel), qPrintable(x().fensterNamen().join(QStringLiteral(" | "))));
         return id;
     }
 
