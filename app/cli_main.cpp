@@ -12,6 +12,8 @@
 
 #include <QCoreApplication>
 
+#include <csignal>
+
 using namespace cli;
 
 namespace {
@@ -28,23 +30,48 @@ constexpr qint64 GroessteEingabe = 64 * 1024 * 1024;
 // Results on standard output, failures on standard error; with --json every
 // line is a result on standard output, for a script to read in one stream.
 // Where standard output carries a file read, every line goes to standard error.
-int ergebnisseAusgeben(const Auftrag &auftrag, QList<Portergebnis> ergebnisse,
+void ergebnisAusgeben(const Auftrag &auftrag, Portergebnis ergebnis, const Standarddatei *standard,
+                      bool ausgabeBelegt)
+{
+    const bool erfolg = ergebnis.code == Ausgang::Erfolg;
+    if (erfolg && auftrag.still)
+        return;
+    if (standard) {
+        ergebnis.meldung = standard->ohnePfad(ergebnis.meldung);
+        if (ergebnis.daten.contains(QStringLiteral("file")))
+            ergebnis.daten[QStringLiteral("file")] = QStringLiteral("-");
+    }
+    const QString zeile = auftrag.json ? Jsonzeile(ergebnis, auftrag.name()) : Textzeile(ergebnis);
+    const bool aufAusgabe = !ausgabeBelegt && (erfolg || auftrag.json);
+    schreiben(aufAusgabe ? stdout : stderr, zeile + QLatin1Char('\n'));
+}
+
+int ergebnisseAusgeben(const Auftrag &auftrag, const QList<Portergebnis> &ergebnisse,
                        const Standarddatei *standard = nullptr, bool ausgabeBelegt = false)
 {
-    for (Portergebnis &ergebnis : ergebnisse) {
-        const bool erfolg = ergebnis.code == Ausgang::Erfolg;
-        if (erfolg && auftrag.still)
-            continue;
-        if (standard) {
-            ergebnis.meldung = standard->ohnePfad(ergebnis.meldung);
-            if (ergebnis.daten.contains(QStringLiteral("datei")))
-                ergebnis.daten[QStringLiteral("datei")] = QStringLiteral("-");
-        }
-        const QString zeile = auftrag.json ? Jsonzeile(ergebnis, auftrag.name()) : Textzeile(ergebnis);
-        const bool aufAusgabe = !ausgabeBelegt && (erfolg || auftrag.json);
-        schreiben(aufAusgabe ? stdout : stderr, zeile + QLatin1Char('\n'));
-    }
+    for (const Portergebnis &ergebnis : ergebnisse)
+        ergebnisAusgeben(auftrag, ergebnis, standard, ausgabeBelegt);
     return alsZahl(GesamtAusgang(ergebnisse));
+}
+
+// --wait ends on Ctrl+C or a termination request: the ports stop waiting,
+// and what was served is reported.
+void unterbrechen(int) { Unterbrechung() = true; }
+
+void unterbrechungAbfangen()
+{
+    std::signal(SIGINT, unterbrechen);
+    std::signal(SIGTERM, unterbrechen);
+}
+
+// On standard error, for the person at the counter.
+void warteZeile(const Auftrag &auftrag, const Portangabe &port, Ablaufmeldungen::Warten art)
+{
+    if (auftrag.still)
+        return;
+    schreiben(stderr, art == Ablaufmeldungen::Warten::AufAbziehen
+                          ? QStringLiteral("%1: Telefon abziehen, dann das nächste anstecken …\n").arg(port.name)
+                          : QStringLiteral("%1: warte auf ein Telefon …\n").arg(port.name));
 }
 
 int telefonBefehl(const Auftrag &gegeben)
@@ -84,14 +111,32 @@ int telefonBefehl(const Auftrag &gegeben)
             ergebnisse.append({port, fehler->code, fehler->meldung, {}});
         return ergebnisseAusgeben(auftrag, ergebnisse, ersatz, ausgabeBelegt);
     }
+    // With --wait each phone's line comes as it is served (with standard
+    // output carrying the file read, once at the end as without).
+    const bool laufendMelden = auftrag.warten && !ausgabeBelegt;
     QList<Portergebnis> ergebnisse;
     {
         Fortschrittsbalken balken;
         FortschrittAnzeige anzeige;
         if (balken.aktiv())
             anzeige = [&balken](const QList<const Fortschrittsstand *> &staende) { balken.zeichnen(staende); };
-        ergebnisse = AufAllenPortsAusfuehren(auftrag, ports, std::get<Vorbereitung>(vorbereitet), anzeige);
+        Ablaufmeldungen meldungen;
+        if (auftrag.warten) {
+            unterbrechungAbfangen();
+            meldungen.wartet = [&auftrag, &balken](const Portangabe &port, Ablaufmeldungen::Warten art) {
+                balken.wegnehmen();
+                warteZeile(auftrag, port, art);
+            };
+        }
+        if (laufendMelden)
+            meldungen.ergebnis = [&auftrag, &balken, ersatz](const Portergebnis &ergebnis) {
+                balken.wegnehmen();
+                ergebnisAusgeben(auftrag, ergebnis, ersatz, false);
+            };
+        ergebnisse = AufAllenPortsAusfuehren(auftrag, ports, std::get<Vorbereitung>(vorbereitet), anzeige, meldungen);
     }
+    if (laufendMelden)
+        return alsZahl(GesamtAusgang(ergebnisse));
     if (ausgabeBelegt && GesamtAusgang(ergebnisse) == Ausgang::Erfolg && !standard->ausgeben())
         ergebnisse.first() = {ports.first(), Ausgang::Datei,
                               QStringLiteral("Die Standardausgabe konnte nicht geschrieben werden."), {}};

@@ -46,10 +46,10 @@ QJsonObject daten(const klingeltonanpassung::Ergebnis &angepasst)
     for (int kanal : angepasst.weggelasseneKanaele)
         kanaele.append(kanal);
     return {{QStringLiteral("bytes"), angepasst.midi.size()},
-            {QStringLiteral("sekunden"), angepasst.sekunden},
-            {QStringLiteral("ganzeSekunden"), angepasst.ganzeSekunden},
-            {QStringLiteral("gekuerzt"), angepasst.gekuerzt},
-            {QStringLiteral("weggelasseneKanaele"), kanaele}};
+            {QStringLiteral("seconds"), angepasst.sekunden},
+            {QStringLiteral("whole_seconds"), angepasst.ganzeSekunden},
+            {QStringLiteral("shortened"), angepasst.gekuerzt},
+            {QStringLiteral("dropped_channels"), kanaele}};
 }
 
 // One result line (text or JSON): results on standard output, failures on
@@ -62,10 +62,10 @@ int ausgeben(const Auftrag &auftrag, const Anpassungsergebnis &ergebnis, bool au
         return alsZahl(ergebnis.code);
     if (auftrag.json) {
         QJsonObject zeile = ergebnis.code == Ausgang::Erfolg ? ergebnis.daten : QJsonObject();
-        zeile.insert(QStringLiteral("befehl"), auftrag.name());
+        zeile.insert(QStringLiteral("command"), auftrag.name());
         zeile.insert(QStringLiteral("ok"), ergebnis.code == Ausgang::Erfolg);
         zeile.insert(QStringLiteral("code"), alsZahl(ergebnis.code));
-        zeile.insert(QStringLiteral("meldung"), ergebnis.meldung);
+        zeile.insert(QStringLiteral("message"), ergebnis.meldung);
         schreiben(ausgabeBelegt ? stderr : stdout,
                   QString::fromUtf8(QJsonDocument(zeile).toJson(QJsonDocument::Compact)) + QLatin1Char('\n'));
     } else {
@@ -120,7 +120,7 @@ int AnpassungAusfuehren(const Auftrag &gegeben)
         } else {
             ergebnis.meldung = QStringLiteral("Klingelton angepasst: %1 (%2)")
                                    .arg(QDir::toNativeSeparators(gegeben.ziel), ergebnis.meldung);
-            ergebnis.daten.insert(QStringLiteral("datei"), gegeben.ziel);
+            ergebnis.daten.insert(QStringLiteral("file"), gegeben.ziel);
             if (aufAusgabe && !ausgabe.ausgeben()) {
                 ergebnis.code = Ausgang::Datei;
                 ergebnis.meldung = QStringLiteral("Die Standardausgabe konnte nicht geschrieben werden.");

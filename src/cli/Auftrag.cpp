@@ -33,6 +33,8 @@ const QList<Befehlsform> &befehlsformen()
         {"ringtone fit", Befehl::KlingeltonAnpassen, true, {QStringLiteral("--max")}, true},
         {"ringtone read", Befehl::KlingeltonLesen, true, {QStringLiteral("--slot")}},
         {"ringtone delete", Befehl::KlingeltonLoeschen, false, {QStringLiteral("--slot")}},
+        {"backup", Befehl::Sichern, true, {}},
+        {"restore", Befehl::Wiederherstellen, true, {}},
         {"ringer show", Befehl::KlingelZeigen, false, {}},
         {"ringer set", Befehl::KlingelSetzen, false,
          {QStringLiteral("--type"), QStringLiteral("--volume"), QStringLiteral("--alert"), QStringLiteral("--vibration")}},
@@ -42,13 +44,15 @@ const QList<Befehlsform> &befehlsformen()
 
 const QStringList WertOptionen = {QStringLiteral("--port"),   QStringLiteral("--slot"),  QStringLiteral("--type"),
                                   QStringLiteral("--volume"), QStringLiteral("--alert"), QStringLiteral("--vibration"),
-                                  QStringLiteral("--max")};
+                                  QStringLiteral("--max"),    QStringLiteral("--timeout")};
 const QStringList Schalter = {QStringLiteral("--all-ports"), QStringLiteral("--json"),   QStringLiteral("--quiet"),
                               QStringLiteral("--help"),      QStringLiteral("--version"), QStringLiteral("--dither"),
-                              QStringLiteral("--fit"),       QStringLiteral("--keep-aspect")};
+                              QStringLiteral("--fit"),       QStringLiteral("--keep-aspect"), QStringLiteral("--wait")};
 
 // Below this no MIDI file with a note fits; above it the phone takes nothing.
 constexpr qint64 KleinsteGrenze = 64;
+// A day: a shop's --wait runs from morning to evening.
+constexpr int LaengsteZeitgrenze = 24 * 60 * 60;
 
 struct Option {
     QString name;
@@ -127,10 +131,15 @@ std::optional<Aufruffehler> wertUebernehmen(Auftrag &auftrag, const Option &opti
         return Aufruffehler{QStringLiteral("Ungültiger Wert für %1: „%2“ (erwartet: %3).").arg(option.name, option.wert, erwartet)};
     };
     if (option.name == QLatin1String("--slot")) {
+        const bool alle = option.wert == QLatin1String("all");
         const std::optional<int> slot = zahl(option.wert);
-        if (!slot || *slot > 2)
-            return falsch(QStringLiteral("0, 1 oder 2"));
-        auftrag.slot = slot;
+        if (alle && auftrag.befehl == Befehl::KlingeltonSenden)
+            return falsch(QStringLiteral("0, 1 oder 2; all nur beim Lesen und Löschen"));
+        if (!alle && (!slot || *slot > 2))
+            return falsch(auftrag.befehl == Befehl::KlingeltonSenden ? QStringLiteral("0, 1 oder 2")
+                                                                     : QStringLiteral("0, 1, 2 oder all"));
+        auftrag.alleSlots = alle;
+        auftrag.slot = alle ? std::optional<int>() : slot;
     } else if (option.name == QLatin1String("--type") || option.name == QLatin1String("--volume")) {
         const std::optional<int> wert = zahl(option.wert);
         if (!wert)
@@ -164,6 +173,13 @@ std::optional<Aufruffehler> wertUebernehmen(Auftrag &auftrag, const Option &opti
         auftrag.grenze = *grenze;
     } else if (option.name == QLatin1String("--keep-aspect")) {
         auftrag.seitenverhaeltnis = true;
+    } else if (option.name == QLatin1String("--timeout")) {
+        const std::optional<int> sekunden = zahl(option.wert);
+        if (!sekunden || *sekunden < 1 || *sekunden > LaengsteZeitgrenze)
+            return falsch(QStringLiteral("1 bis %1 Sekunden").arg(LaengsteZeitgrenze));
+        auftrag.zeitgrenze = sekunden;
+    } else if (option.name == QLatin1String("--wait")) {
+        auftrag.warten = true;
     }
     return std::nullopt;
 }
@@ -174,7 +190,9 @@ bool erlaubt(const Befehlsform &form, const QString &option)
         return true;
     Auftrag probe;
     probe.befehl = form.befehl;
-    return probe.brauchtTelefon() && (option == QLatin1String("--port") || option == QLatin1String("--all-ports"));
+    const bool telefonOption = option == QLatin1String("--port") || option == QLatin1String("--all-ports")
+        || option == QLatin1String("--wait") || option == QLatin1String("--timeout");
+    return probe.brauchtTelefon() && telefonOption;
 }
 
 } // namespace
@@ -242,8 +260,18 @@ std::variant<Auftrag, Aufruffehler> BefehlszeileLesen(const QStringList &argumen
         if (const std::optional<Aufruffehler> fehler = wertUebernehmen(auftrag, option))
             return *fehler;
     }
-    if (form->optionen.contains(QStringLiteral("--slot")) && !auftrag.slot)
-        return Aufruffehler{QStringLiteral("Der Befehl „%1“ braucht --slot 0, 1 oder 2.").arg(auftrag.name())};
+    if (form->optionen.contains(QStringLiteral("--slot")) && !auftrag.slot && !auftrag.alleSlots)
+        return Aufruffehler{auftrag.befehl == Befehl::KlingeltonSenden
+                                ? QStringLiteral("Der Befehl „%1“ braucht --slot 0, 1 oder 2.").arg(auftrag.name())
+                                : QStringLiteral("Der Befehl „%1“ braucht --slot 0, 1, 2 oder all.").arg(auftrag.name())};
+    // Phone after phone would write each into the same file or folder.
+    const bool liest = auftrag.befehl == Befehl::LogoLesen || auftrag.befehl == Befehl::KlingeltonLesen
+        || auftrag.befehl == Befehl::Sichern;
+    if (liest && auftrag.dauerbetrieb())
+        return Aufruffehler{QStringLiteral("„%1“ liest in eine Datei: mit --wait --all-ports würde jedes Telefon "
+                                           "die Datei des vorigen überschreiben. Lesen Sie je Telefon mit --wait "
+                                           "und --port.")
+                                .arg(auftrag.name())};
     if (auftrag.befehl == Befehl::KlingelSetzen && !auftrag.typ && !auftrag.lautstaerke && !auftrag.alarmart
         && !auftrag.vibration)
         return Aufruffehler{QStringLiteral("„ringer set“ braucht mindestens eine der Optionen --type, --volume, "

@@ -25,6 +25,10 @@ struct Auftrag {
         KlingeltonAnpassen,
         KlingelZeigen,
         KlingelSetzen,
+        // Logo, every ringtone slot and the ringer settings into a folder.
+        Sichern,
+        // A folder of Sichern back into a phone of the same model.
+        Wiederherstellen,
     };
     Befehl befehl = Befehl::Hilfe;
     // The file to send or to write.
@@ -39,6 +43,8 @@ struct Auftrag {
     // logo send: the picture's centre fills the logo, nothing is squeezed.
     bool seitenverhaeltnis = false;
     std::optional<int> slot;
+    // --slot all: every slot the model has (ringtone read and delete).
+    bool alleSlots = false;
     // ringer set: only what is given is changed.
     std::optional<int> typ;
     std::optional<int> lautstaerke;
@@ -50,6 +56,14 @@ struct Auftrag {
     bool json = false;
     // --quiet: nothing on success; failures still on standard error.
     bool still = false;
+    // --timeout: the whole command ends after so many seconds.
+    std::optional<int> zeitgrenze;
+    // --wait: each port waits for a phone to answer; with --all-ports it
+    // serves phone after phone until interrupted.
+    bool warten = false;
+
+    // --wait --all-ports: phone after phone on every port.
+    bool dauerbetrieb() const { return warten && allePorts; }
 
     // The command as the user writes it, e.g. "logo send".
     QString name() const;

@@ -41,11 +41,11 @@ QString Jsonzeile(const Portergebnis &ergebnis, const QString &befehl)
 {
     QJsonObject zeile = ergebnis.daten;
     zeile.insert(QStringLiteral("port"), ergebnis.port.name);
-    zeile.insert(QStringLiteral("geraet"), ergebnis.port.geraet);
-    zeile.insert(QStringLiteral("befehl"), befehl);
+    zeile.insert(QStringLiteral("device"), ergebnis.port.geraet);
+    zeile.insert(QStringLiteral("command"), befehl);
     zeile.insert(QStringLiteral("ok"), ergebnis.code == Ausgang::Erfolg);
     zeile.insert(QStringLiteral("code"), alsZahl(ergebnis.code));
-    zeile.insert(QStringLiteral("meldung"), ergebnis.meldung);
+    zeile.insert(QStringLiteral("message"), ergebnis.meldung);
     return kompakt(zeile);
 }
 
@@ -72,17 +72,17 @@ QString Portliste(bool json)
         QJsonArray coms;
         for (const Zuordnung &z : zuordnungen)
             coms.append(QJsonObject{{QStringLiteral("port"), QStringLiteral("COM%1").arg(z.nummer)},
-                                    {QStringLiteral("geraet"), z.geraet},
-                                    {QStringLiteral("eingetragen"), z.eingetragen}});
+                                    {QStringLiteral("device"), z.geraet},
+                                    {QStringLiteral("listed"), z.eingetragen}});
         QJsonArray liste;
         for (const Geraet &g : geraete)
-            liste.append(QJsonObject{{QStringLiteral("geraet"), g.pfad},
-                                     {QStringLiteral("namen"), QJsonArray::fromStringList(g.namen)}});
-        return kompakt({{QStringLiteral("einstellungen"), ini},
-                        {QStringLiteral("eingestellt"),
+            liste.append(QJsonObject{{QStringLiteral("device"), g.pfad},
+                                     {QStringLiteral("names"), QJsonArray::fromStringList(g.namen)}});
+        return kompakt({{QStringLiteral("settings_file"), ini},
+                        {QStringLiteral("configured"),
                          eingestellt ? QJsonValue(QStringLiteral("COM%1").arg(*eingestellt)) : QJsonValue()},
-                        {QStringLiteral("zuordnungen"), coms},
-                        {QStringLiteral("geraete"), liste}})
+                        {QStringLiteral("mappings"), coms},
+                        {QStringLiteral("devices"), liste}})
             + QLatin1Char('\n');
     }
     QString text = QStringLiteral("COM-Ports (Einstellungsdatei %1):\n").arg(ini);
@@ -113,8 +113,14 @@ Fortschrittsbalken::Fortschrittsbalken() : aktiv_(::isatty(STDERR_FILENO) == 1) 
 Fortschrittsbalken::~Fortschrittsbalken()
 {
     // The line goes, so the result lines start on a clean one.
+    wegnehmen();
+}
+
+void Fortschrittsbalken::wegnehmen()
+{
     if (gezeichnet_)
         schreiben(stderr, QStringLiteral("\r\033[K"));
+    gezeichnet_ = false;
 }
 
 void Fortschrittsbalken::zeichnen(const QList<const Fortschrittsstand *> &staende)

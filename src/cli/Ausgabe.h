@@ -14,7 +14,7 @@ namespace cli {
 // before its message; one line, the message's own line breaks as blanks.
 QString Textzeile(const Portergebnis &ergebnis);
 
-// One JSON object on one line: port, geraet, befehl, ok, code, meldung (the
+// One JSON object on one line: port, device, command, ok, code, message (the
 // message exactly), and what the command found.
 QString Jsonzeile(const Portergebnis &ergebnis, const QString &befehl);
 
@@ -39,6 +39,9 @@ public:
 
     bool aktiv() const { return aktiv_; }
     void zeichnen(const QList<const Fortschrittsstand *> &staende);
+    // Takes the bar off its line, so a line can be written there; the next
+    // drawing brings it back.
+    void wegnehmen();
 
 private:
     bool aktiv_ = false;

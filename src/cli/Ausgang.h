@@ -21,6 +21,13 @@ enum class Ausgang : int {
     Abgelehnt = 5,
     // A file could not be read, is no picture, or could not be written.
     Datei = 6,
+    // The port exists, but another program holds it.
+    PortBelegt = 7,
+    // --timeout ran out before the command ended (or, with --wait, before
+    // a phone answered).
+    Zeitueberschreitung = 8,
+    // --wait ended by an interrupt (Ctrl+C) while a phone was being served.
+    Unterbrochen = 130,
 };
 
 inline int alsZahl(Ausgang ausgang) { return static_cast<int>(ausgang); }

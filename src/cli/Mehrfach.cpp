@@ -13,12 +13,94 @@ namespace {
 
 constexpr int AnzeigeAbstandMs = 100;
 
+// One run's state, shared by the ports' threads and the calling thread.
+struct Lauf {
+    const Auftrag &auftrag;
+    const Vorbereitung &vorbereitung;
+    QEventLoop &schleife;
+    const Ablaufmeldungen &meldungen;
+    // --timeout or an interrupt.
+    std::atomic<bool> abbruch{false};
+    std::atomic<bool> zeitAbgelaufen{false};
+};
+
+// What a port reports that was broken off, while it waited or worked.
+Portergebnis abgebrochenesErgebnis(const Lauf &lauf, const Portangabe &port, bool wartete)
+{
+    if (lauf.zeitAbgelaufen) {
+        const int sekunden = lauf.auftrag.zeitgrenze.value_or(0);
+        return {port, Ausgang::Zeitueberschreitung,
+                wartete ? QStringLiteral("Innerhalb von %1 s hat sich kein Telefon gemeldet (--timeout).").arg(sekunden)
+                        : QStringLiteral("Nach %1 s abgebrochen (--timeout).").arg(sekunden),
+                {}};
+    }
+    return {port, Ausgang::Unterbrochen,
+            wartete ? QStringLiteral("Unterbrochen, bevor sich ein Telefon gemeldet hat.")
+                    : QStringLiteral("Unterbrochen."),
+            {}};
+}
+
+// Runs on the calling thread's loop, in the order the port's thread asked.
+void aufDemAufrufer(const Lauf &lauf, std::function<void()> aufruf)
+{
+    QMetaObject::invokeMethod(&lauf.schleife, std::move(aufruf), Qt::QueuedConnection);
+}
+
+Portergebnis einmalAusfuehren(Lauf &lauf, const Portangabe &port, const QString &datei, Fortschrittsstand &stand)
+{
+    Portergebnis ergebnis = AktionAusfuehren(lauf.auftrag, port, lauf.vorbereitung, datei, stand, &lauf.abbruch);
+    if (lauf.abbruch && ergebnis.code != Ausgang::Erfolg)
+        ergebnis = abgebrochenesErgebnis(lauf, port, false);
+    return ergebnis;
+}
+
+// --wait: phone after phone (with --all-ports) or the first phone only.
+// Each result is heard as soon as it is there.
+QList<Portergebnis> wartendBedienen(Lauf &lauf, const Portangabe &port, const QString &datei, Fortschrittsstand &stand)
+{
+    QList<Portergebnis> ergebnisse;
+    const auto melden = [&lauf, &ergebnisse](const Portergebnis &ergebnis) {
+        ergebnisse << ergebnis;
+        if (lauf.meldungen.ergebnis)
+            aufDemAufrufer(lauf, [&lauf, ergebnis] { lauf.meldungen.ergebnis(ergebnis); });
+    };
+    const auto wartet = [&lauf, &port](Ablaufmeldungen::Warten art) {
+        if (lauf.meldungen.wartet)
+            aufDemAufrufer(lauf, [&lauf, port, art] { lauf.meldungen.wartet(port, art); });
+    };
+    for (;;) {
+        wartet(Ablaufmeldungen::Warten::AufTelefon);
+        if (!TelefonAbwarten(port, lauf.abbruch)) {
+            // Phone after phone ends here as planned; a single wait failed.
+            if (!lauf.auftrag.dauerbetrieb())
+                melden(abgebrochenesErgebnis(lauf, port, true));
+            break;
+        }
+        stand.maximum = 0;
+        stand.wert = 0;
+        melden(einmalAusfuehren(lauf, port, datei, stand));
+        if (!lauf.auftrag.dauerbetrieb())
+            break;
+        wartet(Ablaufmeldungen::Warten::AufAbziehen);
+        if (!TelefonWegAbwarten(port, lauf.abbruch))
+            break;
+    }
+    return ergebnisse;
+}
+
 } // namespace
 
-QList<Portergebnis> AufAllenPortsAusfuehren(const Auftrag &auftrag, const QList<Portangabe> &ports,
-                                             const Vorbereitung &vorbereitung, const FortschrittAnzeige &anzeige)
+std::atomic<bool> &Unterbrechung()
 {
-    QList<Portergebnis> ergebnisse(ports.size());
+    static std::atomic<bool> unterbrochen{false};
+    return unterbrochen;
+}
+
+QList<Portergebnis> AufAllenPortsAusfuehren(const Auftrag &auftrag, const QList<Portangabe> &ports,
+                                             const Vorbereitung &vorbereitung, const FortschrittAnzeige &anzeige,
+                                             const Ablaufmeldungen &meldungen)
+{
+    std::vector<QList<Portergebnis>> jePort(size_t(ports.size()));
     std::vector<std::unique_ptr<Fortschrittsstand>> staende;
     QList<const Fortschrittsstand *> ansicht;
     for (qsizetype i = 0; i < ports.size(); ++i) {
@@ -26,35 +108,54 @@ QList<Portergebnis> AufAllenPortsAusfuehren(const Auftrag &auftrag, const QList<
         ansicht << staende.back().get();
     }
 
-    QEventLoop warten;
+    QEventLoop schleife;
+    Lauf lauf{auftrag, vorbereitung, schleife, meldungen};
     qsizetype laufend = ports.size();
     std::vector<std::unique_ptr<QThread>> faeden;
     for (qsizetype i = 0; i < ports.size(); ++i) {
         Fortschrittsstand *stand = staende[size_t(i)].get();
-        Portergebnis *ziel = &ergebnisse[i];
+        QList<Portergebnis> *ziel = &jePort[size_t(i)];
         const Portangabe port = ports.at(i);
         const QString datei = i < vorbereitung.ziele.size() ? vorbereitung.ziele.at(i) : QString();
-        faeden.emplace_back(QThread::create([&auftrag, &vorbereitung, port, datei, stand, ziel] {
-            *ziel = AktionAusfuehren(auftrag, port, vorbereitung, datei, *stand);
+        faeden.emplace_back(QThread::create([&lauf, port, datei, stand, ziel] {
+            *ziel = lauf.auftrag.warten ? wartendBedienen(lauf, port, datei, *stand)
+                                        : QList<Portergebnis>{einmalAusfuehren(lauf, port, datei, *stand)};
         }));
-        QObject::connect(faeden.back().get(), &QThread::finished, &warten, [&laufend, &warten] {
+        QObject::connect(faeden.back().get(), &QThread::finished, &schleife, [&laufend, &schleife] {
             if (--laufend == 0)
-                warten.quit();
+                schleife.quit();
         });
     }
+    // The ports' threads watch one flag: the clock copies an interrupt into it.
     QTimer takt;
-    if (anzeige) {
-        QObject::connect(&takt, &QTimer::timeout, &warten, [&anzeige, &ansicht] { anzeige(ansicht); });
-        takt.start(AnzeigeAbstandMs);
+    QObject::connect(&takt, &QTimer::timeout, &schleife, [&anzeige, &ansicht, &lauf] {
+        if (Unterbrechung())
+            lauf.abbruch = true;
+        if (anzeige)
+            anzeige(ansicht);
+    });
+    takt.start(AnzeigeAbstandMs);
+    QTimer zeitgrenze;
+    zeitgrenze.setSingleShot(true);
+    zeitgrenze.setTimerType(Qt::PreciseTimer);
+    if (auftrag.zeitgrenze) {
+        QObject::connect(&zeitgrenze, &QTimer::timeout, &schleife, [&lauf] {
+            lauf.zeitAbgelaufen = true;
+            lauf.abbruch = true;
+        });
+        zeitgrenze.start(std::chrono::seconds(*auftrag.zeitgrenze));
     }
     for (const auto &faden : faeden)
         faden->start();
     if (laufend > 0)
-        warten.exec();
+        schleife.exec();
     for (const auto &faden : faeden)
         faden->wait();
     if (anzeige)
         anzeige(ansicht);
+    QList<Portergebnis> ergebnisse;
+    for (const QList<Portergebnis> &liste : jePort)
+        ergebnisse << liste;
     return ergebnisse;
 }
 

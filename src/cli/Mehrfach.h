@@ -4,6 +4,7 @@
 
 #include <QList>
 
+#include <atomic>
 #include <functional>
 
 namespace cli {
@@ -11,11 +12,28 @@ namespace cli {
 // The progress of every port's transfer, in the order of the ports.
 using FortschrittAnzeige = std::function<void(const QList<const Fortschrittsstand *> &)>;
 
+// What the caller hears while the ports are served, on the calling thread.
+struct Ablaufmeldungen {
+    // --wait: each port's result as soon as it is there.
+    std::function<void(const Portergebnis &)> ergebnis;
+    // --wait: the port now waits for a phone to come, or (with --all-ports,
+    // after serving one) for it to go.
+    enum class Warten { AufTelefon, AufAbziehen };
+    std::function<void(const Portangabe &, Warten)> wartet;
+};
+
+// Set by an interrupt (Ctrl+C) during --wait: every port stops waiting, and
+// an operation under way ends as failed.
+std::atomic<bool> &Unterbrechung();
+
 // Runs the command on every port at once, each in a thread with a channel
-// of its own, and gives the results in the order of the ports. While they
-// run, `anzeige` (when given) is called about ten times a second on the
-// calling thread.
+// of its own, and gives the results in the order of the ports; with --wait,
+// in the order they came, each once a phone answered (with --all-ports phone
+// after phone, until interrupted or --timeout). While they run, `anzeige`
+// (when given) is called about ten times a second on the calling thread.
+// --timeout breaks off whatever still runs.
 QList<Portergebnis> AufAllenPortsAusfuehren(const Auftrag &auftrag, const QList<Portangabe> &ports,
-                                             const Vorbereitung &vorbereitung, const FortschrittAnzeige &anzeige = {});
+                                             const Vorbereitung &vorbereitung, const FortschrittAnzeige &anzeige = {},
+                                             const Ablaufmeldungen &meldungen = {});
 
 } // namespace cli

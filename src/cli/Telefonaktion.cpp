@@ -19,10 +19,14 @@
 #include "ringtone/Klingeltondatei.h"
 #include "ringtone/Klingeltonobjekt.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonValue>
+#include <QTemporaryDir>
+#include <QThread>
 
 namespace cli {
 
@@ -62,10 +66,11 @@ mdlKommunikation::Fortschritt fortschrittFuer(Fortschrittsstand &stand)
 // One command on one identified phone: its channel, model and progress.
 class Aktion {
 public:
-    Aktion(Telefonkanal &kanal, Fortschrittsstand &stand)
+    Aktion(Telefonkanal &kanal, Fortschrittsstand &stand, const QString &portName)
         : kanal_(kanal)
         , modell_(*kanal.modell())
         , stand_(stand)
+        , portName_(portName)
     {
     }
 
@@ -89,9 +94,20 @@ private:
     std::optional<Ergebnis> einstellungAbgelehnt(const Auftrag &auftrag) const;
     Ergebnis klingelSetzen(const Auftrag &auftrag);
 
+    QList<int> waehlbareSpeicher() const;
+    std::variant<QByteArray, Ergebnis> objektHolen(const QByteArray &typ, int slot, const QTemporaryDir &ablage);
+    Ergebnis alleKlingeltoeneLesen(const QString &ziel);
+    Ergebnis alleKlingeltoeneLoeschen();
+    std::variant<Klingelwerte, Ergebnis> klingelwerteLesen();
+    Ergebnis sichern(const QString &ordner, const QString &port);
+    std::optional<Ergebnis> objektZurueckschreiben(const Sicherungsobjekt &objekt, const QTemporaryDir &ablage);
+    std::optional<Ergebnis> klingelZurueckschreiben(const Klingelwerte &werte);
+    Ergebnis wiederherstellen(const Sicherung &sicherung);
+
     Telefonkanal &kanal_;
     const platform::Modell &modell_;
     Fortschrittsstand &stand_;
+    const QString portName_;
 };
 
 // The object sent; on failure the transfer's own message and the advice.
@@ -121,7 +137,7 @@ Ergebnis Aktion::lesen(const QByteArray &typ, int slot, const QString &ziel, con
     }
     const qint64 groesse = QFileInfo(ziel).size();
     return {Ausgang::Erfolg, QStringLiteral("%1: %2 (%3 Bytes)").arg(erfolg, dateiName(ziel)).arg(groesse),
-            {{QStringLiteral("datei"), ziel}, {QStringLiteral("bytes"), groesse}}};
+            {{QStringLiteral("file"), ziel}, {QStringLiteral("bytes"), groesse}}};
 }
 
 Ergebnis Aktion::loeschen(const QByteArray &typ, int slot, const QString &erfolg)
@@ -210,16 +226,16 @@ Ergebnis klingelBericht(const klingelablauf::Klingelbericht &bericht, const plat
     const int lautstaerke = *stand.lautstaerke;
     const QString typText = klingelstand::TypText(&modell, typ);
     const QString lautstaerkeText = klingelstand::LautstaerkeText(&modell, lautstaerke);
-    QJsonObject daten{{QStringLiteral("typ"), typ},
-                      {QStringLiteral("typAnzeige"), typText},
-                      {QStringLiteral("lautstaerke"), lautstaerke},
-                      {QStringLiteral("lautstaerkeAnzeige"), lautstaerkeText},
+    QJsonObject daten{{QStringLiteral("type"), typ},
+                      {QStringLiteral("type_label"), typText},
+                      {QStringLiteral("volume"), lautstaerke},
+                      {QStringLiteral("volume_label"), lautstaerkeText},
                       {QStringLiteral("demo"), stand.demoLaeuft},
-                      {QStringLiteral("alarmart"), QJsonValue::Null},
+                      {QStringLiteral("alert"), QJsonValue::Null},
                       {QStringLiteral("vibration"), QJsonValue::Null}};
     QString meldung = QStringLiteral("Typ %1 („%2“), Lautstärke %3 („%4“)").arg(typ).arg(typText).arg(lautstaerke).arg(lautstaerkeText);
     if (const std::optional<int> alarmart = bericht.alarm.alarmart) {
-        daten[QStringLiteral("alarmart")] = QString::fromLatin1(AlarmartNamen[*alarmart]);
+        daten[QStringLiteral("alert")] = QString::fromLatin1(AlarmartNamen[*alarmart]);
         meldung += QStringLiteral(", ") + QString::fromUtf8(AlarmartTexte[*alarmart]);
     }
     if (bericht.vibration) {
@@ -299,6 +315,209 @@ Ergebnis Aktion::klingelSetzen(const Auftrag &auftrag)
     return klingelZeigen();
 }
 
+// The ringtone slots the model lets the user choose.
+QList<int> Aktion::waehlbareSpeicher() const
+{
+    QList<int> liste;
+    for (int slot = 0; slot < int(modell_.speicher.size()); ++slot) {
+        if (modell_.speicher[size_t(slot)].waehlbar)
+            liste << slot;
+    }
+    return liste;
+}
+
+// The object the phone holds, read through a file in `ablage`; empty when
+// there is none.
+std::variant<QByteArray, Ergebnis> Aktion::objektHolen(const QByteArray &typ, int slot, const QTemporaryDir &ablage)
+{
+    const QString datei = ablage.filePath(QStringLiteral("%1-%2").arg(QString::fromLatin1(typ)).arg(slot));
+    const objektablauf::Ergebnis gelesen = objektablauf::Lesen(kanal_, typ, slot, datei);
+    using Art = objektablauf::Ergebnis::Art;
+    switch (gelesen.art) {
+    case Art::Erfolg:
+        break;
+    case Art::KeinObjekt:
+        return QByteArray();
+    case Art::DateiFehler:
+        return fehler(Ausgang::Datei, gelesen.text);
+    case Art::Uebertragung:
+    case Art::AntwortFehlerhaft:
+        return fehler(Ausgang::Uebertragung, gelesen.text);
+    }
+    QFile f(datei);
+    if (!f.open(QIODevice::ReadOnly))
+        return fehler(Ausgang::Datei, QStringLiteral("Die Datei \"%1\" konnte nicht gelesen werden.").arg(datei));
+    QByteArray daten = f.readAll();
+    // A read file ends with a 0x00 the reader adds; a ringtone's last block
+    // lacks that byte, a logo's does not. Without it, the logo is the very
+    // object the phone holds, and writing it back gives the same object.
+    if (typ == logoobjekt::Typ && daten.endsWith('\0'))
+        daten.chop(1);
+    return daten;
+}
+
+// --slot all: each slot into its own file; an empty slot is no failure
+// while another holds a ringtone.
+Ergebnis Aktion::alleKlingeltoeneLesen(const QString &ziel)
+{
+    QStringList gelesen;
+    QStringList leer;
+    QJsonArray liste;
+    for (const int slot : waehlbareSpeicher()) {
+        const QString datei = SlotDatei(ziel, slot);
+        Ergebnis e = lesen(klingeltonobjekt::Typ, slot, datei, klingeltonobjekt::KeinMidifileText,
+                           klingeltonobjekt::GesichertText);
+        if (e.code == Ausgang::Abgelehnt) {
+            leer << QStringLiteral("%1 („%2“)").arg(slot).arg(slotName(slot));
+            liste.append(QJsonObject{{QStringLiteral("slot"), slot}, {QStringLiteral("empty"), true}});
+            continue;
+        }
+        if (e.code != Ausgang::Erfolg)
+            return e;
+        const qint64 bytes = e.daten.value(QStringLiteral("bytes")).toInteger();
+        gelesen << QStringLiteral("%1 (%2 Bytes)").arg(dateiName(datei)).arg(bytes);
+        liste.append(QJsonObject{{QStringLiteral("slot"), slot}, {QStringLiteral("file"), datei},
+                                 {QStringLiteral("bytes"), bytes}});
+    }
+    if (gelesen.isEmpty())
+        return fehler(Ausgang::Abgelehnt, klingeltonobjekt::KeinMidifileText);
+    QString meldung = QStringLiteral("%1: %2").arg(klingeltonobjekt::GesichertText, gelesen.join(QStringLiteral(", ")));
+    if (!leer.isEmpty())
+        meldung += QStringLiteral("; leer: Speicher ") + leer.join(QStringLiteral(", "));
+    return {Ausgang::Erfolg, meldung, {{QStringLiteral("slots"), liste}}};
+}
+
+Ergebnis Aktion::alleKlingeltoeneLoeschen()
+{
+    QStringList namen;
+    for (const int slot : waehlbareSpeicher()) {
+        const Ergebnis e = loeschen(klingeltonobjekt::Typ, slot, {});
+        if (e.code != Ausgang::Erfolg)
+            return e;
+        namen << QString::number(slot);
+    }
+    return {Ausgang::Erfolg, QStringLiteral("%1 (Speicher %2)").arg(klingeltonobjekt::GeloeschtText, namen.join(QStringLiteral(", "))),
+            {}};
+}
+
+std::variant<Klingelwerte, Ergebnis> Aktion::klingelwerteLesen()
+{
+    klingelablauf::DirekterRahmen rahmen(kanal_);
+    const klingelablauf::Klingelbericht bericht = klingelablauf::Abfragen(rahmen.rahmen(), &modell_);
+    if (auto fehlgeschlagen = berichtFehler(rahmen, bericht, modell_))
+        return *fehlgeschlagen;
+    const klingelstand::Klingelstand &stand = letzterStand(bericht);
+    return Klingelwerte{*stand.typ, *stand.lautstaerke, bericht.alarm.alarmart, bericht.vibration};
+}
+
+// Everything is read first; the folder is written only when all of it came.
+Ergebnis Aktion::sichern(const QString &ordner, const QString &port)
+{
+    const QTemporaryDir ablage;
+    if (!ablage.isValid())
+        return fehler(Ausgang::Datei, QStringLiteral("Es konnte kein temporärer Ordner angelegt werden."));
+    Sicherung sicherung{modellName(), modell_.index, QDateTime::currentDateTimeUtc().toString(Qt::ISODate), port, {}, {}};
+    QList<std::pair<Sicherungsobjekt::Art, int>> objekte{{Sicherungsobjekt::Art::Logo, logoobjekt::Slot}};
+    for (const int slot : waehlbareSpeicher())
+        objekte.append({Sicherungsobjekt::Art::Klingelton, slot});
+    qint64 bytes = 0;
+    int klingeltoene = 0;
+    for (const auto &[art, slot] : objekte) {
+        const QByteArray &typ = art == Sicherungsobjekt::Art::Logo ? logoobjekt::Typ : klingeltonobjekt::Typ;
+        auto geholt = objektHolen(typ, slot, ablage);
+        if (const Ergebnis *e = std::get_if<Ergebnis>(&geholt))
+            return *e;
+        const QByteArray &daten = std::get<QByteArray>(geholt);
+        sicherung.objekte.append({art, slot, daten});
+        bytes += daten.size();
+        klingeltoene += art == Sicherungsobjekt::Art::Klingelton && !daten.isEmpty();
+    }
+    auto werte = klingelwerteLesen();
+    if (const Ergebnis *e = std::get_if<Ergebnis>(&werte))
+        return *e;
+    sicherung.klingel = std::get<Klingelwerte>(werte);
+    if (const std::optional<QString> misslungen = SicherungSchreiben(ordner, sicherung))
+        return fehler(Ausgang::Datei, *misslungen);
+    const bool logo = !sicherung.objekte.first().daten.isEmpty();
+    return {Ausgang::Erfolg,
+            QStringLiteral("Gesichert in \"%1\": %2, Klingeltöne aus %3 von %4 Speichern, Klingeleinstellungen")
+                .arg(dateiName(ordner), logo ? QStringLiteral("Logo") : QStringLiteral("kein Logo"))
+                .arg(klingeltoene)
+                .arg(waehlbareSpeicher().size()),
+            {{QStringLiteral("folder"), ordner}, {QStringLiteral("bytes"), bytes}}};
+}
+
+// Written, then read back and compared byte for byte.
+std::optional<Ergebnis> Aktion::objektZurueckschreiben(const Sicherungsobjekt &objekt, const QTemporaryDir &ablage)
+{
+    const bool logo = objekt.art == Sicherungsobjekt::Art::Logo;
+    const QByteArray &typ = logo ? logoobjekt::Typ : klingeltonobjekt::Typ;
+    if (const Ergebnis gesendet = senden(objekt.daten, typ, objekt.slot); gesendet.code != Ausgang::Erfolg)
+        return gesendet;
+    auto zurueck = objektHolen(typ, objekt.slot, ablage);
+    if (const Ergebnis *e = std::get_if<Ergebnis>(&zurueck))
+        return *e;
+    if (std::get<QByteArray>(zurueck) != objekt.daten)
+        return fehler(Ausgang::Uebertragung,
+                      logo ? QStringLiteral("Das Logo im Telefon weicht nach dem Schreiben von der Sicherung ab.")
+                           : QStringLiteral("Der Klingelton in „%1“ weicht nach dem Schreiben von der Sicherung ab.")
+                                 .arg(slotName(objekt.slot)));
+    return std::nullopt;
+}
+
+// Type and volume are set at normal alert, as the ringtone page allows;
+// then the alert mode and vibration; then what the phone reports is compared.
+std::optional<Ergebnis> Aktion::klingelZurueckschreiben(const Klingelwerte &werte)
+{
+    klingelablauf::DirekterRahmen direkt(kanal_);
+    const klingelablauf::Befehlsrahmen rahmen = direkt.rahmen();
+    klingelablauf::Alarmabfrage alarm;
+    if (modell_.klingeloptionen && !klingelablauf::AlarmartSetzen(rahmen, &modell_, 0, alarm))
+        return uebertragungsfehler(direkt.fehlgeschlagen().value_or(klingelstand::AlarmartBefehl(0)));
+    const QByteArray befehl = klingelstand::TypBefehl(werte.typ, werte.lautstaerke);
+    if (!klingelablauf::KlingeltonSetzen(rahmen, befehl).gesetzt)
+        return uebertragungsfehler(direkt.fehlgeschlagen().value_or(befehl));
+    if (werte.alarmart.value_or(0) != 0 && !klingelablauf::AlarmartSetzen(rahmen, &modell_, *werte.alarmart, alarm))
+        return uebertragungsfehler(direkt.fehlgeschlagen().value_or(klingelstand::AlarmartBefehl(*werte.alarmart)));
+    std::optional<bool> vibration;
+    if (werte.vibration && !klingelablauf::VibrationSetzen(rahmen, &modell_, *werte.vibration, vibration))
+        return uebertragungsfehler(direkt.fehlgeschlagen().value_or(klingelstand::VibrationBefehl(*werte.vibration)));
+    auto jetzt = klingelwerteLesen();
+    if (const Ergebnis *e = std::get_if<Ergebnis>(&jetzt))
+        return *e;
+    if (!(std::get<Klingelwerte>(jetzt) == werte))
+        return fehler(Ausgang::Uebertragung,
+                      QStringLiteral("Die Klingeleinstellungen des Telefons weichen nach dem Schreiben von der "
+                                     "Sicherung ab."));
+    return std::nullopt;
+}
+
+Ergebnis Aktion::wiederherstellen(const Sicherung &sicherung)
+{
+    if (sicherung.telefontyp != modell_.index)
+        return fehler(Ausgang::Abgelehnt, QStringLiteral("Die Sicherung stammt von einem %1, am Port ist ein %2; "
+                                                         "sie wird nur in ein Telefon desselben Modells geschrieben.")
+                                              .arg(sicherung.modell, modellName()));
+    const QTemporaryDir ablage;
+    if (!ablage.isValid())
+        return fehler(Ausgang::Datei, QStringLiteral("Es konnte kein temporärer Ordner angelegt werden."));
+    QStringList geschrieben;
+    for (const Sicherungsobjekt &objekt : sicherung.objekte) {
+        if (objekt.daten.isEmpty())
+            continue;
+        if (auto misslungen = objektZurueckschreiben(objekt, ablage))
+            return *misslungen;
+        geschrieben << (objekt.art == Sicherungsobjekt::Art::Logo
+                            ? QStringLiteral("Logo")
+                            : QStringLiteral("Klingelton in „%1“").arg(slotName(objekt.slot)));
+    }
+    if (auto misslungen = klingelZurueckschreiben(sicherung.klingel))
+        return *misslungen;
+    geschrieben << QStringLiteral("Klingeleinstellungen");
+    return {Ausgang::Erfolg, QStringLiteral("Zurückgeschrieben und geprüft: %1").arg(geschrieben.join(QStringLiteral(", "))),
+            {}};
+}
+
 Ergebnis Aktion::ausfuehren(const Auftrag &auftrag, const Vorbereitung &vorbereitung, const QString &ziel)
 {
     switch (auftrag.befehl) {
@@ -314,11 +533,15 @@ Ergebnis Aktion::ausfuehren(const Auftrag &auftrag, const Vorbereitung &vorberei
     case Befehl::KlingeltonSenden:
         return klingeltonSenden(vorbereitung, *auftrag.slot);
     case Befehl::KlingeltonLesen:
+        if (auftrag.alleSlots)
+            return alleKlingeltoeneLesen(ziel);
         if (auto abgelehnt = slotAbgelehnt(*auftrag.slot))
             return *abgelehnt;
         return lesen(klingeltonobjekt::Typ, *auftrag.slot, ziel, klingeltonobjekt::KeinMidifileText,
                      klingeltonobjekt::GesichertText);
     case Befehl::KlingeltonLoeschen:
+        if (auftrag.alleSlots)
+            return alleKlingeltoeneLoeschen();
         if (auto abgelehnt = slotAbgelehnt(*auftrag.slot))
             return *abgelehnt;
         return loeschen(klingeltonobjekt::Typ, *auftrag.slot, klingeltonobjekt::GeloeschtText);
@@ -326,6 +549,10 @@ Ergebnis Aktion::ausfuehren(const Auftrag &auftrag, const Vorbereitung &vorberei
         return klingelZeigen();
     case Befehl::KlingelSetzen:
         return klingelSetzen(auftrag);
+    case Befehl::Sichern:
+        return sichern(ziel, portName_);
+    case Befehl::Wiederherstellen:
+        return wiederherstellen(*vorbereitung.sicherung);
     case Befehl::Hilfe:
     case Befehl::Version:
     case Befehl::Ports:
@@ -337,7 +564,10 @@ Ergebnis Aktion::ausfuehren(const Auftrag &auftrag, const Vorbereitung &vorberei
 
 Ausgang suchAusgang(telefonsuche::Suchergebnis::Fehler fehler)
 {
-    return fehler == telefonsuche::Suchergebnis::Fehler::KeineSim ? Ausgang::Abgelehnt : Ausgang::KeinTelefon;
+    using Fehler = telefonsuche::Suchergebnis::Fehler;
+    if (fehler == Fehler::KeineSim)
+        return Ausgang::Abgelehnt;
+    return fehler == Fehler::PortBelegt ? Ausgang::PortBelegt : Ausgang::KeinTelefon;
 }
 
 // The channel of one action on a port of its own, closed at the end.
@@ -415,7 +645,72 @@ std::variant<QByteArray, Vorabfehler> klingeltonVorbereiten(const Auftrag &auftr
     return angepasst.midi;
 }
 
+// --slot all: the files of every slot a model may have, for each port.
+QStringList alleSlotDateien(const QStringList &ziele)
+{
+    QStringList dateien;
+    for (const QString &ziel : ziele) {
+        for (int slot = 0; slot < 3; ++slot)
+            dateien << SlotDatei(ziel, slot);
+    }
+    return dateien;
+}
+
+// Sleeps up to `millisekunden`, in steps short enough to notice an abort.
+void ruhen(int millisekunden, const std::atomic<bool> &abbruch)
+{
+    for (int geschlafen = 0; geschlafen < millisekunden && !abbruch; geschlafen += Telefonkanal::AbbruchtaktMs)
+        QThread::msleep(Telefonkanal::AbbruchtaktMs);
+}
+
+// Between two looks at a port: a probe pass itself takes about a second.
+constexpr int WarteAbstandMs = 1000;
+
+// One look: the port opened and probed once; closed again at the end.
+bool telefonAntwortet(const Portangabe &port, const std::atomic<bool> &abbruch)
+{
+    EigenerKanal eigener;
+    Telefonkanal &kanal = eigener.kanal();
+    kanal.setzeAbbruch(&abbruch);
+    if (!kanal.PortOeffnen(port.nummer, port.geraet))
+        return false;
+    kanal.EingangLeeren();
+    return telefonsuche::ProbeDurchgang(kanal);
+}
+
 } // namespace
+
+QString SlotDatei(const QString &datei, int slot)
+{
+    const QFileInfo info(datei);
+    const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
+    // The folder as given, "ton.mid" staying without "./".
+    const QString ordner = datei.left(datei.size() - info.fileName().size());
+    return ordner + info.completeBaseName() + QLatin1Char('-') + QString::number(slot) + suffix;
+}
+
+bool TelefonAbwarten(const Portangabe &port, const std::atomic<bool> &abbruch)
+{
+    while (!abbruch) {
+        if (telefonAntwortet(port, abbruch))
+            return !abbruch;
+        ruhen(WarteAbstandMs, abbruch);
+    }
+    return false;
+}
+
+bool TelefonWegAbwarten(const Portangabe &port, const std::atomic<bool> &abbruch)
+{
+    // Two passes unanswered in a row: a phone busy for a moment is not gone.
+    int stumm = 0;
+    while (!abbruch) {
+        stumm = telefonAntwortet(port, abbruch) ? 0 : stumm + 1;
+        if (stumm >= 2)
+            return !abbruch;
+        ruhen(WarteAbstandMs, abbruch);
+    }
+    return false;
+}
 
 QStringList ZielDateien(const QString &datei, const QList<Portangabe> &ports)
 {
@@ -454,22 +749,38 @@ std::variant<Vorbereitung, Vorabfehler> Vorbereiten(const Auftrag &auftrag, cons
     }
     if (auftrag.befehl == Befehl::LogoLesen || auftrag.befehl == Befehl::KlingeltonLesen) {
         vorbereitung.ziele = ZielDateien(auftrag.datei, ports);
-        if (auto fehler = zieleAbgelehnt(vorbereitung.ziele, ports))
+        if (auto fehler = zieleAbgelehnt(auftrag.alleSlots ? alleSlotDateien(vorbereitung.ziele) : vorbereitung.ziele,
+                                         ports))
             return *fehler;
+    }
+    if (auftrag.befehl == Befehl::Sichern) {
+        // "sicherung/" names the folder sicherung, also for sicherung-COM1.
+        vorbereitung.ziele = ZielDateien(QDir::cleanPath(auftrag.datei), ports);
+        for (const QString &ordner : std::as_const(vorbereitung.ziele)) {
+            if (const std::optional<QString> grund = SicherungsordnerAbgelehnt(ordner))
+                return Vorabfehler{Ausgang::Datei, *grund};
+        }
+    }
+    if (auftrag.befehl == Befehl::Wiederherstellen) {
+        auto gelesen = SicherungLesen(auftrag.datei);
+        if (const QString *grund = std::get_if<QString>(&gelesen))
+            return Vorabfehler{Ausgang::Datei, *grund};
+        vorbereitung.sicherung = std::get<Sicherung>(gelesen);
     }
     return vorbereitung;
 }
 
 Portergebnis AktionAusfuehren(const Auftrag &auftrag, const Portangabe &port, const Vorbereitung &vorbereitung,
-                              const QString &zielDatei, Fortschrittsstand &fortschritt)
+                              const QString &zielDatei, Fortschrittsstand &fortschritt, const std::atomic<bool> *abbruch)
 {
     Portergebnis ergebnis{port, Ausgang::Erfolg, {}, {}};
     EigenerKanal eigener;
     Telefonkanal &kanal = eigener.kanal();
+    kanal.setzeAbbruch(abbruch);
     const telefonsuche::Suchergebnis suche = telefonsuche::TelefonErkennen(kanal, port.nummer, port.geraet);
     if (const platform::Modell *gefunden = platform::ModellFuer(suche.telefontyp)) {
-        ergebnis.daten[QStringLiteral("modell")] = QString::fromLatin1(gefunden->name);
-        ergebnis.daten[QStringLiteral("telefontyp")] = suche.telefontyp;
+        ergebnis.daten[QStringLiteral("model")] = QString::fromLatin1(gefunden->name);
+        ergebnis.daten[QStringLiteral("model_index")] = suche.telefontyp;
         ergebnis.daten[QStringLiteral("sim")] = suche.fehler != telefonsuche::Suchergebnis::Fehler::KeineSim;
     }
     if (!suche) {
@@ -484,7 +795,7 @@ Portergebnis AktionAusfuehren(const Auftrag &auftrag, const Portangabe &port, co
         ergebnis.meldung = telefonsuche::PortFehlerText(port.anzeige());
         return ergebnis;
     }
-    const Ergebnis aktion = Aktion(kanal, fortschritt).ausfuehren(auftrag, vorbereitung, zielDatei);
+    const Ergebnis aktion = Aktion(kanal, fortschritt, port.name).ausfuehren(auftrag, vorbereitung, zielDatei);
     ergebnis.code = aktion.code;
     ergebnis.meldung = aktion.meldung;
     for (auto it = aktion.daten.begin(); it != aktion.daten.end(); ++it)

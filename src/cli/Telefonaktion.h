@@ -3,6 +3,7 @@
 #include "Auftrag.h"
 #include "Ausgang.h"
 #include "Ports.h"
+#include "Sicherung.h"
 
 #include <QByteArray>
 #include <QJsonObject>
@@ -36,8 +37,12 @@ struct Fortschrittsstand {
 struct Vorbereitung {
     // The ringtone's bytes.
     QByteArray klingelton;
-    // The file each port's read writes, in the order of the ports.
+    // The file each port's read writes (with --slot all the name each
+    // slot's file is made from; for a backup the folder), in the order of
+    // the ports.
     QStringList ziele;
+    // restore: the folder's objects and settings, checked.
+    std::optional<Sicherung> sicherung;
 };
 
 // A failure found before any phone was asked.
@@ -55,9 +60,23 @@ std::variant<Vorbereitung, Vorabfehler> Vorbereiten(const Auftrag &auftrag, cons
 // logo-tmp_x.bmp for /tmp/x).
 QStringList ZielDateien(const QString &datei, const QList<Portangabe> &ports);
 
+// With --slot all, the file of one slot: ton.mid for slot 2 is ton-2.mid.
+QString SlotDatei(const QString &datei, int slot);
+
 // Finds the phone on the port as the window program's search does, then
-// runs the command. The port is closed again at the end.
+// runs the command. The port is closed again at the end. Once *abbruch
+// (when given) turns true, every wait ends and the command fails.
 Portergebnis AktionAusfuehren(const Auftrag &auftrag, const Portangabe &port, const Vorbereitung &vorbereitung,
-                              const QString &zielDatei, Fortschrittsstand &fortschritt);
+                              const QString &zielDatei, Fortschrittsstand &fortschritt,
+                              const std::atomic<bool> *abbruch = nullptr);
+
+// --wait: true once a phone answers the probe on the port (the port is
+// opened anew for each try, so a device that comes and goes is found);
+// false when *abbruch turned true first.
+bool TelefonAbwarten(const Portangabe &port, const std::atomic<bool> &abbruch);
+
+// --wait --all-ports: true once the phone served last no longer answers
+// (or its device is gone); false when *abbruch turned true first.
+bool TelefonWegAbwarten(const Portangabe &port, const std::atomic<bool> &abbruch);
 
 } // namespace cli

@@ -191,6 +191,8 @@ QByteArray Telefonkanal::lesen() { return portOffen() ? port_->readAll() : QByte
 // there is nothing to wake the wait early.
 void Telefonkanal::schlafen(qint64 millisekunden)
 {
+    if (abbruch_)
+        millisekunden = std::min(millisekunden, AbbruchtaktMs);
     if (port_)
         platform::WartenAufEingang(*port_, millisekunden);
     else
@@ -208,6 +210,8 @@ Telefonkanal::Versuch Telefonkanal::versuchen(const QByteArray &befehl, qint64 g
         platform::EreignisseAbarbeiten();
         if (portGestoert())
             return Versuch::PortGestoert;
+        if (abgebrochen())
+            return Versuch::Abgebrochen;
         qsizetype vorher = gesammelt.size();
         gesammelt += lesen();
         if (!echoVorn) {
@@ -280,6 +284,7 @@ bool Telefonkanal::AntwortHolen(QByteArray &antwort, const QByteArray &befehl, f
         case Versuch::CmeFehler:
             return false;
         case Versuch::PortGestoert:
+        case Versuch::Abgebrochen:
             // No resend can reach a device that is gone.
             antwort.clear();
             return false;
@@ -300,12 +305,12 @@ bool Telefonkanal::AntwortHolen(QByteArray &antwort, const QByteArray &befehl, f
 
 void Telefonkanal::TelefonReset()
 {
-    platform::Warten(0.1);
+    Warten(0.1);
     for (int i = 0; i < 2; ++i) {
         BefehlSenden(QByteArray(1, StrgZ)); // ends a pending data entry
-        platform::Warten(0.1);
+        Warten(0.1);
         BefehlSenden(QByteArrayLiteral("ATZ\r"));
-        platform::Warten(0.1);
+        Warten(0.1);
         platform::EreignisseAbarbeiten();
         EingangLeeren();
     }
@@ -335,6 +340,22 @@ bool Telefonkanal::PortOeffnen(int nummer, const QString &geraet)
         return false;
     port_->setRequestToSend(true);
     return port_->open();
+}
+
+void Telefonkanal::Warten(double sekunden)
+{
+    if (!abbruch_) {
+        platform::Warten(sekunden);
+        return;
+    }
+    const double schritt = static_cast<double>(AbbruchtaktMs) / 1000.0;
+    for (; sekunden > 0.0 && !abgebrochen(); sekunden -= schritt)
+        platform::Warten(std::min(sekunden, schritt));
+}
+
+bool Telefonkanal::PortBelegt() const
+{
+    return port_ && port_->oeffnungsfehler() == platform::SerialPort::Oeffnungsfehler::Belegt;
 }
 
 bool Telefonkanal::PortBereit()

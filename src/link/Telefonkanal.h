@@ -4,6 +4,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <atomic>
+
 namespace platform {
 class SerialPort;
 struct Modell;
@@ -79,6 +81,21 @@ public:
     // settings 19200,n,8,1 and RTS on. False when the device cannot be opened.
     bool PortOeffnen(int nummer, const QString &geraet);
 
+    // Waits as platform::Warten does, window events running; once the abort
+    // flag is set, it ends early.
+    void Warten(double sekunden);
+
+    // The last PortOeffnen failed because another program holds the device.
+    bool PortBelegt() const;
+
+    // Every wait of the channel ends, and every command fails without a
+    // resend, once *abbruch is true: the command line's time limit and its
+    // interrupt, set from another thread. Null (the default): never. A wait
+    // then sleeps at most Abbruchtakt at a time.
+    void setzeAbbruch(const std::atomic<bool> *abbruch) { abbruch_ = abbruch; }
+    bool abgebrochen() const { return abbruch_ && abbruch_->load(); }
+    static constexpr qint64 AbbruchtaktMs = 200;
+
     // True when the port is open, or could be opened again after its device
     // failed (it keeps its device and settings).
     bool PortBereit();
@@ -89,7 +106,7 @@ public:
 private:
     friend class Telefonvorgang;
 
-    enum class Versuch { Erfolg, Wiederholen, CmeFehler, PortGestoert };
+    enum class Versuch { Erfolg, Wiederholen, CmeFehler, PortGestoert, Abgebrochen };
     Versuch versuchen(const QByteArray &befehl, qint64 grenzeNs, Antwortzeit art, QByteArray &gesammelt);
 
     bool portOffen() const;
@@ -104,4 +121,5 @@ private:
     // Operations running now; more than one when one runs inside another
     // (the ringer queries inside the tab switch).
     int laufend_ = 0;
+    const std::atomic<bool> *abbruch_ = nullptr;
 };

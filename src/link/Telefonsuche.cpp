@@ -5,7 +5,6 @@
 
 #include "platform/Modelle.h"
 #include "platform/SerialPort.h"
-#include "platform/Warten.h"
 
 namespace telefonsuche {
 
@@ -36,16 +35,16 @@ const QString KeineSimText = QStringLiteral("Der Betrieb ohne SIM Karte ist nich
 bool ProbeDurchgang(Telefonkanal &kanal, const std::function<void()> &schritt)
 {
     melden(schritt);
-    platform::Warten(0.2);
+    kanal.Warten(0.2);
     melden(schritt);
-    platform::Warten(0.2);
+    kanal.Warten(0.2);
     kanal.BefehlSenden(ProbeBefehl);
     melden(schritt);
-    platform::Warten(0.3);
+    kanal.Warten(0.3);
     melden(schritt);
     platform::SerialPort *port = kanal.port();
     const QByteArray antwort = port ? port->readAll() : QByteArray();
-    platform::Warten(0.3);
+    kanal.Warten(0.3);
     return antwort == ProbeAntwort;
 }
 
@@ -86,7 +85,7 @@ bool proben(Telefonkanal &kanal, const Suchbegleitung &begleitung)
         };
         for (;;) {
             kanal.EingangLeeren();
-            if (begleitung.abgebrochen && begleitung.abgebrochen())
+            if (kanal.abgebrochen() || (begleitung.abgebrochen && begleitung.abgebrochen()))
                 break;
             const bool geantwortet = ProbeDurchgang(kanal, schritt);
             // The count comes first: an answer in the pass that runs it out is not used.
@@ -108,7 +107,7 @@ Suchergebnis TelefonErkennen(Telefonkanal &kanal, int nummer, const QString &ger
     using Fehler = Suchergebnis::Fehler;
     kanal.setzeTelefontyp(0);
     if (!kanal.PortOeffnen(nummer, geraet))
-        return {Fehler::PortNichtGeoeffnet, 0, {}};
+        return {kanal.PortBelegt() ? Fehler::PortBelegt : Fehler::PortNichtGeoeffnet, 0, {}};
     if (!proben(kanal, begleitung))
         return {Fehler::KeinTelefon, 0, {}};
     const std::optional<qint32> modell = ModellAbfragen(kanal);
@@ -128,6 +127,8 @@ Suchergebnis TelefonErkennen(Telefonkanal &kanal, int nummer, const QString &ger
 
 QString PortFehlerText(const QString &port) { return port + QStringLiteral(" konnte nicht geöffnet werden"); }
 
+QString PortBelegtText(const QString &port) { return port + QStringLiteral(" wird von einem anderen Programm benutzt"); }
+
 QString KeinTelefonText(const QString &port)
 {
     return QStringLiteral("An ") + port + QStringLiteral(" konnte via Kabel kein Mobiltelefon gefunden werde.");
@@ -141,6 +142,8 @@ QString FehlerText(const Suchergebnis &ergebnis, const QString &port)
         return {};
     case Fehler::PortNichtGeoeffnet:
         return PortFehlerText(port);
+    case Fehler::PortBelegt:
+        return PortBelegtText(port);
     case Fehler::KeinTelefon:
         return KeinTelefonText(port);
     case Fehler::UnbekanntesModell:

@@ -48,6 +48,8 @@ struct Suchergebnis {
         Keiner,
         // The device could not be opened.
         PortNichtGeoeffnet,
+        // Another program holds the device.
+        PortBelegt,
         // No answer to the probe in all its passes.
         KeinTelefon,
         // A modem or a phone not in the model table.
@@ -85,6 +87,7 @@ Suchergebnis TelefonErkennen(Telefonkanal &kanal, int nummer, const QString &ger
 
 // The messages of the search; `port` names the port ("COM 1", a device).
 QString PortFehlerText(const QString &port);
+QString PortBelegtText(const QString &port);
 QString KeinTelefonText(const QString &port);
 extern const QString ModemText;
 extern const QString KeineSimText;

@@ -1,6 +1,11 @@
 #include "QtSerialPort.h"
 
+#include <QFile>
 #include <QFileInfo>
+
+#ifndef Q_OS_WIN
+#include <unistd.h>
+#endif
 
 namespace platform {
 
@@ -20,6 +25,28 @@ QString geraetHinterDemNamen(const QString &name)
     const QString echt = QFileInfo(pfad ? name : QStringLiteral("/dev/") + name).canonicalFilePath();
     return echt.isEmpty() ? name : echt;
 #endif
+}
+
+// QSerialPort reports a lock file held by another program, and a device
+// opened exclusively by one, as a permission error, like a device the user
+// may not open: a device the user may read and write is held by another.
+SerialPort::Oeffnungsfehler oeffnungsfehlerNach(QSerialPort::SerialPortError fehler, const QString &geraet)
+{
+    using Oeffnungsfehler = SerialPort::Oeffnungsfehler;
+    switch (fehler) {
+    case QSerialPort::DeviceNotFoundError:
+        return Oeffnungsfehler::Fehlt;
+    case QSerialPort::PermissionError:
+#ifdef Q_OS_WIN
+        // Windows answers a port open elsewhere with "access denied".
+        return Oeffnungsfehler::Belegt;
+#else
+        return ::access(QFile::encodeName(geraet).constData(), R_OK | W_OK) == 0 ? Oeffnungsfehler::Belegt
+                                                                                  : Oeffnungsfehler::Sonstiger;
+#endif
+    default:
+        return Oeffnungsfehler::Sonstiger;
+    }
 }
 
 } // namespace
@@ -76,9 +103,13 @@ bool QtSerialPort::open()
     if (port_.isOpen())
         return true;
     // Resolved now: a link may point at another device by the time it opens.
-    port_.setPortName(geraetHinterDemNamen(name_));
-    if (!port_.open(QIODevice::ReadWrite))
+    const QString geraet = geraetHinterDemNamen(name_);
+    port_.setPortName(geraet);
+    if (!port_.open(QIODevice::ReadWrite)) {
+        oeffnungsfehler_ = oeffnungsfehlerNach(port_.error(), geraet);
         return false;
+    }
+    oeffnungsfehler_ = Oeffnungsfehler::Keiner;
     if (requestToSend_)
         port_.setRequestToSend(true);
     port_.clearError();

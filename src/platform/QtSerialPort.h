@@ -23,6 +23,7 @@ public:
     qint64 write(const QByteArray &data) override;
     QByteArray readAll() override;
     bool istGestoert() const override { return gestoert_; }
+    Oeffnungsfehler oeffnungsfehler() const override { return oeffnungsfehler_; }
     void discardInput() override;
 
 private:
@@ -33,6 +34,7 @@ private:
     QString name_;
     bool requestToSend_ = false;
     bool gestoert_ = false;
+    Oeffnungsfehler oeffnungsfehler_ = Oeffnungsfehler::Keiner;
 };
 
 // The device that "COM n" stands for when the settings name none:

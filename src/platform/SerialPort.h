@@ -34,6 +34,11 @@ public:
     // so until open() succeeds again.
     virtual bool istGestoert() const = 0;
 
+    // Why the last open() failed: the device is missing, another program
+    // holds it, or something else (no right to it, a device that refuses).
+    enum class Oeffnungsfehler { Keiner, Fehlt, Belegt, Sonstiger };
+    virtual Oeffnungsfehler oeffnungsfehler() const { return Oeffnungsfehler::Sonstiger; }
+
 signals:
     // Emitted from the event loop whenever new input has arrived.
     void readyRead();

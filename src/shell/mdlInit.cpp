@@ -137,6 +137,7 @@ Weiter sucheBeenden(const telefonsuche::Suchergebnis &suche)
     using Fehler = telefonsuche::Suchergebnis::Fehler;
     switch (suche.fehler) {
     case Fehler::PortNichtGeoeffnet:
+    case Fehler::PortBelegt:
         PortFehler();
         return Weiter::Fertig;
     case Fehler::KeinTelefon:

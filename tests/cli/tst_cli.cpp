@@ -17,6 +17,8 @@
 #include "platform/QtSerialPort.h"
 #include "platform/Version.h"
 
+#include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -32,6 +34,8 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+
+#include <signal.h>
 
 
 namespace {
@@ -59,11 +63,11 @@ struct Lauf {
 void zeilePruefen(const QJsonObject &zeile, const QString &port, const QString &befehl, int code)
 {
     QCOMPARE(zeile.value("port").toString(), port);
-    QVERIFY(zeile.value("geraet").isString());
-    QCOMPARE(zeile.value("befehl").toString(), befehl);
+    QVERIFY(zeile.value("device").isString());
+    QCOMPARE(zeile.value("command").toString(), befehl);
     QCOMPARE(zeile.value("ok").toBool(), code == 0);
     QCOMPARE(zeile.value("code").toInt(-1), code);
-    QVERIFY(zeile.value("meldung").isString());
+    QVERIFY(zeile.value("message").isString());
 }
 
 } // namespace
@@ -79,17 +83,56 @@ class tst_cli : public QObject {
 
     QString datei(const QString &name) const { return dateien_.filePath(name); }
 
+    static void ohneAnzeige(QProcess &prozess)
+    {
+        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+        // It must need no display of any kind.
+        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            umgebung.remove(QString::fromLatin1(name));
+        prozess.setProcessEnvironment(umgebung);
+    }
+
+    // Started and left running, for a command that waits.
+    std::unique_ptr<QProcess> imHintergrund(const QStringList &argumente)
+    {
+        auto prozess = std::make_unique<QProcess>();
+        ohneAnzeige(*prozess);
+        prozess->start(cli_, argumente);
+        prozess->waitForStarted();
+        return prozess;
+    }
+
+    // Waits until the running command has written the text `anzahl` times
+    // to standard error; everything it wrote there so far goes into `fehler`.
+    static bool schreibtAufFehler(QProcess &prozess, const QByteArray &text, QByteArray &fehler, int anzahl = 1)
+    {
+        const QDeadlineTimer frist(30000);
+        while (fehler.count(text) < anzahl && !frist.hasExpired() && prozess.state() == QProcess::Running) {
+            prozess.waitForReadyRead(100);
+            fehler += prozess.readAllStandardError();
+        }
+        fehler += prozess.readAllStandardError();
+        return fehler.count(text) >= anzahl;
+    }
+
+    static Lauf beendet(QProcess &prozess, QByteArray fehler = {})
+    {
+        Lauf lauf;
+        if (!prozess.waitForFinished(60000) || prozess.exitStatus() != QProcess::NormalExit)
+            return lauf;
+        lauf.code = prozess.exitCode();
+        lauf.aus = prozess.readAllStandardOutput();
+        lauf.fehler = fehler + prozess.readAllStandardError();
+        return lauf;
+    }
+
     Lauf starten(const QStringList &argumente, const QString &ordner = {},
                  const std::optional<QByteArray> &eingabe = std::nullopt)
     {
         QProcess prozess;
         if (!ordner.isEmpty())
             prozess.setWorkingDirectory(ordner);
-        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
-        // It must need no display of any kind.
-        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-            umgebung.remove(QString::fromLatin1(name));
-        prozess.setProcessEnvironment(umgebung);
+        ohneAnzeige(prozess);
         prozess.start(cli_, argumente);
         if (eingabe) {
             prozess.waitForStarted();
@@ -212,6 +255,17 @@ private slots:
         QTest::newRow("zweimal") << QStringList{"identify", "--port", "/dev/null", "--port", "/dev/null"}
                                  << "mehrfach angegeben";
         QTest::newRow("kein Port eingestellt") << QStringList{"identify"} << "Bitte --port angeben";
+        QTest::newRow("alle Speicher beim Senden") << QStringList{"ringtone", "send", "ton.mid", "--slot", "all"}
+                                                   << "all nur beim Lesen und Löschen";
+        QTest::newRow("Zeitgrenze 0") << QStringList{"identify", "--timeout", "0"} << "Ungültiger Wert für --timeout";
+        QTest::newRow("Zeitgrenze keine Zahl") << QStringList{"identify", "--timeout=1s"}
+                                               << "Ungültiger Wert für --timeout";
+        QTest::newRow("warten ohne Telefon") << QStringList{"ports", "--wait"} << "gilt nicht für „ports“";
+        QTest::newRow("Lesen Telefon um Telefon") << QStringList{"logo", "read", "x.bmp", "--wait", "--all-ports"}
+                                                  << "würde jedes Telefon";
+        QTest::newRow("Sichern Telefon um Telefon") << QStringList{"backup", "ordner", "--wait", "--all-ports"}
+                                                    << "würde jedes Telefon";
+        QTest::newRow("Sicherung ohne Ordner") << QStringList{"backup"} << "braucht eine Datei";
     }
 
     void aufruffehler()
@@ -259,14 +313,14 @@ private slots:
         const QList<QJsonObject> liste = zeilen(lauf);
         QCOMPARE(liste.size(), 1);
         const QJsonObject ports = liste.first();
-        QCOMPARE(ports.value("eingestellt").toString(), "COM2");
-        QVERIFY(ports.value("geraete").isArray());
-        const QJsonArray zuordnungen = ports.value("zuordnungen").toArray();
+        QCOMPARE(ports.value("configured").toString(), "COM2");
+        QVERIFY(ports.value("devices").isArray());
+        const QJsonArray zuordnungen = ports.value("mappings").toArray();
         QCOMPARE(zuordnungen.size(), 8);
-        QCOMPARE(zuordnungen.at(0).toObject().value("geraet").toString(), "/dev/ttyS0");
-        QCOMPARE(zuordnungen.at(0).toObject().value("eingetragen").toBool(), false);
-        QCOMPARE(zuordnungen.at(1).toObject().value("geraet").toString(), "/dev/ttyUSB7");
-        QCOMPARE(zuordnungen.at(1).toObject().value("eingetragen").toBool(), true);
+        QCOMPARE(zuordnungen.at(0).toObject().value("device").toString(), "/dev/ttyS0");
+        QCOMPARE(zuordnungen.at(0).toObject().value("listed").toBool(), false);
+        QCOMPARE(zuordnungen.at(1).toObject().value("device").toString(), "/dev/ttyUSB7");
+        QCOMPARE(zuordnungen.at(1).toObject().value("listed").toBool(), true);
 
         const Lauf text = starten({"ports"});
         QCOMPARE(text.code, 0);
@@ -288,8 +342,8 @@ private slots:
         auto telefon = telefonStarten(OhneTakt + QStringList{"--model", modell});
         const QJsonObject zeile = einePort({"identify"}, *telefon, 0);
         zeilePruefen(zeile, telefon->geraet(), "identify", 0);
-        QCOMPARE(zeile.value("modell").toString(), modell);
-        QCOMPARE(zeile.value("telefontyp").toInt(), telefontyp);
+        QCOMPARE(zeile.value("model").toString(), modell);
+        QCOMPARE(zeile.value("model_index").toInt(), telefontyp);
         QCOMPARE(zeile.value("sim").toBool(), true);
         // The search's commands, as the window program sends them.
         const QList<QByteArray> befehle = telefon->befehle();
@@ -317,7 +371,7 @@ private slots:
         auto telefon = telefonStarten(OhneTakt + optionen);
         const QJsonObject zeile = einePort({"identify"}, *telefon, code);
         zeilePruefen(zeile, telefon->geraet(), "identify", code);
-        QVERIFY2(zeile.value("meldung").toString().contains(meldung), qPrintable(zeile.value("meldung").toString()));
+        QVERIFY2(zeile.value("message").toString().contains(meldung), qPrintable(zeile.value("message").toString()));
     }
 
     void portNichtZuOeffnen()
@@ -415,7 +469,7 @@ private slots:
             QVERIFY(telefon->stoerung(stoerung));
         const QJsonObject zeile = einePort({"logo", "send", datei(bild)}, *telefon, code);
         zeilePruefen(zeile, telefon->geraet(), "logo send", code);
-        QVERIFY2(zeile.value("meldung").toString().contains(meldung), qPrintable(zeile.value("meldung").toString()));
+        QVERIFY2(zeile.value("message").toString().contains(meldung), qPrintable(zeile.value("message").toString()));
         QVERIFY(telefon->gespeichert("logo.bmp").isEmpty());
         // A file that cannot be sent fails before the phone is asked.
         if (code == 6)
@@ -432,14 +486,14 @@ private slots:
         zeilePruefen(zeile, telefon->geraet(), "logo read", 0);
         // The phone's logo file ends with the reader's 0x00.
         QCOMPARE(dateiInhalt(ziel), logo + '\0');
-        QCOMPARE(zeile.value("datei").toString(), ziel);
+        QCOMPARE(zeile.value("file").toString(), ziel);
 
         zeile = einePort({"logo", "delete"}, *telefon, 0);
         zeilePruefen(zeile, telefon->geraet(), "logo delete", 0);
         QVERIFY(telefon->gespeichert("logo.bmp").isEmpty());
 
         zeile = einePort({"logo", "read", datei("nichts.bmp")}, *telefon, 5);
-        QCOMPARE(zeile.value("meldung").toString(), "Es ist kein Bild im Telefon gespeichert");
+        QCOMPARE(zeile.value("message").toString(), "Es ist kein Bild im Telefon gespeichert");
         QVERIFY(!QFile::exists(datei("nichts.bmp")));
     }
 
@@ -469,11 +523,11 @@ private slots:
         QCOMPARE(dateiInhalt(datei("zurueck.mid")), dateiInhalt(datei("ton.mid")));
 
         zeile = einePort({"ringtone", "delete", "--slot", "1"}, *telefon, 0);
-        QCOMPARE(zeile.value("meldung").toString(), "Individueller klingelton gelöscht.");
+        QCOMPARE(zeile.value("message").toString(), "Individueller klingelton gelöscht.");
         QVERIFY(telefon->gespeichert("ringtone1.mid").isEmpty());
 
         zeile = einePort({"ringtone", "read", datei("leer-zurueck.mid"), "--slot", "1"}, *telefon, 5);
-        QCOMPARE(zeile.value("meldung").toString(), "Es ist kein Midifile im Telefon gespeichert");
+        QCOMPARE(zeile.value("message").toString(), "Es ist kein Midifile im Telefon gespeichert");
         QVERIFY(!QFile::exists(datei("leer-zurueck.mid")));
     }
 
@@ -506,7 +560,7 @@ private slots:
             mitPfad[2] = datei(mitPfad.at(2));
         const QJsonObject zeile = einePort(mitPfad, *telefon, 5);
         zeilePruefen(zeile, telefon->geraet(), argumente.mid(0, 2).join(' '), 5);
-        QVERIFY2(zeile.value("meldung").toString().contains(meldung), qPrintable(zeile.value("meldung").toString()));
+        QVERIFY2(zeile.value("message").toString().contains(meldung), qPrintable(zeile.value("message").toString()));
         const QByteArray empfangen = telefon->empfangen();
         QCOMPARE(!empfangen.isEmpty(), telefonGefragt);
         QVERIFY(!empfangen.contains("AT^KBNW"));
@@ -572,7 +626,7 @@ private slots:
         auto telefon = telefonStarten(OhneTakt);
 
         QJsonObject zeile = einePort({"ringtone", "send", datei("lang.mid"), "--slot", "0"}, *telefon, 5);
-        QVERIFY2(zeile.value("meldung").toString().contains("--fit"), qPrintable(zeile.value("meldung").toString()));
+        QVERIFY2(zeile.value("message").toString().contains("--fit"), qPrintable(zeile.value("message").toString()));
         QVERIFY(!telefon->empfangen().contains("AT^KBNW"));
 
         zeile = einePort({"ringtone", "send", datei("lang.mid"), "--slot", "0", "--fit"}, *telefon, 0);
@@ -585,9 +639,9 @@ private slots:
         QCOMPARE(lauf.code, 0);
         QList<QJsonObject> liste = zeilen(lauf);
         QCOMPARE(liste.size(), 1);
-        QCOMPARE(liste.first().value("befehl").toString(), "ringtone fit");
-        QVERIFY(liste.first().value("gekuerzt").toBool());
-        QVERIFY(liste.first().value("sekunden").toDouble() < liste.first().value("ganzeSekunden").toDouble());
+        QCOMPARE(liste.first().value("command").toString(), "ringtone fit");
+        QVERIFY(liste.first().value("shortened").toBool());
+        QVERIFY(liste.first().value("seconds").toDouble() < liste.first().value("whole_seconds").toDouble());
         // The same fitting as the send's.
         QCOMPARE(dateiInhalt(datei("passend.mid")), gesendet);
 
@@ -632,7 +686,7 @@ private slots:
         const QJsonObject zeile = einePort({"ringtone", "send", datei(name), "--slot", "0"}, *telefon, code);
         zeilePruefen(zeile, telefon->geraet(), "ringtone send", code);
         if (code != 0) {
-            QVERIFY2(zeile.value("meldung").toString().contains(meldung), qPrintable(zeile.value("meldung").toString()));
+            QVERIFY2(zeile.value("message").toString().contains(meldung), qPrintable(zeile.value("message").toString()));
             QVERIFY(telefon->empfangen().isEmpty());
             return;
         }
@@ -661,7 +715,7 @@ private slots:
         auto telefon = telefonStarten(OhneTakt);
         const QJsonObject zeile = einePort({"ringtone", "send", pfad, "--slot", "0"}, *telefon, 6);
         zeilePruefen(zeile, telefon->geraet(), "ringtone send", 6);
-        QCOMPARE(zeile.value("meldung").toString(),
+        QCOMPARE(zeile.value("message").toString(),
                  QStringLiteral("Die Datei \"%1\" konnte nicht gelesen werden.").arg(pfad));
         QVERIFY(!fifo || !fifo->eingegriffen());
         QVERIFY(telefon->empfangen().isEmpty());
@@ -672,22 +726,22 @@ private slots:
         auto telefon = telefonStarten(OhneTakt);
         QJsonObject zeile = einePort({"ringer", "show"}, *telefon, 0);
         zeilePruefen(zeile, telefon->geraet(), "ringer show", 0);
-        for (const char *schluessel : {"typ", "typAnzeige", "lautstaerke", "lautstaerkeAnzeige", "demo"})
+        for (const char *schluessel : {"type", "type_label", "volume", "volume_label", "demo"})
             QVERIFY2(zeile.contains(schluessel), schluessel);
-        QCOMPARE(zeile.value("alarmart").toString(), "normal");
+        QCOMPARE(zeile.value("alert").toString(), "normal");
         QCOMPARE(zeile.value("vibration").toString(), "off");
 
         zeile = einePort({"ringer", "set", "--type", "41", "--volume", "5"}, *telefon, 0);
-        QCOMPARE(zeile.value("typ").toInt(), 41);
-        QCOMPARE(zeile.value("typAnzeige").toString(), "Individuell 2");
-        QCOMPARE(zeile.value("lautstaerkeAnzeige").toString(), "ansteigend");
+        QCOMPARE(zeile.value("type").toInt(), 41);
+        QCOMPARE(zeile.value("type_label").toString(), "Individuell 2");
+        QCOMPARE(zeile.value("volume_label").toString(), "ansteigend");
         QVERIFY(telefon->befehle().contains("AT^KRTC= 41,5\r"));
 
         zeile = einePort({"ringer", "set", "--volume", "2"}, *telefon, 0);
         QVERIFY(telefon->befehle().contains("AT^KRTC=41,2\r"));
 
         zeile = einePort({"ringer", "set", "--alert", "beep", "--vibration", "on"}, *telefon, 0);
-        QCOMPARE(zeile.value("alarmart").toString(), "beep");
+        QCOMPARE(zeile.value("alert").toString(), "beep");
         QCOMPARE(zeile.value("vibration").toString(), "on");
         QVERIFY(telefon->steuern("state").contains("alert 2"));
     }
@@ -713,7 +767,7 @@ private slots:
         const QString vorher = telefon->steuern("state");
         const QJsonObject zeile = einePort(QStringList{"ringer", "set"} + optionen, *telefon, 5);
         zeilePruefen(zeile, telefon->geraet(), "ringer set", 5);
-        QVERIFY2(zeile.value("meldung").toString().contains(meldung), qPrintable(zeile.value("meldung").toString()));
+        QVERIFY2(zeile.value("message").toString().contains(meldung), qPrintable(zeile.value("message").toString()));
         QCOMPARE(telefon->steuern("state"), vorher);
     }
 
@@ -776,7 +830,7 @@ private slots:
 
         const QJsonObject zeile = einePort(argumente, *telefon, 6);
         zeilePruefen(zeile, telefon->geraet(), befehl.mid(0, 2).join(' '), 6);
-        QCOMPARE(zeile.value("meldung").toString(), meldung.arg(ziel));
+        QCOMPARE(zeile.value("message").toString(), meldung.arg(ziel));
         QVERIFY(telefon->empfangen().isEmpty());
         QCOMPARE(knotenArt(ziel), art);
         QCOMPARE(QDir(ordner.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
@@ -804,8 +858,8 @@ private slots:
         QCOMPARE(lauf.code, 0);
         const QList<QJsonObject> liste = zeilen(lauf);
         QCOMPARE(liste.size(), 2);
-        const QString erste = liste.at(0).value("datei").toString();
-        const QString zweite = liste.at(1).value("datei").toString();
+        const QString erste = liste.at(0).value("file").toString();
+        const QString zweite = liste.at(1).value("file").toString();
         QVERIFY2(erste != zweite, qPrintable(erste));
         QCOMPARE(dateiInhalt(erste), logos.at(0) + '\0');
         QCOMPARE(dateiInhalt(zweite), logos.at(1) + '\0');
@@ -833,10 +887,18 @@ private slots:
         gehalten.setPortName(gehaltenUeberVerweis ? verweis : telefon->geraet());
         QVERIFY(gehalten.open());
 
-        const Lauf lauf = starten({"identify", "--port", gehaltenUeberVerweis ? telefon->geraet() : verweis});
-        QCOMPARE(lauf.code, 3);
-        QVERIFY2(QString::fromUtf8(lauf.fehler).contains("konnte nicht geöffnet werden"), lauf.fehler.constData());
+        const QString gerufen = gehaltenUeberVerweis ? telefon->geraet() : verweis;
+        const Lauf lauf = starten({"identify", "--port", gerufen});
+        QCOMPARE(lauf.code, 7);
+        QCOMPARE(QString::fromUtf8(lauf.fehler),
+                 QStringLiteral("%1: Fehler: %1 wird von einem anderen Programm benutzt\n").arg(gerufen));
         QVERIFY(telefon->empfangen().isEmpty());
+
+        // Through the settings, the message names the COM port.
+        einstellungen({{2, gerufen}});
+        const Lauf com = starten({"identify", "--port", "COM2"});
+        QCOMPARE(com.code, 7);
+        QVERIFY2(com.fehler.contains("COM 2 wird von einem anderen Programm benutzt"), com.fehler.constData());
 
         // Free again, it opens by either name.
         gehalten.close();
@@ -863,7 +925,7 @@ private slots:
         QCOMPARE(liste.size(), 3);
         for (int i = 0; i < 3; ++i) {
             zeilePruefen(liste.at(i), QStringLiteral("COM%1").arg(i + 1), "logo send", 0);
-            QCOMPARE(liste.at(i).value("modell").toString(), modelle.at(i));
+            QCOMPARE(liste.at(i).value("model").toString(), modelle.at(i));
             QCOMPARE(telefone[size_t(i)]->gespeichert("logo.bmp"), fensterLogo(datei("foto.jpg"), typen.at(i)));
         }
 
@@ -899,6 +961,217 @@ private slots:
         QCOMPARE(liste.at(0).value("code").toInt(), codes.at(0));
         QCOMPARE(liste.at(1).value("code").toInt(), codes.at(1));
         QCOMPARE(liste.at(1).value("port").toString(), datei("weg"));
+    }
+
+    // --slot all reads every slot the model has into its own file and
+    // empties them all; an empty slot is no failure while another holds one.
+    void alleSpeicher()
+    {
+        const QByteArray ton = klingeltonDatei(600);
+        auto vx70 = telefonStarten(OhneTakt + QStringList{"--ringtone", datei("ton.mid"), "--ringtone2", datei("ton.mid")});
+        QJsonObject zeile = einePort({"ringtone", "read", datei("alle.mid"), "--slot", "all"}, *vx70, 0);
+        zeilePruefen(zeile, vx70->geraet(), "ringtone read", 0);
+        QCOMPARE(dateiInhalt(datei("alle-0.mid")), ton);
+        QCOMPARE(dateiInhalt(datei("alle-2.mid")), ton);
+        QVERIFY(!QFile::exists(datei("alle-1.mid")));
+        const QJsonArray speicher = zeile.value("slots").toArray();
+        QCOMPARE(speicher.size(), 3);
+        QCOMPARE(speicher.at(0).toObject().value("file").toString(), datei("alle-0.mid"));
+        QCOMPARE(speicher.at(1).toObject().value("empty").toBool(), true);
+        QCOMPARE(speicher.at(2).toObject().value("bytes").toInt(), ton.size());
+
+        zeile = einePort({"ringtone", "delete", "--slot", "all"}, *vx70, 0);
+        for (const char *name : {"ringtone0.mid", "ringtone1.mid", "ringtone2.mid"})
+            QVERIFY2(vx70->gespeichert(name).isEmpty(), name);
+        zeile = einePort({"ringtone", "read", datei("nichts.mid"), "--slot", "all"}, *vx70, 5);
+        QCOMPARE(zeile.value("message").toString(), "Es ist kein Midifile im Telefon gespeichert");
+
+        // The R10 has one slot: one file, one delete.
+        auto r10 = telefonStarten(OhneTakt + QStringList{"--model", "R10", "--ringtone", datei("ton.mid")});
+        einePort({"ringtone", "read", datei("r10.mid"), "--slot", "all"}, *r10, 0);
+        QCOMPARE(dateiInhalt(datei("r10-0.mid")), ton);
+        einePort({"ringtone", "delete", "--slot", "all"}, *r10, 0);
+        QCOMPARE(r10->befehle().count("AT^KBNW=\"MID\",1,0,0\r") + r10->befehle().count("AT^KBNW=\"MID\",2,0,0\r"), 0);
+        QVERIFY(r10->gespeichert("ringtone0.mid").isEmpty());
+    }
+
+    // Three phones of three models backed up at once, each backup written
+    // back into a fresh phone of its model at once: the same objects byte
+    // for byte and the same ringer settings.
+    void sichernUndZurueckschreiben()
+    {
+        struct Telefon {
+            QString modell;
+            qint32 telefontyp;
+            QStringList vorrat;
+            QStringList klingel;
+        };
+        QVERIFY(dateiAnlegen(datei("ton-kurz.mid"), klingeltonDatei(300)));
+        const QList<Telefon> telefone{
+            {"VX70", 5, {"--ringtone", datei("ton.mid"), "--ringtone2", datei("ton-kurz.mid")},
+             {"--type", "41", "--volume", "2"}},
+            {"R10", 1, {"--ringtone", datei("ton-kurz.mid")}, {"--type", "7", "--volume", "1"}},
+            {"T60a", 4, {}, {"--type", "3", "--volume", "4"}},
+        };
+        std::vector<std::unique_ptr<SimuliertesTelefon>> quellen;
+        QMap<int, QString> zuordnung;
+        for (const Telefon &t : telefone) {
+            const QString logo = datei("logo-" + t.modell + ".bmp");
+            QVERIFY(dateiAnlegen(logo, fensterLogo(datei("foto.jpg"), t.telefontyp)));
+            quellen.push_back(telefonStarten(OhneTakt + QStringList{"--model", t.modell, "--logo", logo} + t.vorrat));
+            QCOMPARE(starten(QStringList{"ringer", "set", "--port", quellen.back()->geraet()} + t.klingel).code, 0);
+            zuordnung.insert(int(quellen.size()), quellen.back()->geraet());
+        }
+        // The VX70 also beeps and vibrates.
+        QCOMPARE(starten({"ringer", "set", "--alert", "beep", "--vibration", "on", "--port", quellen[0]->geraet()}).code, 0);
+        einstellungen(zuordnung, 1);
+
+        const QString ordner = datei("sicherung");
+        const Lauf sichern = starten({"backup", ordner, "--all-ports", "--json"});
+        QCOMPARE(sichern.code, 0);
+        QCOMPARE(zeilen(sichern).size(), 3);
+
+        // The manifest names each object with its size and checksum.
+        const QString vx70Ordner = ordner + "-COM1";
+        const QJsonObject manifest = QJsonDocument::fromJson(dateiInhalt(vx70Ordner + "/manifest.json")).object();
+        QCOMPARE(manifest.value("model").toString(), "VX70");
+        QVERIFY(!manifest.value("date").toString().isEmpty());
+        const QJsonArray objekte = manifest.value("objects").toArray();
+        QCOMPARE(objekte.size(), 4);
+        const QByteArray logo = quellen[0]->gespeichert("logo.bmp");
+        QCOMPARE(dateiInhalt(vx70Ordner + "/logo.bmp"), logo);
+        QCOMPARE(objekte.at(0).toObject().value("size").toInt(), logo.size());
+        QCOMPARE(objekte.at(0).toObject().value("sha256").toString(),
+                 QCryptographicHash::hash(logo, QCryptographicHash::Sha256).toHex());
+        QCOMPARE(objekte.at(2).toObject().value("empty").toBool(), true);
+        QCOMPARE(manifest.value("ringer").toObject().value("alert").toString(), "beep");
+
+        std::vector<std::unique_ptr<SimuliertesTelefon>> ziele;
+        std::vector<std::unique_ptr<QProcess>> laeufe;
+        for (qsizetype i = 0; i < telefone.size(); ++i) {
+            ziele.push_back(telefonStarten(OhneTakt + QStringList{"--model", telefone.at(i).modell}));
+            laeufe.push_back(imHintergrund({"restore", QStringLiteral("%1-COM%2").arg(ordner).arg(i + 1), "--port",
+                                            ziele.back()->geraet()}));
+        }
+        for (size_t i = 0; i < ziele.size(); ++i) {
+            const Lauf lauf = beendet(*laeufe[i]);
+            QVERIFY2(lauf.code == 0, lauf.fehler.constData());
+            QVERIFY(lauf.aus.contains("Zurückgeschrieben und geprüft"));
+            for (const char *name : {"logo.bmp", "ringtone0.mid", "ringtone1.mid", "ringtone2.mid"})
+                QVERIFY2(ziele[i]->gespeichert(name) == quellen[i]->gespeichert(name), name);
+            const QJsonObject vorher = einePort({"ringer", "show"}, *quellen[i], 0);
+            const QJsonObject nachher = einePort({"ringer", "show"}, *ziele[i], 0);
+            for (const char *schluessel : {"type", "volume", "alert", "vibration"})
+                QVERIFY2(vorher.value(schluessel) == nachher.value(schluessel), schluessel);
+        }
+    }
+
+    void zurueckschreibenAbgelehnt()
+    {
+        auto vx70 = telefonStarten(OhneTakt);
+        const QString ordner = datei("vx70-sicherung");
+        QCOMPARE(starten({"backup", ordner, "--port", vx70->geraet()}).code, 0);
+
+        // Another model: refused before anything is written.
+        auto r10 = telefonStarten(OhneTakt + QStringList{"--model", "R10"});
+        QJsonObject zeile = einePort({"restore", ordner}, *r10, 5);
+        QVERIFY(zeile.value("message").toString().contains("stammt von einem VX70, am Port ist ein R10"));
+        QVERIFY(!r10->empfangen().contains("AT^KBNW"));
+
+        // Into a folder that holds something: refused before a phone is asked.
+        zeile = einePort({"backup", ordner}, *vx70, 6);
+        QVERIFY(zeile.value("message").toString().contains("ist nicht leer"));
+
+        // A file changed since, or a manifest that points elsewhere: refused
+        // before a phone is asked.
+        const QString kaputt = datei("kaputt");
+        QVERIFY(QDir().mkdir(kaputt));
+        QByteArray manifest = dateiInhalt(ordner + "/manifest.json");
+        QVERIFY(dateiAnlegen(kaputt + "/manifest.json", manifest.replace("\"VX70\"", "\"R10\"")));
+        const auto abgelehnt = [&](const char *grund) {
+            const Lauf lauf = starten({"restore", kaputt, "--port", vx70->geraet()});
+            QCOMPARE(lauf.code, 6);
+            QVERIFY2(lauf.fehler.contains(grund), lauf.fehler.constData());
+        };
+        abgelehnt("ist unbekannt");
+        QVERIFY(dateiAnlegen(datei("ton-klein.mid"), klingeltonDatei(200)));
+        QCOMPARE(starten({"ringtone", "send", datei("ton-klein.mid"), "--slot", "0", "--port", vx70->geraet()}).code, 0);
+        const QString mitTon = datei("mit-ton");
+        QCOMPARE(starten({"backup", mitTon, "--port", vx70->geraet()}).code, 0);
+        QVERIFY(dateiAnlegen(mitTon + "/ringtone-0.mid", klingeltonDatei(201)));
+        const qsizetype vorher = vx70->empfangen().size();
+        const Lauf geaendert = starten({"restore", mitTon, "--port", vx70->geraet()});
+        QCOMPARE(geaendert.code, 6);
+        QVERIFY2(geaendert.fehler.contains("Größe oder Prüfsumme"), geaendert.fehler.constData());
+        QCOMPARE(vx70->empfangen().size(), vorher);
+        QByteArray umgeleitet = dateiInhalt(mitTon + "/manifest.json");
+        QVERIFY(dateiAnlegen(mitTon + "/manifest.json", umgeleitet.replace("\"ringtone-0.mid\"", "\"../ton.mid\"")));
+        const Lauf woanders = starten({"restore", mitTon, "--port", vx70->geraet()});
+        QCOMPARE(woanders.code, 6);
+        QVERIFY2(woanders.fehler.contains("heißt anders als erwartet"), woanders.fehler.constData());
+    }
+
+    // --timeout ends a command that would wait for a silent phone, and a
+    // wait for a phone that does not come.
+    void zeitgrenze_data()
+    {
+        QTest::addColumn<QStringList>("argumente");
+        QTest::addColumn<QString>("meldung");
+        QTest::newRow("Suche") << QStringList{"identify"} << "Nach 1 s abgebrochen (--timeout).";
+        QTest::newRow("warten") << QStringList{"identify", "--wait"}
+                                << "Innerhalb von 1 s hat sich kein Telefon gemeldet (--timeout).";
+    }
+
+    void zeitgrenze()
+    {
+        QFETCH(QStringList, argumente);
+        QFETCH(QString, meldung);
+        auto telefon = telefonStarten(OhneTakt + QStringList{"--fault", "silence on"});
+        const Lauf lauf = starten(argumente + QStringList{"--timeout", "1", "--json", "--port", telefon->geraet()});
+        QCOMPARE(lauf.code, 8);
+        const QList<QJsonObject> liste = zeilen(lauf);
+        QCOMPARE(liste.size(), 1);
+        QCOMPARE(liste.first().value("message").toString(), meldung);
+    }
+
+    // --wait: the command waits for the phone to come and serves it once.
+    void wartenAufTelefon()
+    {
+        auto telefon = telefonStarten(OhneTakt + QStringList{"--link", datei("kabel")});
+        QVERIFY(telefon->ok("device gone"));
+        auto prozess = imHintergrund({"identify", "--wait", "--port", datei("kabel")});
+        QByteArray fehler;
+        QVERIFY2(schreibtAufFehler(*prozess, "warte auf ein Telefon", fehler), fehler.constData());
+        QVERIFY(telefon->steuern("device back").startsWith("ok"));
+        const Lauf lauf = beendet(*prozess, fehler);
+        QCOMPARE(lauf.code, 0);
+        QCOMPARE(lauf.aus, datei("kabel").toUtf8() + ": VX70, SIM-Karte vorhanden\n");
+    }
+
+    // --wait --all-ports: phone after phone, each with a line as it is
+    // served, until interrupted.
+    void telefonUmTelefon()
+    {
+        auto telefon = telefonStarten(OhneTakt + QStringList{"--link", datei("theke")});
+        einstellungen({{1, datei("theke")}}, 1);
+        auto prozess = imHintergrund({"logo", "send", datei("foto.jpg"), "--wait", "--all-ports"});
+        QByteArray fehler;
+        QVERIFY2(schreibtAufFehler(*prozess, "Telefon abziehen", fehler), fehler.constData());
+        QCOMPARE(telefon->gespeichert("logo.bmp"), fensterLogo(datei("foto.jpg"), 5));
+
+        // The first phone goes; the next, an R10, comes on the same cable.
+        QVERIFY(telefon->ok("device gone"));
+        QVERIFY(telefon->ok("store clear"));
+        QVERIFY(telefon->ok("model R10"));
+        QVERIFY2(schreibtAufFehler(*prozess, "warte auf ein Telefon", fehler, 2), fehler.constData());
+        QVERIFY(telefon->steuern("device back").startsWith("ok"));
+        QVERIFY2(schreibtAufFehler(*prozess, "Telefon abziehen", fehler, 2), fehler.constData());
+        QCOMPARE(telefon->gespeichert("logo.bmp"), fensterLogo(datei("foto.jpg"), 1));
+
+        ::kill(pid_t(prozess->processId()), SIGINT);
+        const Lauf lauf = beendet(*prozess);
+        QCOMPARE(lauf.code, 0);
+        QCOMPARE(lauf.aus.count("COM1 (" + datei("theke").toUtf8() + "): Logo übertragen"), 2);
     }
 };
 

@@ -1,0 +1,253 @@
+#include "Sicherung.h"
+
+#include "link/Vorgangshilfen.h"
+#include "platform/Datei.h"
+#include "platform/Modelle.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace cli {
+
+namespace {
+
+const QString Format = QStringLiteral("zevizizaz-backup");
+constexpr int FormatVersion = 1;
+// A manifest of three slots is well under a kilobyte.
+constexpr qint64 GroessteManifestlaenge = 64 * 1024;
+
+const char *const AlarmartNamen[] = {"normal", "silent", "beep"};
+
+QString artName(Sicherungsobjekt::Art art)
+{
+    return art == Sicherungsobjekt::Art::Logo ? QStringLiteral("logo") : QStringLiteral("ringtone");
+}
+
+std::optional<Sicherungsobjekt::Art> artAusName(const QString &name)
+{
+    if (name == QLatin1String("logo"))
+        return Sicherungsobjekt::Art::Logo;
+    if (name == QLatin1String("ringtone"))
+        return Sicherungsobjekt::Art::Klingelton;
+    return std::nullopt;
+}
+
+qint64 grenzeFuer(Sicherungsobjekt::Art art)
+{
+    return art == Sicherungsobjekt::Art::Logo ? vorgang::LogoGrenze : vorgang::KlingeltonGrenze;
+}
+
+QString pruefsumme(const QByteArray &daten)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(daten, QCryptographicHash::Sha256).toHex());
+}
+
+QJsonObject manifest(const Sicherung &sicherung)
+{
+    QJsonArray objekte;
+    for (const Sicherungsobjekt &o : sicherung.objekte) {
+        QJsonObject eintrag{{QStringLiteral("kind"), artName(o.art)}, {QStringLiteral("slot"), o.slot}};
+        if (o.daten.isEmpty()) {
+            eintrag.insert(QStringLiteral("empty"), true);
+        } else {
+            eintrag.insert(QStringLiteral("file"), ObjektDateiname(o.art, o.slot));
+            eintrag.insert(QStringLiteral("size"), o.daten.size());
+            eintrag.insert(QStringLiteral("sha256"), pruefsumme(o.daten));
+        }
+        objekte.append(eintrag);
+    }
+    const Klingelwerte &k = sicherung.klingel;
+    const QJsonObject klingel{
+        {QStringLiteral("type"), k.typ},
+        {QStringLiteral("volume"), k.lautstaerke},
+        {QStringLiteral("alert"), k.alarmart ? QJsonValue(AlarmartName(*k.alarmart)) : QJsonValue()},
+        {QStringLiteral("vibration"),
+         k.vibration ? QJsonValue(*k.vibration ? QStringLiteral("on") : QStringLiteral("off")) : QJsonValue()}};
+    return {{QStringLiteral("format"), Format},
+            {QStringLiteral("version"), FormatVersion},
+            {QStringLiteral("model"), sicherung.modell},
+            {QStringLiteral("model_index"), sicherung.telefontyp},
+            {QStringLiteral("date"), sicherung.datum},
+            {QStringLiteral("port"), sicherung.port},
+            {QStringLiteral("objects"), objekte},
+            {QStringLiteral("ringer"), klingel}};
+}
+
+QString beschaedigt(const QString &ordner, const QString &grund)
+{
+    return QStringLiteral("Die Sicherung in \"%1\" ist nicht zu gebrauchen: %2")
+        .arg(QDir::toNativeSeparators(ordner), grund);
+}
+
+std::variant<Klingelwerte, QString> klingelLesen(const QJsonObject &k, const platform::Modell &modell)
+{
+    Klingelwerte werte;
+    const QJsonValue typ = k.value(QStringLiteral("type"));
+    const QJsonValue lautstaerke = k.value(QStringLiteral("volume"));
+    if (!typ.isDouble() || !lautstaerke.isDouble())
+        return QStringLiteral("die Klingeleinstellungen fehlen.");
+    werte.typ = typ.toInt();
+    werte.lautstaerke = lautstaerke.toInt();
+    if (werte.typ < 1 || werte.typ > modell.typBis || werte.lautstaerke < modell.lautstaerkeVon
+        || werte.lautstaerke > modell.lautstaerkeBis)
+        return QStringLiteral("Klingeltyp oder Lautstärke liegen nicht im Bereich des Modells.");
+    if (modell.klingeloptionen) {
+        const std::optional<int> alarmart = AlarmartAusName(k.value(QStringLiteral("alert")).toString());
+        const QString vibration = k.value(QStringLiteral("vibration")).toString();
+        if (!alarmart || (vibration != QLatin1String("on") && vibration != QLatin1String("off")))
+            return QStringLiteral("Alarmart oder Vibrationsalarm fehlen.");
+        werte.alarmart = alarmart;
+        werte.vibration = vibration == QLatin1String("on");
+    }
+    return werte;
+}
+
+// One entry of "objects" with its file, checked against size and SHA-256.
+std::variant<Sicherungsobjekt, QString> objektLesen(const QDir &ordner, const QJsonObject &eintrag,
+                                                    const platform::Modell &modell)
+{
+    const std::optional<Sicherungsobjekt::Art> art = artAusName(eintrag.value(QStringLiteral("kind")).toString());
+    const QJsonValue slotWert = eintrag.value(QStringLiteral("slot"));
+    if (!art || !slotWert.isDouble())
+        return QStringLiteral("ein Eintrag unter \"objects\" ist unbekannt.");
+    const int slot = slotWert.toInt(-1);
+    const bool slotDa = *art == Sicherungsobjekt::Art::Logo
+        ? slot == 0
+        : slot >= 0 && slot < int(modell.speicher.size()) && modell.speicher[size_t(slot)].waehlbar;
+    if (!slotDa)
+        return QStringLiteral("der Speicher %1 passt nicht zum Modell.").arg(slot);
+    Sicherungsobjekt objekt{*art, slot, {}};
+    if (eintrag.value(QStringLiteral("empty")).toBool())
+        return objekt;
+    const QString name = ObjektDateiname(*art, slot);
+    if (eintrag.value(QStringLiteral("file")).toString() != name)
+        return QStringLiteral("die Datei zu \"%1\" heißt anders als erwartet.").arg(name);
+    const qint64 groesse = eintrag.value(QStringLiteral("size")).toInteger(-1);
+    const platform::Dateiinhalt inhalt = platform::DateiLesen(ordner.filePath(name), grenzeFuer(*art));
+    if (inhalt.fehler == platform::Dateiinhalt::Fehler::Unlesbar)
+        return QStringLiteral("die Datei \"%1\" fehlt oder ist nicht lesbar.").arg(name);
+    if (inhalt.laenger || inhalt.daten.size() != groesse
+        || pruefsumme(inhalt.daten) != eintrag.value(QStringLiteral("sha256")).toString())
+        return QStringLiteral("die Datei \"%1\" hat nicht die Größe oder Prüfsumme des Manifests.").arg(name);
+    objekt.daten = inhalt.daten;
+    return objekt;
+}
+
+std::variant<Sicherung, QString> manifestAuswerten(const QDir &ordner, const QJsonObject &m)
+{
+    if (m.value(QStringLiteral("format")).toString() != Format
+        || m.value(QStringLiteral("version")).toInt() != FormatVersion)
+        return QStringLiteral("das Manifest hat nicht das Format einer Sicherung dieses Programms.");
+    Sicherung sicherung;
+    sicherung.modell = m.value(QStringLiteral("model")).toString();
+    sicherung.telefontyp = m.value(QStringLiteral("model_index")).toInt();
+    sicherung.datum = m.value(QStringLiteral("date")).toString();
+    sicherung.port = m.value(QStringLiteral("port")).toString();
+    const platform::Modell *modell = platform::ModellFuer(sicherung.telefontyp);
+    if (!modell || QString::fromLatin1(modell->name) != sicherung.modell)
+        return QStringLiteral("das Modell \"%1\" ist unbekannt.").arg(sicherung.modell);
+    for (const QJsonValue &wert : m.value(QStringLiteral("objects")).toArray()) {
+        auto objekt = objektLesen(ordner, wert.toObject(), *modell);
+        if (const QString *fehler = std::get_if<QString>(&objekt))
+            return *fehler;
+        sicherung.objekte.append(std::get<Sicherungsobjekt>(objekt));
+    }
+    auto klingel = klingelLesen(m.value(QStringLiteral("ringer")).toObject(), *modell);
+    if (const QString *fehler = std::get_if<QString>(&klingel))
+        return *fehler;
+    sicherung.klingel = std::get<Klingelwerte>(klingel);
+    return sicherung;
+}
+
+} // namespace
+
+QString ObjektDateiname(Sicherungsobjekt::Art art, int slot)
+{
+    return art == Sicherungsobjekt::Art::Logo ? QStringLiteral("logo.bmp") : QStringLiteral("ringtone-%1.mid").arg(slot);
+}
+
+QString AlarmartName(int alarmart)
+{
+    return alarmart >= 0 && alarmart < 3 ? QString::fromLatin1(AlarmartNamen[alarmart]) : QString();
+}
+
+std::optional<int> AlarmartAusName(const QString &name)
+{
+    for (int i = 0; i < 3; ++i) {
+        if (name == QLatin1String(AlarmartNamen[i]))
+            return i;
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> SicherungsordnerAbgelehnt(const QString &ordner)
+{
+    const QFileInfo info(ordner);
+    const QString name = QDir::toNativeSeparators(ordner);
+    if (!info.exists()) {
+        if (!info.absoluteDir().exists())
+            return QStringLiteral("Der Ordner \"%1\" liegt in einem Ordner, den es nicht gibt.").arg(name);
+        return std::nullopt;
+    }
+    if (!info.isDir())
+        return QStringLiteral("\"%1\" ist kein Ordner.").arg(name);
+    if (!QDir(ordner).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
+        return QStringLiteral("Der Ordner \"%1\" ist nicht leer; eine Sicherung wird nur in einen neuen oder leeren "
+                              "Ordner geschrieben.")
+            .arg(name);
+    return std::nullopt;
+}
+
+std::optional<QString> SicherungSchreiben(const QString &ordner, const Sicherung &sicherung)
+{
+    const bool neu = !QFileInfo::exists(ordner);
+    if (neu && !QDir().mkdir(ordner))
+        return QStringLiteral("Der Ordner \"%1\" konnte nicht angelegt werden.").arg(QDir::toNativeSeparators(ordner));
+    const QDir dir(ordner);
+    QStringList geschrieben;
+    const auto aufgeben = [&](const QString &name) {
+        for (const QString &datei : geschrieben)
+            QFile::remove(dir.filePath(datei));
+        if (neu)
+            QDir().rmdir(ordner);
+        return QStringLiteral("Die Datei \"%1\" konnte nicht geschrieben werden.")
+            .arg(QDir::toNativeSeparators(dir.filePath(name)));
+    };
+    for (const Sicherungsobjekt &o : sicherung.objekte) {
+        if (o.daten.isEmpty())
+            continue;
+        const QString name = ObjektDateiname(o.art, o.slot);
+        if (!platform::DateiSchreiben(dir.filePath(name), o.daten))
+            return aufgeben(name);
+        geschrieben << name;
+    }
+    // Last: a folder with a manifest is a whole backup.
+    const QByteArray text = QJsonDocument(manifest(sicherung)).toJson(QJsonDocument::Indented);
+    if (!platform::DateiSchreiben(dir.filePath(ManifestName), text))
+        return aufgeben(ManifestName);
+    return std::nullopt;
+}
+
+std::variant<Sicherung, QString> SicherungLesen(const QString &ordner)
+{
+    const QDir dir(ordner);
+    if (!QFileInfo(ordner).isDir())
+        return QStringLiteral("Der Ordner \"%1\" existiert nicht.").arg(QDir::toNativeSeparators(ordner));
+    const platform::Dateiinhalt inhalt = platform::DateiLesen(dir.filePath(ManifestName), GroessteManifestlaenge);
+    if (inhalt.fehler == platform::Dateiinhalt::Fehler::Unlesbar)
+        return beschaedigt(ordner, QStringLiteral("%1 fehlt oder ist nicht lesbar.").arg(ManifestName));
+    QJsonParseError fehler;
+    const QJsonDocument dokument = QJsonDocument::fromJson(inhalt.daten, &fehler);
+    if (inhalt.laenger || fehler.error != QJsonParseError::NoError || !dokument.isObject())
+        return beschaedigt(ordner, QStringLiteral("%1 ist kein gültiges JSON.").arg(ManifestName));
+    auto sicherung = manifestAuswerten(dir, dokument.object());
+    if (const QString *grund = std::get_if<QString>(&sicherung))
+        return beschaedigt(ordner, *grund);
+    return sicherung;
+}
+
+} // namespace cli
