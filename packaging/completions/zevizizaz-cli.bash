@@ -11,30 +11,30 @@ _zevizizaz_cli()
         cword=$COMP_CWORD
     fi
 
-    local allgemein="--port --all-ports --json --quiet --help --version"
+    local allgemein="--port --all-ports --wait --timeout --json --quiet --help --version"
     case $prev in
         --port)
             COMPREPLY=($(compgen -W "COM1 COM2 COM3 COM4 COM5 COM6 COM7 COM8" -- "$cur")
                        $(compgen -f -- "${cur:-/dev/tty}"))
             return ;;
-        --slot) COMPREPLY=($(compgen -W "0 1 2" -- "$cur")); return ;;
+        --slot) COMPREPLY=($(compgen -W "0 1 2 all" -- "$cur")); return ;;
         --alert) COMPREPLY=($(compgen -W "normal silent beep" -- "$cur")); return ;;
         --vibration) COMPREPLY=($(compgen -W "on off" -- "$cur")); return ;;
-        --type | --volume | --max) return ;;
+        --type | --volume | --max | --timeout) return ;;
     esac
 
     # The command's words so far (options and their values left out).
     local befehl=() i
     for ((i = 1; i < cword; i++)); do
         case ${words[i]} in
-            --port | --slot | --alert | --vibration | --type | --volume | --max) ((i++)) ;;
+            --port | --slot | --alert | --vibration | --type | --volume | --max | --timeout) ((i++)) ;;
             -*) ;;
             *) befehl+=("${words[i]}") ;;
         esac
     done
 
     case ${#befehl[@]} in
-        0) COMPREPLY=($(compgen -W "ports identify logo ringtone ringer $allgemein" -- "$cur")); return ;;
+        0) COMPREPLY=($(compgen -W "ports identify logo ringtone ringer backup restore $allgemein" -- "$cur")); return ;;
         1)
             case ${befehl[0]} in
                 logo) COMPREPLY=($(compgen -W "send read delete" -- "$cur")); return ;;
@@ -57,6 +57,8 @@ _zevizizaz_cli()
         case "${befehl[0]} ${befehl[1]:-}" in
             "logo send" | "logo read" | "ringtone send" | "ringtone read" | "ringtone fit")
                 COMPREPLY=($(compgen -f -- "$cur")) ;;
+            "backup "* | "restore "*)
+                COMPREPLY=($(compgen -d -- "$cur")) ;;
             *) COMPREPLY=($(compgen -W "$optionen" -- "$cur")) ;;
         esac
     fi

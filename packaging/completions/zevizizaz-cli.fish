@@ -1,15 +1,18 @@
 # fish completion for zevizizaz-cli: its commands, their options and files.
-set -l befehle ports identify logo ringtone ringer
+set -l befehle ports identify logo ringtone ringer backup restore
 complete -c zevizizaz-cli -f -n "not __fish_seen_subcommand_from $befehle" -a "$befehle"
 complete -c zevizizaz-cli -f -n "__fish_seen_subcommand_from logo; and not __fish_seen_subcommand_from send read delete" -a "send read delete"
 complete -c zevizizaz-cli -f -n "__fish_seen_subcommand_from ringtone; and not __fish_seen_subcommand_from send read delete fit" -a "send read delete fit"
 complete -c zevizizaz-cli -f -n "__fish_seen_subcommand_from ringer; and not __fish_seen_subcommand_from show set" -a "show set"
 complete -c zevizizaz-cli -F -n "__fish_seen_subcommand_from send read fit"
+complete -c zevizizaz-cli -x -n "__fish_seen_subcommand_from backup restore" -a "(__fish_complete_directories)"
 complete -c zevizizaz-cli -l port -r -a "COM1 COM2 COM3 COM4 COM5 COM6 COM7 COM8" -d "Port des Telefons"
 complete -c zevizizaz-cli -l all-ports -d "alle Ports"
 complete -c zevizizaz-cli -l json -d "Ergebnis als JSON"
 complete -c zevizizaz-cli -l quiet -d "keine Ausgabe bei Erfolg"
-complete -c zevizizaz-cli -l slot -x -a "0 1 2" -d "Klingeltonspeicher"
+complete -c zevizizaz-cli -l slot -x -a "0 1 2 all" -d "Klingeltonspeicher"
+complete -c zevizizaz-cli -l wait -d "auf ein Telefon warten"
+complete -c zevizizaz-cli -l timeout -x -d "den Befehl nach so vielen Sekunden beenden"
 complete -c zevizizaz-cli -l fit -d "zu große Klingeltöne gekürzt senden"
 complete -c zevizizaz-cli -l max -x -d "höchstens so viele Bytes"
 complete -c zevizizaz-cli -l dither -d "Fehlerstreuung"

@@ -108,6 +108,8 @@ if [ "$mit_cli" = 1 ]; then
     [ "$(vervollstaendigt zevizizaz-cli ringtone '')" = "send read delete fit" ] || falsch "bash completion of a subcommand"
     [[ " $(vervollstaendigt zevizizaz-cli ringtone send x.mid --) " == *" --fit "* ]] \
         || falsch "bash completion of an option"
+    [ "$(vervollstaendigt zevizizaz-cli ringtone read --slot a)" = "all" ] || falsch "bash completion of --slot all"
+    [ "$(vervollstaendigt zevizizaz-cli ba)" = "backup" ] || falsch "bash completion of backup"
     if command -v zsh >/dev/null; then
         zsh -n "$prefix/share/zsh/vendor-completions/_zevizizaz-cli" || falsch "zsh completion"
     fi
