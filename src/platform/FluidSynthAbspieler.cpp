@@ -1,6 +1,7 @@
 #include "FluidSynthAbspieler.h"
 
 #include "Datei.h"
+#include "MidiLeser.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -68,55 +69,7 @@ int ganzeMs(double ms)
     return static_cast<int>(std::min(ms, LaengsteMs) + 0.5);
 }
 
-class Leser {
-public:
-    Leser(const QByteArray &d, qsizetype von, qsizetype bis)
-        : d_(d), pos_(von), ende_(bis) {}
-    bool am_ende() const { return pos_ >= ende_; }
-    bool byte(int &b)
-    {
-        if (pos_ >= ende_)
-            return false;
-        b = static_cast<unsigned char>(d_[pos_++]);
-        return true;
-    }
-    bool vlq(long &wert)
-    {
-        wert = 0;
-        for (int i = 0; i < 4; ++i) {
-            int b;
-            if (!byte(b))
-                return false;
-            wert = (wert << 7) | (b & 0x7F);
-            if (!(b & 0x80))
-                return true;
-        }
-        return false;
-    }
-    bool ueberspringen(long n)
-    {
-        if (n < 0 || n > ende_ - pos_)
-            return false;
-        pos_ += n;
-        return true;
-    }
-    void zurueck() { --pos_; }
-    qsizetype pos() const { return pos_; }
-    qsizetype ende() const { return ende_; }
-
-private:
-    const QByteArray &d_;
-    qsizetype pos_;
-    qsizetype ende_;
-};
-
-quint32 be(const QByteArray &d, qsizetype pos, int n)
-{
-    quint32 w = 0;
-    for (int i = 0; i < n; ++i)
-        w = (w << 8) | static_cast<unsigned char>(d[pos + i]);
-    return w;
-}
+using Leser = MidiLeser;
 
 // How the reading of one event ended.
 enum class Ereignis {
@@ -137,10 +90,10 @@ enum class Ereignis {
 // System Exclusive's status for the next data byte instead).
 Ereignis ereignisLesen(const QByteArray &d, Leser &l, long &tick, int &laufend, Zeitplan &plan)
 {
-    const auto zahlFehlt = [&l] { return l.am_ende() ? Ereignis::Abgeschnitten : Ereignis::Kaputt; };
-    long delta;
-    int status;
-    if (!l.vlq(delta))
+    const auto zahlFehlt = [&l] { return l.amEnde() ? Ereignis::Abgeschnitten : Ereignis::Kaputt; };
+    qint64 delta;
+    quint8 status;
+    if (!l.zahl(delta))
         return zahlFehlt();
     if (!l.byte(status))
         return Ereignis::Abgeschnitten;
@@ -152,25 +105,25 @@ Ereignis ereignisLesen(const QByteArray &d, Leser &l, long &tick, int &laufend, 
             return Ereignis::Fremd;
         // The byte read was the first data byte of a running status.
         l.zurueck();
-        status = laufend;
+        status = quint8(laufend);
     }
     if (status == 0xFF) {
-        int art;
-        long laenge;
+        quint8 art;
+        qint64 laenge;
         if (!l.byte(art))
             return Ereignis::Abgeschnitten;
-        if (!l.vlq(laenge))
+        if (!l.zahl(laenge))
             return zahlFehlt();
         if (art == 0x51 && laenge == 3 && l.pos() + 3 <= l.ende())
-            plan.tempi[tick] = static_cast<int>(be(d, l.pos(), 3));
+            plan.tempi[tick] = static_cast<int>(GrossEndig(d, l.pos(), 3));
         if (!l.ueberspringen(laenge))
             return Ereignis::Abgeschnitten;
         plan.endTick = std::max(plan.endTick, tick);
         return art == 0x2F ? Ereignis::Spurende : Ereignis::Gelesen;
     }
     if (status == 0xF0 || status == 0xF7) {
-        long laenge;
-        if (!l.vlq(laenge))
+        qint64 laenge;
+        if (!l.zahl(laenge))
             return zahlFehlt();
         return l.ueberspringen(laenge) ? Ereignis::Gelesen : Ereignis::Abgeschnitten;
     }
@@ -192,7 +145,7 @@ bool spurLesen(const QByteArray &d, qsizetype von, qsizetype bis, Zeitplan &plan
     Leser l(d, von, bis);
     long tick = 0;
     int laufend = 0;
-    while (!l.am_ende()) {
+    while (!l.amEnde()) {
         switch (ereignisLesen(d, l, tick, laufend, plan)) {
         case Ereignis::Gelesen:
             break;
@@ -217,11 +170,11 @@ bool spurLesen(const QByteArray &d, qsizetype von, qsizetype bis, Zeitplan &plan
 // only what FluidSynth reads track by track as this reader does.
 std::optional<Zeitplan> zeitplanLesen(const QByteArray &d)
 {
-    if (d.size() < 14 || !d.startsWith("MThd") || be(d, 4, 4) != 6)
+    if (d.size() < 14 || !d.startsWith("MThd") || GrossEndig(d, 4, 4) != 6)
         return std::nullopt;
-    const quint32 format = be(d, 8, 2);
-    const quint32 spurzahl = be(d, 10, 2);
-    const quint32 teilung = be(d, 12, 2);
+    const quint32 format = GrossEndig(d, 8, 2);
+    const quint32 spurzahl = GrossEndig(d, 10, 2);
+    const quint32 teilung = GrossEndig(d, 12, 2);
     if (format > 2 || teilung == 0 || spurzahl == 0 || spurzahl > GroessteSpurzahl)
         return std::nullopt;
     Zeitplan plan;
@@ -238,7 +191,7 @@ std::optional<Zeitplan> zeitplanLesen(const QByteArray &d)
     qsizetype pos = 14;
     // Past the file's end FluidSynth fails to load the file and plays nothing.
     for (; spuren < spurzahl && pos + 8 <= d.size(); ++spuren) {
-        const quint32 laenge = be(d, pos + 4, 4);
+        const quint32 laenge = GrossEndig(d, pos + 4, 4);
         // FluidSynth takes the length as a signed int.
         if (d.mid(pos, 4) != "MTrk" || laenge > quint32(std::numeric_limits<qint32>::max()))
             return std::nullopt;

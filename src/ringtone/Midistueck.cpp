@@ -1,5 +1,7 @@
 #include "Midistueck.h"
 
+#include "platform/MidiLeser.h"
+
 #include <algorithm>
 
 namespace midi {
@@ -12,60 +14,8 @@ constexpr quint32 Standardtempo = 500000;
 
 const QString KeinMidiText = QStringLiteral("Die Datei ist keine MIDI-Datei.");
 
-quint32 grossEndig(const QByteArray &d, qsizetype pos, int laenge)
-{
-    quint32 wert = 0;
-    for (int i = 0; i < laenge; ++i)
-        wert = (wert << 8) | quint8(d[pos + i]);
-    return wert;
-}
-
-// Reads within one chunk; every read says whether the chunk still had it.
-class Leser {
-public:
-    Leser(const QByteArray &d, qsizetype von, qsizetype bis) : d_(d), pos_(von), bis_(bis) {}
-
-    bool amEnde() const { return pos_ >= bis_; }
-    qsizetype rest() const { return bis_ - pos_; }
-    qsizetype pos() const { return pos_; }
-    void zurueck() { --pos_; }
-
-    bool byte(quint8 &b)
-    {
-        if (amEnde())
-            return false;
-        b = quint8(d_[pos_++]);
-        return true;
-    }
-
-    // At most four bytes, as the format allows.
-    bool zahl(qint64 &wert)
-    {
-        wert = 0;
-        for (int i = 0; i < 4; ++i) {
-            quint8 b;
-            if (!byte(b))
-                return false;
-            wert = (wert << 7) | (b & 0x7F);
-            if (!(b & 0x80))
-                return true;
-        }
-        return false;
-    }
-
-    bool ueberspringen(qint64 n)
-    {
-        if (n > rest())
-            return false;
-        pos_ += n;
-        return true;
-    }
-
-private:
-    const QByteArray &d_;
-    qsizetype pos_;
-    qsizetype bis_;
-};
+using platform::GrossEndig;
+using Leser = platform::MidiLeser;
 
 void metaLesen(quint8 art, const QByteArray &d, qsizetype pos, qint64 laenge, qint64 tick, Stueck &s)
 {
@@ -73,7 +23,7 @@ void metaLesen(quint8 art, const QByteArray &d, qsizetype pos, qint64 laenge, qi
         Ereignis e;
         e.tick = tick;
         e.art = Ereignis::Art::Tempo;
-        e.wert = grossEndig(d, pos, 3);
+        e.wert = GrossEndig(d, pos, 3);
         s.ereignisse.push_back(e);
     } else if (art == 0x58 && laenge >= 2) {
         s.taktarten.push_back({tick, quint8(d[pos]), quint8(d[pos + 1])});
@@ -160,12 +110,12 @@ bool kopfLesen(const QByteArray &d, Stueck &s, int &format, int &spurzahl, qsize
 {
     if (d.size() < 14 || !d.startsWith("MThd"))
         return false;
-    const quint32 kopfLaenge = grossEndig(d, 4, 4);
+    const quint32 kopfLaenge = GrossEndig(d, 4, 4);
     if (kopfLaenge < 6 || kopfLaenge > quint32(d.size() - 8))
         return false;
-    format = int(grossEndig(d, 8, 2));
-    spurzahl = int(grossEndig(d, 10, 2));
-    const quint32 teilung = grossEndig(d, 12, 2);
+    format = int(GrossEndig(d, 8, 2));
+    spurzahl = int(GrossEndig(d, 10, 2));
+    const quint32 teilung = GrossEndig(d, 12, 2);
     if (format > 2 || teilung == 0)
         return false;
     s.teilung = int(teilung);
@@ -198,7 +148,7 @@ std::optional<Stueck> Lesen(const QByteArray &datei, QString *fehler)
     int gelesen = 0;
     // Chunks of another kind are skipped, as the format asks.
     while (gelesen < zuLesen && pos + 8 <= datei.size()) {
-        const qint64 laenge = grossEndig(datei, pos + 4, 4);
+        const qint64 laenge = GrossEndig(datei, pos + 4, 4);
         const qsizetype ende = qsizetype(std::min<qint64>(datei.size(), pos + 8 + laenge));
         if (datei.mid(pos, 4) == "MTrk") {
             spurLesen(datei, pos + 8, ende, s);
