@@ -20,7 +20,7 @@ namespace {
 
 int aufruffehler(const QString &text)
 {
-    schreiben(stderr, QStringLiteral("zevizizaz-cli: %1\nHilfe: zevizizaz-cli --help\n").arg(text));
+    schreiben(stderr, QCoreApplication::translate("cli", "zevizizaz-cli: %1\nHilfe: zevizizaz-cli --help\n").arg(text));
     return alsZahl(Ausgang::Aufruf);
 }
 
@@ -69,9 +69,11 @@ void warteZeile(const Auftrag &auftrag, const Portangabe &port, Ablaufmeldungen:
 {
     if (auftrag.still)
         return;
-    schreiben(stderr, art == Ablaufmeldungen::Warten::AufAbziehen
-                          ? QStringLiteral("%1: Telefon abziehen, dann das nächste anstecken …\n").arg(port.name)
-                          : QStringLiteral("%1: warte auf ein Telefon …\n").arg(port.name));
+    schreiben(
+        stderr,
+        art == Ablaufmeldungen::Warten::AufAbziehen
+            ? QCoreApplication::translate("cli", "%1: Telefon abziehen, dann das nächste anstecken …\n").arg(port.name)
+            : QCoreApplication::translate("cli", "%1: warte auf ein Telefon …\n").arg(port.name));
 }
 
 int telefonBefehl(const Auftrag &gegeben)
@@ -88,14 +90,17 @@ int telefonBefehl(const Auftrag &gegeben)
     std::optional<Standarddatei> standard;
     if (IstStandard(auftrag.datei) && (senden || lesen)) {
         if (lesen && ports.size() > 1)
-            return aufruffehler(QStringLiteral("Mit mehreren Ports lässt sich nicht auf die Standardausgabe lesen."));
+            return aufruffehler(QCoreApplication::translate(
+                "cli", "Mit mehreren Ports lässt sich nicht auf die Standardausgabe lesen."));
         standard.emplace();
         if (senden && !standard->eingabeLesen(GroessteEingabe))
-            return ergebnisseAusgeben(auftrag, {{ports.first(), Ausgang::Datei,
-                                                 QStringLiteral("Die Standardeingabe konnte nicht gelesen werden "
-                                                                "(höchstens %1 Bytes).")
-                                                     .arg(GroessteEingabe),
-                                                 {}}});
+            return ergebnisseAusgeben(
+                auftrag, {{ports.first(),
+                           Ausgang::Datei,
+                           QCoreApplication::translate("cli", "Die Standardeingabe konnte nicht gelesen werden "
+                                                              "(höchstens %1 Bytes).")
+                               .arg(GroessteEingabe),
+                           {}}});
         auftrag.datei = standard->pfad();
     }
     const Standarddatei *ersatz = standard ? &*standard : nullptr;
@@ -138,8 +143,11 @@ int telefonBefehl(const Auftrag &gegeben)
     if (laufendMelden)
         return alsZahl(GesamtAusgang(ergebnisse));
     if (ausgabeBelegt && GesamtAusgang(ergebnisse) == Ausgang::Erfolg && !standard->ausgeben())
-        ergebnisse.first() = {ports.first(), Ausgang::Datei,
-                              QStringLiteral("Die Standardausgabe konnte nicht geschrieben werden."), {}};
+        ergebnisse.first() = {
+            ports.first(),
+            Ausgang::Datei,
+            QCoreApplication::translate("cli", "Die Standardausgabe konnte nicht geschrieben werden."),
+            {}};
     return ergebnisseAusgeben(auftrag, ergebnisse, ersatz, ausgabeBelegt);
 }
 
@@ -162,11 +170,12 @@ int main(int argc, char **argv)
         schreiben(stdout, Hilfetext());
         return alsZahl(Ausgang::Erfolg);
     case Auftrag::Befehl::Version:
-        schreiben(stdout, QStringLiteral("zevizizaz-cli %1\n"
-                                         "Lizenz: GPL-3.0-or-later <https://www.gnu.org/licenses/gpl-3.0.html>\n"
-                                         "Dies ist freie Software: Sie dürfen sie ändern und weitergeben.\n"
-                                         "Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.\n")
-                                      .arg(platform::ProgrammVersion));
+        schreiben(stdout, QCoreApplication::translate(
+                              "cli", "zevizizaz-cli %1\n"
+                                     "Lizenz: GPL-3.0-or-later <https://www.gnu.org/licenses/gpl-3.0.html>\n"
+                                     "Dies ist freie Software: Sie dürfen sie ändern und weitergeben.\n"
+                                     "Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.\n")
+                              .arg(platform::ProgrammVersion));
         return alsZahl(Ausgang::Erfolg);
     case Auftrag::Befehl::Ports:
         schreiben(stdout, Portliste(auftrag.json));

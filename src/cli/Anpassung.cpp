@@ -9,6 +9,7 @@
 #include "ringtone/Klingeltonanpassung.h"
 #include "ringtone/Klingeltondatei.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -29,13 +30,14 @@ Ausgang leseAusgang(klingeltondatei::Klingelton::Fehler fehler)
 QString beschreibung(const klingeltonanpassung::Ergebnis &angepasst)
 {
     if (angepasst.unveraendert)
-        return QStringLiteral("passt unverändert");
-    QString text = QStringLiteral("spielt %1 von %2 Sekunden").arg(sekunden(angepasst.sekunden), sekunden(angepasst.ganzeSekunden));
+        return QCoreApplication::translate("cli", "passt unverändert");
+    QString text = QCoreApplication::translate("cli", "spielt %1 von %2 Sekunden")
+                       .arg(sekunden(angepasst.sekunden), sekunden(angepasst.ganzeSekunden));
     if (!angepasst.weggelasseneKanaele.empty()) {
         QStringList kanaele;
         for (int kanal : angepasst.weggelasseneKanaele)
             kanaele << QString::number(kanal);
-        text += QStringLiteral(", Kanäle %1 weggelassen").arg(kanaele.join(QStringLiteral(", ")));
+        text += QCoreApplication::translate("cli", ", Kanäle %1 weggelassen").arg(kanaele.join(QStringLiteral(", ")));
     }
     return text;
 }
@@ -69,7 +71,7 @@ int ausgeben(const Auftrag &auftrag, const Anpassungsergebnis &ergebnis, bool au
         schreiben(ausgabeBelegt ? stderr : stdout,
                   QString::fromUtf8(QJsonDocument(zeile).toJson(QJsonDocument::Compact)) + QLatin1Char('\n'));
     } else {
-        const QString vorsatz = erfolg ? QString() : QStringLiteral("Fehler: ");
+        const QString vorsatz = erfolg ? QString() : QCoreApplication::translate("cli", "Fehler: ");
         schreiben(erfolg && !ausgabeBelegt ? stdout : stderr, vorsatz + ergebnis.meldung + QLatin1Char('\n'));
     }
     return alsZahl(ergebnis.code);
@@ -85,7 +87,8 @@ Anpassungsergebnis KlingeltonAnpassen(const QString &datei, qint64 grenze)
     const klingeltonanpassung::Ergebnis angepasst = klingeltonanpassung::Anpassen(ton.midi, grenze);
     if (!angepasst)
         return {Ausgang::Abgelehnt, QStringLiteral("\"%1\": %2").arg(QDir::toNativeSeparators(datei), angepasst.fehler), {}, {}};
-    return {Ausgang::Erfolg, QStringLiteral("%1 Bytes, %2").arg(angepasst.midi.size()).arg(beschreibung(angepasst)),
+    return {Ausgang::Erfolg,
+            QCoreApplication::translate("cli", "%1 Bytes, %2").arg(angepasst.midi.size()).arg(beschreibung(angepasst)),
             angepasst.midi, daten(angepasst)};
 }
 
@@ -96,10 +99,14 @@ int AnpassungAusfuehren(const Auftrag &gegeben)
     Standarddatei eingabe, ausgabe;
     if (IstStandard(auftrag.datei)) {
         if (!eingabe.eingabeLesen(klingeltondatei::GroessteDatei))
-            return ausgeben(auftrag, {Ausgang::Datei, QStringLiteral("Die Standardeingabe konnte nicht gelesen werden "
-                                                                     "(höchstens %1 Bytes).")
-                                                          .arg(klingeltondatei::GroessteDatei),
-                                      {}, {}}, false);
+            return ausgeben(auftrag,
+                            {Ausgang::Datei,
+                             QCoreApplication::translate("cli", "Die Standardeingabe konnte nicht gelesen werden "
+                                                                "(höchstens %1 Bytes).")
+                                 .arg(klingeltondatei::GroessteDatei),
+                             {},
+                             {}},
+                            false);
         auftrag.datei = eingabe.pfad();
     }
     const bool aufAusgabe = IstStandard(auftrag.ziel);
@@ -118,12 +125,13 @@ int AnpassungAusfuehren(const Auftrag &gegeben)
             ergebnis.meldung = mdlKommunikation::SchreibFehlerText(mdlKommunikation::SchreibErgebnis::DateiFehler,
                                                                    auftrag.ziel);
         } else {
-            ergebnis.meldung = QStringLiteral("Klingelton angepasst: %1 (%2)")
+            ergebnis.meldung = QCoreApplication::translate("cli", "Klingelton angepasst: %1 (%2)")
                                    .arg(QDir::toNativeSeparators(gegeben.ziel), ergebnis.meldung);
             ergebnis.daten.insert(QStringLiteral("file"), gegeben.ziel);
             if (aufAusgabe && !ausgabe.ausgeben()) {
                 ergebnis.code = Ausgang::Datei;
-                ergebnis.meldung = QStringLiteral("Die Standardausgabe konnte nicht geschrieben werden.");
+                ergebnis.meldung =
+                    QCoreApplication::translate("cli", "Die Standardausgabe konnte nicht geschrieben werden.");
             }
         }
     }

@@ -2,6 +2,7 @@
 
 #include "settings/mdlMain.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -33,7 +34,8 @@ QString Textzeile(const Portergebnis &ergebnis)
 {
     const Portangabe &port = ergebnis.port;
     const QString name = port.name == port.geraet ? port.name : QStringLiteral("%1 (%2)").arg(port.name, port.geraet);
-    const QString vorsatz = ergebnis.code == Ausgang::Erfolg ? QString() : QStringLiteral("Fehler: ");
+    const QString vorsatz =
+        ergebnis.code == Ausgang::Erfolg ? QString() : QCoreApplication::translate("cli", "Fehler: ");
     return name + QStringLiteral(": ") + vorsatz + einzeilig(ergebnis.meldung);
 }
 
@@ -85,17 +87,20 @@ QString Portliste(bool json)
                         {QStringLiteral("devices"), liste}})
             + QLatin1Char('\n');
     }
-    QString text = QStringLiteral("COM-Ports (Einstellungsdatei %1):\n").arg(ini);
+    QString text = QCoreApplication::translate("cli", "COM-Ports (Einstellungsdatei %1):\n").arg(ini);
     for (const Zuordnung &z : zuordnungen) {
         text += QStringLiteral("  COM%1  %2%3%4\n")
                     .arg(z.nummer)
                     .arg(z.geraet)
-                    .arg(z.eingetragen ? QStringLiteral("  (eingetragen)") : QString())
-                    .arg(z.nummer == eingestellt ? QStringLiteral("  (eingestellt)") : QString());
+                    .arg(z.eingetragen ? QStringLiteral("  ") + QCoreApplication::translate("cli", "(eingetragen)")
+                                       : QString())
+                    .arg(z.nummer == eingestellt
+                             ? QStringLiteral("  ") + QCoreApplication::translate("cli", "(eingestellt)")
+                             : QString());
     }
-    text += QStringLiteral("Serielle Geräte:\n");
+    text += QCoreApplication::translate("cli", "Serielle Geräte:\n");
     if (geraete.isEmpty())
-        text += QStringLiteral("  keine\n");
+        text += QStringLiteral("  ") + QCoreApplication::translate("cli", "keine") + QLatin1Char('\n');
     for (const Geraet &g : geraete)
         text += QStringLiteral("  %1%2\n").arg(g.pfad, g.namen.isEmpty() ? QString() : QStringLiteral("  ") + g.namen.join(QStringLiteral(", ")));
     return text;
@@ -138,7 +143,11 @@ void Fortschrittsbalken::zeichnen(const QList<const Fortschrittsstand *> &staend
         return;
     const int voll = BalkenBreite * fertig / gesamt;
     const QString balken = QString(voll, QLatin1Char('#')) + QString(BalkenBreite - voll, QLatin1Char('-'));
-    schreiben(stderr, QStringLiteral("\r[%1] %2 %  Block %3 von %4").arg(balken).arg(100 * fertig / gesamt, 3).arg(fertig).arg(gesamt));
+    schreiben(stderr, QCoreApplication::translate("cli", "\r[%1] %2 %  Block %3 von %4")
+                          .arg(balken)
+                          .arg(100 * fertig / gesamt, 3)
+                          .arg(fertig)
+                          .arg(gesamt));
     gezeichnet_ = true;
 }
 

@@ -1,5 +1,6 @@
 #include "Mehrfach.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QThread>
 #include <QTimer>
@@ -29,14 +30,18 @@ Portergebnis abgebrochenesErgebnis(const Lauf &lauf, const Portangabe &port, boo
 {
     if (lauf.zeitAbgelaufen) {
         const int sekunden = lauf.auftrag.zeitgrenze.value_or(0);
-        return {port, Ausgang::Zeitueberschreitung,
-                wartete ? QStringLiteral("Innerhalb von %1 s hat sich kein Telefon gemeldet (--timeout).").arg(sekunden)
-                        : QStringLiteral("Nach %1 s abgebrochen (--timeout).").arg(sekunden),
+        return {port,
+                Ausgang::Zeitueberschreitung,
+                wartete ? QCoreApplication::translate("cli",
+                                                      "Innerhalb von %1 s hat sich kein Telefon gemeldet (--timeout).")
+                              .arg(sekunden)
+                        : QCoreApplication::translate("cli", "Nach %1 s abgebrochen (--timeout).").arg(sekunden),
                 {}};
     }
-    return {port, Ausgang::Unterbrochen,
-            wartete ? QStringLiteral("Unterbrochen, bevor sich ein Telefon gemeldet hat.")
-                    : QStringLiteral("Unterbrochen."),
+    return {port,
+            Ausgang::Unterbrochen,
+            wartete ? QCoreApplication::translate("cli", "Unterbrochen, bevor sich ein Telefon gemeldet hat.")
+                    : QCoreApplication::translate("cli", "Unterbrochen."),
             {}};
 }
 

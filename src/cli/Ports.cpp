@@ -3,6 +3,7 @@
 #include "settings/Schnittstellen.h"
 #include "settings/mdlMain.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -106,7 +107,9 @@ std::variant<QList<Portangabe>, QString> PortsBestimmen(const QStringList &angab
     for (const QString &angabe : angaben) {
         const std::optional<Portangabe> port = PortAufloesen(angabe);
         if (!port)
-            return QStringLiteral("Unbekannter Port: „%1“ (erwartet: COM1 bis COM8 oder ein Gerät).").arg(angabe);
+            return QCoreApplication::translate("cli",
+                                               "Unbekannter Port: „%1“ (erwartet: COM1 bis COM8 oder ein Gerät).")
+                .arg(angabe);
         ports << *port;
     }
     const std::optional<int> eingestellt = EingestellterPort();
@@ -122,13 +125,14 @@ std::variant<QList<Portangabe>, QString> PortsBestimmen(const QStringList &angab
         }
     } else if (ports.isEmpty()) {
         if (!eingestellt)
-            return QStringLiteral("Kein Port angegeben, und die Einstellungsdatei %1 nennt keinen (frmEinstellungen, "
-                                  "Comport). Bitte --port angeben.")
+            return QCoreApplication::translate(
+                       "cli", "Kein Port angegeben, und die Einstellungsdatei %1 nennt keinen (frmEinstellungen, "
+                              "Comport). Bitte --port angeben.")
                 .arg(QDir::toNativeSeparators(mdlMain::IniDatei()));
         ports << comPort(*eingestellt);
     }
     if (ports.isEmpty())
-        return QStringLiteral("Es wurde kein Port gefunden.");
+        return QCoreApplication::translate("cli", "Es wurde kein Port gefunden.");
 
     // --all-ports may meet a device twice; a port named twice is a mistake.
     QList<Portangabe> einmal;
@@ -137,7 +141,8 @@ std::variant<QList<Portangabe>, QString> PortsBestimmen(const QStringList &angab
         const QString geraet = kanonisch(port.geraet);
         if (geraete.contains(geraet)) {
             if (!allePorts)
-                return QStringLiteral("Der Port %1 (%2) ist mehrfach angegeben.").arg(port.name, port.geraet);
+                return QCoreApplication::translate("cli", "Der Port %1 (%2) ist mehrfach angegeben.")
+                    .arg(port.name, port.geraet);
             continue;
         }
         geraete << geraet;

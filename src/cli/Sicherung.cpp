@@ -4,6 +4,7 @@
 #include "platform/Datei.h"
 #include "platform/Modelle.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
@@ -79,7 +80,7 @@ QJsonObject manifest(const Sicherung &sicherung)
 
 QString beschaedigt(const QString &ordner, const QString &grund)
 {
-    return QStringLiteral("Die Sicherung in \"%1\" ist nicht zu gebrauchen: %2")
+    return QCoreApplication::translate("cli", "Die Sicherung in \"%1\" ist nicht zu gebrauchen: %2")
         .arg(QDir::toNativeSeparators(ordner), grund);
 }
 
@@ -89,17 +90,17 @@ std::variant<Klingelwerte, QString> klingelLesen(const QJsonObject &k, const pla
     const QJsonValue typ = k.value(QStringLiteral("type"));
     const QJsonValue lautstaerke = k.value(QStringLiteral("volume"));
     if (!typ.isDouble() || !lautstaerke.isDouble())
-        return QStringLiteral("die Klingeleinstellungen fehlen.");
+        return QCoreApplication::translate("cli", "die Klingeleinstellungen fehlen.");
     werte.typ = typ.toInt();
     werte.lautstaerke = lautstaerke.toInt();
     if (werte.typ < 1 || werte.typ > modell.typBis || werte.lautstaerke < modell.lautstaerkeVon
         || werte.lautstaerke > modell.lautstaerkeBis)
-        return QStringLiteral("Klingeltyp oder Lautstärke liegen nicht im Bereich des Modells.");
+        return QCoreApplication::translate("cli", "Klingeltyp oder Lautstärke liegen nicht im Bereich des Modells.");
     if (modell.klingeloptionen) {
         const std::optional<int> alarmart = AlarmartAusName(k.value(QStringLiteral("alert")).toString());
         const QString vibration = k.value(QStringLiteral("vibration")).toString();
         if (!alarmart || (vibration != QLatin1String("on") && vibration != QLatin1String("off")))
-            return QStringLiteral("Alarmart oder Vibrationsalarm fehlen.");
+            return QCoreApplication::translate("cli", "Alarmart oder Vibrationsalarm fehlen.");
         werte.alarmart = alarmart;
         werte.vibration = vibration == QLatin1String("on");
     }
@@ -113,26 +114,27 @@ std::variant<Sicherungsobjekt, QString> objektLesen(const QDir &ordner, const QJ
     const std::optional<Sicherungsobjekt::Art> art = artAusName(eintrag.value(QStringLiteral("kind")).toString());
     const QJsonValue slotWert = eintrag.value(QStringLiteral("slot"));
     if (!art || !slotWert.isDouble())
-        return QStringLiteral("ein Eintrag unter \"objects\" ist unbekannt.");
+        return QCoreApplication::translate("cli", "ein Eintrag unter \"objects\" ist unbekannt.");
     const int slot = slotWert.toInt(-1);
     const bool slotDa = *art == Sicherungsobjekt::Art::Logo
         ? slot == 0
         : slot >= 0 && slot < int(modell.speicher.size()) && modell.speicher[size_t(slot)].waehlbar;
     if (!slotDa)
-        return QStringLiteral("der Speicher %1 passt nicht zum Modell.").arg(slot);
+        return QCoreApplication::translate("cli", "der Speicher %1 passt nicht zum Modell.").arg(slot);
     Sicherungsobjekt objekt{*art, slot, {}};
     if (eintrag.value(QStringLiteral("empty")).toBool())
         return objekt;
     const QString name = ObjektDateiname(*art, slot);
     if (eintrag.value(QStringLiteral("file")).toString() != name)
-        return QStringLiteral("die Datei zu \"%1\" heißt anders als erwartet.").arg(name);
+        return QCoreApplication::translate("cli", "die Datei zu \"%1\" heißt anders als erwartet.").arg(name);
     const qint64 groesse = eintrag.value(QStringLiteral("size")).toInteger(-1);
     const platform::Dateiinhalt inhalt = platform::DateiLesen(ordner.filePath(name), grenzeFuer(*art));
     if (inhalt.fehler == platform::Dateiinhalt::Fehler::Unlesbar)
-        return QStringLiteral("die Datei \"%1\" fehlt oder ist nicht lesbar.").arg(name);
+        return QCoreApplication::translate("cli", "die Datei \"%1\" fehlt oder ist nicht lesbar.").arg(name);
     if (inhalt.laenger || inhalt.daten.size() != groesse
         || pruefsumme(inhalt.daten) != eintrag.value(QStringLiteral("sha256")).toString())
-        return QStringLiteral("die Datei \"%1\" hat nicht die Größe oder Prüfsumme des Manifests.").arg(name);
+        return QCoreApplication::translate("cli", "die Datei \"%1\" hat nicht die Größe oder Prüfsumme des Manifests.")
+            .arg(name);
     objekt.daten = inhalt.daten;
     return objekt;
 }
@@ -141,7 +143,8 @@ std::variant<Sicherung, QString> manifestAuswerten(const QDir &ordner, const QJs
 {
     if (m.value(QStringLiteral("format")).toString() != Format
         || m.value(QStringLiteral("version")).toInt() != FormatVersion)
-        return QStringLiteral("das Manifest hat nicht das Format einer Sicherung dieses Programms.");
+        return QCoreApplication::translate("cli",
+                                           "das Manifest hat nicht das Format einer Sicherung dieses Programms.");
     Sicherung sicherung;
     sicherung.modell = m.value(QStringLiteral("model")).toString();
     sicherung.telefontyp = m.value(QStringLiteral("model_index")).toInt();
@@ -149,7 +152,7 @@ std::variant<Sicherung, QString> manifestAuswerten(const QDir &ordner, const QJs
     sicherung.port = m.value(QStringLiteral("port")).toString();
     const platform::Modell *modell = platform::ModellFuer(sicherung.telefontyp);
     if (!modell || QString::fromLatin1(modell->name) != sicherung.modell)
-        return QStringLiteral("das Modell \"%1\" ist unbekannt.").arg(sicherung.modell);
+        return QCoreApplication::translate("cli", "das Modell \"%1\" ist unbekannt.").arg(sicherung.modell);
     for (const QJsonValue &wert : m.value(QStringLiteral("objects")).toArray()) {
         auto objekt = objektLesen(ordner, wert.toObject(), *modell);
         if (const QString *fehler = std::get_if<QString>(&objekt))
@@ -190,14 +193,16 @@ std::optional<QString> SicherungsordnerAbgelehnt(const QString &ordner)
     const QString name = QDir::toNativeSeparators(ordner);
     if (!info.exists()) {
         if (!info.absoluteDir().exists())
-            return QStringLiteral("Der Ordner \"%1\" liegt in einem Ordner, den es nicht gibt.").arg(name);
+            return QCoreApplication::translate("cli", "Der Ordner \"%1\" liegt in einem Ordner, den es nicht gibt.")
+                .arg(name);
         return std::nullopt;
     }
     if (!info.isDir())
-        return QStringLiteral("\"%1\" ist kein Ordner.").arg(name);
+        return QCoreApplication::translate("cli", "\"%1\" ist kein Ordner.").arg(name);
     if (!QDir(ordner).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
-        return QStringLiteral("Der Ordner \"%1\" ist nicht leer; eine Sicherung wird nur in einen neuen oder leeren "
-                              "Ordner geschrieben.")
+        return QCoreApplication::translate(
+                   "cli", "Der Ordner \"%1\" ist nicht leer; eine Sicherung wird nur in einen neuen oder leeren "
+                          "Ordner geschrieben.")
             .arg(name);
     return std::nullopt;
 }
@@ -206,7 +211,8 @@ std::optional<QString> SicherungSchreiben(const QString &ordner, const Sicherung
 {
     const bool neu = !QFileInfo::exists(ordner);
     if (neu && !QDir().mkdir(ordner))
-        return QStringLiteral("Der Ordner \"%1\" konnte nicht angelegt werden.").arg(QDir::toNativeSeparators(ordner));
+        return QCoreApplication::translate("cli", "Der Ordner \"%1\" konnte nicht angelegt werden.")
+            .arg(QDir::toNativeSeparators(ordner));
     const QDir dir(ordner);
     QStringList geschrieben;
     const auto aufgeben = [&](const QString &name) {
@@ -214,7 +220,7 @@ std::optional<QString> SicherungSchreiben(const QString &ordner, const Sicherung
             QFile::remove(dir.filePath(datei));
         if (neu)
             QDir().rmdir(ordner);
-        return QStringLiteral("Die Datei \"%1\" konnte nicht geschrieben werden.")
+        return QCoreApplication::translate("cli", "Die Datei \"%1\" konnte nicht geschrieben werden.")
             .arg(QDir::toNativeSeparators(dir.filePath(name)));
     };
     for (const Sicherungsobjekt &o : sicherung.objekte) {
@@ -236,14 +242,16 @@ std::variant<Sicherung, QString> SicherungLesen(const QString &ordner)
 {
     const QDir dir(ordner);
     if (!QFileInfo(ordner).isDir())
-        return QStringLiteral("Der Ordner \"%1\" existiert nicht.").arg(QDir::toNativeSeparators(ordner));
+        return QCoreApplication::translate("cli", "Der Ordner \"%1\" existiert nicht.")
+            .arg(QDir::toNativeSeparators(ordner));
     const platform::Dateiinhalt inhalt = platform::DateiLesen(dir.filePath(ManifestName), GroessteManifestlaenge);
     if (inhalt.fehler == platform::Dateiinhalt::Fehler::Unlesbar)
-        return beschaedigt(ordner, QStringLiteral("%1 fehlt oder ist nicht lesbar.").arg(ManifestName));
+        return beschaedigt(ordner,
+                           QCoreApplication::translate("cli", "%1 fehlt oder ist nicht lesbar.").arg(ManifestName));
     QJsonParseError fehler;
     const QJsonDocument dokument = QJsonDocument::fromJson(inhalt.daten, &fehler);
     if (inhalt.laenger || fehler.error != QJsonParseError::NoError || !dokument.isObject())
-        return beschaedigt(ordner, QStringLiteral("%1 ist kein gültiges JSON.").arg(ManifestName));
+        return beschaedigt(ordner, QCoreApplication::translate("cli", "%1 ist kein gültiges JSON.").arg(ManifestName));
     auto sicherung = manifestAuswerten(dir, dokument.object());
     if (const QString *grund = std::get_if<QString>(&sicherung))
         return beschaedigt(ordner, *grund);

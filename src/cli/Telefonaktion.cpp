@@ -19,6 +19,7 @@
 #include "ringtone/Klingeltondatei.h"
 #include "ringtone/Klingeltonobjekt.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -48,13 +49,17 @@ Ergebnis uebertragungsfehler(const QByteArray &befehl)
     return fehler(Ausgang::Uebertragung, uebertragungsfehler::FuerBefehl(befehl));
 }
 
-const QString AntwortFehlerhaft = QStringLiteral("Die Antwort des Telefons ist unvollständig oder fehlerhaft.");
+QString antwortFehlerhaft()
+{
+    return QCoreApplication::translate("cli", "Die Antwort des Telefons ist unvollständig oder fehlerhaft.");
+}
 
 QString dateiName(const QString &pfad) { return QDir::toNativeSeparators(pfad); }
 
 QString keinBildText(const QString &pfad)
 {
-    return QStringLiteral("Die Datei \"%1\" ist kein lesbares Bild (BMP, JPEG, GIF, PNG, WebP oder TIFF).")
+    return QCoreApplication::translate("cli",
+                                       "Die Datei \"%1\" ist kein lesbares Bild (BMP, JPEG, GIF, PNG, WebP oder TIFF).")
         .arg(dateiName(pfad));
 }
 
@@ -136,7 +141,8 @@ Ergebnis Aktion::lesen(const QByteArray &typ, int slot, const QString &ziel, con
         return fehler(Ausgang::Datei, gelesen.text);
     }
     const qint64 groesse = QFileInfo(ziel).size();
-    return {Ausgang::Erfolg, QStringLiteral("%1: %2 (%3 Bytes)").arg(erfolg, dateiName(ziel)).arg(groesse),
+    return {Ausgang::Erfolg,
+            QCoreApplication::translate("cli", "%1: %2 (%3 Bytes)").arg(erfolg, dateiName(ziel)).arg(groesse),
             {{QStringLiteral("file"), ziel}, {QStringLiteral("bytes"), groesse}}};
 }
 
@@ -149,7 +155,7 @@ Ergebnis Aktion::loeschen(const QByteArray &typ, int slot, const QString &erfolg
 
 Ergebnis Aktion::identifizieren() const
 {
-    return {Ausgang::Erfolg, QStringLiteral("%1, SIM-Karte vorhanden").arg(modellName()), {}};
+    return {Ausgang::Erfolg, QCoreApplication::translate("cli", "%1, SIM-Karte vorhanden").arg(modellName()), {}};
 }
 
 Ergebnis Aktion::logoSenden(const Auftrag &auftrag)
@@ -165,7 +171,7 @@ Ergebnis Aktion::logoSenden(const Auftrag &auftrag)
         return fehler(Ausgang::Abgelehnt, logoobjekt::ZuGrossText);
     Ergebnis ergebnis = senden(*logo, logoobjekt::Typ, logoobjekt::Slot);
     if (ergebnis.code == Ausgang::Erfolg)
-        ergebnis.meldung = QStringLiteral("Logo übertragen (%1 Bytes)").arg(logo->size());
+        ergebnis.meldung = QCoreApplication::translate("cli", "Logo übertragen (%1 Bytes)").arg(logo->size());
     return ergebnis;
 }
 
@@ -174,9 +180,10 @@ std::optional<Ergebnis> Aktion::slotAbgelehnt(int slot) const
 {
     if (modell_.speicher[size_t(slot)].waehlbar)
         return std::nullopt;
-    return fehler(Ausgang::Abgelehnt, QStringLiteral("Der Klingeltonspeicher %1 („%2“) ist beim %3 nicht wählbar.")
-                                          .arg(slot)
-                                          .arg(slotName(slot), modellName()));
+    return fehler(Ausgang::Abgelehnt,
+                  QCoreApplication::translate("cli", "Der Klingeltonspeicher %1 („%2“) ist beim %3 nicht wählbar.")
+                      .arg(slot)
+                      .arg(slotName(slot), modellName()));
 }
 
 Ergebnis Aktion::klingeltonSenden(const Vorbereitung &vorbereitung, int slot)
@@ -185,14 +192,16 @@ Ergebnis Aktion::klingeltonSenden(const Vorbereitung &vorbereitung, int slot)
         return *abgelehnt;
     Ergebnis ergebnis = senden(vorbereitung.klingelton, klingeltonobjekt::Typ, slot);
     if (ergebnis.code == Ausgang::Erfolg)
-        ergebnis.meldung = QStringLiteral("Klingelton übertragen in „%1“ (%2 Bytes)")
+        ergebnis.meldung = QCoreApplication::translate("cli", "Klingelton übertragen in „%1“ (%2 Bytes)")
                                .arg(slotName(slot))
                                .arg(vorbereitung.klingelton.size());
     return ergebnis;
 }
 
 const char *const AlarmartNamen[] = {"normal", "silent", "beep"};
-const char *const AlarmartTexte[] = {"normaler Alarm", "lautloser Alarm", "Einzelsignal (Beep)"};
+const char *const AlarmartTexte[] = {QT_TRANSLATE_NOOP("cli", "normaler Alarm"),
+                                     QT_TRANSLATE_NOOP("cli", "lautloser Alarm"),
+                                     QT_TRANSLATE_NOOP("cli", "Einzelsignal (Beep)")};
 
 // What the phone reported, or why it could not be read: the first failed
 // command, or a reply of another shape.
@@ -209,7 +218,7 @@ std::optional<Ergebnis> berichtFehler(const klingelablauf::DirekterRahmen &rahme
             && (!bericht.alarm.alarmart || !bericht.vibration
                 || (bericht.alarm.klingeltonGefragt && !vollstaendig(bericht.alarm.stand))));
     if (unvollstaendig)
-        return fehler(Ausgang::Uebertragung, AntwortFehlerhaft);
+        return fehler(Ausgang::Uebertragung, antwortFehlerhaft());
     return std::nullopt;
 }
 
@@ -233,14 +242,19 @@ Ergebnis klingelBericht(const klingelablauf::Klingelbericht &bericht, const plat
                       {QStringLiteral("demo"), stand.demoLaeuft},
                       {QStringLiteral("alert"), QJsonValue::Null},
                       {QStringLiteral("vibration"), QJsonValue::Null}};
-    QString meldung = QStringLiteral("Typ %1 („%2“), Lautstärke %3 („%4“)").arg(typ).arg(typText).arg(lautstaerke).arg(lautstaerkeText);
+    QString meldung = QCoreApplication::translate("cli", "Typ %1 („%2“), Lautstärke %3 („%4“)")
+                          .arg(typ)
+                          .arg(typText)
+                          .arg(lautstaerke)
+                          .arg(lautstaerkeText);
     if (const std::optional<int> alarmart = bericht.alarm.alarmart) {
         daten[QStringLiteral("alert")] = QString::fromLatin1(AlarmartNamen[*alarmart]);
-        meldung += QStringLiteral(", ") + QString::fromUtf8(AlarmartTexte[*alarmart]);
+        meldung += QStringLiteral(", ") + QCoreApplication::translate("cli", AlarmartTexte[*alarmart]);
     }
     if (bericht.vibration) {
         daten[QStringLiteral("vibration")] = *bericht.vibration ? QStringLiteral("on") : QStringLiteral("off");
-        meldung += *bericht.vibration ? QStringLiteral(", Vibrationsalarm an") : QStringLiteral(", Vibrationsalarm aus");
+        meldung += *bericht.vibration ? QCoreApplication::translate("cli", ", Vibrationsalarm an")
+                                      : QCoreApplication::translate("cli", ", Vibrationsalarm aus");
     }
     return {Ausgang::Erfolg, meldung, daten};
 }
@@ -258,20 +272,23 @@ Ergebnis Aktion::klingelZeigen()
 std::optional<Ergebnis> Aktion::einstellungAbgelehnt(const Auftrag &auftrag) const
 {
     if ((auftrag.alarmart || auftrag.vibration) && !modell_.klingeloptionen)
-        return fehler(Ausgang::Abgelehnt,
-                      QStringLiteral("Das %1 kennt weder Alarmart noch Vibrationsalarm.").arg(modellName()));
+        return fehler(
+            Ausgang::Abgelehnt,
+            QCoreApplication::translate("cli", "Das %1 kennt weder Alarmart noch Vibrationsalarm.").arg(modellName()));
     if (auftrag.typ && (*auftrag.typ < 1 || *auftrag.typ > modell_.typBis))
-        return fehler(Ausgang::Abgelehnt, QStringLiteral("Der Klingeltyp %1 liegt beim %2 nicht im Bereich 1 bis %3.")
-                                              .arg(*auftrag.typ)
-                                              .arg(modellName())
-                                              .arg(modell_.typBis));
+        return fehler(Ausgang::Abgelehnt,
+                      QCoreApplication::translate("cli", "Der Klingeltyp %1 liegt beim %2 nicht im Bereich 1 bis %3.")
+                          .arg(*auftrag.typ)
+                          .arg(modellName())
+                          .arg(modell_.typBis));
     if (auftrag.lautstaerke
         && (*auftrag.lautstaerke < modell_.lautstaerkeVon || *auftrag.lautstaerke > modell_.lautstaerkeBis))
-        return fehler(Ausgang::Abgelehnt, QStringLiteral("Die Lautstärke %1 liegt beim %2 nicht im Bereich %3 bis %4.")
-                                              .arg(*auftrag.lautstaerke)
-                                              .arg(modellName())
-                                              .arg(modell_.lautstaerkeVon)
-                                              .arg(modell_.lautstaerkeBis));
+        return fehler(Ausgang::Abgelehnt,
+                      QCoreApplication::translate("cli", "Die Lautstärke %1 liegt beim %2 nicht im Bereich %3 bis %4.")
+                          .arg(*auftrag.lautstaerke)
+                          .arg(modellName())
+                          .arg(modell_.lautstaerkeVon)
+                          .arg(modell_.lautstaerkeBis));
     return std::nullopt;
 }
 
@@ -292,7 +309,8 @@ Ergebnis Aktion::klingelSetzen(const Auftrag &auftrag)
         // The page locks type and volume while the phone is silent or beeps.
         if (auftrag.alarmart.value_or(vorher.alarm.alarmart.value_or(0)) != 0)
             return fehler(Ausgang::Abgelehnt,
-                          QStringLiteral("Klingeltyp und Lautstärke lassen sich nur bei normalem Alarm einstellen."));
+                          QCoreApplication::translate(
+                              "cli", "Klingeltyp und Lautstärke lassen sich nur bei normalem Alarm einstellen."));
     }
     klingelablauf::Alarmabfrage alarm;
     if (auftrag.alarmart && !klingelablauf::AlarmartSetzen(rahmen, &modell_, *auftrag.alarmart, alarm))
@@ -346,7 +364,8 @@ std::variant<QByteArray, Ergebnis> Aktion::objektHolen(const QByteArray &typ, in
     }
     QFile f(datei);
     if (!f.open(QIODevice::ReadOnly))
-        return fehler(Ausgang::Datei, QStringLiteral("Die Datei \"%1\" konnte nicht gelesen werden.").arg(datei));
+        return fehler(Ausgang::Datei,
+                      QCoreApplication::translate("cli", "Die Datei \"%1\" konnte nicht gelesen werden.").arg(datei));
     QByteArray daten = f.readAll();
     // A read file ends with a 0x00 the reader adds; a ringtone's last block
     // lacks that byte, a logo's does not. Without it, the logo is the very
@@ -375,7 +394,7 @@ Ergebnis Aktion::alleKlingeltoeneLesen(const QString &ziel)
         if (e.code != Ausgang::Erfolg)
             return e;
         const qint64 bytes = e.daten.value(QStringLiteral("bytes")).toInteger();
-        gelesen << QStringLiteral("%1 (%2 Bytes)").arg(dateiName(datei)).arg(bytes);
+        gelesen << QCoreApplication::translate("cli", "%1 (%2 Bytes)").arg(dateiName(datei)).arg(bytes);
         liste.append(QJsonObject{{QStringLiteral("slot"), slot}, {QStringLiteral("file"), datei},
                                  {QStringLiteral("bytes"), bytes}});
     }
@@ -383,7 +402,7 @@ Ergebnis Aktion::alleKlingeltoeneLesen(const QString &ziel)
         return fehler(Ausgang::Abgelehnt, klingeltonobjekt::KeinMidifileText);
     QString meldung = QStringLiteral("%1: %2").arg(klingeltonobjekt::GesichertText, gelesen.join(QStringLiteral(", ")));
     if (!leer.isEmpty())
-        meldung += QStringLiteral("; leer: Speicher ") + leer.join(QStringLiteral(", "));
+        meldung += QCoreApplication::translate("cli", "; leer: Speicher ") + leer.join(QStringLiteral(", "));
     return {Ausgang::Erfolg, meldung, {{QStringLiteral("slots"), liste}}};
 }
 
@@ -396,7 +415,9 @@ Ergebnis Aktion::alleKlingeltoeneLoeschen()
             return e;
         namen << QString::number(slot);
     }
-    return {Ausgang::Erfolg, QStringLiteral("%1 (Speicher %2)").arg(klingeltonobjekt::GeloeschtText, namen.join(QStringLiteral(", "))),
+    return {Ausgang::Erfolg,
+            QCoreApplication::translate("cli", "%1 (Speicher %2)")
+                .arg(klingeltonobjekt::GeloeschtText, namen.join(QStringLiteral(", "))),
             {}};
 }
 
@@ -415,7 +436,8 @@ Ergebnis Aktion::sichern(const QString &ordner, const QString &port)
 {
     const QTemporaryDir ablage;
     if (!ablage.isValid())
-        return fehler(Ausgang::Datei, QStringLiteral("Es konnte kein temporärer Ordner angelegt werden."));
+        return fehler(Ausgang::Datei,
+                      QCoreApplication::translate("cli", "Es konnte kein temporärer Ordner angelegt werden."));
     Sicherung sicherung{modellName(), modell_.index, QDateTime::currentDateTimeUtc().toString(Qt::ISODate), port, {}, {}};
     QList<std::pair<Sicherungsobjekt::Art, int>> objekte{{Sicherungsobjekt::Art::Logo, logoobjekt::Slot}};
     for (const int slot : waehlbareSpeicher())
@@ -440,8 +462,10 @@ Ergebnis Aktion::sichern(const QString &ordner, const QString &port)
         return fehler(Ausgang::Datei, *misslungen);
     const bool logo = !sicherung.objekte.first().daten.isEmpty();
     return {Ausgang::Erfolg,
-            QStringLiteral("Gesichert in \"%1\": %2, Klingeltöne aus %3 von %4 Speichern, Klingeleinstellungen")
-                .arg(dateiName(ordner), logo ? QStringLiteral("Logo") : QStringLiteral("kein Logo"))
+            QCoreApplication::translate(
+                "cli", "Gesichert in \"%1\": %2, Klingeltöne aus %3 von %4 Speichern, Klingeleinstellungen")
+                .arg(dateiName(ordner), logo ? QCoreApplication::translate("cli", "Logo")
+                                             : QCoreApplication::translate("cli", "kein Logo"))
                 .arg(klingeltoene)
                 .arg(waehlbareSpeicher().size()),
             {{QStringLiteral("folder"), ordner}, {QStringLiteral("bytes"), bytes}}};
@@ -459,8 +483,10 @@ std::optional<Ergebnis> Aktion::objektZurueckschreiben(const Sicherungsobjekt &o
         return *e;
     if (std::get<QByteArray>(zurueck) != objekt.daten)
         return fehler(Ausgang::Uebertragung,
-                      logo ? QStringLiteral("Das Logo im Telefon weicht nach dem Schreiben von der Sicherung ab.")
-                           : QStringLiteral("Der Klingelton in „%1“ weicht nach dem Schreiben von der Sicherung ab.")
+                      logo ? QCoreApplication::translate(
+                                 "cli", "Das Logo im Telefon weicht nach dem Schreiben von der Sicherung ab.")
+                           : QCoreApplication::translate(
+                                 "cli", "Der Klingelton in „%1“ weicht nach dem Schreiben von der Sicherung ab.")
                                  .arg(slotName(objekt.slot)));
     return std::nullopt;
 }
@@ -487,20 +513,23 @@ std::optional<Ergebnis> Aktion::klingelZurueckschreiben(const Klingelwerte &wert
         return *e;
     if (!(std::get<Klingelwerte>(jetzt) == werte))
         return fehler(Ausgang::Uebertragung,
-                      QStringLiteral("Die Klingeleinstellungen des Telefons weichen nach dem Schreiben von der "
-                                     "Sicherung ab."));
+                      QCoreApplication::translate(
+                          "cli", "Die Klingeleinstellungen des Telefons weichen nach dem Schreiben von der "
+                                 "Sicherung ab."));
     return std::nullopt;
 }
 
 Ergebnis Aktion::wiederherstellen(const Sicherung &sicherung)
 {
     if (sicherung.telefontyp != modell_.index)
-        return fehler(Ausgang::Abgelehnt, QStringLiteral("Die Sicherung stammt von einem %1, am Port ist ein %2; "
+        return fehler(Ausgang::Abgelehnt,
+                      QCoreApplication::translate("cli", "Die Sicherung stammt von einem %1, am Port ist ein %2; "
                                                          "sie wird nur in ein Telefon desselben Modells geschrieben.")
-                                              .arg(sicherung.modell, modellName()));
+                          .arg(sicherung.modell, modellName()));
     const QTemporaryDir ablage;
     if (!ablage.isValid())
-        return fehler(Ausgang::Datei, QStringLiteral("Es konnte kein temporärer Ordner angelegt werden."));
+        return fehler(Ausgang::Datei,
+                      QCoreApplication::translate("cli", "Es konnte kein temporärer Ordner angelegt werden."));
     QStringList geschrieben;
     for (const Sicherungsobjekt &objekt : sicherung.objekte) {
         if (objekt.daten.isEmpty())
@@ -508,13 +537,15 @@ Ergebnis Aktion::wiederherstellen(const Sicherung &sicherung)
         if (auto misslungen = objektZurueckschreiben(objekt, ablage))
             return *misslungen;
         geschrieben << (objekt.art == Sicherungsobjekt::Art::Logo
-                            ? QStringLiteral("Logo")
-                            : QStringLiteral("Klingelton in „%1“").arg(slotName(objekt.slot)));
+                            ? QCoreApplication::translate("cli", "Logo")
+                            : QCoreApplication::translate("cli", "Klingelton in „%1“").arg(slotName(objekt.slot)));
     }
     if (auto misslungen = klingelZurueckschreiben(sicherung.klingel))
         return *misslungen;
-    geschrieben << QStringLiteral("Klingeleinstellungen");
-    return {Ausgang::Erfolg, QStringLiteral("Zurückgeschrieben und geprüft: %1").arg(geschrieben.join(QStringLiteral(", "))),
+    geschrieben << QCoreApplication::translate("cli", "Klingeleinstellungen");
+    return {Ausgang::Erfolg,
+            QCoreApplication::translate("cli", "Zurückgeschrieben und geprüft: %1")
+                .arg(geschrieben.join(QStringLiteral(", "))),
             {}};
 }
 
@@ -527,9 +558,9 @@ Ergebnis Aktion::ausfuehren(const Auftrag &auftrag, const Vorbereitung &vorberei
         return logoSenden(auftrag);
     case Befehl::LogoLesen:
         return lesen(logoobjekt::Typ, logoobjekt::Slot, ziel, logoobjekt::KeinBildText,
-                     QStringLiteral("Bild gespeichert"));
+                     QCoreApplication::translate("cli", "Bild gespeichert"));
     case Befehl::LogoLoeschen:
-        return loeschen(logoobjekt::Typ, logoobjekt::Slot, QStringLiteral("Logo gelöscht"));
+        return loeschen(logoobjekt::Typ, logoobjekt::Slot, QCoreApplication::translate("cli", "Logo gelöscht"));
     case Befehl::KlingeltonSenden:
         return klingeltonSenden(vorbereitung, *auftrag.slot);
     case Befehl::KlingeltonLesen:
@@ -559,7 +590,7 @@ Ergebnis Aktion::ausfuehren(const Auftrag &auftrag, const Vorbereitung &vorberei
     case Befehl::KlingeltonAnpassen:
         break;
     }
-    return fehler(Ausgang::Aufruf, QStringLiteral("Dieser Befehl braucht kein Telefon."));
+    return fehler(Ausgang::Aufruf, QCoreApplication::translate("cli", "Dieser Befehl braucht kein Telefon."));
 }
 
 Ausgang suchAusgang(telefonsuche::Suchergebnis::Fehler fehler)
@@ -616,9 +647,10 @@ std::optional<Vorabfehler> zieleAbgelehnt(const QStringList &ziele, const QList<
                                vorgang::ZielFehlerText(art, ziele.at(i))};
         const QString pfad = QFileInfo(ziele.at(i)).absoluteFilePath();
         if (const qsizetype frueher = pfade.indexOf(pfad); frueher >= 0)
-            return Vorabfehler{Ausgang::Aufruf, QStringLiteral("Die Ports %1 und %2 würden in dieselbe Datei \"%3\" "
-                                                               "schreiben.")
-                                                    .arg(ports.at(frueher).name, ports.at(i).name, dateiName(pfad))};
+            return Vorabfehler{Ausgang::Aufruf,
+                               QCoreApplication::translate("cli", "Die Ports %1 und %2 würden in dieselbe Datei \"%3\" "
+                                                                  "schreiben.")
+                                   .arg(ports.at(frueher).name, ports.at(i).name, dateiName(pfad))};
         pfade << pfad;
     }
     return std::nullopt;
@@ -637,8 +669,9 @@ std::variant<QByteArray, Vorabfehler> klingeltonVorbereiten(const Auftrag &auftr
         return ton.midi;
     const qint64 groesse = ton.art == klingeltondatei::Art::Midi ? QFileInfo(auftrag.datei).size() : ton.midi.size();
     if (!auftrag.anpassen)
-        return Vorabfehler{Ausgang::Abgelehnt, klingeltonobjekt::ZuGrossText(groesse)
-                                                   + QStringLiteral(" Mit --fit wird eine gekürzte Fassung gesendet.")};
+        return Vorabfehler{Ausgang::Abgelehnt,
+                           klingeltonobjekt::ZuGrossText(groesse) +
+                               QCoreApplication::translate("cli", " Mit --fit wird eine gekürzte Fassung gesendet.")};
     const Anpassungsergebnis angepasst = KlingeltonAnpassen(auftrag.datei, vorgang::KlingeltonGrenze);
     if (angepasst.code != Ausgang::Erfolg)
         return Vorabfehler{angepasst.code, angepasst.meldung};
