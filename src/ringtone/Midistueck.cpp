@@ -1,5 +1,7 @@
 #include "Midistueck.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace midi {
@@ -10,7 +12,7 @@ namespace {
 constexpr qint64 GroessteLuecke = 0x0FFFFFFF;
 constexpr quint32 Standardtempo = 500000;
 
-const QString KeinMidiText = QStringLiteral("Die Datei ist keine MIDI-Datei.");
+QString keinMidiText() { return QCoreApplication::translate("midi", "Die Datei ist keine MIDI-Datei."); }
 
 quint32 grossEndig(const QByteArray &d, qsizetype pos, int laenge)
 {
@@ -190,7 +192,7 @@ std::optional<Stueck> Lesen(const QByteArray &datei, QString *fehler)
     qsizetype pos = 0;
     if (!kopfLesen(datei, s, format, spurzahl, pos)) {
         if (fehler)
-            *fehler = KeinMidiText;
+            *fehler = keinMidiText();
         return std::nullopt;
     }
     // Format 2 holds independent pieces: the first is the ringtone.
@@ -208,7 +210,7 @@ std::optional<Stueck> Lesen(const QByteArray &datei, QString *fehler)
     }
     if (gelesen == 0) {
         if (fehler)
-            *fehler = KeinMidiText;
+            *fehler = keinMidiText();
         return std::nullopt;
     }
     Ordnen(s.ereignisse);

@@ -8,6 +8,7 @@
 #include "platform/Steuerelemente.h"
 #include "platform/Twips.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QLabel>
 #include <QMouseEvent>
@@ -69,7 +70,7 @@ frmEnde::frmEnde(QWidget *parent)
 
     // Grey, whatever the picture behind it.
     cmdEnde_ = new QToolButton(this);
-    cmdEnde_->setText(QStringLiteral("Ende"));
+    cmdEnde_->setText(QCoreApplication::translate("frmEnde", "Ende"));
     platform::benennen(cmdEnde_, QStringLiteral("cmdEnde"), cmdEnde_->text());
     cmdEnde_->setAutoFillBackground(true);
     cmdEnde_->setPalette(QPalette(QColor(192, 192, 192)));
@@ -98,7 +99,7 @@ frmEnde::~frmEnde()
 
 void frmEnde::verweiseBauen()
 {
-    const QString tipp = Webbrowser::Produktseite().host() + QStringLiteral(" besuchen");
+    const QString tipp = QCoreApplication::translate("frmEnde", "%1 besuchen").arg(Webbrowser::Produktseite().host());
     const QCursor zeiger = verweisZeiger();
     for (int i = 0; i < int(imgUrl_.size()); ++i) {
         auto *flaeche = new QLabel(this);
@@ -130,7 +131,7 @@ void frmEnde::imgUrlKlick()
 {
     if (Webbrowser::Oeffnen(Webbrowser::Produktseite()))
         return;
-    platform::Meldung::zeigen(QStringLiteral("Die Webseite konnte nicht geöffnet werden."),
+    platform::Meldung::zeigen(QCoreApplication::translate("frmEnde", "Die Webseite konnte nicht geöffnet werden."),
                               platform::Meldung::Symbol::Information, platform::Meldung::Knoepfe::Ok,
                               QStringLiteral("zevizizaz"));
 }

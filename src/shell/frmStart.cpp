@@ -12,6 +12,7 @@
 #include "settings/mdlEinstellungen.h"
 #include "settings/mdlMain.h"
 
+#include <QCoreApplication>
 #include <QCloseEvent>
 #include <QFile>
 #include <QKeyEvent>
@@ -67,7 +68,7 @@ frmStart::frmStart(QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("frmStart"));
-    setWindowTitle(QStringLiteral("suche Telefon"));
+    setWindowTitle(QCoreApplication::translate("frmStart", "suche Telefon"));
     setFixedSize(platform::Pixel(6060), platform::Pixel(4335));
 
     QPalette grau = palette();
@@ -83,7 +84,7 @@ frmStart::frmStart(QWidget *parent)
     lblVersion_->setAttribute(Qt::WA_TranslucentBackground);
     platzieren(lblVersion_, 960, 2040);
 
-    Label1_ = new QLabel(QStringLiteral("F1 - Hilfe"), this);
+    Label1_ = new QLabel(QCoreApplication::translate("frmStart", "F1 - Hilfe"), this);
     Label1_->setObjectName(QStringLiteral("Label1"));
     Label1_->setAttribute(Qt::WA_TranslucentBackground);
     QFont klein(QStringLiteral("Arial"));
