@@ -677,6 +677,10 @@
         <source>Die Webseite konnte nicht geöffnet werden.</source>
         <translation>The web page could not be opened.</translation>
     </message>
+    <message>
+        <source>:/bilder/abschied.png</source>
+        <translation>:/bilder/abschied_en.png</translation>
+    </message>
 </context>
 <context>
     <name>frmStart</name>
@@ -687,6 +691,10 @@
     <message>
         <source>F1 - Hilfe</source>
         <translation>F1 - Help</translation>
+    </message>
+    <message>
+        <source>:/bilder/splash.png</source>
+        <translation>:/bilder/splash_en.png</translation>
     </message>
 </context>
 <context>

@@ -62,7 +62,8 @@ frmEnde::frmEnde(QWidget *parent)
 
     QPalette grund = palette();
     grund.setColor(QPalette::Window, QColor(0, 0, 96));
-    const QPixmap abschied(QStringLiteral(":/bilder/abschied.png"));
+    // The picture carries words: its file is a translatable text.
+    const QPixmap abschied(QCoreApplication::translate("frmEnde", ":/bilder/abschied.png"));
     if (!abschied.isNull())
         grund.setBrush(QPalette::Window, abschied.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     setPalette(grund);

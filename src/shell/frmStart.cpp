@@ -73,7 +73,8 @@ frmStart::frmStart(QWidget *parent)
 
     QPalette grau = palette();
     grau.setColor(QPalette::Window, QColor(192, 192, 192));
-    const QPixmap splash(QStringLiteral(":/bilder/splash.png"));
+    // The picture carries words: its file is a translatable text.
+    const QPixmap splash(QCoreApplication::translate("frmStart", ":/bilder/splash.png"));
     if (!splash.isNull())
         grau.setBrush(QPalette::Window, splash.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     setPalette(grau);
