@@ -59,6 +59,7 @@ fenster=(
     "share/icons/hicolor/256x256/apps/$id.png"
     share/zevizizaz/hilfe/zevizizaz.html
     share/zevizizaz/hilfe/zevizizaz_en.html
+    share/zevizizaz/hilfe/hilfe.css
     share/doc/zevizizaz/copyright
     share/doc/zevizizaz/changelog.gz
 )
