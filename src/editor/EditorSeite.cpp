@@ -8,8 +8,8 @@
 #include "platform/Steuerelemente.h"
 #include "platform/Twips.h"
 
-#include <QCoreApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMouseEvent>

@@ -4,8 +4,8 @@
 #include "Telefonkanal.h"
 
 #include "platform/Modelle.h"
-#include "platform/Sprache.h"
 #include "platform/SerialPort.h"
+#include "platform/Sprache.h"
 #include "platform/Warten.h"
 
 #include <QCoreApplication>

@@ -1,16 +1,18 @@
 #pragma once
 
+#include "platform/Sprache.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
-
-#include "platform/Sprache.h"
 
 // The texts of a failed phone command. The channel shows no messages: the
 // callers show these, with the title below, an exclamation icon and OK.
 namespace uebertragungsfehler {
 
 inline const QString Titel = QStringLiteral("zevizizaz");
+
+inline constexpr char Kontext[] = "uebertragungsfehler";
 
 // The German texts, each a whole sentence for the translator.
 // For a command: the command as sent (its CR included) follows.
@@ -32,11 +34,11 @@ inline const QString Anfang = Text.left(Text.indexOf(QStringLiteral(" ist. ")));
 // In the chosen language.
 inline QString FuerBefehl(const QByteArray &befehl)
 {
-    return platform::Uebersetzt("uebertragungsfehler", Text) + QString::fromLatin1(befehl);
+    return platform::Uebersetzt(Kontext, Text) + QString::fromLatin1(befehl);
 }
 inline QString FuerBlock(const QByteArray &fehlercode)
 {
-    return platform::Uebersetzt("uebertragungsfehler", BlockText) + QString::fromLatin1(fehlercode);
+    return platform::Uebersetzt(Kontext, BlockText) + QString::fromLatin1(fehlercode);
 }
 
 } // namespace uebertragungsfehler

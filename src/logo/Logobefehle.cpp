@@ -17,9 +17,8 @@
 #include "platform/ProgrammOrdner.h"
 #include "platform/Sprache.h"
 
-#include <QCoreApplication>
-
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>

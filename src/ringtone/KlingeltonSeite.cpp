@@ -10,8 +10,8 @@
 #include "platform/Twips.h"
 #include "settings/mdlMain.h"
 
-#include <QCoreApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>

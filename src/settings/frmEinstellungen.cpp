@@ -11,13 +11,13 @@
 #include "platform/Twips.h"
 #include "platform/Version.h"
 
-#include <QCoreApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
-#include <QHideEvent>
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QRadioButton>

@@ -31,10 +31,10 @@
 #include "ringtone/Klingeltonvorschau.h"
 #include "settings/frmEinstellungen.h"
 
-#include <QCoreApplication>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>

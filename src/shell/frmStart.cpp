@@ -12,8 +12,8 @@
 #include "settings/mdlEinstellungen.h"
 #include "settings/mdlMain.h"
 
-#include <QCoreApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
