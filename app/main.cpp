@@ -1,10 +1,9 @@
 #include "platform/EscTaste.h"
+#include "platform/Sprache.h"
 #include "shell/Programm.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
+#include <QCoreApplication>
 
 #include <cstdio>
 #include <cstring>
@@ -13,15 +12,25 @@
 namespace {
 
 const char Aufruf[] =
-    "Aufruf: zevizizaz [--help | --version]\n"
-    "\n"
-    "Logo, Klingeltöne und Klingeleinstellungen der Korvane-Telefone R10, P60a, N60a,\n"
-    "T60a und VX70 über das Datenkabel, mit Fenstern. Dasselbe ohne Fenster, für das\n"
-    "Terminal und für Skripte: zevizizaz-cli --help.\n"
-    "\n"
-    "Optionen:\n"
-    "  --help     diese Hilfe\n"
-    "  --version  Versionsnummer\n";
+    QT_TRANSLATE_NOOP("main",
+                      "Aufruf: zevizizaz [--help | --version]\n"
+                      "\n"
+                      "Logo, Klingeltöne und Klingeleinstellungen der Korvane-Telefone R10, P60a, N60a,\n"
+                      "T60a und VX70 über das Datenkabel, mit Fenstern. Dasselbe ohne Fenster, für das\n"
+                      "Terminal und für Skripte: zevizizaz-cli --help.\n"
+                      "\n"
+                      "Optionen:\n"
+                      "  --help     diese Hilfe\n"
+                      "  --version  Versionsnummer\n");
+
+// The usage in the desktop's language. A QCoreApplication, for the
+// translations, needs no display.
+void aufrufZeigen(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    platform::SpracheWaehlen(app);
+    std::fputs(QCoreApplication::translate("main", Aufruf).toUtf8().constData(), stdout);
+}
 
 // --help and --version are answered before QApplication exists, so that they
 // need no display and never start the program. The exit code when answered.
@@ -29,7 +38,7 @@ std::optional<int> fragenBeantworten(int argc, char **argv)
 {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-            std::fputs(Aufruf, stdout);
+            aufrufZeigen(argc, argv);
             return 0;
         }
         if (std::strcmp(argv[i], "--version") == 0) {
@@ -54,12 +63,9 @@ int main(int argc, char **argv)
     // because the start window or the port dialog was the last one open.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    // Standard buttons and dialogs speak German like the rest of the program.
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    QTranslator qtDeutsch;
-    if (qtDeutsch.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
-                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtDeutsch);
+    // German as designed, or English on an English desktop; standard buttons
+    // and dialogs speak the same language as the rest of the program.
+    platform::SpracheWaehlen(app);
 
     platform::EscTasteBeobachten();
     if (!Programm::starten())

@@ -5,6 +5,9 @@ QList<Bild> programmBilder()
     QList<Bild> bilder = {
         {QStringLiteral(":/bilder/splash.png"), QSize(404, 289)},
         {QStringLiteral(":/bilder/abschied.png"), QSize(478, 359)},
+        // The English pictures for the two that carry words.
+        {QStringLiteral(":/bilder/splash_en.png"), QSize(404, 289)},
+        {QStringLiteral(":/bilder/abschied_en.png"), QSize(478, 359)},
         {QStringLiteral(":/bilder/telefon_r10.png"), QSize(51, 154)},
         {QStringLiteral(":/bilder/telefon_p60a.png"), QSize(54, 152)},
         {QStringLiteral(":/bilder/telefon_n60a.png"), QSize(61, 152)},

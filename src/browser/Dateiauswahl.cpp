@@ -16,6 +16,7 @@
 #include "platform/Steuerelemente.h"
 #include "platform/Twips.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -29,7 +30,7 @@ Dateiauswahl::Dateiauswahl(QWidget *fenster, platform::Hauptfenster &hauptfenste
     : QObject(fenster)
     , hauptfenster_(hauptfenster)
 {
-    Frame1 = new QGroupBox(QStringLiteral("Dateiauswahl"), fenster);
+    Frame1 = new QGroupBox(QCoreApplication::translate("Dateiauswahl", "Dateiauswahl"), fenster);
     benennen(Frame1, QStringLiteral("Frame1"), Frame1->title());
     // One row taller than the classic 5,415 twips: the preview frame on it has
     // the row for "Seitenverhältnis beibehalten".
@@ -37,15 +38,15 @@ Dateiauswahl::Dateiauswahl(QWidget *fenster, platform::Hauptfenster &hauptfenste
 
     // The lower part of the frame lies under the preview frames of the tabs.
     drvPlatte = new Laufwerksliste(Frame1);
-    benennen(drvPlatte, QStringLiteral("drvPlatte"), QStringLiteral("Laufwerk"));
+    benennen(drvPlatte, QStringLiteral("drvPlatte"), QCoreApplication::translate("Dateiauswahl", "Laufwerk"));
     platzieren(drvPlatte, 120, 300, 3135, 330);
 
     dirVerzeichnis = new Verzeichnisliste(Frame1);
-    benennen(dirVerzeichnis, QStringLiteral("dirVerzeichnis"), QStringLiteral("Ordner"));
+    benennen(dirVerzeichnis, QStringLiteral("dirVerzeichnis"), QCoreApplication::translate("Dateiauswahl", "Ordner"));
     platzieren(dirVerzeichnis, 120, 690, 3135, 1500);
 
     filDateien = new Dateiliste(Frame1);
-    benennen(filDateien, QStringLiteral("filDateien"), QStringLiteral("Dateien"));
+    benennen(filDateien, QStringLiteral("filDateien"), QCoreApplication::translate("Dateiauswahl", "Dateien"));
     platzieren(filDateien, 120, 2250, 3135, 1260);
 
     imgLaden = new QLabel(fenster);
@@ -56,10 +57,11 @@ Dateiauswahl::Dateiauswahl(QWidget *fenster, platform::Hauptfenster &hauptfenste
 
     connect(drvPlatte, &QComboBox::currentTextChanged, this, &Dateiauswahl::laufwerkGewechselt);
     connect(dirVerzeichnis, &Verzeichnisliste::pfadGeaendert, this, &Dateiauswahl::verzeichnisGewechselt);
-    connect(dirVerzeichnis, &Verzeichnisliste::oeffnenGescheitert, this,
-            [] { platform::Meldung::zeigen(QStringLiteral("Laufwerk nicht verfügbar"),
-                                           platform::Meldung::Symbol::Information, platform::Meldung::Knoepfe::Ok,
-                                           QStringLiteral("zevizizaz")); });
+    connect(dirVerzeichnis, &Verzeichnisliste::oeffnenGescheitert, this, [] {
+        platform::Meldung::zeigen(QCoreApplication::translate("Dateiauswahl", "Laufwerk nicht verfügbar"),
+                                  platform::Meldung::Symbol::Information, platform::Meldung::Knoepfe::Ok,
+                                  QStringLiteral("zevizizaz"));
+    });
     // Arrow keys and type-ahead change the selection as a click does; a
     // click on the file already selected picks it again after the path was
     // cleared (tab switch, "Bilder anpassen").
@@ -177,8 +179,9 @@ void Dateiauswahl::laufwerkGewechselt(const QString &wurzel)
 
 void Dateiauswahl::laufwerkNichtVerfuegbar()
 {
-    platform::Meldung::zeigen(QStringLiteral("Laufwerk nicht verfügbar"), platform::Meldung::Symbol::Information,
-                              platform::Meldung::Knoepfe::Ok, QStringLiteral("zevizizaz"));
+    platform::Meldung::zeigen(QCoreApplication::translate("Dateiauswahl", "Laufwerk nicht verfügbar"),
+                              platform::Meldung::Symbol::Information, platform::Meldung::Knoepfe::Ok,
+                              QStringLiteral("zevizizaz"));
     const QString ersatz = Laufwerksliste::ersatzLaufwerk();
     // The fallback drive itself may be the one that failed: no second round.
     if (drvPlatte->laufwerk() == ersatz)

@@ -4,10 +4,12 @@
 
 #include "platform/Bildlaufleiste.h"
 #include "platform/Schriftdialog.h"
+#include "platform/Sprache.h"
 #include "platform/Steuerelemente.h"
 #include "platform/Twips.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMouseEvent>
@@ -112,7 +114,8 @@ EditorSeite::EditorSeite(QWidget *fenster, platform::Hauptfenster &hauptfenster)
     , dokument_(new Editordokument(this))
 {
     frameBmpEditor = new QGroupBox(fenster);
-    benennen(frameBmpEditor, QStringLiteral("frameBmpEditor"), QStringLiteral("Bildeditor"));
+    benennen(frameBmpEditor, QStringLiteral("frameBmpEditor"),
+             QCoreApplication::translate("EditorSeite", "Bildeditor"));
     // It covers the other tabs' groups that share its place.
     frameBmpEditor->setAutoFillBackground(true);
     platzieren(frameBmpEditor, 240, 600, 8655, 5730);
@@ -194,13 +197,15 @@ void EditorSeite::wegenSchriftgroesseSperren()
 
 void EditorSeite::leinwandBauen()
 {
-    picEdit = bildfeld(dokument_->picEditKlein(), Leinwand::Block, frameBmpEditor, QStringLiteral("picEdit"), QStringLiteral("Zeichenfläche"));
+    picEdit = bildfeld(dokument_->picEditKlein(), Leinwand::Block, frameBmpEditor, QStringLiteral("picEdit"),
+                       QCoreApplication::translate("EditorSeite", "Zeichenfläche"));
     platzieren(picEdit, 120, 120, 7635, 1635);
 
     // A sibling over the canvas rather than its child, so it stays red while
     // the canvas is disabled.
-    lblEditorWarnung = textLabel(frameBmpEditor, QStringLiteral("lblEditorWarnung"),
-                                    QStringLiteral("Deaktiviert  -  falsche Standardschriftgröße"));
+    lblEditorWarnung =
+        textLabel(frameBmpEditor, QStringLiteral("lblEditorWarnung"),
+                  QCoreApplication::translate("EditorSeite", "Deaktiviert  -  falsche Standardschriftgröße"));
     QFont fett = lblEditorWarnung->font();
     fett.setPointSize(12);
     fett.setBold(true);
@@ -227,11 +232,13 @@ void EditorSeite::leinwandBauen()
 
 void EditorSeite::vorschauBauen()
 {
-    frameEditorVorschau = rahmen(frameBmpEditor, QStringLiteral("frameEditorVorschau"), QStringLiteral("Vorschau"),
-                                 QStringLiteral("Bildforschau"));
+    frameEditorVorschau = rahmen(frameBmpEditor, QStringLiteral("frameEditorVorschau"),
+                                 QCoreApplication::translate("EditorSeite", "Vorschau"),
+                                 QCoreApplication::translate("EditorSeite", "Bildforschau"));
     platzieren(frameEditorVorschau, 120, 3750, 1875, 1890);
 
-    picEditKlein = bildfeld(dokument_->picEditKlein(), 1, frameEditorVorschau, QStringLiteral("picEditKlein"), QStringLiteral("Vorschau"));
+    picEditKlein = bildfeld(dokument_->picEditKlein(), 1, frameEditorVorschau, QStringLiteral("picEditKlein"),
+                            QCoreApplication::translate("EditorSeite", "Vorschau"));
     platzieren(picEditKlein, 120, 270, 1575, 701);
 
     lblEditorX = textLabel(frameEditorVorschau, QStringLiteral("lblEditorX"), QStringLiteral("-"));
@@ -246,15 +253,21 @@ void EditorSeite::vorschauBauen()
 
 void EditorSeite::farbenBauen()
 {
-    frameEditorFarben = rahmen(frameBmpEditor, QStringLiteral("frameEditorFarben"), QStringLiteral("Farbe / Grösse"));
+    frameEditorFarben = rahmen(frameBmpEditor, QStringLiteral("frameEditorFarben"),
+                               QCoreApplication::translate("EditorSeite", "Farbe / Grösse"));
     platzieren(frameEditorFarben, 2085, 3750, 2250, 1890);
 
     // Faces as designed; the blue face is darker than the blue it draws with.
-    optFarbeSchwarz = neuerFarbknopf(frameEditorFarben, QStringLiteral("optFarbeSchwarz"), QStringLiteral("Schwarz"), Qt::black);
-    optFarbeWeiß = neuerFarbknopf(frameEditorFarben, QStringLiteral("optFarbeWeiß"), QStringLiteral("Weiss"), Qt::white);
-    optFarbeRot = neuerFarbknopf(frameEditorFarben, QStringLiteral("optFarbeRot"), QStringLiteral("Rot"), QColor(255, 0, 0));
-    optFarbeGrün = neuerFarbknopf(frameEditorFarben, QStringLiteral("optFarbeGrün"), QStringLiteral("Grün"), QColor(0, 255, 0));
-    optFarbeBlau = neuerFarbknopf(frameEditorFarben, QStringLiteral("optFarbeBlau"), QStringLiteral("Blau"), QColor(0, 0, 192));
+    optFarbeSchwarz = neuerFarbknopf(frameEditorFarben, QStringLiteral("optFarbeSchwarz"),
+                                     QCoreApplication::translate("EditorSeite", "Schwarz"), Qt::black);
+    optFarbeWeiß = neuerFarbknopf(frameEditorFarben, QStringLiteral("optFarbeWeiß"),
+                                  QCoreApplication::translate("EditorSeite", "Weiss"), Qt::white);
+    optFarbeRot = neuerFarbknopf(frameEditorFarben, QStringLiteral("optFarbeRot"),
+                                 QCoreApplication::translate("EditorSeite", "Rot"), QColor(255, 0, 0));
+    optFarbeGrün = neuerFarbknopf(frameEditorFarben, QStringLiteral("optFarbeGrün"),
+                                  QCoreApplication::translate("EditorSeite", "Grün"), QColor(0, 255, 0));
+    optFarbeBlau = neuerFarbknopf(frameEditorFarben, QStringLiteral("optFarbeBlau"),
+                                  QCoreApplication::translate("EditorSeite", "Blau"), QColor(0, 0, 192));
     optFarbeSchwarz->setChecked(true);
     int links = 120;
     for (QToolButton *knopf : {optFarbeSchwarz, optFarbeWeiß, optFarbeRot, optFarbeGrün, optFarbeBlau}) {
@@ -264,7 +277,8 @@ void EditorSeite::farbenBauen()
 
     // 5 at the upper arrow: moving up makes the brush wider.
     vscrlMalBreite = new platform::Bildlaufleiste(frameEditorFarben);
-    benennen(vscrlMalBreite, QStringLiteral("vscrlMalBreite"), QStringLiteral("Pinselbreite"));
+    benennen(vscrlMalBreite, QStringLiteral("vscrlMalBreite"),
+             QCoreApplication::translate("EditorSeite", "Pinselbreite"));
     vscrlMalBreite->setRange(1, 5);
     vscrlMalBreite->setPageStep(1);
     vscrlMalBreite->setValue(1);
@@ -272,43 +286,48 @@ void EditorSeite::farbenBauen()
     lblMalBreite = textLabel(frameEditorFarben, QStringLiteral("lblMalBreite"), QStringLiteral("1"));
     platzieren(lblMalBreite, 450, 1140, 300, 240);
 
-    chkEditorGitter = new QCheckBox(QStringLiteral("Gitter"), frameEditorFarben);
+    chkEditorGitter = new QCheckBox(QCoreApplication::translate("EditorSeite", "Gitter"), frameEditorFarben);
     benennen(chkEditorGitter, QStringLiteral("chkEditorGitter"), chkEditorGitter->text(),
-             QStringLiteral("Pixelgitter zeigen"));
+             QCoreApplication::translate("EditorSeite", "Pixelgitter zeigen"));
     chkEditorGitter->setChecked(true);
     platzieren(chkEditorGitter, 960, 1140, 1200, 255);
 }
 
 void EditorSeite::formenBauen()
 {
-    frameEditorForm = rahmen(frameBmpEditor, QStringLiteral("frameEditorForm"), QStringLiteral("Form"),
-                             QStringLiteral("Malform"));
+    frameEditorForm =
+        rahmen(frameBmpEditor, QStringLiteral("frameEditorForm"), QCoreApplication::translate("EditorSeite", "Form"),
+               QCoreApplication::translate("EditorSeite", "Malform"));
     platzieren(frameEditorForm, 4425, 3750, 3330, 1890);
 
     int links = 90;
     for (const Werkzeugbeschreibung &b : werkzeugtabelle()) {
-        QToolButton *knopf = werkzeug(frameEditorForm, b.objektname.toString(), b.beschriftung.toString(),
-                                      b.tipp.toString(), b.bild.toString());
+        QToolButton *knopf = werkzeug(frameEditorForm, b.objektname.toString(),
+                                      platform::Uebersetzt("Werkzeugkasten", b.beschriftung.toString()),
+                                      platform::Uebersetzt("Werkzeugkasten", b.tipp.toString()), b.bild.toString());
         platzieren(knopf, links, 270, 420, 420);
         links += 450;
         werkzeugknoepfe_.push_back(knopf);
     }
     werkzeugknopf(Werkzeugart::Pinsel)->setChecked(true);
 
-    chkEditRechteckFüllen = new QCheckBox(QStringLiteral("gefüllt"), frameEditorForm);
+    chkEditRechteckFüllen = new QCheckBox(QCoreApplication::translate("EditorSeite", "gefüllt"), frameEditorForm);
     benennen(chkEditRechteckFüllen, QStringLiteral("chkEditRechteckFüllen"), chkEditRechteckFüllen->text(),
-             QStringLiteral("Form gefüllt zeichnen"));
+             QCoreApplication::translate("EditorSeite", "Form gefüllt zeichnen"));
     chkEditRechteckFüllen->setEnabled(false);
     platzieren(chkEditRechteckFüllen, 90, 780, 1200, 255);
 
-    txtEditText = new QPlainTextEdit(QStringLiteral("hier Text eingeben..."), frameEditorForm);
-    benennen(txtEditText, QStringLiteral("txtEditText"), QStringLiteral("Textfeld"), QStringLiteral("Textfeld"));
+    txtEditText =
+        new QPlainTextEdit(QCoreApplication::translate("EditorSeite", "hier Text eingeben..."), frameEditorForm);
+    benennen(txtEditText, QStringLiteral("txtEditText"), QCoreApplication::translate("EditorSeite", "Textfeld"),
+             QCoreApplication::translate("EditorSeite", "Textfeld"));
     txtEditText->setEnabled(false);
     platzieren(txtEditText, 90, 1110, 2610, 690);
 
-    cmdEditFont = grafikKnopf(frameEditorForm, QStringLiteral("cmdEditFont"), QStringLiteral("Schriftart"),
-                              QStringLiteral("Schriftart ändern"), QStringLiteral(":/bilder/knopf_schrift.png"),
-                              Beschriftung::NurBild);
+    cmdEditFont = grafikKnopf(frameEditorForm, QStringLiteral("cmdEditFont"),
+                              QCoreApplication::translate("EditorSeite", "Schriftart"),
+                              QCoreApplication::translate("EditorSeite", "Schriftart ändern"),
+                              QStringLiteral(":/bilder/knopf_schrift.png"), Beschriftung::NurBild);
     cmdEditFont->setIconSize(QSize(24, 24));
     cmdEditFont->setEnabled(false);
     platzieren(cmdEditFont, 2790, 1110, 450, 450);
@@ -323,16 +342,19 @@ void EditorSeite::befehleBauen()
         return grafikKnopf(frameEditorBefehle, name, tipp, tipp, QStringLiteral(":/bilder/") + bild,
                            Beschriftung::NurBild);
     };
-    cmdBMPöffnen = befehl(QStringLiteral("cmdBMPöffnen"), QStringLiteral("Bild öffnen"),
+    cmdBMPöffnen = befehl(QStringLiteral("cmdBMPöffnen"), QCoreApplication::translate("EditorSeite", "Bild öffnen"),
                           QStringLiteral("knopf_editor_oeffnen.png"));
-    cmdEditorSpeichern = befehl(QStringLiteral("cmdEditorSpeichern"), QStringLiteral("Bild speichern"),
-                                QStringLiteral("knopf_editor_speichern.png"));
-    cmdEditorNeu = befehl(QStringLiteral("cmdEditorNeu"), QStringLiteral("neue Zeichnung"),
+    cmdEditorSpeichern =
+        befehl(QStringLiteral("cmdEditorSpeichern"), QCoreApplication::translate("EditorSeite", "Bild speichern"),
+               QStringLiteral("knopf_editor_speichern.png"));
+    cmdEditorNeu = befehl(QStringLiteral("cmdEditorNeu"), QCoreApplication::translate("EditorSeite", "neue Zeichnung"),
                           QStringLiteral("knopf_editor_neu.png"));
-    cmdEditorSenden = befehl(QStringLiteral("cmdEditorSenden"), QStringLiteral("Bild zum Telefon übertragen"),
+    cmdEditorSenden = befehl(QStringLiteral("cmdEditorSenden"),
+                             QCoreApplication::translate("EditorSeite", "Bild zum Telefon übertragen"),
                              QStringLiteral("knopf_editor_senden.png"));
-    Command2 = befehl(QStringLiteral("Command2"), QStringLiteral("Änderung rückgängig machen"),
-                      QStringLiteral("knopf_rueckgaengig.png"));
+    Command2 =
+        befehl(QStringLiteral("Command2"), QCoreApplication::translate("EditorSeite", "Änderung rückgängig machen"),
+               QStringLiteral("knopf_rueckgaengig.png"));
     int oben = 60;
     for (QToolButton *knopf : {cmdBMPöffnen, cmdEditorSpeichern, cmdEditorNeu, cmdEditorSenden, Command2}) {
         platzieren(knopf, 60, oben, 600, 600);
@@ -456,7 +478,8 @@ void EditorSeite::breiteZeigen(int breite)
 void EditorSeite::schriftWaehlen()
 {
     const std::optional<QFont> gewaehlt = platform::Schriftdialog::zeigen(
-        {QStringLiteral("Zentrova!  -  Editor Schrift auswählen"), dokument_->Textschrift()});
+        {QCoreApplication::translate("EditorSeite", "Zentrova!  -  Editor Schrift auswählen"),
+         dokument_->Textschrift()});
     if (!gewaehlt)
         return;
     // Name, size and style; the text always takes the drawing colour.

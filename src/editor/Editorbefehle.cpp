@@ -12,6 +12,7 @@
 #include "platform/ProgrammOrdner.h"
 #include "platform/Raster.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
 #include <QPixmap>
@@ -20,8 +21,8 @@ using vorgang::Hinweis;
 
 namespace {
 
-const QString Ladefehler = QStringLiteral("Fehler beim Laden der Datei");
-const QString Schreibfehler = QStringLiteral("Fehler beim Schreiben der Datei");
+QString ladefehler() { return QCoreApplication::translate("Editorbefehle", "Fehler beim Laden der Datei"); }
+QString schreibfehler() { return QCoreApplication::translate("Editorbefehle", "Fehler beim Schreiben der Datei"); }
 
 QString titel(const QString &vorgang) { return vorgang::Titel + QStringLiteral("  -  ") + vorgang; }
 
@@ -64,7 +65,7 @@ void Editorbefehle::EditorBetreten()
             weisseSeite();
         } else if (!bildEinmalen(LastEditDatei())) {
             // A damaged work file costs the last drawing, not the editor.
-            Hinweis(Ladefehler, titel(QStringLiteral("Bildeditor")));
+            Hinweis(ladefehler(), titel(QCoreApplication::translate("Editorbefehle", "Bildeditor")));
             weisseSeite();
         }
         seite_.dokument().HistorieFuellen();
@@ -85,34 +86,34 @@ void Editorbefehle::BildOeffnen()
 {
     const QString muster = oeffnenMuster();
     const QString pfad = platform::Dateidialog::zeigen(
-        dialog(platform::Dateidialog::Art::Oeffnen, QStringLiteral("Bild öffen"),
-               QStringLiteral(" (%1 Bilder)|%1").arg(muster)));
+        dialog(platform::Dateidialog::Art::Oeffnen, QCoreApplication::translate("Editorbefehle", "Bild öffen"),
+               QCoreApplication::translate("Editorbefehle", " (%1 Bilder)|%1").arg(muster)));
     if (pfad.isEmpty())
         return;
     if (!bildEinmalen(pfad))
-        Hinweis(Ladefehler, titel(QStringLiteral("Bild öffnen")));
+        Hinweis(ladefehler(), titel(QCoreApplication::translate("Editorbefehle", "Bild öffnen")));
 }
 
 void Editorbefehle::BildSpeichern()
 {
-    const QString titelSpeichern = titel(QStringLiteral("Bild speichern"));
-    const QString pfad = platform::Dateidialog::zeigen(dialog(platform::Dateidialog::Art::Speichern,
-                                                              QStringLiteral("Bild speichern"),
-                                                              QStringLiteral(" (*.bmp Bitmap)|*.bmp")));
+    const QString titelSpeichern = titel(QCoreApplication::translate("Editorbefehle", "Bild speichern"));
+    const QString pfad = platform::Dateidialog::zeigen(
+        dialog(platform::Dateidialog::Art::Speichern, QCoreApplication::translate("Editorbefehle", "Bild speichern"),
+               QCoreApplication::translate("Editorbefehle", " (*.bmp Bitmap)|*.bmp")));
     if (pfad.isEmpty()) {
-        Hinweis(QStringLiteral("Speichern abgebrochen"), titelSpeichern);
+        Hinweis(QCoreApplication::translate("Editorbefehle", "Speichern abgebrochen"), titelSpeichern);
         return;
     }
     // Exactly the name typed: no extension is added.
     if (!seite_.dokument().picEditKlein().Speichern(pfad))
-        Hinweis(Schreibfehler, titelSpeichern);
+        Hinweis(schreibfehler(), titelSpeichern);
 }
 
 void Editorbefehle::Senden()
 {
     // Sending an older Editor.bmp would report another drawing as sent.
     if (!seite_.dokument().picEditKlein().Speichern(EditorDatei())) {
-        Hinweis(Schreibfehler, titel(QStringLiteral("Bild übertragen")));
+        Hinweis(schreibfehler(), titel(QCoreApplication::translate("Editorbefehle", "Bild übertragen")));
         return;
     }
     // Only a change of the path runs the preview, which prepares the
@@ -125,7 +126,7 @@ void Editorbefehle::Senden()
 void Editorbefehle::BildBearbeiten()
 {
     if (!bildEinmalen(fenster_.auswahlPfad())) {
-        Hinweis(Ladefehler, titel(QStringLiteral("Bild bearbeiten")));
+        Hinweis(ladefehler(), titel(QCoreApplication::translate("Editorbefehle", "Bild bearbeiten")));
         return;
     }
     zumBearbeiten();
@@ -134,7 +135,7 @@ void Editorbefehle::BildBearbeiten()
 void Editorbefehle::LogoBearbeiten()
 {
     if (!bildEinmalen(Logobefehle::BildTempDatei())) {
-        Hinweis(Ladefehler, titel(QStringLiteral("Logo bearbeiten")));
+        Hinweis(ladefehler(), titel(QCoreApplication::translate("Editorbefehle", "Logo bearbeiten")));
         return;
     }
     zumBearbeiten();

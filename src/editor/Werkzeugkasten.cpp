@@ -5,6 +5,8 @@
 
 #include "platform/Meldung.h"
 
+#include <QCoreApplication>
+
 #include <iterator>
 #include <type_traits>
 
@@ -21,22 +23,44 @@ std::unique_ptr<Werkzeug> neu(Malumgebung &umgebung, Werkzeuge::Startpunkt &star
 
 using Stift = Werkzeugeigenschaften::Stift;
 
-// Stift, gefüllt, Textfeld, Quadrat folgt der Breite.
+// Stift, gefüllt, Textfeld, Quadrat folgt der Breite. Caption and tip are
+// German; the tab shows them translated in the context "Werkzeugkasten".
 constexpr Werkzeugbeschreibung Tabelle[] = {
     {Werkzeugart::Pinsel, {Stift::Eins, false, false, true}, neu<Werkzeuge::Pinsel>,
-     u"optEditPinsel", u"Punkte", u"Punkte", u"knopf_pinsel.png"},
+     u"optEditPinsel",
+     u"" QT_TRANSLATE_NOOP("Werkzeugkasten", "Punkte"),
+     u"" QT_TRANSLATE_NOOP("Werkzeugkasten", "Punkte"),
+     u"knopf_pinsel.png"},
     {Werkzeugart::Linie, {Stift::Breite, false, false, true}, neu<Werkzeuge::Linie>,
-     u"optEditLinie", u"Linie", u"Linie", u"knopf_linie.png"},
+     u"optEditLinie",
+     u"" QT_TRANSLATE_NOOP("Werkzeugkasten", "Linie"),
+     u"" QT_TRANSLATE_NOOP("Werkzeugkasten", "Linie"),
+     u"knopf_linie.png"},
     {Werkzeugart::Rechteck, {Stift::Breite, true, false, true}, neu<Werkzeuge::Rechteck>,
-     u"optEditRechteck", u"Rechteck", u"Rechteck", u"knopf_rechteck.png"},
+     u"optEditRechteck",
+     u"" QT_TRANSLATE_NOOP("Werkzeugkasten", "Rechteck"),
+     u"" QT_TRANSLATE_NOOP("Werkzeugkasten", "Rechteck"),
+     u"knopf_rechteck.png"},
     {Werkzeugart::Kreis, {Stift::Breite, true, false, true}, neu<Werkzeuge::Kreis>,
-     u"optEditKreis", u"Kreis", u"Kreis", u"knopf_kreis.png"},
+     u"optEditKreis",
+     u"" QT_TRANSLATE_NOOP("Werkzeugkasten", "Kreis"),
+     u"" QT_TRANSLATE_NOOP("Werkzeugkasten", "Kreis"),
+     u"knopf_kreis.png"},
     {Werkzeugart::Ellipse, {Stift::Breite, true, false, true}, neu<Werkzeuge::Ellipse>,
-     u"optEditElipse", u"Elipse", u"Elipse", u"knopf_ellipse.png"},
+     u"optEditElipse",
+     u"" QT_TRANSLATE_NOOP("Werkzeugkasten", "Elipse"),
+     u"" QT_TRANSLATE_NOOP("Werkzeugkasten", "Elipse"),
+     u"knopf_ellipse.png"},
     {Werkzeugart::Fuellen, {Stift::Eins, false, false, false}, neu<Werkzeuge::Fuellen>,
-     u"optEditFlood", u"Füllen", u"füllt begrenzte Fläche mit gewählter Farbe", u"knopf_fuellen.png"},
+     u"optEditFlood",
+     u"" QT_TRANSLATE_NOOP("Werkzeugkasten", "Füllen"),
+     u"" QT_TRANSLATE_NOOP("Werkzeugkasten", "füllt begrenzte Fläche mit gewählter Farbe"),
+     u"knopf_fuellen.png"},
     {Werkzeugart::Text, {Stift::Unveraendert, false, true, false}, neu<Werkzeuge::Text>,
-     u"optEditText", u"Text", u"Textfeld einfügen", u"knopf_text.png"},
+     u"optEditText",
+     u"" QT_TRANSLATE_NOOP("Werkzeugkasten", "Text"),
+     u"" QT_TRANSLATE_NOOP("Werkzeugkasten", "Textfeld einfügen"),
+     u"knopf_text.png"},
 };
 
 constexpr bool jedeZeileAnIhrerStelle()
@@ -113,7 +137,7 @@ void Werkzeugkasten::losgelassen(Qt::MouseButton, QPoint eingerastet)
     // Kept after every stroke so the page comes back with it; the program
     // goes on without it.
     if (!umgebung_.dokument().picEditKlein().Speichern(LastEditDatei()))
-        platform::Meldung::zeigen(QStringLiteral("Fehler beim Schreiben der Datei"),
+        platform::Meldung::zeigen(QCoreApplication::translate("Werkzeugkasten", "Fehler beim Schreiben der Datei"),
                                   platform::Meldung::Symbol::Information, platform::Meldung::Knoepfe::Ok,
                                   QStringLiteral("zevizizaz"));
 }

@@ -5,6 +5,7 @@
 
 #include "platform/Datei.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QList>
 
@@ -154,11 +155,13 @@ QString SchreibFehlerText(SchreibErgebnis ergebnis, const QString &pfad)
     case SchreibErgebnis::Geschrieben:
         return {};
     case SchreibErgebnis::AntwortFehlerhaft:
-        return QStringLiteral("Die Antwort des Telefons ist unvollständig oder fehlerhaft. "
-                              "Die Datei wurde nicht geschrieben.");
+        return QCoreApplication::translate("mdlKommunikation",
+                                           "Die Antwort des Telefons ist unvollständig oder "
+                                           "fehlerhaft. Die Datei wurde nicht geschrieben.");
     case SchreibErgebnis::DateiFehler:
-        return QStringLiteral("Die Datei \"%1\" konnte nicht geschrieben werden. Bitte überprüfen Sie, "
-                              "ob der Ordner vorhanden ist und Sie darin schreiben dürfen.")
+        return QCoreApplication::translate("mdlKommunikation",
+                                           "Die Datei \"%1\" konnte nicht geschrieben werden. Bitte überprüfen "
+                                           "Sie, ob der Ordner vorhanden ist und Sie darin schreiben dürfen.")
             .arg(QDir::toNativeSeparators(pfad));
     }
     return {};

@@ -5,6 +5,9 @@
 
 #include "platform/Modelle.h"
 #include "platform/SerialPort.h"
+#include "platform/Sprache.h"
+
+#include <QCoreApplication>
 
 namespace telefonsuche {
 
@@ -26,11 +29,13 @@ bool abfragen(Telefonkanal &kanal, const QByteArray &befehl, QByteArray &antwort
 
 } // namespace
 
-const QString ModemText = QStringLiteral(
+const QString ModemText = QStringLiteral(QT_TRANSLATE_NOOP(
+    "telefonsuche",
     "Am gewählten Port wurde ein Modem, jedoch kein bekanntes Korvane Telefon gefunden. Vermutlich haben Sie den "
     "Comport gewählt, an dem Ihr Internet Modem angeschlossen ist oder ein Telefon angeschlossen, das nicht "
-    "unterstützt wird.");
-const QString KeineSimText = QStringLiteral("Der Betrieb ohne SIM Karte ist nicht möglich.");
+    "unterstützt wird."));
+const QString KeineSimText =
+    QStringLiteral(QT_TRANSLATE_NOOP("telefonsuche", "Der Betrieb ohne SIM Karte ist nicht möglich."));
 
 bool ProbeDurchgang(Telefonkanal &kanal, const std::function<void()> &schritt)
 {
@@ -125,13 +130,20 @@ Suchergebnis TelefonErkennen(Telefonkanal &kanal, int nummer, const QString &ger
     return {Fehler::Keiner, *modell, {}};
 }
 
-QString PortFehlerText(const QString &port) { return port + QStringLiteral(" konnte nicht geöffnet werden"); }
+QString PortFehlerText(const QString &port)
+{
+    return QCoreApplication::translate("telefonsuche", "%1 konnte nicht geöffnet werden").arg(port);
+}
 
-QString PortBelegtText(const QString &port) { return port + QStringLiteral(" wird von einem anderen Programm benutzt"); }
+QString PortBelegtText(const QString &port)
+{
+    return QCoreApplication::translate("telefonsuche", "%1 wird von einem anderen Programm benutzt").arg(port);
+}
 
 QString KeinTelefonText(const QString &port)
 {
-    return QStringLiteral("An ") + port + QStringLiteral(" konnte via Kabel kein Mobiltelefon gefunden werde.");
+    return QCoreApplication::translate("telefonsuche", "An %1 konnte via Kabel kein Mobiltelefon gefunden werde.")
+        .arg(port);
 }
 
 QString FehlerText(const Suchergebnis &ergebnis, const QString &port)
@@ -147,11 +159,11 @@ QString FehlerText(const Suchergebnis &ergebnis, const QString &port)
     case Fehler::KeinTelefon:
         return KeinTelefonText(port);
     case Fehler::UnbekanntesModell:
-        return ModemText;
+        return platform::Uebersetzt(Kontext, ModemText);
     case Fehler::Uebertragung:
         return uebertragungsfehler::FuerBefehl(ergebnis.befehl);
     case Fehler::KeineSim:
-        return KeineSimText;
+        return platform::Uebersetzt(Kontext, KeineSimText);
     }
     return {};
 }

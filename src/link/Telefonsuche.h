@@ -86,13 +86,16 @@ Suchergebnis TelefonErkennen(Telefonkanal &kanal, int nummer, const QString &ger
                              const Suchbegleitung &begleitung = {});
 
 // The messages of the search; `port` names the port ("COM 1", a device).
+// The functions give them in the chosen language, the constants in German
+// (platform::Uebersetzt(Kontext, ...) translates them).
+inline constexpr char Kontext[] = "telefonsuche";
 QString PortFehlerText(const QString &port);
 QString PortBelegtText(const QString &port);
 QString KeinTelefonText(const QString &port);
 extern const QString ModemText;
 extern const QString KeineSimText;
 
-// The German message for a search that failed.
+// The message for a search that failed, in the chosen language.
 QString FehlerText(const Suchergebnis &ergebnis, const QString &port);
 
 } // namespace telefonsuche

@@ -1,5 +1,6 @@
 #include "Vorgangshilfen.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace vorgang {
@@ -11,9 +12,10 @@ QString DateiFehlerText(Dateiinhalt::Fehler fehler, const QString &pfad)
     case Dateiinhalt::Fehler::Keiner:
         return {};
     case Dateiinhalt::Fehler::Unlesbar:
-        return QStringLiteral("Die Datei \"%1\" konnte nicht gelesen werden.").arg(name);
+        return QCoreApplication::translate("vorgang", "Die Datei \"%1\" konnte nicht gelesen werden.").arg(name);
     case Dateiinhalt::Fehler::Leer:
-        return QStringLiteral("Die Datei \"%1\" ist leer und wurde nicht übertragen.").arg(name);
+        return QCoreApplication::translate("vorgang", "Die Datei \"%1\" ist leer und wurde nicht übertragen.")
+            .arg(name);
     }
     return {};
 }
@@ -25,12 +27,14 @@ QString ZielFehlerText(platform::Zielart art, const QString &pfad)
     case platform::Zielart::Datei:
         return {};
     case platform::Zielart::KeinName:
-        return QStringLiteral("Es wurde kein Dateiname angegeben.");
+        return QCoreApplication::translate("vorgang", "Es wurde kein Dateiname angegeben.");
     case platform::Zielart::Ordner:
-        return QStringLiteral("\"%1\" ist ein Ordner. Bitte geben Sie einen Dateinamen an.").arg(name);
+        return QCoreApplication::translate("vorgang", "\"%1\" ist ein Ordner. Bitte geben Sie einen Dateinamen an.")
+            .arg(name);
     case platform::Zielart::KeineDatei:
-        return QStringLiteral("\"%1\" ist keine gewöhnliche Datei (sondern ein Gerät, eine Pipe oder ein Socket) "
-                              "und wird nicht überschrieben.")
+        return QCoreApplication::translate("vorgang",
+                                           "\"%1\" ist keine gewöhnliche Datei (sondern ein Gerät, eine Pipe "
+                                           "oder ein Socket) und wird nicht überschrieben.")
             .arg(name);
     }
     return {};

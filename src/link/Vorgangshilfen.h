@@ -4,11 +4,16 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QtGlobal>
 
 // What every phone operation needs besides the channel, with or without a
 // window: the file to send, read up to a limit, and the texts of its
-// failures (Vorgangsmeldungen.h shows them in message boxes).
+// failures (Vorgangsmeldungen.h shows them in message boxes). The texts in
+// constants are German; platform::Uebersetzt(Kontext, ...) gives them in the
+// chosen language.
 namespace vorgang {
+
+inline constexpr char Kontext[] = "vorgang";
 
 inline const QString Titel = QStringLiteral("zevizizaz");
 
@@ -22,13 +27,14 @@ using platform::Dateiinhalt;
 using platform::DateiLesen;
 
 // The status line while an object is sent.
-inline const QString UebertragungText = QStringLiteral("Daten werden übertragen...");
+inline const QString UebertragungText = QStringLiteral(QT_TRANSLATE_NOOP("vorgang", "Daten werden übertragen..."));
 
 // Follows the message of a failed send.
-inline const QString SendeRatschlag = QStringLiteral(
+inline const QString SendeRatschlag = QStringLiteral(QT_TRANSLATE_NOOP(
+    "vorgang",
     "Sollte dieser Fehler mehrfach auftreten, obwohl die Verbindung zum Telefon besteht und die übertragene Datei "
     "für das Telefon geeignet ist, schalten Sie das Telefon bitte einmal aus und wieder ein und starten das "
-    "Programm neu.");
+    "Programm neu."));
 
 // The message for a file that could not be read or is empty.
 QString DateiFehlerText(Dateiinhalt::Fehler fehler, const QString &pfad);

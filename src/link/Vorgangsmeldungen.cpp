@@ -8,6 +8,7 @@
 #include "Telefonkanal.h"
 
 #include "platform/Meldung.h"
+#include "platform/Sprache.h"
 
 using namespace platform::Meldung;
 
@@ -54,7 +55,7 @@ bool Uebertragen(Telefonvorgang &ablauf, const QByteArray &daten, const QByteArr
         Fehler(ergebnis.text);
     ablauf.abschliessen();
     if (!ergebnis)
-        Hinweis(SendeRatschlag);
+        Hinweis(platform::Uebersetzt(Kontext, SendeRatschlag));
     return static_cast<bool>(ergebnis);
 }
 

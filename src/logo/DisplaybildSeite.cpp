@@ -11,6 +11,7 @@
 #include "platform/Twips.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPixmap>
@@ -53,9 +54,11 @@ DisplaybildSeite::DisplaybildSeite(QWidget *fenster, platform::Hauptfenster &hau
     vorschauRahmenBauen(fenster);
     telefonRahmenBauen(fenster);
 
-    cmdBmpSenden = grafikKnopf(fenster, QStringLiteral("cmdBmpSenden"), QStringLiteral("ü&bertragen"),
-                               QStringLiteral("überträgt Bild / Klingelton an das Telefon"),
-                               QStringLiteral(":/bilder/knopf_uebertragen.png"));
+    cmdBmpSenden =
+        grafikKnopf(fenster, QStringLiteral("cmdBmpSenden"),
+                    QCoreApplication::translate("DisplaybildSeite", "ü&bertragen"),
+                    QCoreApplication::translate("DisplaybildSeite", "überträgt Bild / Klingelton an das Telefon"),
+                    QStringLiteral(":/bilder/knopf_uebertragen.png"));
     platzieren(cmdBmpSenden, 4200, 5280, 975, 735);
     // Enabled once a file to send is selected.
     cmdBmpSenden->setEnabled(false);
@@ -138,15 +141,20 @@ mdlKonverter::Logooptionen DisplaybildSeite::logooptionen() const
 
 void DisplaybildSeite::optionenBauen()
 {
-    chkFehlerstreuung = new QCheckBox(QStringLiteral("Fehlerstreuung"), frameBmpVorschau);
+    chkFehlerstreuung =
+        new QCheckBox(QCoreApplication::translate("DisplaybildSeite", "Fehlerstreuung"), frameBmpVorschau);
     benennen(chkFehlerstreuung, QStringLiteral("chkFehlerstreuung"), chkFehlerstreuung->text(),
-             QStringLiteral("Farbfehler werden auf die Nachbarpunkte verteilt: Fotos behalten ihre Farbtöne"));
+             QCoreApplication::translate(
+                 "DisplaybildSeite", "Farbfehler werden auf die Nachbarpunkte verteilt: Fotos behalten ihre Farbtöne"));
     chkFehlerstreuung->setChecked(gespeichertAn(FehlerstreuungSchluessel));
     platzieren(chkFehlerstreuung, 1680, 1500, 1395, 255);
 
-    chkSeitenverhaeltnis = new QCheckBox(QStringLiteral("Seitenverhältnis beibehalten"), frameBmpVorschau);
+    chkSeitenverhaeltnis =
+        new QCheckBox(QCoreApplication::translate("DisplaybildSeite", "Seitenverhältnis beibehalten"),
+                      frameBmpVorschau);
     benennen(chkSeitenverhaeltnis, QStringLiteral("chkSeitenverhaeltnis"), chkSeitenverhaeltnis->text(),
-             QStringLiteral("Das Logo zeigt die Bildmitte, ohne das Bild zu stauchen"));
+             QCoreApplication::translate("DisplaybildSeite",
+                                         "Das Logo zeigt die Bildmitte, ohne das Bild zu stauchen"));
     chkSeitenverhaeltnis->setChecked(gespeichertAn(SeitenverhaeltnisSchluessel));
     platzieren(chkSeitenverhaeltnis, 120, 1770, 2955, 255);
 
@@ -175,57 +183,68 @@ void DisplaybildSeite::optionenFreigeben()
 void DisplaybildSeite::vorschauRahmenBauen(QWidget *fenster)
 {
     frameBmpVorschau = new QGroupBox(fenster);
-    benennen(frameBmpVorschau, QStringLiteral("frameBmpVorschau"), QStringLiteral("Vorschau"));
+    benennen(frameBmpVorschau, QStringLiteral("frameBmpVorschau"),
+             QCoreApplication::translate("DisplaybildSeite", "Vorschau"));
     // Taller than the 1,790 twips of the classic layout by one row, for the
     // box "Seitenverhältnis beibehalten".
     platzieren(frameBmpVorschau, 360, 4200, 3135, 2060);
 
-    QLabel *lblVorschau =
-        platform::textLabel(frameBmpVorschau, QStringLiteral("lblVorschau"), QStringLiteral("Vorschau"));
+    QLabel *lblVorschau = platform::textLabel(frameBmpVorschau, QStringLiteral("lblVorschau"),
+                                              QCoreApplication::translate("DisplaybildSeite", "Vorschau"));
     platzieren(lblVorschau, 120, 45, 1500, 240);
 
     imgVorschauUser = new QLabel(frameBmpVorschau);
-    benennen(imgVorschauUser, QStringLiteral("imgVorschauUser"), QStringLiteral("Vorschau"));
+    benennen(imgVorschauUser, QStringLiteral("imgVorschauUser"),
+             QCoreApplication::translate("DisplaybildSeite", "Vorschau"));
     imgVorschauUser->setScaledContents(true);
     platzieren(imgVorschauUser, 120, 300, 2363, 1050);
 
-    chkBmpKonv = new QCheckBox(QStringLiteral("Bilder anpassen"), frameBmpVorschau);
+    chkBmpKonv = new QCheckBox(QCoreApplication::translate("DisplaybildSeite", "Bilder anpassen"), frameBmpVorschau);
     benennen(chkBmpKonv, QStringLiteral("chkBmpKonv"), chkBmpKonv->text(),
-             QStringLiteral("Bilder werden automatisch auf die Displaygröße angepaßt"));
+             QCoreApplication::translate("DisplaybildSeite",
+                                         "Bilder werden automatisch auf die Displaygröße angepaßt"));
     chkBmpKonv->setChecked(true);
     platzieren(chkBmpKonv, 120, 1500, 1500, 255);
     optionenBauen();
 
-    cmdBildBearbeiten = bildKnopf(frameBmpVorschau, QStringLiteral("cmdBildBearbeiten"), QStringLiteral("Bild bearbeiten"),
-                                  QStringLiteral("Bild bearbeiten"), QStringLiteral("knopf_bild_bearbeiten.png"));
+    cmdBildBearbeiten = bildKnopf(frameBmpVorschau, QStringLiteral("cmdBildBearbeiten"),
+                                  QCoreApplication::translate("DisplaybildSeite", "Bild bearbeiten"),
+                                  QCoreApplication::translate("DisplaybildSeite", "Bild bearbeiten"),
+                                  QStringLiteral("knopf_bild_bearbeiten.png"));
     platzieren(cmdBildBearbeiten, 2505, 300, 570, 570);
 }
 
 void DisplaybildSeite::telefonRahmenBauen(QWidget *fenster)
 {
-    frameBmp = new QGroupBox(QStringLiteral("Telefon"), fenster);
+    frameBmp = new QGroupBox(QCoreApplication::translate("DisplaybildSeite", "Telefon"), fenster);
     benennen(frameBmp, QStringLiteral("frameBmp"), frameBmp->title());
     platzieren(frameBmp, 5520, 3480, 3375, 2535);
 
-    QLabel *lblAktuell = platform::textLabel(frameBmp, QStringLiteral("lblAktuell"), QStringLiteral("aktuell"));
+    QLabel *lblAktuell = platform::textLabel(frameBmp, QStringLiteral("lblAktuell"),
+                                             QCoreApplication::translate("DisplaybildSeite", "aktuell"));
     platzieren(lblAktuell, 120, 270, 1500, 240);
 
     picLoad = bildfeld(frameBmp);
-    benennen(picLoad, QStringLiteral("picLoad"), QStringLiteral("aktuell"),
-             QStringLiteral("dieses Bild ist im R10 gespeichert"));
+    benennen(picLoad, QStringLiteral("picLoad"), QCoreApplication::translate("DisplaybildSeite", "aktuell"),
+             QCoreApplication::translate("DisplaybildSeite", "dieses Bild ist im R10 gespeichert"));
     platzieren(picLoad, 120, 510, 2370, 1050);
 
-    cmdBmpLesen = bildKnopf(frameBmp, QStringLiteral("cmdBmpLesen"), QStringLiteral("Lesen"),
-                            QStringLiteral("Aktuell gespeichertes Bild anzeigen"), QStringLiteral("knopf_bild_lesen.png"));
-    cmdBmpSpeichern =
-        bildKnopf(frameBmp, QStringLiteral("cmdBmpSpeichern"), QStringLiteral("Speichern"),
-                  QStringLiteral("Aktuelle gespeichertes Bild sichern"), QStringLiteral("knopf_bild_sichern.png"));
+    cmdBmpLesen =
+        bildKnopf(frameBmp, QStringLiteral("cmdBmpLesen"), QCoreApplication::translate("DisplaybildSeite", "Lesen"),
+                  QCoreApplication::translate("DisplaybildSeite", "Aktuell gespeichertes Bild anzeigen"),
+                  QStringLiteral("knopf_bild_lesen.png"));
+    cmdBmpSpeichern = bildKnopf(frameBmp, QStringLiteral("cmdBmpSpeichern"),
+                                QCoreApplication::translate("DisplaybildSeite", "Speichern"),
+                                QCoreApplication::translate("DisplaybildSeite", "Aktuelle gespeichertes Bild sichern"),
+                                QStringLiteral("knopf_bild_sichern.png"));
     cmdBmpLöschen =
-        bildKnopf(frameBmp, QStringLiteral("cmdBmpLöschen"), QStringLiteral("Löschen"),
-                  QStringLiteral("Aktuell gespeichertes Bild löschen"), QStringLiteral("knopf_bild_loeschen.png"));
-    cmdBildBearbeitenDirekt =
-        bildKnopf(frameBmp, QStringLiteral("cmdBildBearbeitenDirekt"), QStringLiteral("Logo bearbeiten"),
-                  QStringLiteral("Logo bearbeiten"), QStringLiteral("knopf_logo_bearbeiten.png"));
+        bildKnopf(frameBmp, QStringLiteral("cmdBmpLöschen"), QCoreApplication::translate("DisplaybildSeite", "Löschen"),
+                  QCoreApplication::translate("DisplaybildSeite", "Aktuell gespeichertes Bild löschen"),
+                  QStringLiteral("knopf_bild_loeschen.png"));
+    cmdBildBearbeitenDirekt = bildKnopf(frameBmp, QStringLiteral("cmdBildBearbeitenDirekt"),
+                                        QCoreApplication::translate("DisplaybildSeite", "Logo bearbeiten"),
+                                        QCoreApplication::translate("DisplaybildSeite", "Logo bearbeiten"),
+                                        QStringLiteral("knopf_logo_bearbeiten.png"));
     int links = 120;
     for (QToolButton *knopf : {cmdBmpLesen, cmdBmpSpeichern, cmdBmpLöschen, cmdBildBearbeitenDirekt}) {
         platzieren(knopf, links, 1830, 600, 600);

@@ -15,8 +15,10 @@
 #include "platform/Hauptfenster.h"
 #include "platform/Meldung.h"
 #include "platform/ProgrammOrdner.h"
+#include "platform/Sprache.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -26,9 +28,9 @@ using namespace platform::Meldung;
 
 namespace {
 
-const QString TitelLaden = QStringLiteral("zevizizaz - Bild laden");
-const QString TitelLoeschen = QStringLiteral("zevizizaz - Bild löschen");
-const QString TitelSichern = QStringLiteral("zevizizaz - Bild sichern");
+QString titelLaden() { return QCoreApplication::translate("Logobefehle", "zevizizaz - Bild laden"); }
+QString titelLoeschen() { return QCoreApplication::translate("Logobefehle", "zevizizaz - Bild löschen"); }
+QString titelSichern() { return QCoreApplication::translate("Logobefehle", "zevizizaz - Bild sichern"); }
 const QString Geladen = QStringLiteral("geladen");
 
 using Anzeige = Telefonvorgang::Anzeige;
@@ -71,7 +73,8 @@ void Logobefehle::BilderAnpassenGeklickt()
 
 void Logobefehle::BildLesen()
 {
-    Telefonvorgang ablauf(kanal_, &fenster_, Anzeige::Lesen, QStringLiteral("Bild wird eingelesen..."));
+    Telefonvorgang ablauf(kanal_, &fenster_, Anzeige::Lesen,
+                          QCoreApplication::translate("Logobefehle", "Bild wird eingelesen..."));
     if (!vorgang::KanalBereit(ablauf))
         return;
     const objektablauf::Ergebnis gelesen =
@@ -86,7 +89,7 @@ void Logobefehle::BildLesen()
     case Art::KeinObjekt:
         ablauf.abschliessen();
         logoGelesen_.clear();
-        Hinweis(logoobjekt::KeinBildText, TitelLaden);
+        Hinweis(platform::Uebersetzt(logoobjekt::Kontext, logoobjekt::KeinBildText), titelLaden());
         leeresDisplayZeigen();
         return;
     case Art::AntwortFehlerhaft:
@@ -104,8 +107,8 @@ void Logobefehle::BildLesen()
 
 void Logobefehle::BildLoeschen()
 {
-    if (zeigen(QStringLiteral("Soll das aktuelle Bild wirklich gelöscht werden"), Symbol::Frage, Knoepfe::JaNein,
-               TitelLoeschen, Antwort::Nein)
+    if (zeigen(QCoreApplication::translate("Logobefehle", "Soll das aktuelle Bild wirklich gelöscht werden"),
+               Symbol::Frage, Knoepfe::JaNein, titelLoeschen(), Antwort::Nein)
         != Antwort::Ja)
         return;
     Telefonvorgang ablauf(kanal_, &fenster_);
@@ -121,12 +124,12 @@ void Logobefehle::BildSpeichern()
 {
     platform::Dateidialog::Aufruf aufruf;
     aufruf.art = platform::Dateidialog::Art::Speichern;
-    aufruf.titel = QStringLiteral("Bild sichern");
-    aufruf.filter = QStringLiteral(" (*.bmp Bitmap)|*.bmp");
+    aufruf.titel = QCoreApplication::translate("Logobefehle", "Bild sichern");
+    aufruf.filter = QCoreApplication::translate("Logobefehle", " (*.bmp Bitmap)|*.bmp");
     aufruf.startOrdner = platform::ProgrammOrdner() + QLatin1Char('/');
     const QString ziel = platform::Dateidialog::zeigen(aufruf);
     if (ziel.isEmpty()) {
-        Hinweis(QStringLiteral("Speichern abgebrochen"), TitelSichern);
+        Hinweis(QCoreApplication::translate("Logobefehle", "Speichern abgebrochen"), titelSichern());
         return;
     }
     // Before the phone is asked: the logo read would be lost.
@@ -137,7 +140,7 @@ void Logobefehle::BildSpeichern()
         return;
     if (!dateiKopieren(BildTempDatei(), ziel))
         return;
-    Hinweis(QStringLiteral("Bild gespeichert"), TitelSichern);
+    Hinweis(QCoreApplication::translate("Logobefehle", "Bild gespeichert"), titelSichern());
     emit dateienGeaendert();
 }
 
@@ -150,7 +153,8 @@ bool Logobefehle::LogoBereitstellen()
 
 void Logobefehle::Senden()
 {
-    Telefonvorgang ablauf(kanal_, &fenster_, Anzeige::Uebertragung, vorgang::UebertragungText);
+    Telefonvorgang ablauf(kanal_, &fenster_, Anzeige::Uebertragung,
+                          platform::Uebersetzt(vorgang::Kontext, vorgang::UebertragungText));
     if (!vorgang::KanalBereit(ablauf))
         return;
 
@@ -170,7 +174,7 @@ void Logobefehle::Senden()
     }
     if (inhalt.laenger) {
         ablauf.abschliessen();
-        Hinweis(logoobjekt::ZuGrossText);
+        Hinweis(platform::Uebersetzt(logoobjekt::Kontext, logoobjekt::ZuGrossText));
         return;
     }
     QFile::remove(mdlKonverter::LogoDatei());

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QtGlobal>
 
 // The display logo as an object in the phone, and what the logo commands
 // tell the user about it: shared by the tab "Displaybild" and the
@@ -17,7 +18,10 @@ inline constexpr int Slot = 0;
 
 inline constexpr float LeseTimeout = mdlKommunikation::BildLeseTimeout;
 
-inline const QString ZuGrossText = QStringLiteral("Das gewählte Bild ist zu groß");
-inline const QString KeinBildText = QStringLiteral("Es ist kein Bild im Telefon gespeichert");
+// German; platform::Uebersetzt(Kontext, ...) gives them in the chosen language.
+inline constexpr char Kontext[] = "logoobjekt";
+inline const QString ZuGrossText = QStringLiteral(QT_TRANSLATE_NOOP("logoobjekt", "Das gewählte Bild ist zu groß"));
+inline const QString KeinBildText =
+    QStringLiteral(QT_TRANSLATE_NOOP("logoobjekt", "Es ist kein Bild im Telefon gespeichert"));
 
 } // namespace logoobjekt

@@ -145,7 +145,8 @@ cDIBSectionSave::Fehler cDIBSectionSave::Save(const QString &sFileName, cDIBSect
                                              int eColourReductionMethod) const
 {
     if (eOutputColourDepth == FarbtiefeAbgelehnt)
-        return {FehlerFarbtiefe, fehlerQuelle(), QStringLiteral("Farbtiefe wird nicht unterstützt")};
+        return {FehlerFarbtiefe, fehlerQuelle(),
+                QCoreApplication::translate("cDIBSectionSave", "Farbtiefe wird nicht unterstützt")};
     if (eOutputColourDepth != Farbtiefe16 || !cDIB.DIBSectionBitsPtr())
         return {};
     const QByteArray daten = Daten16(cDIB, eColourReductionMethod);

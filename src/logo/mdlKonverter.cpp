@@ -8,6 +8,7 @@
 #include "platform/ProgrammOrdner.h"
 #include "platform/Raster.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -139,18 +140,19 @@ bool LogoUmwandeln(QString *fehlertext, Farbreduktion reduktion)
     };
     const platform::Bild vorschau = platform::BildLaden(VorschauDatei());
     if (!vorschau.geladen())
-        return melden(QStringLiteral("Das angepasste Bild konnte nicht gelesen werden."));
+        return melden(QCoreApplication::translate("mdlKonverter", "Das angepasste Bild konnte nicht gelesen werden."));
 
     cDIBSection oberflaeche;
     oberflaeche.CreateFromPicture(reduktion == Farbreduktion::Fehlerstreuung ? FehlerStreuen(vorschau.pixel)
                                                                              : vorschau.pixel);
     if (!oberflaeche.DIBSectionBitsPtr())
-        return melden(QStringLiteral("Das angepasste Bild konnte nicht umgewandelt werden."));
+        return melden(
+            QCoreApplication::translate("mdlKonverter", "Das angepasste Bild konnte nicht umgewandelt werden."));
 
     const cDIBSectionSave::Fehler fehler = cDIBSectionSave().Save(
         LogoDatei(), oberflaeche, nullptr, cDIBSectionSave::Farbtiefe16, cDIBSectionSave::ReduktionZurueck);
     if (fehler)
-        return melden(QStringLiteral("Die Datei %1 konnte nicht geschrieben werden: %2")
+        return melden(QCoreApplication::translate("mdlKonverter", "Die Datei %1 konnte nicht geschrieben werden: %2")
                           .arg(QDir::toNativeSeparators(LogoDatei()), fehler.Beschreibung));
     return true;
 }

@@ -3,6 +3,7 @@
 #include "Datei.h"
 #include "MidiLeser.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QTimer>
@@ -342,7 +343,7 @@ bool FluidSynthAbspieler::synthBereit()
     stilleLogs();
     f.einstellungen = new_fluid_settings();
     if (!f.einstellungen) {
-        f.ausgabeFehler = QStringLiteral("FluidSynth nicht verfügbar");
+        f.ausgabeFehler = QCoreApplication::translate("FluidSynthAbspieler", "FluidSynth nicht verfügbar");
         return false;
     }
     fluid_settings_setstr(f.einstellungen, "player.timing-source", "sample");
@@ -353,18 +354,19 @@ bool FluidSynthAbspieler::synthBereit()
     fluid_settings_setint(f.einstellungen, "synth.lock-memory", 0);
     f.synth = new_fluid_synth(f.einstellungen);
     if (!f.synth) {
-        f.ausgabeFehler = QStringLiteral("FluidSynth nicht verfügbar");
+        f.ausgabeFehler = QCoreApplication::translate("FluidSynthAbspieler", "FluidSynth nicht verfügbar");
         return false;
     }
     f.soundfont = SoundfontWaehlen(soundfontEinstellung_ ? soundfontEinstellung_() : QString());
     if (f.soundfont.isEmpty()
         || fluid_synth_sfload(f.synth, QFile::encodeName(f.soundfont).constData(), 1) == FLUID_FAILED) {
-        f.ausgabeFehler = QStringLiteral("Keine Klangbibliothek (Soundfont) gefunden");
+        f.ausgabeFehler =
+            QCoreApplication::translate("FluidSynthAbspieler", "Keine Klangbibliothek (Soundfont) gefunden");
         f.soundfont.clear();
     }
     f.synthOk = true;
     if (ausgabe_ == Ausgabe::Keine) {
-        f.ausgabeFehler = QStringLiteral("Keine Tonausgabe verfügbar");
+        f.ausgabeFehler = QCoreApplication::translate("FluidSynthAbspieler", "Keine Tonausgabe verfügbar");
         return true;
     }
     if (f.soundfont.isEmpty())
@@ -379,7 +381,7 @@ bool FluidSynthAbspieler::synthBereit()
             break;
     }
     if (!f.treiber)
-        f.ausgabeFehler = QStringLiteral("Keine Tonausgabe verfügbar");
+        f.ausgabeFehler = QCoreApplication::translate("FluidSynthAbspieler", "Keine Tonausgabe verfügbar");
     return true;
 }
 
@@ -400,7 +402,7 @@ bool FluidSynthAbspieler::oeffnen(const QString &pfad)
     f.fehler.clear();
     const Dateiinhalt inhalt = DateiLesen(pfad, Grenze);
     if (inhalt.fehler == Dateiinhalt::Fehler::Unlesbar) {
-        f.fehler = QStringLiteral("Die Datei kann nicht gelesen werden.");
+        f.fehler = QCoreApplication::translate("FluidSynthAbspieler", "Die Datei kann nicht gelesen werden.");
         return false;
     }
     if (inhalt.laenger) {
@@ -410,7 +412,7 @@ bool FluidSynthAbspieler::oeffnen(const QString &pfad)
     const QByteArray &daten = inhalt.daten;
     const auto plan = zeitplanLesen(daten);
     if (!plan) {
-        f.fehler = QStringLiteral("Die Datei ist keine MIDI-Datei.");
+        f.fehler = QCoreApplication::translate("FluidSynthAbspieler", "Die Datei ist keine MIDI-Datei.");
         return false;
     }
     if (!synthBereit()) {
@@ -422,7 +424,7 @@ bool FluidSynthAbspieler::oeffnen(const QString &pfad)
     f.laengeMs = ganzeMs(plan->msBeiTick(plan->endTick));
     spielerNeu();
     if (!f.spieler) {
-        f.fehler = QStringLiteral("FluidSynth kann die Datei nicht laden.");
+        f.fehler = QCoreApplication::translate("FluidSynthAbspieler", "FluidSynth kann die Datei nicht laden.");
         return false;
     }
     f.offen = true;
@@ -434,7 +436,7 @@ bool FluidSynthAbspieler::abspielen()
 {
     Fluid &f = *f_;
     if (!f.offen || !f.spieler) {
-        f.fehler = QStringLiteral("Es ist keine Datei geöffnet.");
+        f.fehler = QCoreApplication::translate("FluidSynthAbspieler", "Es ist keine Datei geöffnet.");
         return false;
     }
     if (f.spielt)
@@ -449,7 +451,7 @@ bool FluidSynthAbspieler::abspielen()
         std::lock_guard<std::mutex> halt(f.sperre);
         if (!f.spieler || (f.gehaltenBei > 0 && fluid_player_seek(f.spieler, int(f.gehaltenBei)) != FLUID_OK)
             || fluid_player_play(f.spieler) != FLUID_OK) {
-            f.fehler = QStringLiteral("FluidSynth kann die Datei nicht abspielen.");
+            f.fehler = QCoreApplication::translate("FluidSynthAbspieler", "FluidSynth kann die Datei nicht abspielen.");
             return false;
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QString>
 
@@ -19,7 +20,8 @@ public:
     static constexpr qint64 Grenze = 1024 * 1024;
     static QString ZuGrossText(qint64 groesse)
     {
-        return QStringLiteral("Die Datei ist zu groß für einen Klingelton (%1 Bytes, höchstens %2 Bytes).")
+        return QCoreApplication::translate("MidiAbspieler",
+                                           "Die Datei ist zu groß für einen Klingelton (%1 Bytes, höchstens %2 Bytes).")
             .arg(groesse)
             .arg(Grenze);
     }

@@ -10,7 +10,9 @@ namespace {
 
 constexpr std::array<Klingeltonspeicher, 3> EinSpeicher(const char *erster)
 {
-    return {{{erster, true}, {"Individuell 2 (nur VX70)", false}, {"Individuell 3 (nur VX70)", false}}};
+    return {{{erster, true},
+             {QT_TRANSLATE_NOOP("Modelle", "Individuell 2 (nur VX70)"), false},
+             {QT_TRANSLATE_NOOP("Modelle", "Individuell 3 (nur VX70)"), false}}};
 }
 
 // The P60a and the N60a differ only in their picture.
@@ -32,7 +34,7 @@ constexpr Modell p60Art(qint32 index, const char *name, const char *bildName, co
             .schwarz = true,
             .bunt = false,
             .startfarbe = std::nullopt,
-            .speicher = EinSpeicher("Speicherplatz 22"),
+            .speicher = EinSpeicher(QT_TRANSLATE_NOOP("Modelle", "Speicherplatz 22")),
             .typBis = 21,
             .lautstaerkeVon = 0,
             .lautstaerkeBis = 4,
@@ -61,7 +63,7 @@ const auto Tabelle = std::to_array<Modell>({
      .schwarz = false,
      .bunt = true,
      .startfarbe = Farbe::Blau,
-     .speicher = EinSpeicher("Speicherplatz 43"),
+     .speicher = EinSpeicher(QT_TRANSLATE_NOOP("Modelle", "Speicherplatz 43")),
      .typBis = 42,
      .lautstaerkeVon = 0,
      .lautstaerkeBis = 4,
@@ -89,7 +91,7 @@ const auto Tabelle = std::to_array<Modell>({
      .schwarz = true,
      .bunt = false,
      .startfarbe = std::nullopt,
-     .speicher = EinSpeicher("Speicherplatz 43"),
+     .speicher = EinSpeicher(QT_TRANSLATE_NOOP("Modelle", "Speicherplatz 43")),
      .typBis = 42,
      .lautstaerkeVon = 0,
      .lautstaerkeBis = 4,
@@ -115,14 +117,17 @@ const auto Tabelle = std::to_array<Modell>({
      .schwarz = true,
      .bunt = false,
      .startfarbe = std::nullopt,
-     .speicher = {{{"Individuell 1", true}, {"Individuell 2", true}, {"Individuell 3", true}}},
+     .speicher = {{{QT_TRANSLATE_NOOP("Modelle", "Individuell 1"), true},
+                   {QT_TRANSLATE_NOOP("Modelle", "Individuell 2"), true},
+                   {QT_TRANSLATE_NOOP("Modelle", "Individuell 3"), true}}},
      .typBis = 42,
      .lautstaerkeVon = 1,
      .lautstaerkeBis = 5,
      .lautstaerkeAnsteigend = 5,
      // Types 40, 41 and 42 are the three slots, the newest first.
      .individuellAbTyp = 40,
-     .individuelleTypen = {"Individuell 3", "Individuell 2", "Individuell 1"},
+     .individuelleTypen = {QT_TRANSLATE_NOOP("Modelle", "Individuell 3"), QT_TRANSLATE_NOOP("Modelle", "Individuell 2"),
+                           QT_TRANSLATE_NOOP("Modelle", "Individuell 1")},
      .klingeloptionen = true,
      // The horizontal lines run past the canvas's 230 pixels and are cut off.
      .gitterBisX = 500,

@@ -23,8 +23,8 @@ struct Twipsgroesse {
 // The colours of the editor's colour buttons.
 enum class Farbe { Schwarz, Weiss, Rot, Gruen, Blau };
 
-// A ringtone slot of the ringtone tab: its option's caption and whether it
-// can be chosen.
+// A ringtone slot of the ringtone tab: its option's caption (German, shown
+// translated in the context "Modelle") and whether it can be chosen.
 struct Klingeltonspeicher {
     const char *beschriftung;
     bool waehlbar;
@@ -70,7 +70,7 @@ struct Modell {
     int lautstaerkeBis;
     int lautstaerkeAnsteigend;
     // Names shown for the ringer types from individuellAbTyp on (the
-    // phone's own slots); empty where the model has none.
+    // phone's own slots; German, context "Modelle"); empty where the model has none.
     int individuellAbTyp;
     std::array<const char *, 3> individuelleTypen;
     // Alert mode and vibration ("Klingeloptionen") can be asked and set.

@@ -12,6 +12,7 @@
 #include "platform/Modelle.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -24,9 +25,9 @@ namespace {
 const char *const Tag = "tag";
 const QString Intern = QStringLiteral("intern");
 const QString Unbekannt = QStringLiteral("AAA");
-const QString AbfrageText = QStringLiteral("Abfrage läuft...");
-const QString Klingeln = QStringLiteral("klingeln");
-const QString Stopp = QStringLiteral("Stop");
+QString abfrageText() { return QCoreApplication::translate("Klingeleinstellungen", "Abfrage läuft..."); }
+QString klingeln() { return QCoreApplication::translate("Klingeleinstellungen", "klingeln"); }
+QString stopp() { return QCoreApplication::translate("Klingeleinstellungen", "Stop"); }
 
 using namespace klingelstand;
 
@@ -49,7 +50,7 @@ public:
         : fenster_(fenster)
         , vorgang_(kanal, &fenster)
     {
-        fenster_.statusZeigen(AbfrageText);
+        fenster_.statusZeigen(abfrageText());
     }
     ~Abfrage() { fenster_.statusVerbergen(); }
     Abfrage(const Abfrage &) = delete;
@@ -225,7 +226,7 @@ void Klingeleinstellungen::klingelnGeklickt(bool an)
         return;
     }
     Telefonvorgang sperre(kanal_, &fenster_);
-    beschriften(seite_.chkKlingeln, an ? Stopp : Klingeln);
+    beschriften(seite_.chkKlingeln, an ? stopp() : klingeln());
     klingelablauf::KlingeldemoUmschalten(stillerRahmen(kanal_, fenster_));
 }
 
@@ -240,7 +241,7 @@ void Klingeleinstellungen::klingelnZuruecksetzen()
     setzeKlingelnIntern(true);
     seite_.chkKlingeln->setChecked(false);
     setzeKlingelnIntern(false);
-    beschriften(seite_.chkKlingeln, Klingeln);
+    beschriften(seite_.chkKlingeln, klingeln());
 }
 
 void Klingeleinstellungen::StandVergessen()

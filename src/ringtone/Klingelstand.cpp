@@ -3,6 +3,8 @@
 #include "link/Telefonkanal.h"
 #include "platform/Modelle.h"
 
+#include <QCoreApplication>
+
 namespace klingelstand {
 
 namespace {
@@ -67,15 +69,16 @@ QString TypText(const platform::Modell *modell, int typ)
     if (modell && modell->individuellAbTyp > 0) {
         const int slot = typ - modell->individuellAbTyp;
         if (slot >= 0 && slot < int(modell->individuelleTypen.size()) && modell->individuelleTypen[slot])
-            return QString::fromUtf8(modell->individuelleTypen[slot]);
+            return QCoreApplication::translate("Modelle", modell->individuelleTypen[slot]);
     }
     return QString::number(typ + 1);
 }
 
 QString LautstaerkeText(const platform::Modell *modell, int lautstaerke)
 {
-    return modell && lautstaerke == modell->lautstaerkeAnsteigend ? QStringLiteral("ansteigend")
-                                                                   : QString::number(lautstaerke);
+    return modell && lautstaerke == modell->lautstaerkeAnsteigend
+        ? QCoreApplication::translate("Klingelstand", "ansteigend")
+        : QString::number(lautstaerke);
 }
 
 bool Ausfuehren(Telefonkanal &kanal, const QByteArray &befehl, QByteArray &antwort)

@@ -2,6 +2,8 @@
 
 #include "Midistueck.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <array>
 #include <deque>
@@ -387,7 +389,7 @@ Ergebnis Anpassen(const QByteArray &datei, qint64 grenze)
     if (!gelesen)
         return fehlschlag(fehler);
     if (!hatNoten(*gelesen))
-        return fehlschlag(QStringLiteral("Die Datei enthält keine Noten."));
+        return fehlschlag(QCoreApplication::translate("klingeltonanpassung", "Die Datei enthält keine Noten."));
     const double ganzeSekunden = midi::Sekunden(*gelesen, gelesen->endeTick);
     if (datei.size() <= grenze) {
         Ergebnis e;
@@ -411,9 +413,10 @@ Ergebnis Anpassen(const QByteArray &datei, qint64 grenze)
 
     const std::optional<Fassung> f = besteFassung(stufen.back(), grenze);
     if (!f)
-        return fehlschlag(
-            QStringLiteral("Der Klingelton lässt sich nicht auf %1 Bytes kürzen: schon die erste Note braucht mehr.")
-                .arg(grenze));
+        return fehlschlag(QCoreApplication::translate(
+                              "klingeltonanpassung",
+                              "Der Klingelton lässt sich nicht auf %1 Bytes kürzen: schon die erste Note braucht mehr.")
+                              .arg(grenze));
     return ergebnisAus(*f, ganzeSekunden);
 }
 

@@ -16,7 +16,9 @@
 #include "platform/Meldung.h"
 #include "platform/Modelle.h"
 #include "platform/ProgrammOrdner.h"
+#include "platform/Sprache.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QRadioButton>
@@ -26,17 +28,18 @@ using namespace platform::Meldung;
 
 namespace {
 
-const QString TitelSichern = QStringLiteral("zevizizaz - Midifile sichern");
-const QString TitelLoeschen = QStringLiteral("zevizizaz - Klingelton löschen");
+QString titelSichern() { return QCoreApplication::translate("Klingeltonbefehle", "zevizizaz - Midifile sichern"); }
+QString titelLoeschen() { return QCoreApplication::translate("Klingeltonbefehle", "zevizizaz - Klingelton löschen"); }
 
 using Anzeige = Telefonvorgang::Anzeige;
 using vorgang::Fehler;
 using vorgang::Hinweis;
 
-// A caption is also what a screen reader reads on the option.
+// A caption is also what a screen reader reads on the option. The model
+// table's captions are German (context "Modelle").
 void beschriften(QRadioButton *knopf, const char *text)
 {
-    const QString beschriftung = QString::fromUtf8(text);
+    const QString beschriftung = QCoreApplication::translate("Modelle", text);
     knopf->setText(beschriftung);
     knopf->setAccessibleName(beschriftung);
 }
@@ -88,7 +91,7 @@ std::optional<Klingeltonbefehle::Klingeltonsendung> Klingeltonbefehle::klingelto
     const QString pfad = fenster_.auswahlPfad();
     // The tab switch clears the path; a folder may stand there after the first start.
     if (pfad.isEmpty() || QFileInfo(pfad).isDir()) {
-        Hinweis(QStringLiteral("Bitte wählen Sie zuerst einen Klingelton aus."));
+        Hinweis(QCoreApplication::translate("Klingeltonbefehle", "Bitte wählen Sie zuerst einen Klingelton aus."));
         return std::nullopt;
     }
     const std::optional<klingeltondatei::Art> art = klingeltondatei::ArtVonName(pfad);
@@ -142,7 +145,8 @@ void Klingeltonbefehle::Senden()
     const std::optional<Klingeltonsendung> sendung = klingeltonLesen();
     if (!sendung)
         return;
-    Telefonvorgang ablauf(kanal_, &fenster_, Anzeige::Uebertragung, vorgang::UebertragungText);
+    Telefonvorgang ablauf(kanal_, &fenster_, Anzeige::Uebertragung,
+                          platform::Uebersetzt(vorgang::Kontext, vorgang::UebertragungText));
     if (!vorgang::KanalBereit(ablauf))
         return;
     vorgang::Uebertragen(ablauf, sendung->daten, klingeltonobjekt::Typ, sendung->slot);
@@ -152,21 +156,22 @@ void Klingeltonbefehle::MidLesen()
 {
     platform::Dateidialog::Aufruf aufruf;
     aufruf.art = platform::Dateidialog::Art::Speichern;
-    aufruf.titel = QStringLiteral("Midifile speichern");
-    aufruf.filter = QStringLiteral(" (*.mid Midi)|*.mid");
+    aufruf.titel = QCoreApplication::translate("Klingeltonbefehle", "Midifile speichern");
+    aufruf.filter = QCoreApplication::translate("Klingeltonbefehle", " (*.mid Midi)|*.mid");
     aufruf.startOrdner = platform::ProgrammOrdner() + QLatin1Char('/');
     aufruf.ueberschreibenFragen = true;
     aufruf.schreibschutzVerbergen = true;
     const QString ziel = platform::Dateidialog::zeigen(aufruf);
     if (ziel.isEmpty()) {
-        Hinweis(QStringLiteral("Speichern abgebrochen"), TitelSichern);
+        Hinweis(QCoreApplication::translate("Klingeltonbefehle", "Speichern abgebrochen"), titelSichern());
         return;
     }
     // Before the phone is asked: the ringtone read would be lost.
     if (!vorgang::ZielBeschreibbar(ziel))
         return;
 
-    Telefonvorgang ablauf(kanal_, &fenster_, Anzeige::Lesen, QStringLiteral("Midifile wird eingelesen..."));
+    Telefonvorgang ablauf(kanal_, &fenster_, Anzeige::Lesen,
+                          QCoreApplication::translate("Klingeltonbefehle", "Midifile wird eingelesen..."));
     if (!vorgang::KanalBereit(ablauf))
         return;
     const objektablauf::Ergebnis gelesen = objektablauf::Lesen(kanal_, klingeltonobjekt::Typ, slot(), ziel);
@@ -174,10 +179,10 @@ void Klingeltonbefehle::MidLesen()
     using Art = objektablauf::Ergebnis::Art;
     switch (gelesen.art) {
     case Art::Erfolg:
-        Hinweis(klingeltonobjekt::GesichertText, TitelSichern);
+        Hinweis(platform::Uebersetzt(klingeltonobjekt::Kontext, klingeltonobjekt::GesichertText), titelSichern());
         break;
     case Art::KeinObjekt:
-        Hinweis(klingeltonobjekt::KeinMidifileText, TitelSichern);
+        Hinweis(platform::Uebersetzt(klingeltonobjekt::Kontext, klingeltonobjekt::KeinMidifileText), titelSichern());
         break;
     case Art::Uebertragung:
     case Art::AntwortFehlerhaft:
@@ -189,8 +194,9 @@ void Klingeltonbefehle::MidLesen()
 
 void Klingeltonbefehle::MidLoeschen()
 {
-    if (zeigen(QStringLiteral("Soll der individuelle Klingelton wirklich gelöscht werden"), Symbol::Frage,
-               Knoepfe::JaNein, TitelLoeschen, Antwort::Nein)
+    if (zeigen(QCoreApplication::translate("Klingeltonbefehle",
+                                           "Soll der individuelle Klingelton wirklich gelöscht werden"),
+               Symbol::Frage, Knoepfe::JaNein, titelLoeschen(), Antwort::Nein)
         != Antwort::Ja)
         return;
     Telefonvorgang ablauf(kanal_, &fenster_);
@@ -199,7 +205,7 @@ void Klingeltonbefehle::MidLoeschen()
     const objektablauf::Ergebnis geloescht = objektablauf::Loeschen(kanal_, klingeltonobjekt::Typ, slot());
     ablauf.abschliessen();
     if (geloescht)
-        Hinweis(klingeltonobjekt::GeloeschtText, TitelLoeschen);
+        Hinweis(platform::Uebersetzt(klingeltonobjekt::Kontext, klingeltonobjekt::GeloeschtText), titelLoeschen());
     else
         Fehler(geloescht.text);
 }

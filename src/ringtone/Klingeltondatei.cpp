@@ -4,6 +4,7 @@
 
 #include "platform/Datei.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -23,7 +24,8 @@ Klingelton textUmwandeln(Art art, const QByteArray &inhalt, const QString &pfad)
         art == Art::Rtttl ? textklingelton::RtttlLesen(inhalt) : textklingelton::ImelodyLesen(inhalt);
     if (!umwandlung)
         return fehler(Klingelton::Fehler::Fehlerhaft,
-                      QStringLiteral("Der Klingelton \"%1\" lässt sich nicht lesen: %2").arg(name(pfad), umwandlung.fehler));
+                      QCoreApplication::translate("klingeltondatei", "Der Klingelton \"%1\" lässt sich nicht lesen: %2")
+                          .arg(name(pfad), umwandlung.fehler));
     return {Klingelton::Fehler::Keiner, {}, art, umwandlung.midi};
 }
 
@@ -57,20 +59,28 @@ Klingelton Lesen(const QString &pfad, bool inhaltPruefen)
     using Fehler = Klingelton::Fehler;
     const platform::Dateiinhalt datei = platform::DateiLesen(pfad, GroessteDatei);
     if (datei.fehler == platform::Dateiinhalt::Fehler::Unlesbar)
-        return fehler(Fehler::Unlesbar, QStringLiteral("Die Datei \"%1\" konnte nicht gelesen werden.").arg(name(pfad)));
+        return fehler(Fehler::Unlesbar,
+                      QCoreApplication::translate("klingeltondatei", "Die Datei \"%1\" konnte nicht gelesen werden.")
+                          .arg(name(pfad)));
     if (datei.fehler == platform::Dateiinhalt::Fehler::Leer)
         return fehler(Fehler::Leer,
-                      QStringLiteral("Die Datei \"%1\" ist leer und wurde nicht übertragen.").arg(name(pfad)));
+                      QCoreApplication::translate("klingeltondatei",
+                                                  "Die Datei \"%1\" ist leer und wurde nicht übertragen.")
+                          .arg(name(pfad)));
     if (datei.laenger)
-        return fehler(Fehler::Unlesbar, QStringLiteral("Die Datei \"%1\" ist größer als %2 Bytes und kein Klingelton.")
-                                            .arg(name(pfad))
-                                            .arg(GroessteDatei));
+        return fehler(Fehler::Unlesbar,
+                      QCoreApplication::translate("klingeltondatei",
+                                                  "Die Datei \"%1\" ist größer als %2 Bytes und kein Klingelton.")
+                          .arg(name(pfad))
+                          .arg(GroessteDatei));
     std::optional<Art> art = ArtVonName(pfad);
     if (!art || (inhaltPruefen && *art == Art::Midi && !datei.daten.startsWith("MThd")))
         art = ArtVonInhalt(datei.daten);
     if (!art)
         return fehler(Fehler::UnbekannteArt,
-                      QStringLiteral("Die Datei \"%1\" ist kein Klingelton (MIDI, RTTTL oder iMelody).").arg(name(pfad)));
+                      QCoreApplication::translate("klingeltondatei",
+                                                  "Die Datei \"%1\" ist kein Klingelton (MIDI, RTTTL oder iMelody).")
+                          .arg(name(pfad)));
     if (*art != Art::Midi)
         return textUmwandeln(*art, datei.daten, pfad);
     return {Fehler::Keiner, {}, Art::Midi, datei.daten};
@@ -78,7 +88,7 @@ Klingelton Lesen(const QString &pfad, bool inhaltPruefen)
 
 QString KuerzenFrage(double sekunden)
 {
-    return QStringLiteral("Soll eine gekürzte Fassung (%1 Sekunden) übertragen werden?")
+    return QCoreApplication::translate("klingeltondatei", "Soll eine gekürzte Fassung (%1 Sekunden) übertragen werden?")
         .arg(static_cast<int>(std::floor(sekunden)));
 }
 

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QtGlobal>
 
 // A ringtone as an object in one of the phone's slots, and what the
 // ringtone commands tell the user about it: shared by the tab
@@ -15,11 +16,16 @@ inline const QByteArray &Typ = objekttyp::Klingelton;
 
 inline constexpr float LeseTimeout = mdlKommunikation::MidiLeseTimeout;
 
-inline const QString KeinMidifileText = QStringLiteral("Es ist kein Midifile im Telefon gespeichert");
-inline const QString GesichertText = QStringLiteral("Midi gesichert");
-inline const QString GeloeschtText = QStringLiteral("Individueller klingelton gelöscht.");
+// German; platform::Uebersetzt(Kontext, ...) gives them in the chosen language.
+inline constexpr char Kontext[] = "klingeltonobjekt";
+inline const QString KeinMidifileText =
+    QStringLiteral(QT_TRANSLATE_NOOP("klingeltonobjekt", "Es ist kein Midifile im Telefon gespeichert"));
+inline const QString GesichertText = QStringLiteral(QT_TRANSLATE_NOOP("klingeltonobjekt", "Midi gesichert"));
+inline const QString GeloeschtText =
+    QStringLiteral(QT_TRANSLATE_NOOP("klingeltonobjekt", "Individueller klingelton gelöscht."));
 
-// A file above the limit: a cut MIDI file would be stored as a damaged ringtone.
+// A file above the limit: a cut MIDI file would be stored as a damaged
+// ringtone. In the chosen language.
 QString ZuGrossText(qint64 groesse);
 
 } // namespace klingeltonobjekt

@@ -12,6 +12,7 @@
 #include "platform/Steuerelemente.h"
 #include "platform/Twips.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -193,7 +194,7 @@ void Klingeltonvorschau::knopfAbspielen()
 
 void Klingeltonvorschau::fehlerMelden(const QString &pfad, const QString &grund)
 {
-    QString text = QStringLiteral("Fehler beim laden von ") + pfad;
+    QString text = QCoreApplication::translate("Klingeltonvorschau", "Fehler beim laden von %1").arg(pfad);
     if (!grund.isEmpty())
         text += QLatin1Char('\r') + grund;
     // A file too large to be a ringtone says so: nothing else would tell why.
@@ -201,7 +202,7 @@ void Klingeltonvorschau::fehlerMelden(const QString &pfad, const QString &grund)
     if (datei.isFile() && datei.size() > platform::MidiAbspieler::Grenze)
         text += QLatin1Char('\r') + platform::MidiAbspieler::ZuGrossText(datei.size());
     platform::Meldung::zeigen(text, platform::Meldung::Symbol::Information, platform::Meldung::Knoepfe::Ok,
-                              QStringLiteral("zevizizaz  -  Midi abspielen"));
+                              QCoreApplication::translate("Klingeltonvorschau", "zevizizaz  -  Midi abspielen"));
     // The mend: the program goes on, but nothing unplayable is offered for sending.
     emit sendenFreigeben(false);
 }
@@ -214,7 +215,8 @@ void Klingeltonvorschau::anzeigen()
     lblMidiPosition->setText(zeit(offen ? abspieler_->positionMs() : 0) + QStringLiteral(" / ")
                              + zeit(offen ? abspieler_->laengeMs() : 0));
     const bool ohneTon = offen && !ton;
-    lblMidiTonausgabe->setText(ohneTon ? QStringLiteral("Keine Tonausgabe verfügbar") : QString());
+    lblMidiTonausgabe->setText(ohneTon ? QCoreApplication::translate("Klingeltonvorschau", "Keine Tonausgabe verfügbar")
+                                       : QString());
     lblMidiTonausgabe->setToolTip(ohneTon ? abspieler_->fehler() : QString());
     lblMidiTonausgabe->setVisible(ohneTon);
     if (abspielen_)

@@ -2,6 +2,8 @@
 
 #include "platform/MidiLeser.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace midi {
@@ -12,7 +14,7 @@ namespace {
 constexpr qint64 GroessteLuecke = 0x0FFFFFFF;
 constexpr quint32 Standardtempo = 500000;
 
-const QString KeinMidiText = QStringLiteral("Die Datei ist keine MIDI-Datei.");
+QString keinMidiText() { return QCoreApplication::translate("midi", "Die Datei ist keine MIDI-Datei."); }
 
 using platform::GrossEndig;
 using Leser = platform::MidiLeser;
@@ -140,7 +142,7 @@ std::optional<Stueck> Lesen(const QByteArray &datei, QString *fehler)
     qsizetype pos = 0;
     if (!kopfLesen(datei, s, format, spurzahl, pos)) {
         if (fehler)
-            *fehler = KeinMidiText;
+            *fehler = keinMidiText();
         return std::nullopt;
     }
     // Format 2 holds independent pieces: the first is the ringtone.
@@ -158,7 +160,7 @@ std::optional<Stueck> Lesen(const QByteArray &datei, QString *fehler)
     }
     if (gelesen == 0) {
         if (fehler)
-            *fehler = KeinMidiText;
+            *fehler = keinMidiText();
         return std::nullopt;
     }
     Ordnen(s.ereignisse);

@@ -2,6 +2,7 @@
 
 #include "Midistueck.h"
 
+#include <QCoreApplication>
 #include <QList>
 
 #include <algorithm>
@@ -124,7 +125,7 @@ bool leer(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 QString zeichenName(char c)
 {
     if (c >= 0x21 && c < 0x7F)
-        return QStringLiteral("„%1“").arg(QLatin1Char(c));
+        return QCoreApplication::translate("textklingelton", "„%1“").arg(QLatin1Char(c));
     return QStringLiteral("Byte 0x%1").arg(quint8(c), 2, 16, QLatin1Char('0'));
 }
 
@@ -137,7 +138,10 @@ struct RtttlFehler {
 
 Umwandlung rtttlFehlschlag(const RtttlFehler &f)
 {
-    return {{}, QStringLiteral("Die RTTTL-Datei ist fehlerhaft: %1 (Zeichen %2).").arg(f.text).arg(f.stelle + 1)};
+    return {{},
+            QCoreApplication::translate("textklingelton", "Die RTTTL-Datei ist fehlerhaft: %1 (Zeichen %2).")
+                .arg(f.text)
+                .arg(f.stelle + 1)};
 }
 
 // A number of at most four digits from `i` on; nothing when there is none.
@@ -175,44 +179,54 @@ std::optional<RtttlFehler> vorgabenLesen(const QByteArray &t, qsizetype von, qsi
         while (i < bis && leer(t[i]))
             ++i;
         if (i >= bis || t[i] != '=')
-            return RtttlFehler{QStringLiteral("nach %1 fehlt „=“").arg(zeichenName(t[start])), i};
+            return RtttlFehler{
+                QCoreApplication::translate("textklingelton", "nach %1 fehlt „=“").arg(zeichenName(t[start])), i};
         ++i;
         while (i < bis && leer(t[i]))
             ++i;
         const qsizetype wertStelle = i;
         if (schluessel == 's') {
             if (i >= bis)
-                return RtttlFehler{QStringLiteral("der Stil fehlt"), i};
+                return RtttlFehler{QCoreApplication::translate("textklingelton", "der Stil fehlt"), i};
             const char stil = klein(t[i++]);
             if (stil != 'n' && stil != 'c' && stil != 's')
-                return RtttlFehler{QStringLiteral("unbekannter Stil %1").arg(zeichenName(stil)), wertStelle};
+                return RtttlFehler{QCoreApplication::translate("textklingelton", "unbekannter Stil %1")
+                                       .arg(zeichenName(stil)),
+                                   wertStelle};
             v.stil = stil == 'c' ? Stil::Gebunden : stil == 's' ? Stil::Staccato : Stil::Normal;
             continue;
         }
         const std::optional<int> wert = zahlLesen(t, i, bis);
         if (!wert)
-            return RtttlFehler{QStringLiteral("nach %1= fehlt eine Zahl").arg(zeichenName(t[start])), wertStelle};
+            return RtttlFehler{QCoreApplication::translate("textklingelton", "nach %1= fehlt eine Zahl")
+                                   .arg(zeichenName(t[start])),
+                               wertStelle};
         switch (schluessel) {
         case 'd':
             if (!gueltigeDauer(*wert))
-                return RtttlFehler{QStringLiteral("ungültige Dauer %1").arg(*wert), wertStelle};
+                return RtttlFehler{QCoreApplication::translate("textklingelton", "ungültige Dauer %1").arg(*wert),
+                                   wertStelle};
             v.dauer = *wert;
             break;
         case 'o':
             if (*wert < 3 || *wert > 8)
-                return RtttlFehler{QStringLiteral("ungültige Oktave %1").arg(*wert), wertStelle};
+                return RtttlFehler{QCoreApplication::translate("textklingelton", "ungültige Oktave %1").arg(*wert),
+                                   wertStelle};
             v.oktave = *wert;
             break;
         case 'b':
             if (*wert < 1 || *wert > 900)
-                return RtttlFehler{QStringLiteral("ungültiges Tempo %1").arg(*wert), wertStelle};
+                return RtttlFehler{QCoreApplication::translate("textklingelton", "ungültiges Tempo %1").arg(*wert),
+                                   wertStelle};
             v.bpm = *wert;
             break;
         case 'l':
             // Repetitions: the phone repeats a ringtone itself.
             break;
         default:
-            return RtttlFehler{QStringLiteral("unbekannte Angabe %1").arg(zeichenName(t[start])), start};
+            return RtttlFehler{QCoreApplication::translate("textklingelton", "unbekannte Angabe %1")
+                                   .arg(zeichenName(t[start])),
+                               start};
         }
     }
     return std::nullopt;
@@ -227,20 +241,21 @@ std::optional<RtttlFehler> rtttlNote(const QByteArray &t, qsizetype von, qsizety
     if (ziffer(t[i])) {
         const std::optional<int> d = zahlLesen(t, i, bis);
         if (!d || !gueltigeDauer(*d))
-            return RtttlFehler{QStringLiteral("ungültige Dauer"), von};
+            return RtttlFehler{QCoreApplication::translate("textklingelton", "ungültige Dauer"), von};
         dauer = *d;
     }
     if (i >= bis)
-        return RtttlFehler{QStringLiteral("nach der Dauer fehlt die Note"), i};
+        return RtttlFehler{QCoreApplication::translate("textklingelton", "nach der Dauer fehlt die Note"), i};
     const char buchstabe = klein(t[i]);
     const bool pause = buchstabe == 'p';
     std::optional<int> halbton = halbtoene(buchstabe);
     if (!pause && !halbton)
-        return RtttlFehler{QStringLiteral("unbekannte Note %1").arg(zeichenName(t[i])), i};
+        return RtttlFehler{QCoreApplication::translate("textklingelton", "unbekannte Note %1").arg(zeichenName(t[i])),
+                           i};
     ++i;
     if (i < bis && t[i] == '#') {
         if (pause)
-            return RtttlFehler{QStringLiteral("eine Pause hat kein „#“"), i};
+            return RtttlFehler{QCoreApplication::translate("textklingelton", "eine Pause hat kein „#“"), i};
         *halbton += 1;
         ++i;
     }
@@ -254,7 +269,7 @@ std::optional<RtttlFehler> rtttlNote(const QByteArray &t, qsizetype von, qsizety
         const qsizetype stelle = i;
         const std::optional<int> o = zahlLesen(t, i, bis);
         if (!o || *o < 3 || *o > 8)
-            return RtttlFehler{QStringLiteral("ungültige Oktave"), stelle};
+            return RtttlFehler{QCoreApplication::translate("textklingelton", "ungültige Oktave"), stelle};
         oktave = *o;
     }
     if (i < bis && t[i] == '.' && !punktiert) {
@@ -262,7 +277,8 @@ std::optional<RtttlFehler> rtttlNote(const QByteArray &t, qsizetype von, qsizety
         ++i;
     }
     if (i < bis)
-        return RtttlFehler{QStringLiteral("unerwartetes Zeichen %1").arg(zeichenName(t[i])), i};
+        return RtttlFehler{
+            QCoreApplication::translate("textklingelton", "unerwartetes Zeichen %1").arg(zeichenName(t[i])), i};
     const qint64 ticks = Ganze / dauer * (punktiert ? 3 : 2) / 2;
     melodie.note(pause ? std::nullopt : std::optional<int>(12 * (oktave + 1) + *halbton), ticks, v.stil,
                  Standardstaerke);
@@ -313,7 +329,8 @@ private:
 
     QString fehler(const QString &text, qsizetype stelle) const
     {
-        return QStringLiteral("Die iMelody-Datei ist fehlerhaft: %1 (Zeile %2, Zeichen %3 der Melodie).")
+        return QCoreApplication::translate("textklingelton",
+                                           "Die iMelody-Datei ist fehlerhaft: %1 (Zeile %2, Zeichen %3 der Melodie).")
             .arg(text)
             .arg(zeile_)
             .arg(stelle + 1);
@@ -385,22 +402,22 @@ std::optional<QString> ImelodyLeser::ton(std::vector<Ton> &toene)
     if (t_[i_] == '*') {
         ++i_;
         if (i_ >= t_.size() || !ziffer(t_[i_]) || t_[i_] > '8')
-            return fehler(QStringLiteral("nach „*“ fehlt die Oktave 0 bis 8"), i_);
+            return fehler(QCoreApplication::translate("textklingelton", "nach „*“ fehlt die Oktave 0 bis 8"), i_);
         oktave_ = t_[i_++] - '0';
         if (i_ >= t_.size())
-            return fehler(QStringLiteral("nach der Oktave fehlt die Note"), i_);
+            return fehler(QCoreApplication::translate("textklingelton", "nach der Oktave fehlt die Note"), i_);
     }
     int vorzeichen = 0;
     if (t_[i_] == '#' || t_[i_] == '&') {
         vorzeichen = t_[i_] == '#' ? 1 : -1;
         if (++i_ >= t_.size())
-            return fehler(QStringLiteral("nach dem Vorzeichen fehlt die Note"), i_);
+            return fehler(QCoreApplication::translate("textklingelton", "nach dem Vorzeichen fehlt die Note"), i_);
     }
     const char buchstabe = klein(t_[i_]);
     const bool pause = buchstabe == 'r';
     const std::optional<int> halbton = buchstabe == 'h' ? std::nullopt : halbtoene(buchstabe);
     if ((!pause && !halbton) || (pause && vorzeichen))
-        return fehler(QStringLiteral("unbekannte Note %1").arg(zeichenName(t_[i_])), i_);
+        return fehler(QCoreApplication::translate("textklingelton", "unbekannte Note %1").arg(zeichenName(t_[i_])), i_);
     ++i_;
     qint64 ticks = 0;
     if (const auto f = dauer(ticks))
@@ -409,7 +426,8 @@ std::optional<QString> ImelodyLeser::ton(std::vector<Ton> &toene)
     if (!pause) {
         const int wert = 24 + 12 * oktave_ + *halbton + vorzeichen;
         if (wert < 0 || wert > 127)
-            return fehler(QStringLiteral("die Note liegt außerhalb des Tonumfangs"), start);
+            return fehler(QCoreApplication::translate("textklingelton", "die Note liegt außerhalb des Tonumfangs"),
+                          start);
         taste = wert;
     }
     anhaengen(toene, {taste, ticks, std::max(0, lautstaerke_)});
@@ -420,7 +438,7 @@ std::optional<QString> ImelodyLeser::ton(std::vector<Ton> &toene)
 std::optional<QString> ImelodyLeser::dauer(qint64 &ticks)
 {
     if (i_ >= t_.size() || !ziffer(t_[i_]) || t_[i_] > '5')
-        return fehler(QStringLiteral("nach der Note fehlt die Dauer 0 bis 5"), i_);
+        return fehler(QCoreApplication::translate("textklingelton", "nach der Note fehlt die Dauer 0 bis 5"), i_);
     ticks = Ganze >> (t_[i_++] - '0');
     if (i_ < t_.size()) {
         switch (t_[i_]) {
@@ -449,30 +467,31 @@ std::optional<QString> ImelodyLeser::wiederholung(std::vector<Ton> &toene)
 {
     const qsizetype start = i_++;
     if (++tiefe_ > 8)
-        return fehler(QStringLiteral("zu tief verschachtelte Wiederholungen"), start);
+        return fehler(QCoreApplication::translate("textklingelton", "zu tief verschachtelte Wiederholungen"), start);
     std::vector<Ton> innen;
     while (i_ < t_.size() && t_[i_] != '@') {
         if (t_[i_] == ')')
-            return fehler(QStringLiteral("vor „)“ fehlt „@“ mit der Anzahl"), i_);
+            return fehler(QCoreApplication::translate("textklingelton", "vor „)“ fehlt „@“ mit der Anzahl"), i_);
         if (const auto f = element(innen))
             return f;
     }
     if (i_ >= t_.size())
-        return fehler(QStringLiteral("die Wiederholung ab hier ist nicht abgeschlossen"), start);
+        return fehler(QCoreApplication::translate("textklingelton", "die Wiederholung ab hier ist nicht abgeschlossen"),
+                      start);
     ++i_;
     int anzahl = 0;
     const qsizetype zahlStelle = i_;
     while (i_ < t_.size() && ziffer(t_[i_]) && i_ - zahlStelle < 4)
         anzahl = anzahl * 10 + (t_[i_++] - '0');
     if (i_ == zahlStelle)
-        return fehler(QStringLiteral("nach „@“ fehlt die Anzahl"), i_);
+        return fehler(QCoreApplication::translate("textklingelton", "nach „@“ fehlt die Anzahl"), i_);
     int aenderung = 0;
     if (i_ + 1 < t_.size() && (t_[i_] == 'V' || t_[i_] == 'v') && (t_[i_ + 1] == '+' || t_[i_ + 1] == '-')) {
         aenderung = t_[i_ + 1] == '+' ? 1 : -1;
         i_ += 2;
     }
     if (i_ >= t_.size() || t_[i_] != ')')
-        return fehler(QStringLiteral("es fehlt „)“"), i_);
+        return fehler(QCoreApplication::translate("textklingelton", "es fehlt „)“"), i_);
     ++i_;
     --tiefe_;
     for (int runde = 0; runde < std::max(1, anzahl) && qsizetype(toene.size()) < HoechsteNotenzahl; ++runde) {
@@ -497,7 +516,9 @@ std::optional<QString> ImelodyLeser::lautstaerke()
     while (i_ < t_.size() && ziffer(t_[i_]) && i_ - zahlStelle < 2)
         stufe = stufe * 10 + (t_[i_++] - '0');
     if (i_ == zahlStelle || stufe > 15)
-        return fehler(QStringLiteral("ungültige Lautstärke, erwartet V0 bis V15, V+ oder V-"), start);
+        return fehler(QCoreApplication::translate("textklingelton",
+                                                  "ungültige Lautstärke, erwartet V0 bis V15, V+ oder V-"),
+                      start);
     lautstaerke_ = (stufe * 127 + 7) / 15;
     return std::nullopt;
 }
@@ -515,7 +536,9 @@ Umwandlung imelodyFehlschlag(const QString &text) { return {{}, text}; }
 
 QString kopfFehler(const QString &text, int zeile)
 {
-    return QStringLiteral("Die iMelody-Datei ist fehlerhaft: %1 (Zeile %2).").arg(text).arg(zeile);
+    return QCoreApplication::translate("textklingelton", "Die iMelody-Datei ist fehlerhaft: %1 (Zeile %2).")
+        .arg(text)
+        .arg(zeile);
 }
 
 } // namespace
@@ -524,7 +547,8 @@ Umwandlung RtttlLesen(const QByteArray &text)
 {
     const qsizetype ersterDoppelpunkt = text.indexOf(':');
     if (ersterDoppelpunkt < 0)
-        return rtttlFehlschlag({QStringLiteral("es fehlt „:“ nach dem Namen"), text.size()});
+        return rtttlFehlschlag(
+            {QCoreApplication::translate("textklingelton", "es fehlt „:“ nach dem Namen"), text.size()});
     // "name:notes" without defaults is taken too.
     qsizetype zweiter = text.indexOf(':', ersterDoppelpunkt + 1);
     RtttlVorgaben vorgaben;
@@ -549,7 +573,8 @@ Umwandlung RtttlLesen(const QByteArray &text)
         i = ende;
     }
     if (melodie.noten() == 0)
-        return rtttlFehlschlag({QStringLiteral("die Melodie hat keine Noten"), text.size()});
+        return rtttlFehlschlag(
+            {QCoreApplication::translate("textklingelton", "die Melodie hat keine Noten"), text.size()});
     return {melodie.midi(), {}};
 }
 
@@ -558,8 +583,9 @@ Umwandlung ImelodyLesen(const QByteArray &text)
     const QList<Zeile> alle = zeilen(text);
     const auto erste = std::find_if(alle.begin(), alle.end(), [](const Zeile &z) { return !z.text.trimmed().isEmpty(); });
     if (erste == alle.end() || erste->text.trimmed().toUpper() != "BEGIN:IMELODY")
-        return imelodyFehlschlag(QStringLiteral("Die Datei ist keine iMelody-Datei: sie beginnt nicht mit "
-                                                "„BEGIN:IMELODY“."));
+        return imelodyFehlschlag(
+            QCoreApplication::translate("textklingelton",
+                                        "Die Datei ist keine iMelody-Datei: sie beginnt nicht mit „BEGIN:IMELODY“."));
     int bpm = 120;
     Stil stil = Stil::Normal;
     int staerke = Standardstaerke;
@@ -573,18 +599,23 @@ Umwandlung ImelodyLesen(const QByteArray &text)
         if (name == "BEAT") {
             const std::optional<int> b = kopfZahl(wert, 25, 900);
             if (!b)
-                return imelodyFehlschlag(kopfFehler(QStringLiteral("BEAT muss zwischen 25 und 900 liegen"), z.nummer));
+                return imelodyFehlschlag(
+                    kopfFehler(QCoreApplication::translate("textklingelton", "BEAT muss zwischen 25 und 900 liegen"),
+                               z.nummer));
             bpm = *b;
         } else if (name == "STYLE") {
             const QByteArray s = wert.trimmed().toUpper();
             if (s != "S0" && s != "S1" && s != "S2")
-                return imelodyFehlschlag(kopfFehler(QStringLiteral("STYLE muss S0, S1 oder S2 sein"), z.nummer));
+                return imelodyFehlschlag(
+                    kopfFehler(QCoreApplication::translate("textklingelton", "STYLE muss S0, S1 oder S2 sein"),
+                               z.nummer));
             stil = s == "S1" ? Stil::Gebunden : s == "S2" ? Stil::Staccato : Stil::Normal;
         } else if (name == "VOLUME") {
             const QByteArray v = wert.trimmed().toUpper();
             const std::optional<int> stufe = v.startsWith('V') ? kopfZahl(v.mid(1), 0, 15) : std::nullopt;
             if (!stufe)
-                return imelodyFehlschlag(kopfFehler(QStringLiteral("VOLUME muss V0 bis V15 sein"), z.nummer));
+                return imelodyFehlschlag(
+                    kopfFehler(QCoreApplication::translate("textklingelton", "VOLUME muss V0 bis V15 sein"), z.nummer));
             staerke = (*stufe * 127 + 7) / 15;
         } else if (name == "MELODY" && !melodieZeile) {
             melodieZeile = &z;
@@ -592,14 +623,17 @@ Umwandlung ImelodyLesen(const QByteArray &text)
     }
     if (!melodieZeile)
         return imelodyFehlschlag(
-            QStringLiteral("Die iMelody-Datei ist fehlerhaft: es fehlt die Zeile „MELODY:“."));
+            QCoreApplication::translate("textklingelton",
+                                        "Die iMelody-Datei ist fehlerhaft: es fehlt die Zeile „MELODY:“."));
     Melodie melodie(bpm);
     const QByteArray noten = melodieZeile->text.mid(melodieZeile->text.indexOf(':') + 1);
     ImelodyLeser leser(noten, melodieZeile->nummer, melodie, stil, staerke);
     if (const std::optional<QString> f = leser.lesen())
         return imelodyFehlschlag(*f);
     if (melodie.noten() == 0)
-        return imelodyFehlschlag(kopfFehler(QStringLiteral("die Melodie hat keine Noten"), melodieZeile->nummer));
+        return imelodyFehlschlag(
+            kopfFehler(QCoreApplication::translate("textklingelton", "die Melodie hat keine Noten"),
+                       melodieZeile->nummer));
     return {melodie.midi(), {}};
 }
 

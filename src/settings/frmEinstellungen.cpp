@@ -13,10 +13,11 @@
 
 #include <QButtonGroup>
 #include <QCloseEvent>
-#include <QHideEvent>
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QRadioButton>
@@ -82,7 +83,7 @@ frmEinstellungen::frmEinstellungen(QWidget *parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("frmEinstellungen"));
-    setWindowTitle(QStringLiteral("zevizizaz") + QStringLiteral(" - Einstellungen"));
+    setWindowTitle(QCoreApplication::translate("frmEinstellungen", "zevizizaz - Einstellungen"));
     setFixedSize(Fenstergroesse);
     steuerelementeAnlegen();
     schriftEinpassen();
@@ -120,7 +121,9 @@ void frmEinstellungen::schriftEinpassen()
 
 void frmEinstellungen::steuerelementeAnlegen()
 {
-    frameCom_ = new QGroupBox(QStringLiteral("An welchem Port ist das Datenkabel ageschlossen?"), this);
+    frameCom_ = new QGroupBox(QCoreApplication::translate("frmEinstellungen",
+                                                          "An welchem Port ist das Datenkabel ageschlossen?"),
+                              this);
     frameCom_->setObjectName(QStringLiteral("frameCom"));
     frameCom_->setAccessibleName(frameCom_->title());
     frameCom_->setGeometry(FrameCom);
@@ -147,11 +150,11 @@ void frmEinstellungen::steuerelementeAnlegen()
         optCOM_[i] = option;
     }
 
-    cmdAbbruch_ = bildKnopf(this, "cmdAbbruch", QStringLiteral("Abbruch"),
+    cmdAbbruch_ = bildKnopf(this, "cmdAbbruch", QCoreApplication::translate("frmEinstellungen", "Abbruch"),
                             QStringLiteral(":/bilder/knopf_abbruch.png"), CmdAbbruch);
     cmdAbbruch_->hide();
-    cmdOK_ = bildKnopf(this, "cmdOK", QStringLiteral("Speichern"), QStringLiteral(":/bilder/knopf_speichern.png"),
-                       CmdOK);
+    cmdOK_ = bildKnopf(this, "cmdOK", QCoreApplication::translate("frmEinstellungen", "Speichern"),
+                       QStringLiteral(":/bilder/knopf_speichern.png"), CmdOK);
     connect(cmdOK_, &QToolButton::clicked, this, &frmEinstellungen::speichern);
     connect(cmdAbbruch_, &QToolButton::clicked, this, &frmEinstellungen::abbrechen);
 }

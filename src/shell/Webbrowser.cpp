@@ -4,6 +4,7 @@
 #include "platform/ProgrammOrdner.h"
 #include "settings/mdlMain.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QDirIterator>
@@ -15,7 +16,9 @@ namespace Webbrowser {
 namespace {
 
 const QString StandardSeite = QStringLiteral("https://www.zevizizaz.example/");
-const QString HilfeSeite = QStringLiteral("hilfe/zevizizaz.html");
+// The help page in the chosen language: its file name is a translatable
+// text, the English page has a name of its own.
+QString hilfeSeite() { return QCoreApplication::translate("Webbrowser", "hilfe/zevizizaz.html"); }
 
 std::function<bool(const QUrl &)> &oeffner()
 {
@@ -54,16 +57,17 @@ bool ordnerAuspacken(const QString &quelle, const QString &ziel)
 // work folder, with the pictures it links as ../bilder/.
 QString hilfeDatei()
 {
-    const QString daneben = platform::DatenOrdner() + QLatin1Char('/') + HilfeSeite;
+    const QString seite = hilfeSeite();
+    const QString daneben = platform::DatenOrdner() + QLatin1Char('/') + seite;
     if (QFileInfo(daneben).isFile())
         return daneben;
-    if (!QFileInfo(QStringLiteral(":/") + HilfeSeite).isFile() || !platform::KonfigOrdnerAnlegen())
+    if (!QFileInfo(QStringLiteral(":/") + seite).isFile() || !platform::KonfigOrdnerAnlegen())
         return {};
     const QString ziel = platform::KonfigOrdner() + QStringLiteral("/hilfe");
     if (!ordnerAuspacken(QStringLiteral(":/hilfe"), ziel + QStringLiteral("/hilfe"))
         || !ordnerAuspacken(QStringLiteral(":/bilder"), ziel + QStringLiteral("/bilder")))
         return {};
-    return ziel + QLatin1Char('/') + HilfeSeite;
+    return ziel + QLatin1Char('/') + seite;
 }
 
 } // namespace
@@ -94,11 +98,11 @@ void HilfeZeigen()
     const QString datei = hilfeDatei();
     if (!datei.isEmpty() && Oeffnen(QUrl::fromLocalFile(datei)))
         return;
-    QString text = QStringLiteral("Die Programmhilfe konnte nicht geöffnet werden.");
+    QString text = QCoreApplication::translate("Webbrowser", "Die Programmhilfe konnte nicht geöffnet werden.");
     // Without a browser the user can still open the page by hand.
     if (!datei.isEmpty())
-        text += QStringLiteral("\r\rSie liegt in der Datei\r")
-                + QDir::toNativeSeparators(QFileInfo(datei).absoluteFilePath());
+        text += QCoreApplication::translate("Webbrowser", "\r\rSie liegt in der Datei\r%1")
+                    .arg(QDir::toNativeSeparators(QFileInfo(datei).absoluteFilePath()));
     platform::Meldung::zeigen(text, platform::Meldung::Symbol::Information, platform::Meldung::Knoepfe::Ok,
                               QStringLiteral("zevizizaz"));
 }

@@ -23,6 +23,7 @@
 #include "platform/ProgrammOrdner.h"
 #include "platform/Programmende.h"
 #include "platform/Raster.h"
+#include "platform/Sprache.h"
 #include "platform/Steuerelemente.h"
 #include "platform/Twips.h"
 #include "ringtone/KlingeltonSeite.h"
@@ -33,6 +34,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -40,6 +42,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QShowEvent>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -128,8 +131,10 @@ void frmBmpMid::bauen()
     // frames on the file browser, the editor above all other tab content.
     TabStr1_ = new QTabWidget(this);
     benennen(TabStr1_, QStringLiteral("TabStr1"), QString());
-    for (const QString &tab : {TabDisplaybild, TabBildeditor, TabKlingeltoene})
-        TabStr1_->addTab(new QWidget, tab);
+    for (const QString &tab : {TabDisplaybild, TabBildeditor, TabKlingeltoene}) {
+        const int index = TabStr1_->addTab(new QWidget, platform::Uebersetzt("mdlBmpMid", tab));
+        TabStr1_->tabBar()->setTabData(index, tab);
+    }
     platzieren(TabStr1_, 120, 120, 8895, 6300);
 
     dateiauswahl_ = new Dateiauswahl(this, *this);
@@ -174,7 +179,7 @@ void frmBmpMid::tabsVerbinden()
     connect(editor, &Editorbefehle::bilderAnpassenVerlangt, displaybild_, &DisplaybildSeite::anpassungEinschalten);
     connect(editor, &Editorbefehle::editorVerlangt, this, [this] {
         for (int i = 0; i < TabStr1_->count(); ++i)
-            if (TabStr1_->tabText(i) == TabBildeditor)
+            if (tabName(i) == TabBildeditor)
                 TabStr1_->setCurrentIndex(i);
     });
     connect(displaybild_, &DisplaybildSeite::bildBearbeitenGeklickt, editor, &Editorbefehle::BildBearbeiten);
@@ -221,30 +226,32 @@ void frmBmpMid::telefonBilderBauen()
 
 void frmBmpMid::knoepfeBauen()
 {
-    Command3_ = platform::grafikKnopf(this, QStringLiteral("Command3"), QStringLiteral("Setup"), QString(),
-                                     QStringLiteral(":/bilder/knopf_setup.png"));
+    Command3_ =
+        platform::grafikKnopf(this, QStringLiteral("Command3"), QCoreApplication::translate("frmBmpMid", "Setup"),
+                              QString(), QStringLiteral(":/bilder/knopf_setup.png"));
     platzieren(Command3_, 9120, 4800, 855, 735);
     connect(Command3_, &QToolButton::clicked, this, &frmBmpMid::setupKlick);
 
-    cmdEnde_ = platform::grafikKnopf(this, QStringLiteral("cmdEnde"), QStringLiteral("Ende"), QString(),
-                                     QStringLiteral(":/bilder/knopf_ende.png"));
+    cmdEnde_ = platform::grafikKnopf(this, QStringLiteral("cmdEnde"), QCoreApplication::translate("frmBmpMid", "Ende"),
+                                     QString(), QStringLiteral(":/bilder/knopf_ende.png"));
     platzieren(cmdEnde_, 9120, 5670, 855, 735);
     connect(cmdEnde_, &QToolButton::clicked, this, &frmBmpMid::endeKlick);
 
-    lblHilfe_ = weissesLabel(this, QStringLiteral("lblHilfe"), QStringLiteral("F1 - Hilfe"));
+    lblHilfe_ = weissesLabel(this, QStringLiteral("lblHilfe"), QCoreApplication::translate("frmBmpMid", "F1 - Hilfe"));
     lblHilfe_->move(platform::Pixel(9220), platform::Pixel(6430));
     lblHilfe_->adjustSize();
 }
 
 void frmBmpMid::statuszeileBauen()
 {
-    lblStatus_ = weissesLabel(this, QStringLiteral("lblStatus"), QStringLiteral("Abfrage läuft..."));
+    lblStatus_ =
+        weissesLabel(this, QStringLiteral("lblStatus"), QCoreApplication::translate("frmBmpMid", "Abfrage läuft..."));
     lblStatus_->move(platform::Pixel(120), platform::Pixel(6435));
     lblStatus_->adjustSize();
     lblStatus_->hide();
 
     progbarStatus_ = new QProgressBar(this);
-    benennen(progbarStatus_, QStringLiteral("progbarStatus"), QStringLiteral("Fortschritt"));
+    benennen(progbarStatus_, QStringLiteral("progbarStatus"), QCoreApplication::translate("frmBmpMid", "Fortschritt"));
     progbarStatus_->setTextVisible(false);
     platzieren(progbarStatus_, 2160, 6465, 6840, 150);
     progbarStatus_->hide();
@@ -258,7 +265,7 @@ void frmBmpMid::statuszeileBauen()
 void frmBmpMid::laden()
 {
     setWindowTitle(QStringLiteral("zevizizaz") + QStringLiteral(" v") + Programm::Version
-                   + QStringLiteral("  -  Korvane Bild- & Klingeltoneditor"));
+                   + QCoreApplication::translate("frmBmpMid", "  -  Korvane Bild- & Klingeltoneditor"));
     dateiauswahl_->filDateien->setzeMuster(DisplaybildSeite::dateimuster(true));
     platform::HintergrundZeichnen(*this, Blau, false);
     klingeltoene_->KlingeltonSeiteEinrichten();
@@ -308,9 +315,11 @@ void frmBmpMid::modellEinrichten()
     });
 }
 
+QString frmBmpMid::tabName(int index) const { return TabStr1_->tabBar()->tabData(index).toString(); }
+
 void frmBmpMid::tabWechseln(int index)
 {
-    const QString neu = TabStr1_->tabText(index);
+    const QString neu = tabName(index);
     setzeAuswahlPfad(QString());
     klingeltoene_->AbspielerSchliessen();
     Telefonvorgang wechsel(kanal_, this);

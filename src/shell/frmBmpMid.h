@@ -99,6 +99,9 @@ private:
     void klingelstandAbfragen();
     // The groups of the logo or the ringtone tab, the other tab's hidden.
     void gruppenZeigen(const QString &tab);
+    // The tab at `index` by its German caption (mdlBmpMid::Tab...), whatever
+    // language the strip shows.
+    QString tabName(int index) const;
     void ordnerDesTabsZeigen(const QString &tab);
     void setupKlick();
     void endeKlick();

@@ -8,6 +8,7 @@
 #include "platform/Steuerelemente.h"
 #include "platform/Twips.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QLabel>
 #include <QMouseEvent>
@@ -61,7 +62,8 @@ frmEnde::frmEnde(QWidget *parent)
 
     QPalette grund = palette();
     grund.setColor(QPalette::Window, QColor(0, 0, 96));
-    const QPixmap abschied(QStringLiteral(":/bilder/abschied.png"));
+    // The picture carries words: its file is a translatable text.
+    const QPixmap abschied(QCoreApplication::translate("frmEnde", ":/bilder/abschied.png"));
     if (!abschied.isNull())
         grund.setBrush(QPalette::Window, abschied.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     setPalette(grund);
@@ -69,7 +71,7 @@ frmEnde::frmEnde(QWidget *parent)
 
     // Grey, whatever the picture behind it.
     cmdEnde_ = new QToolButton(this);
-    cmdEnde_->setText(QStringLiteral("Ende"));
+    cmdEnde_->setText(QCoreApplication::translate("frmEnde", "Ende"));
     platform::benennen(cmdEnde_, QStringLiteral("cmdEnde"), cmdEnde_->text());
     cmdEnde_->setAutoFillBackground(true);
     cmdEnde_->setPalette(QPalette(QColor(192, 192, 192)));
@@ -98,7 +100,7 @@ frmEnde::~frmEnde()
 
 void frmEnde::verweiseBauen()
 {
-    const QString tipp = Webbrowser::Produktseite().host() + QStringLiteral(" besuchen");
+    const QString tipp = QCoreApplication::translate("frmEnde", "%1 besuchen").arg(Webbrowser::Produktseite().host());
     const QCursor zeiger = verweisZeiger();
     for (int i = 0; i < int(imgUrl_.size()); ++i) {
         auto *flaeche = new QLabel(this);
@@ -130,7 +132,7 @@ void frmEnde::imgUrlKlick()
 {
     if (Webbrowser::Oeffnen(Webbrowser::Produktseite()))
         return;
-    platform::Meldung::zeigen(QStringLiteral("Die Webseite konnte nicht geöffnet werden."),
+    platform::Meldung::zeigen(QCoreApplication::translate("frmEnde", "Die Webseite konnte nicht geöffnet werden."),
                               platform::Meldung::Symbol::Information, platform::Meldung::Knoepfe::Ok,
                               QStringLiteral("zevizizaz"));
 }

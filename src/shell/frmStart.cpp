@@ -13,6 +13,7 @@
 #include "settings/mdlMain.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
@@ -67,12 +68,13 @@ frmStart::frmStart(QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("frmStart"));
-    setWindowTitle(QStringLiteral("suche Telefon"));
+    setWindowTitle(QCoreApplication::translate("frmStart", "suche Telefon"));
     setFixedSize(platform::Pixel(6060), platform::Pixel(4335));
 
     QPalette grau = palette();
     grau.setColor(QPalette::Window, QColor(192, 192, 192));
-    const QPixmap splash(QStringLiteral(":/bilder/splash.png"));
+    // The picture carries words: its file is a translatable text.
+    const QPixmap splash(QCoreApplication::translate("frmStart", ":/bilder/splash.png"));
     if (!splash.isNull())
         grau.setBrush(QPalette::Window, splash.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     setPalette(grau);
@@ -83,7 +85,7 @@ frmStart::frmStart(QWidget *parent)
     lblVersion_->setAttribute(Qt::WA_TranslucentBackground);
     platzieren(lblVersion_, 960, 2040);
 
-    Label1_ = new QLabel(QStringLiteral("F1 - Hilfe"), this);
+    Label1_ = new QLabel(QCoreApplication::translate("frmStart", "F1 - Hilfe"), this);
     Label1_->setObjectName(QStringLiteral("Label1"));
     Label1_->setAttribute(Qt::WA_TranslucentBackground);
     QFont klein(QStringLiteral("Arial"));

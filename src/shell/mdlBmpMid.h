@@ -9,9 +9,11 @@ class frmBmpMid;
 // each tab remembers.
 namespace mdlBmpMid {
 
-inline const QString TabDisplaybild = QStringLiteral("Displaybild");
-inline const QString TabBildeditor = QStringLiteral("Bildeditor");
-inline const QString TabKlingeltoene = QStringLiteral("Klingeltöne");
+// The tabs by their German captions, which name them in the program and in
+// the settings' keys whatever language the strip shows.
+inline const QString TabDisplaybild = QStringLiteral(QT_TRANSLATE_NOOP("mdlBmpMid", "Displaybild"));
+inline const QString TabBildeditor = QStringLiteral(QT_TRANSLATE_NOOP("mdlBmpMid", "Bildeditor"));
+inline const QString TabKlingeltoene = QStringLiteral(QT_TRANSLATE_NOOP("mdlBmpMid", "Klingeltöne"));
 
 // Applies the layout of the channel's model to the window: the phone
 // picture here, each tab's own controls through its modellAnwenden. With no

@@ -11,11 +11,13 @@
 #include "platform/EscTaste.h"
 #include "platform/Meldung.h"
 #include "platform/Programmende.h"
+#include "platform/Sprache.h"
 #include "platform/Warten.h"
 #include "settings/Schnittstellen.h"
 #include "settings/frmEinstellungen.h"
 #include "settings/mdlMain.h"
 
+#include <QCoreApplication>
 #include <QProgressBar>
 #include <QTimer>
 
@@ -29,7 +31,7 @@ const QString Titel = QStringLiteral("zevizizaz");
 
 // The search runs on the window program's channel.
 Telefonkanal &kanal() { return vorgang::Programmkanal(); }
-const QString TitelProgrammstart = QStringLiteral("zevizizaz - Programmstart");
+QString titelProgrammstart() { return QCoreApplication::translate("mdlInit", "zevizizaz - Programmstart"); }
 
 // The port number of the running search, as the messages name it.
 QString g_portText;
@@ -64,8 +66,9 @@ void PortFrage()
 {
     StartTimerAnhalten();
     platform::Warten(0.3);
-    const Antwort a = zeigen(QStringLiteral("Möchten Sie die Schnittstelleneinstellungen ändern ?"), Symbol::Frage,
-                             Knoepfe::JaNein, Titel, Antwort::Ja);
+    const Antwort a =
+        zeigen(QCoreApplication::translate("mdlInit", "Möchten Sie die Schnittstelleneinstellungen ändern ?"),
+               Symbol::Frage, Knoepfe::JaNein, Titel, Antwort::Ja);
     kanal().PortSchliessen();
     if (a != Antwort::Ja) {
         platform::ProgrammBeenden();
@@ -82,23 +85,27 @@ void PortFehler()
     StartTimerAnhalten();
     platform::Warten(0.3);
     zeigen(telefonsuche::PortFehlerText(QStringLiteral("COM ") + g_portText), Symbol::Ausrufezeichen, Knoepfe::Ok,
-           TitelProgrammstart);
+           titelProgrammstart());
     PortFrage();
 }
 
 bool ModemFrageWiederholen()
 {
     const QString text =
-        telefonsuche::ModemText + QStringLiteral("\r\rSoll die Suche mit den gleichen Einstellungen wiederholt werden ?");
-    return zeigen(text, Symbol::Frage, Knoepfe::JaNein, QStringLiteral("zevizizaz  -  Programmstart"), Antwort::Ja)
+        QCoreApplication::translate("mdlInit",
+                                    "%1\r\rSoll die Suche mit den gleichen Einstellungen wiederholt werden ?")
+            .arg(platform::Uebersetzt(telefonsuche::Kontext, telefonsuche::ModemText));
+    return zeigen(text, Symbol::Frage, Knoepfe::JaNein,
+                  QCoreApplication::translate("mdlInit", "zevizizaz  -  Programmstart"), Antwort::Ja)
         == Antwort::Ja;
 }
 
 bool KeinTelefonFrageWiederholen()
 {
-    const QString text = telefonsuche::KeinTelefonText(QStringLiteral("COM ") + g_portText)
-        + QStringLiteral(" Soll die Suche mit den gleichen Einstellungen wiederholt werden ?");
-    return zeigen(text, Symbol::Frage, Knoepfe::JaNein, TitelProgrammstart, Antwort::Ja) == Antwort::Ja;
+    const QString text =
+        QCoreApplication::translate("mdlInit", "%1 Soll die Suche mit den gleichen Einstellungen wiederholt werden ?")
+            .arg(telefonsuche::KeinTelefonText(QStringLiteral("COM ") + g_portText));
+    return zeigen(text, Symbol::Frage, Knoepfe::JaNein, titelProgrammstart(), Antwort::Ja) == Antwort::Ja;
 }
 
 void NeuerDurchgangVorbereiten()
@@ -110,7 +117,7 @@ void NeuerDurchgangVorbereiten()
 void StartfensterBeschriften(int nummer)
 {
     if (frmStart *start = frmStart::geladenes())
-        start->setWindowTitle(QStringLiteral("Suche Mobile an COM ") + QString::number(nummer));
+        start->setWindowTitle(QCoreApplication::translate("mdlInit", "Suche Mobile an COM %1").arg(nummer));
 }
 
 // The start window's part in the probe: the bar counts its steps, Escape
@@ -158,7 +165,8 @@ Weiter sucheBeenden(const telefonsuche::Suchergebnis &suche)
         NeuerDurchgangVorbereiten();
         return Weiter::Nochmal;
     case Fehler::KeineSim:
-        zeigen(telefonsuche::KeineSimText, Symbol::Ausrufezeichen, Knoepfe::Ok, Titel);
+        zeigen(platform::Uebersetzt(telefonsuche::Kontext, telefonsuche::KeineSimText), Symbol::Ausrufezeichen,
+               Knoepfe::Ok, Titel);
         NeuerDurchgangVorbereiten();
         return Weiter::Nochmal;
     case Fehler::Keiner:
@@ -204,16 +212,18 @@ void SchriftWarnungZeigen()
     if (mdlMain::IniLesen(QStringLiteral("frmEinstellungen"), QStringLiteral("SchriftWarnung"))
         != QLatin1String("<no value>"))
         return;
-    const QString text = QStringLiteral(
+    const QString text = QCoreApplication::translate(
+        "mdlInit",
         "Sie verwenden nicht die Standardschriftgröße von 96dpi - es kommt zu folgenden Einschränkungen:\r\r"
         "-  Grafiken erscheinen in falscher Größe und füllen die Rahmen nicht aus\r"
         "-  Der Logoeditor wird deaktiviert\r"
         "-  Die automatische Logoanpassung an das angeschlossene Telefon wird deaktiviert\r"
         "-  Die Importfunktion für Logos im *.gif und *.jpg Format wird deaktiviert\r\r"
         "Hinweise zum Umschalten auf die Standardschriftart finden Sie in der Programmhilfe (F1 drücken).");
-    zeigen(text, Symbol::Stop, Knoepfe::Ok, QStringLiteral("zevizizaz - Warnung Schriftgröße"));
-    if (zeigen(QStringLiteral("Diese Warnung weiterhin anzeigen?"), Symbol::Frage, Knoepfe::JaNein,
-               QStringLiteral("Zentrova  -  Warnung Schriftgröße"), Antwort::Ja)
+    zeigen(text, Symbol::Stop, Knoepfe::Ok, QCoreApplication::translate("mdlInit", "zevizizaz - Warnung Schriftgröße"));
+    if (zeigen(QCoreApplication::translate("mdlInit", "Diese Warnung weiterhin anzeigen?"), Symbol::Frage,
+               Knoepfe::JaNein, QCoreApplication::translate("mdlInit", "Zentrova  -  Warnung Schriftgröße"),
+               Antwort::Ja)
         == Antwort::Nein)
         mdlMain::IniSchreiben(QStringLiteral("frmEinstellungen"), QStringLiteral("SchriftWarnung"),
                               QStringLiteral("0"));

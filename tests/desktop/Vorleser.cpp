@@ -211,6 +211,14 @@ QString Vorleser::name(const Objekt &o) const
     return name.isValid() ? name.value().variant().toString() : QString();
 }
 
+QString Vorleser::beschreibung(const Objekt &o) const
+{
+    Schnittstelle eigenschaften(o.dienst, o.pfad.path(), Eigenschaften, *bus_);
+    const QDBusReply<QDBusVariant> text =
+        eigenschaften.call(QStringLiteral("Get"), Zugang, QStringLiteral("Description"));
+    return text.isValid() ? text.value().variant().toString() : QString();
+}
+
 std::optional<std::tuple<int, int, int>> Vorleser::wert(const Objekt &o) const
 {
     Schnittstelle eigenschaften(o.dienst, o.pfad.path(), Eigenschaften, *bus_);

@@ -45,6 +45,8 @@ public:
 
     // The name read now; empty when the object is gone.
     QString name(const Objekt &o) const;
+    // The description read now (a control's tool tip).
+    QString beschreibung(const Objekt &o) const;
     // The range and value of a scroll bar, slider or the like.
     std::optional<std::tuple<int, int, int>> wert(const Objekt &o) const;
     // Asks the program to give the object the keyboard focus, as assistive

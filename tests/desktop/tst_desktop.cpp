@@ -8,6 +8,7 @@
 
 #include "Bildlaufbedienung.h"
 #include "SimuliertesTelefon.h"
+#include "Uebersetzungsdatei.h"
 #include "Vorleser.h"
 
 #include "platform/Version.h"
@@ -20,6 +21,7 @@
 #include <QProcess>
 #include <QRect>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
 #include <QStyle>
 #include <QStyleFactory>
@@ -45,6 +47,10 @@ const QString ZevizizazTitel = QStringLiteral("^zevizizaz$");
 // The search's no-phone and modem questions.
 const QString ProgrammstartTitel = QStringLiteral("Programmstart$");
 const QString AnderesTitel = QStringLiteral("^Anderes Programm$");
+// The same windows in English.
+const QString HauptfensterTitelEnglisch = QStringLiteral("^zevizizaz v1\\.0\\.2  -  Korvane picture");
+const QString PortDialogTitelEnglisch = QStringLiteral("^zevizizaz - Settings$");
+const QString BildOeffnenTitelEnglisch = QStringLiteral("^Open picture$");
 
 // Designed places (twips / 15), inside each window's client area.
 const QPoint SetupKnopf(636, 344);
@@ -337,7 +343,10 @@ class LaufendesProgramm {
 public:
     ~LaufendesProgramm() { beenden(prozess_); }
 
-    bool starten(const XSitzung &x, const QString &geraet, QString &fehler)
+    // `sprache`: the desktop's language settings for the program (LANGUAGE,
+    // LANG); none, the test's own (German).
+    bool starten(const XSitzung &x, const QString &geraet, QString &fehler,
+                 const QList<std::pair<QString, QString>> &sprache = {})
     {
         const QString programm = ordner_.filePath(QStringLiteral("zevizizaz"));
         if (!ordner_.isValid() || !QFile::copy(QStringLiteral(ZEVIZIZAZ_PROGRAMM), programm)
@@ -353,7 +362,14 @@ public:
             return false;
         }
         datei.close();
-        prozess_.setProcessEnvironment(x.umgebung());
+        QProcessEnvironment umgebung = x.umgebung();
+        if (!sprache.isEmpty()) {
+            umgebung.remove(QStringLiteral("LC_ALL"));
+            umgebung.remove(QStringLiteral("LC_MESSAGES"));
+        }
+        for (const auto &[name, wert] : sprache)
+            umgebung.insert(name, wert);
+        prozess_.setProcessEnvironment(umgebung);
         prozess_.setWorkingDirectory(ordner_.path());
         prozess_.setProcessChannelMode(QProcess::MergedChannels);
         prozess_.setStandardOutputFile(ordner_.filePath(QStringLiteral("ausgabe.txt")));
@@ -407,6 +423,57 @@ QString name(Bildlauf::Bedienung b)
     return {};
 }
 
+// Tells German from English: an umlaut or ß, a word that only the German
+// source texts of the translation use and none of its English ones, or one
+// of Qt's own German dialog words. Names read the same in both languages and
+// count as neither: the phone models, zevizizaz, Korvane, Zentrova (the
+// design's name in two titles), the ports "COM n", files and folders.
+class DeutschErkennung {
+public:
+    DeutschErkennung()
+    {
+        QSet<QString> englisch;
+        for (const Uebersetzungseintrag &e : uebersetzungsdatei::lesen(QStringLiteral(ZEVIZIZAZ_UEBERSETZUNG))) {
+            deutsch_.unite(woerter(e.quelle));
+            englisch.unite(woerter(e.uebersetzung));
+        }
+        deutsch_.subtract(englisch);
+        for (const char *wort : {"ja", "nein", "abbrechen", "dateiname", "dateityp", "suchen", "zurück", "vorwärts",
+                                 "detailansicht", "listenansicht", "schließen", "öffnen"})
+            deutsch_.insert(QString::fromUtf8(wort));
+        for (const char *name : {"zevizizaz", "korvane", "zentrova", "com", "vx70", "r10", "p60a", "n60a", "t60a"})
+            deutsch_.remove(QLatin1String(name));
+    }
+
+    bool gelesen() const { return !deutsch_.isEmpty(); }
+
+    bool istDeutsch(const QString &text) const
+    {
+        static const QRegularExpression umlaut(QStringLiteral("[äöüÄÖÜß]"));
+        if (text.contains(umlaut))
+            return true;
+        for (const QString &wort : woerter(text)) {
+            if (deutsch_.contains(wort))
+                return true;
+        }
+        return false;
+    }
+
+private:
+    static QSet<QString> woerter(const QString &text)
+    {
+        static const QRegularExpression trenner(QStringLiteral("[^\\p{L}0-9]+"));
+        QSet<QString> menge;
+        for (const QString &wort : text.toLower().split(trenner, Qt::SkipEmptyParts)) {
+            if (wort.size() >= 3)
+                menge.insert(wort);
+        }
+        return menge;
+    }
+
+    QSet<QString> deutsch_;
+};
+
 QList<QByteArray> einstellbefehle(const QList<QByteArray> &befehle)
 {
     QList<QByteArray> gesucht;
@@ -432,14 +499,46 @@ class tst_desktop : public QObject {
 
     qsizetype gesendet(const QByteArray &befehl) { return telefon().befehle().count(befehl); }
 
-    // Starts the phone with the given options and the program against it.
-    void starten(const QStringList &telefonOptionen)
+    // Starts the phone with the given options and the program against it,
+    // on a German desktop or on the given language settings.
+    void starten(const QStringList &telefonOptionen, const QList<std::pair<QString, QString>> &sprache = {})
     {
         telefon_ = std::make_unique<SimuliertesTelefon>(telefonOptionen);
         QVERIFY2(telefon_->starten(), qPrintable(telefon_->fehler()));
         programm_ = std::make_unique<LaufendesProgramm>();
         QString fehler;
-        QVERIFY2(programm_->starten(x(), telefon_->geraet(), fehler), qPrintable(fehler));
+        QVERIFY2(programm_->starten(x(), telefon_->geraet(), fehler, sprache), qPrintable(fehler));
+    }
+
+    // Every window title and everything a screen reader reads of the
+    // program now (names and descriptions, shown or not) that is German,
+    // with where it was read. `erwartet` must be among the names: proof
+    // that the window meant was read.
+    QStringList deutschGelesen(const DeutschErkennung &erkennung, const QString &erwartet)
+    {
+        QStringList gefunden;
+        const auto pruefen = [&](const QString &wo, const QString &text) {
+            if (erkennung.istDeutsch(text))
+                gefunden.append(wo + QStringLiteral(": \"") + text + QLatin1Char('"'));
+        };
+        for (const QString &titel : x().fensterNamen())
+            pruefen(QStringLiteral("window title"), titel);
+        bool gesehen = false;
+        for (const Vorleser::Objekt &o : vorleser().alle()) {
+            gesehen = gesehen || o.name == erwartet;
+            pruefen(o.rolle, o.name);
+            pruefen(o.rolle + QStringLiteral(" description"), vorleser().beschreibung(o));
+        }
+        if (!gesehen)
+            gefunden.append(QStringLiteral("nothing read is named \"") + erwartet + QLatin1Char('"'));
+        return gefunden;
+    }
+
+    // Clicks the shown object with the role and name.
+    bool anklicken(const QString &rolle, const QString &name)
+    {
+        const auto o = objektAbwarten(rolle, name);
+        return o && x().klickenBei(o->flaeche.center());
     }
 
     // Waits until exactly one visible window has the title; its id.
@@ -746,6 +845,68 @@ private slots:
         QVERIFY(r);
         QVERIFY2(mitteAbstand(*r, *flaeche) <= 2.0,
                  qPrintable(QStringLiteral("frame %1 in the area %2").arg(text(*r), text(*flaeche))));
+    }
+
+    // On an English desktop nothing German is left: the start window with
+    // the SIM message over it, the main window's three tabs, the editor's
+    // open dialog (Qt's own), the port dialog and the exit screen, read as a
+    // screen reader reads them, with their titles.
+    void englischOhneDeutsch()
+    {
+        const DeutschErkennung erkennung;
+        QVERIFY2(erkennung.gelesen(), ZEVIZIZAZ_UEBERSETZUNG);
+        starten({QStringLiteral("--no-sim")},
+                {{QStringLiteral("LANGUAGE"), QStringLiteral("en")},
+                 {QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8")}});
+        QStringList deutsch;
+        const auto lesen = [&](const QString &schritt, const QString &erwartet) {
+            for (const QString &fund : deutschGelesen(erkennung, erwartet))
+                deutsch.append(schritt + QStringLiteral(" - ") + fund);
+        };
+
+        const qulonglong meldung = fensterAbwarten(ZevizizazTitel);
+        QVERIFY2(meldung, "no SIM message");
+        QVERIFY(
+            objektAbwarten(QStringLiteral("label"), QStringLiteral("The phone cannot be used without a SIM card.")));
+        lesen(QStringLiteral("start window, SIM message"), QStringLiteral("OK"));
+        QVERIFY(telefon().ok(QStringLiteral("sim on")));
+        QVERIFY(x().aktivieren(meldung));
+        QVERIFY(x().taste(QStringLiteral("Return")));
+
+        const qulonglong haupt = fensterAbwarten(HauptfensterTitelEnglisch);
+        QVERIFY2(haupt, "no English main window");
+        for (const auto &[tab, erwartet] : {std::pair{QStringLiteral("Logo"), QStringLiteral("Fit pictures")},
+                                            std::pair{QStringLiteral("Picture editor"), QStringLiteral("Brush width")},
+                                            std::pair{QStringLiteral("Ringtones"), QStringLiteral("Ring options")}}) {
+            QVERIFY2(anklicken(QStringLiteral("page tab"), tab), qPrintable(tab));
+            QVERIFY2(objektAbwarten(QStringLiteral("label"), QStringLiteral("F1 - Help")), qPrintable(tab));
+            lesen(QStringLiteral("tab ") + tab, erwartet);
+            if (tab == QLatin1String("Picture editor")) {
+                QVERIFY(anklicken(QStringLiteral("push button"), QStringLiteral("Open picture")));
+                const qulonglong dialog = fensterAbwarten(BildOeffnenTitelEnglisch);
+                QVERIFY2(dialog, "no open dialog");
+                lesen(QStringLiteral("open dialog"), QStringLiteral("Cancel"));
+                QVERIFY(x().aktivieren(dialog));
+                QVERIFY(x().taste(QStringLiteral("Escape")));
+                QVERIFY(verschwunden(BildOeffnenTitelEnglisch));
+            }
+        }
+
+        QVERIFY(x().klicken(haupt, SetupKnopf));
+        const qulonglong dialog = fensterAbwarten(PortDialogTitelEnglisch);
+        QVERIFY2(dialog, "no port dialog");
+        lesen(QStringLiteral("port dialog"), QStringLiteral("Which port is the data cable connected to?"));
+        QVERIFY(x().aktivieren(dialog));
+        QVERIFY(x().taste(QStringLiteral("Escape")));
+        QVERIFY(verschwunden(PortDialogTitelEnglisch));
+
+        QVERIFY(fensterAbwarten(HauptfensterTitelEnglisch));
+        QVERIFY(x().klicken(haupt, EndeKnopf));
+        QVERIFY2(fensterAbwarten(ZevizizazTitel), "no exit screen");
+        QVERIFY2(objektAbwarten(QStringLiteral("push button"), QStringLiteral("Exit")), "no Exit on the exit screen");
+        lesen(QStringLiteral("exit screen"), QStringLiteral("Exit"));
+
+        QVERIFY2(deutsch.isEmpty(), qPrintable(deutsch.join(QLatin1Char('\n'))));
     }
 
     // The ringer bars of a VX70 at type 5, volume 3, moved as a hand moves

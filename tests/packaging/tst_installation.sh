@@ -52,11 +52,14 @@ warten_bis() {
 fenster=(
     bin/zevizizaz
     share/man/man1/zevizizaz.1.gz
+    share/man/en/man1/zevizizaz.1.gz
     "share/applications/$id.desktop"
     "share/metainfo/$id.metainfo.xml"
     "share/icons/hicolor/scalable/apps/$id.svg"
     "share/icons/hicolor/256x256/apps/$id.png"
     share/zevizizaz/hilfe/zevizizaz.html
+    share/zevizizaz/hilfe/zevizizaz_en.html
+    share/zevizizaz/hilfe/hilfe.css
     share/doc/zevizizaz/copyright
     share/doc/zevizizaz/changelog.gz
 )
@@ -85,14 +88,14 @@ done
 hilfe=$prefix/share/zevizizaz/hilfe
 while read -r bild; do
     [ -f "$hilfe/$bild" ] || falsch "the help page shows $bild, which is not installed"
-done < <(grep -o '\.\./bilder/[A-Za-z0-9_]*\.png' "$hilfe/zevizizaz.html" | sort -u)
+done < <(cat "$hilfe"/zevizizaz*.html | grep -o '\.\./bilder/[A-Za-z0-9_]*\.png' | sort -u)
 [ "$(grep -c '<binary>' "$prefix/share/metainfo/$id.metainfo.xml")" -eq $((1 + mit_cli)) ] \
     || falsch "the metadata does not name every installed program"
 
 echo "== validators"
 desktop-file-validate "$prefix/share/applications/$id.desktop" || falsch "desktop-file-validate"
 appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" || falsch "appstreamcli validate"
-for seite in "$prefix"/share/man/man1/*.1.gz; do
+for seite in "$prefix"/share/man/man1/*.1.gz "$prefix"/share/man/en/man1/*.1.gz; do
     LC_ALL=C.UTF-8 man --warnings -l "$seite" >/dev/null 2>"$tmp/man.log"
     [ ! -s "$tmp/man.log" ] || { cat "$tmp/man.log" >&2; falsch "warnings in $(basename "$seite")"; }
 done

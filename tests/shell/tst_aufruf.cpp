@@ -67,6 +67,55 @@ private slots:
         // Nothing of a started program: no work folder beside it.
         QVERIFY(!QFile::exists(ordner_.filePath("config")));
     }
+
+    // The usage speaks the desktop's language as Qt programs choose it: the
+    // first of the user's languages that is German or translated; German
+    // when none is.
+    void spracheNachUmgebung_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("anfang");
+        const QString deutsch = QStringLiteral("Aufruf: zevizizaz [--help | --version]\n");
+        const QString englisch = QStringLiteral("Usage: zevizizaz [--help | --version]\n");
+        QTest::newRow("Englisch") << "en"
+                                  << "en_US.UTF-8" << englisch;
+        QTest::newRow("Englisch nur aus LANG") << QString() << "en_GB.UTF-8" << englisch;
+        QTest::newRow("Deutsch") << "de"
+                                 << "de_DE.UTF-8" << deutsch;
+        QTest::newRow("Französisch ohne Übersetzung") << "fr"
+                                                      << "fr_FR.UTF-8" << deutsch;
+        QTest::newRow("Französisch, dann Englisch") << "fr:en"
+                                                    << "fr_FR.UTF-8" << englisch;
+        QTest::newRow("Deutsch vor Englisch") << "de:en"
+                                              << "en_US.UTF-8" << deutsch;
+        QTest::newRow("keine Sprache") << QString() << "C" << deutsch;
+    }
+
+    void spracheNachUmgebung()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, lang);
+        QFETCH(QString, anfang);
+        QProcess prozess;
+        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "DISPLAY", "WAYLAND_DISPLAY"})
+            umgebung.remove(QString::fromLatin1(name));
+        if (!language.isEmpty())
+            umgebung.insert("LANGUAGE", language);
+        umgebung.insert("LANG", lang);
+        prozess.setProcessEnvironment(umgebung);
+        prozess.start(programm_, {QStringLiteral("--help")});
+        QVERIFY(prozess.waitForFinished(30000));
+        QCOMPARE(prozess.exitCode(), 0);
+        const QString aus = QString::fromUtf8(prozess.readAllStandardOutput());
+        QVERIFY2(aus.startsWith(anfang), qPrintable(aus));
+        // The whole text in one language: the last option's line too.
+        QVERIFY2(aus.endsWith(anfang.startsWith(QLatin1String("Usage"))
+                                  ? QLatin1String("  --version  version number\n")
+                                  : QLatin1String("  --version  Versionsnummer\n")),
+                 qPrintable(aus));
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_aufruf)

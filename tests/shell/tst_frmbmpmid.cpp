@@ -32,6 +32,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QTranslator>
 
 #include <optional>
 
@@ -345,6 +346,44 @@ private slots:
         QFile hilfe(umgebung_->geoeffneteSeiten()[0].toLocalFile());
         QVERIFY(hilfe.open(QIODevice::ReadOnly));
         QVERIFY(hilfe.readAll().contains("zevizizaz"));
+        QVERIFY(umgebung_->meldungen().boxen().isEmpty());
+    }
+
+    // In English the tabs read in English and act as in German (their folder
+    // keys, file patterns and groups), and F1 opens the English help page,
+    // which finds its pictures and stylesheet beside it as the German one does.
+    void englischWieDeutsch()
+    {
+        QTranslator englisch;
+        QVERIFY(englisch.load(QStringLiteral("zevizizaz_en"), QStringLiteral(":/uebersetzungen")));
+        QVERIFY(QCoreApplication::installTranslator(&englisch));
+        ordnerEintragen(bilder(), toene());
+        frmBmpMid &f = gezeigt();
+        QCOMPARE(f.windowTitle(), QStringLiteral("zevizizaz v1.0.2  -  Korvane picture & ringtone editor"));
+        QCOMPARE(f.TabStr1()->tabText(2), QStringLiteral("Ringtones"));
+        QCOMPARE(vorgelesen(f.displaybild().chkBmpKonv), QStringLiteral("Fit pictures"));
+
+        f.TabStr1()->setCurrentIndex(2);
+        QCOMPARE(f.tabTag(), QStringLiteral("Klingeltöne"));
+        QCOMPARE(f.dateiauswahl().dirVerzeichnis->pfad(), toene());
+        QCOMPARE(f.dateiauswahl().filDateien->muster(), QStringLiteral("*.MID;*.SRT;*.RTTTL;*.RTX;*.IMY"));
+        QVERIFY(f.klingeltoene().frameMidi->isVisible());
+        f.TabStr1()->setCurrentIndex(1);
+        QCOMPARE(f.tabTag(), QStringLiteral("Bildeditor"));
+        QVERIFY(f.editor().frameBmpEditor->isVisible());
+        f.TabStr1()->setCurrentIndex(0);
+        QCOMPARE(f.tabTag(), QStringLiteral("Displaybild"));
+        QCOMPARE(f.dateiauswahl().dirVerzeichnis->pfad(), bilder());
+
+        QTest::keyClick(f.dateiauswahl().drvPlatte, Qt::Key_F1);
+        QCOMPARE(umgebung_->geoeffneteSeiten().size(), 1);
+        const QFileInfo seite(umgebung_->geoeffneteSeiten()[0].toLocalFile());
+        QCOMPARE(seite.fileName(), QStringLiteral("zevizizaz_en.html"));
+        QFile hilfe(seite.filePath());
+        QVERIFY(hilfe.open(QIODevice::ReadOnly));
+        QVERIFY(hilfe.readAll().contains("<html lang=\"en\">"));
+        QVERIFY(seite.dir().exists(QStringLiteral("hilfe.css")));
+        QVERIFY(seite.dir().exists(QStringLiteral("../bilder/knopf_setup.png")));
         QVERIFY(umgebung_->meldungen().boxen().isEmpty());
     }
 
