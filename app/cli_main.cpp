@@ -8,6 +8,7 @@
 #include "cli/Ports.h"
 #include "cli/Standarddatei.h"
 #include "cli/Telefonaktion.h"
+#include "platform/Sprache.h"
 #include "platform/Version.h"
 
 #include <QCoreApplication>
@@ -160,6 +161,8 @@ int main(int argc, char **argv)
     QCoreApplication::setApplicationName(QStringLiteral("zevizizaz"));
     QCoreApplication::setOrganizationName(QStringLiteral("zevizizaz"));
     QCoreApplication::setApplicationVersion(platform::ProgrammVersion);
+    // German, or English where the user's languages ask for it, as the window program.
+    platform::SpracheWaehlen(app);
 
     const auto gelesen = BefehlszeileLesen(QCoreApplication::arguments().mid(1));
     if (const Aufruffehler *fehler = std::get_if<Aufruffehler>(&gelesen))

@@ -618,6 +618,639 @@
     </message>
 </context>
 <context>
+    <name>cli</name>
+    <message>
+        <source>zevizizaz-cli: %1
+Hilfe: zevizizaz-cli --help
+</source>
+        <translation>zevizizaz-cli: %1
+Help: zevizizaz-cli --help
+</translation>
+    </message>
+    <message>
+        <source>%1: Telefon abziehen, dann das nächste anstecken …
+</source>
+        <translation>%1: unplug the phone, then plug in the next …
+</translation>
+    </message>
+    <message>
+        <source>%1: warte auf ein Telefon …
+</source>
+        <translation>%1: waiting for a phone …
+</translation>
+    </message>
+    <message>
+        <source>Mit mehreren Ports lässt sich nicht auf die Standardausgabe lesen.</source>
+        <translation>With several ports, nothing can be read to standard output.</translation>
+    </message>
+    <message>
+        <source>Die Standardeingabe konnte nicht gelesen werden (höchstens %1 Bytes).</source>
+        <translation>Standard input could not be read (at most %1 bytes).</translation>
+    </message>
+    <message>
+        <source>Die Standardausgabe konnte nicht geschrieben werden.</source>
+        <translation>Standard output could not be written.</translation>
+    </message>
+    <message>
+        <source>zevizizaz-cli %1
+Lizenz: GPL-3.0-or-later &lt;https://www.gnu.org/licenses/gpl-3.0.html&gt;
+Dies ist freie Software: Sie dürfen sie ändern und weitergeben.
+Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
+</source>
+        <translation>zevizizaz-cli %1
+Licence: GPL-3.0-or-later &lt;https://www.gnu.org/licenses/gpl-3.0.html&gt;
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</translation>
+    </message>
+    <message>
+        <source>passt unverändert</source>
+        <translation>fits unchanged</translation>
+    </message>
+    <message>
+        <source>spielt %1 von %2 Sekunden</source>
+        <translation>plays %1 of %2 seconds</translation>
+    </message>
+    <message>
+        <source>, Kanäle %1 weggelassen</source>
+        <translation>, channels %1 left out</translation>
+    </message>
+    <message>
+        <source>Fehler: </source>
+        <translation>Error: </translation>
+    </message>
+    <message>
+        <source>%1 Bytes, %2</source>
+        <translation>%1 bytes, %2</translation>
+    </message>
+    <message>
+        <source>Klingelton angepasst: %1 (%2)</source>
+        <translation>Ringtone fitted: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Die Option %1 nimmt keinen Wert.</source>
+        <translation>The option %1 takes no value.</translation>
+    </message>
+    <message>
+        <source>Die Option %1 braucht einen Wert.</source>
+        <translation>The option %1 needs a value.</translation>
+    </message>
+    <message>
+        <source>Unbekannte Option: %1</source>
+        <translation>Unknown option: %1</translation>
+    </message>
+    <message>
+        <source>Ungültiger Wert für %1: „%2“ (erwartet: %3).</source>
+        <translation>Invalid value for %1: “%2” (expected: %3).</translation>
+    </message>
+    <message>
+        <source>0, 1 oder 2; all nur beim Lesen und Löschen</source>
+        <translation>0, 1 or 2; all only for reading and deleting</translation>
+    </message>
+    <message>
+        <source>0, 1 oder 2</source>
+        <translation>0, 1 or 2</translation>
+    </message>
+    <message>
+        <source>0, 1, 2 oder all</source>
+        <translation>0, 1, 2 or all</translation>
+    </message>
+    <message>
+        <source>eine Zahl</source>
+        <translation>a number</translation>
+    </message>
+    <message>
+        <source>normal, silent oder beep</source>
+        <translation>normal, silent or beep</translation>
+    </message>
+    <message>
+        <source>on oder off</source>
+        <translation>on or off</translation>
+    </message>
+    <message>
+        <source>%1 bis 1470 Bytes</source>
+        <translation>%1 to 1470 bytes</translation>
+    </message>
+    <message>
+        <source>1 bis %1 Sekunden</source>
+        <translation>1 to %1 seconds</translation>
+    </message>
+    <message>
+        <source>Kein Befehl angegeben.</source>
+        <translation>No command given.</translation>
+    </message>
+    <message>
+        <source>Unbekannter Befehl: %1</source>
+        <translation>Unknown command: %1</translation>
+    </message>
+    <message>
+        <source>Der Befehl „%1“ braucht eine Datei.</source>
+        <translation>The command “%1” needs a file.</translation>
+    </message>
+    <message>
+        <source>Der Befehl „%1“ braucht eine Datei, kein leeres Argument.</source>
+        <translation>The command “%1” needs a file, not an empty argument.</translation>
+    </message>
+    <message>
+        <source>Der Befehl „%1“ braucht eine Zieldatei.</source>
+        <translation>The command “%1” needs a target file.</translation>
+    </message>
+    <message>
+        <source>Überzähliges Argument: %1</source>
+        <translation>Unexpected argument: %1</translation>
+    </message>
+    <message>
+        <source>Die Option %1 gilt nicht für „%2“.</source>
+        <translation>The option %1 does not apply to “%2”.</translation>
+    </message>
+    <message>
+        <source>Der Befehl „%1“ braucht --slot 0, 1 oder 2.</source>
+        <translation>The command “%1” needs --slot 0, 1 or 2.</translation>
+    </message>
+    <message>
+        <source>Der Befehl „%1“ braucht --slot 0, 1, 2 oder all.</source>
+        <translation>The command “%1” needs --slot 0, 1, 2 or all.</translation>
+    </message>
+    <message>
+        <source>„%1“ liest in eine Datei: mit --wait --all-ports würde jedes Telefon die Datei des vorigen überschreiben. Lesen Sie je Telefon mit --wait und --port.</source>
+        <translation>“%1” reads into a file: with --wait --all-ports every phone would overwrite the file of the one before. Read each phone with --wait and --port.</translation>
+    </message>
+    <message>
+        <source>„ringer set“ braucht mindestens eine der Optionen --type, --volume, --alert, --vibration.</source>
+        <translation>“ringer set” needs at least one of the options --type, --volume, --alert, --vibration.</translation>
+    </message>
+    <message>
+        <source>Aufruf: zevizizaz-cli BEFEHL [OPTIONEN]
+
+Logo, Klingeltöne und Klingeleinstellungen der Korvane-Telefone R10, P60a, N60a,
+T60a und VX70 über das Datenkabel, ohne Fenster. Jeder Befehl an ein Telefon sucht
+es zuerst wie das Programm zevizizaz (ATZ, Modell, SIM-Karte).
+
+Befehle:
+  ports                         COM-Zuordnungen der Einstellungsdatei und vorhandene
+                                serielle Geräte
+  identify                      Modell und SIM-Karte des Telefons
+  logo send DATEI [--dither] [--keep-aspect]
+                                Bild (BMP, JPEG, GIF, PNG, WebP, TIFF) als Logo
+                                senden, angepasst an Größe und 16 Farben des
+                                Modells; --dither verteilt Farbfehler, gut für
+                                Fotos; --keep-aspect füllt das Logo mit der
+                                Bildmitte, statt das Bild zu verzerren
+  logo read DATEI               Logo des Telefons als BMP-Datei speichern
+  logo delete                   Logo im Telefon löschen
+  ringtone send DATEI --slot N [--fit]
+                                Klingelton in Speicher N senden (0, 1, 2; 1 und 2
+                                nur VX70): MIDI (MID, SRT) oder Text-Klingelton
+                                (RTTTL, iMelody, als MIDI gesendet); das Telefon
+                                nimmt höchstens 1470 Bytes, mit --fit geht eine
+                                größere Datei gekürzt ins Telefon (wie ringtone fit)
+  ringtone fit DATEI ZIEL [--max BYTES]
+                                Klingelton in höchstens BYTES (1470) passend machen
+                                und als MIDI-Datei ZIEL schreiben, ohne Telefon:
+                                eine Spur, nur was zu hören ist, gröberes Zeitraster,
+                                Schlagzeug und leise Kanäle zuerst weggelassen, dann
+                                nach dem letzten ganzen Takt gekürzt, der passt
+  ringtone read DATEI --slot N|all
+                                Klingelton aus Speicher N als MIDI-Datei speichern;
+                                all: jeden Speicher des Modells in eine eigene
+                                Datei (ton.mid wird ton-0.mid, ton-2.mid)
+  ringtone delete --slot N|all  Speicher N (all: jeden Speicher) leeren
+  ringer show                   Klingeltyp, Lautstärke, Alarmart, Vibrationsalarm
+  ringer set [--type N] [--volume N] [--alert normal|silent|beep]
+             [--vibration on|off]
+                                Klingeleinstellungen ändern (Typ 1-42, beim P60a
+                                und N60a 1-21; Lautstärke 0-4, beim VX70 1-5;
+                                Alarmart und Vibration nicht beim R10)
+  backup ORDNER                 Logo, alle Klingeltöne und die Klingeleinstellungen
+                                in einen neuen oder leeren Ordner sichern, mit
+                                manifest.json (Modell, Datum, Größe und SHA-256)
+  restore ORDNER                Sicherung zurückschreiben, nur in ein Telefon
+                                desselben Modells; jedes Objekt wird zurückgelesen
+                                und verglichen
+
+Optionen:
+  --port COMn|GERÄT   Port des Telefons: COM1 bis COM8 wie in den Einstellungen
+                      (Abschnitt Schnittstellen) oder ein Gerät wie /dev/ttyUSB0;
+                      mehrfach möglich. Ohne Angabe der Port der Einstellungsdatei
+  --all-ports         alle in den Einstellungen eingetragenen COM-Ports, der
+                      eingestellte Port und alle /dev/ttyUSB*- und /dev/ttyACM*-Geräte
+  --wait              warten, bis am Port ein Telefon antwortet; mit --all-ports
+                      Telefon um Telefon bedienen (anstecken, bedienen,
+                      abziehen), bis Strg+C oder --timeout
+  --timeout SEKUNDEN  den ganzen Befehl nach so vielen Sekunden beenden
+  --json              Ergebnis als JSON, eine Zeile je Port (englische Schlüssel,
+                      siehe man zevizizaz-cli)
+  --quiet             keine Ausgabe bei Erfolg; Fehler stehen weiter auf der
+                      Standardfehlerausgabe, der Exit-Code sagt das Ergebnis
+  --                  Ende der Optionen: was folgt, ist Befehl oder Datei, auch
+                      wenn es mit - beginnt
+  --help              diese Hilfe
+  --version           Versionsnummer
+
+Ergebnisse stehen auf der Standardausgabe, Fehler und der Fortschritt auf der
+Standardfehlerausgabe (mit --json alle Ergebniszeilen auf der Standardausgabe).
+Als DATEI steht - für die Standardeingabe (zu sendende Datei) oder die
+Standardausgabe (gelesene oder geschriebene Datei, nur mit einem Port); die
+Ergebniszeile steht dann auf der Standardfehlerausgabe.
+Mehrere Ports werden gleichzeitig bedient, je Port eine Ergebniszeile. Beim Lesen
+mit mehreren Ports erhält jede Datei den Portnamen: logo.bmp wird logo-COM1.bmp,
+bei Gerätenamen, die gleich enden, mit dem ganzen Pfad: logo-pts_3.bmp. In ein
+Gerät, eine Pipe oder einen Ordner wird nie geschrieben; das wird vor der
+Übertragung geprüft.
+
+Exit-Codes:
+  0  Erfolg
+  1  mehrere Ports mit Fehlern verschiedener Art
+  2  falscher Aufruf (Befehl, Option oder Wert)
+  3  kein Telefon (Port nicht zu öffnen, keine Antwort, unbekanntes Gerät)
+  4  Übertragungsfehler
+  5  abgelehnt (Datei zu groß, nichts im Telefon gespeichert, Speicher oder
+     Einstellung beim Modell nicht vorhanden, keine SIM-Karte)
+  6  Dateifehler (nicht lesbar, kein Bild, nicht zu schreiben, Sicherung
+     beschädigt oder Sicherungsordner nicht leer)
+  7  Port wird von einem anderen Programm benutzt
+  8  --timeout abgelaufen
+  130  --wait unterbrochen, während ein Telefon bedient wurde
+</source>
+        <translation>Usage: zevizizaz-cli COMMAND [OPTIONS]
+
+Logo, ringtones and ringer settings of the Korvane phones R10, P60a, N60a,
+T60a and VX70 over the data cable, without a window. Every command to a phone
+first finds it as the program zevizizaz does (ATZ, model, SIM card).
+
+Commands:
+  ports                         COM mappings of the settings file and the serial
+                                devices present
+  identify                      the phone&apos;s model and SIM card
+  logo send FILE [--dither] [--keep-aspect]
+                                send a picture (BMP, JPEG, GIF, PNG, WebP, TIFF) as
+                                the logo, fitted to the model&apos;s size and 16
+                                colours; --dither spreads the colour error, good
+                                for photos; --keep-aspect fills the logo with the
+                                picture&apos;s centre instead of squeezing the picture
+  logo read FILE                save the phone&apos;s logo as a BMP file
+  logo delete                   delete the logo in the phone
+  ringtone send FILE --slot N [--fit]
+                                send a ringtone into slot N (0, 1, 2; 1 and 2
+                                VX70 only): MIDI (MID, SRT) or a text ringtone
+                                (RTTTL, iMelody, sent as MIDI); the phone takes
+                                at most 1470 bytes, with --fit a larger file goes
+                                into the phone shortened (as ringtone fit does)
+  ringtone fit FILE TARGET [--max BYTES]
+                                fit a ringtone into at most BYTES (1470) and write
+                                it as the MIDI file TARGET, without a phone: one
+                                track, only what is heard, a coarser time grid,
+                                drums and quiet channels left out first, then cut
+                                after the last whole bar that fits
+  ringtone read FILE --slot N|all
+                                save the ringtone of slot N as a MIDI file;
+                                all: every slot of the model into its own
+                                file (tone.mid becomes tone-0.mid, tone-2.mid)
+  ringtone delete --slot N|all  empty slot N (all: every slot)
+  ringer show                   ringer type, volume, alert mode, vibration
+  ringer set [--type N] [--volume N] [--alert normal|silent|beep]
+             [--vibration on|off]
+                                change the ringer settings (type 1-42, on the P60a
+                                and N60a 1-21; volume 0-4, on the VX70 1-5;
+                                alert mode and vibration not on the R10)
+  backup FOLDER                 back up the logo, all ringtones and the ringer
+                                settings into a new or empty folder, with
+                                manifest.json (model, date, size and SHA-256)
+  restore FOLDER                write a backup back, only into a phone of the
+                                same model; every object is read back and
+                                compared
+
+Options:
+  --port COMn|DEVICE  the phone&apos;s port: COM1 to COM8 as in the settings
+                      (section Schnittstellen) or a device like /dev/ttyUSB0;
+                      may be repeated. Without it, the settings file&apos;s port
+  --all-ports         every COM port listed in the settings, the configured
+                      port and every /dev/ttyUSB* and /dev/ttyACM* device
+  --wait              wait until a phone answers on the port; with --all-ports
+                      serve phone after phone (plug in, serve, unplug)
+                      until Ctrl+C or --timeout
+  --timeout SECONDS   end the whole command after so many seconds
+  --json              result as JSON, one line per port (keys as listed
+                      in man zevizizaz-cli)
+  --quiet             no output on success; failures still go to standard
+                      error, the exit code tells the result
+  --                  end of the options: what follows is a command or a file,
+                      even when it begins with -
+  --help              this help
+  --version           version number
+
+Results go to standard output, failures and progress to standard error
+(with --json every result line goes to standard output).
+As FILE, - stands for standard input (a file to send) or standard
+output (a file read or written, one port only); the result line
+then goes to standard error.
+Several ports are served at once, one result line per port. Reading from
+several ports gives each file the port&apos;s name: logo.bmp becomes logo-COM1.bmp,
+for device names that end alike with the whole path: logo-pts_3.bmp. Nothing
+is ever written into a device, a pipe or a folder; that is checked before
+the transfer.
+
+Exit codes:
+  0  success
+  1  several ports failed in different ways
+  2  wrong command line (command, option or value)
+  3  no phone (port cannot be opened, no answer, unknown device)
+  4  transfer failure
+  5  refused (file too large, nothing stored in the phone, slot or
+     setting the model lacks, no SIM card)
+  6  file error (not readable, not a picture, cannot be written, backup
+     damaged or backup folder not empty)
+  7  port in use by another program
+  8  --timeout ran out
+  130  --wait interrupted while a phone was being served
+</translation>
+    </message>
+    <message>
+        <source>COM-Ports (Einstellungsdatei %1):
+</source>
+        <translation>COM ports (settings file %1):
+</translation>
+    </message>
+    <message>
+        <source>(eingetragen)</source>
+        <translation>(listed)</translation>
+    </message>
+    <message>
+        <source>(eingestellt)</source>
+        <translation>(configured)</translation>
+    </message>
+    <message>
+        <source>Serielle Geräte:
+</source>
+        <translation>Serial devices:
+</translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Innerhalb von %1 s hat sich kein Telefon gemeldet (--timeout).</source>
+        <translation>No phone answered within %1 s (--timeout).</translation>
+    </message>
+    <message>
+        <source>Nach %1 s abgebrochen (--timeout).</source>
+        <translation>Stopped after %1 s (--timeout).</translation>
+    </message>
+    <message>
+        <source>Unterbrochen, bevor sich ein Telefon gemeldet hat.</source>
+        <translation>Interrupted before a phone answered.</translation>
+    </message>
+    <message>
+        <source>Unterbrochen.</source>
+        <translation>Interrupted.</translation>
+    </message>
+    <message>
+        <source>Unbekannter Port: „%1“ (erwartet: COM1 bis COM8 oder ein Gerät).</source>
+        <translation>Unknown port: “%1” (expected: COM1 to COM8 or a device).</translation>
+    </message>
+    <message>
+        <source>Kein Port angegeben, und die Einstellungsdatei %1 nennt keinen (frmEinstellungen, Comport). Bitte --port angeben.</source>
+        <translation>No port given, and the settings file %1 names none (frmEinstellungen, Comport). Please give --port.</translation>
+    </message>
+    <message>
+        <source>Es wurde kein Port gefunden.</source>
+        <translation>No port was found.</translation>
+    </message>
+    <message>
+        <source>Der Port %1 (%2) ist mehrfach angegeben.</source>
+        <translation>The port %1 (%2) is given more than once.</translation>
+    </message>
+    <message>
+        <source>Die Sicherung in &quot;%1&quot; ist nicht zu gebrauchen: %2</source>
+        <translation>The backup in &quot;%1&quot; cannot be used: %2</translation>
+    </message>
+    <message>
+        <source>die Klingeleinstellungen fehlen.</source>
+        <translation>the ringer settings are missing.</translation>
+    </message>
+    <message>
+        <source>Klingeltyp oder Lautstärke liegen nicht im Bereich des Modells.</source>
+        <translation>ringer type or volume is outside the model&apos;s range.</translation>
+    </message>
+    <message>
+        <source>Alarmart oder Vibrationsalarm fehlen.</source>
+        <translation>alert mode or vibration is missing.</translation>
+    </message>
+    <message>
+        <source>ein Eintrag unter &quot;objects&quot; ist unbekannt.</source>
+        <translation>an entry under &quot;objects&quot; is unknown.</translation>
+    </message>
+    <message>
+        <source>der Speicher %1 passt nicht zum Modell.</source>
+        <translation>slot %1 does not fit the model.</translation>
+    </message>
+    <message>
+        <source>die Datei zu &quot;%1&quot; heißt anders als erwartet.</source>
+        <translation>the file for &quot;%1&quot; is named otherwise than expected.</translation>
+    </message>
+    <message>
+        <source>die Datei &quot;%1&quot; fehlt oder ist nicht lesbar.</source>
+        <translation>the file &quot;%1&quot; is missing or cannot be read.</translation>
+    </message>
+    <message>
+        <source>die Datei &quot;%1&quot; hat nicht die Größe oder Prüfsumme des Manifests.</source>
+        <translation>the file &quot;%1&quot; does not have the manifest&apos;s size or checksum.</translation>
+    </message>
+    <message>
+        <source>das Manifest hat nicht das Format einer Sicherung dieses Programms.</source>
+        <translation>the manifest is not in the format of this program&apos;s backups.</translation>
+    </message>
+    <message>
+        <source>das Modell &quot;%1&quot; ist unbekannt.</source>
+        <translation>the model &quot;%1&quot; is unknown.</translation>
+    </message>
+    <message>
+        <source>Der Ordner &quot;%1&quot; liegt in einem Ordner, den es nicht gibt.</source>
+        <translation>The folder &quot;%1&quot; lies in a folder that does not exist.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist kein Ordner.</source>
+        <translation>&quot;%1&quot; is not a folder.</translation>
+    </message>
+    <message>
+        <source>Der Ordner &quot;%1&quot; ist nicht leer; eine Sicherung wird nur in einen neuen oder leeren Ordner geschrieben.</source>
+        <translation>The folder &quot;%1&quot; is not empty; a backup is written only into a new or empty folder.</translation>
+    </message>
+    <message>
+        <source>Der Ordner &quot;%1&quot; konnte nicht angelegt werden.</source>
+        <translation>The folder &quot;%1&quot; could not be created.</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; konnte nicht geschrieben werden.</source>
+        <translation>The file &quot;%1&quot; could not be written.</translation>
+    </message>
+    <message>
+        <source>Der Ordner &quot;%1&quot; existiert nicht.</source>
+        <translation>The folder &quot;%1&quot; does not exist.</translation>
+    </message>
+    <message>
+        <source>%1 fehlt oder ist nicht lesbar.</source>
+        <translation>%1 is missing or cannot be read.</translation>
+    </message>
+    <message>
+        <source>%1 ist kein gültiges JSON.</source>
+        <translation>%1 is not valid JSON.</translation>
+    </message>
+    <message>
+        <source>Die Antwort des Telefons ist unvollständig oder fehlerhaft.</source>
+        <translation>The phone&apos;s reply is incomplete or damaged.</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; ist kein lesbares Bild (BMP, JPEG, GIF, PNG, WebP oder TIFF).</source>
+        <translation>The file &quot;%1&quot; is not a readable picture (BMP, JPEG, GIF, PNG, WebP or TIFF).</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3 Bytes)</source>
+        <translation>%1: %2 (%3 bytes)</translation>
+    </message>
+    <message>
+        <source>%1, SIM-Karte vorhanden</source>
+        <translation>%1, SIM card present</translation>
+    </message>
+    <message>
+        <source>Logo übertragen (%1 Bytes)</source>
+        <translation>Logo sent (%1 bytes)</translation>
+    </message>
+    <message>
+        <source>Der Klingeltonspeicher %1 („%2“) ist beim %3 nicht wählbar.</source>
+        <translation>Ringtone slot %1 (“%2”) cannot be chosen on the %3.</translation>
+    </message>
+    <message>
+        <source>Klingelton übertragen in „%1“ (%2 Bytes)</source>
+        <translation>Ringtone sent into “%1” (%2 bytes)</translation>
+    </message>
+    <message>
+        <source>normaler Alarm</source>
+        <translation>normal alert</translation>
+    </message>
+    <message>
+        <source>lautloser Alarm</source>
+        <translation>silent alert</translation>
+    </message>
+    <message>
+        <source>Einzelsignal (Beep)</source>
+        <translation>single beep</translation>
+    </message>
+    <message>
+        <source>Typ %1 („%2“), Lautstärke %3 („%4“)</source>
+        <translation>Type %1 (“%2”), volume %3 (“%4”)</translation>
+    </message>
+    <message>
+        <source>, Vibrationsalarm an</source>
+        <translation>, vibration on</translation>
+    </message>
+    <message>
+        <source>, Vibrationsalarm aus</source>
+        <translation>, vibration off</translation>
+    </message>
+    <message>
+        <source>Das %1 kennt weder Alarmart noch Vibrationsalarm.</source>
+        <translation>The %1 has neither alert modes nor vibration.</translation>
+    </message>
+    <message>
+        <source>Der Klingeltyp %1 liegt beim %2 nicht im Bereich 1 bis %3.</source>
+        <translation>Ringer type %1 is outside the %2&apos;s range of 1 to %3.</translation>
+    </message>
+    <message>
+        <source>Die Lautstärke %1 liegt beim %2 nicht im Bereich %3 bis %4.</source>
+        <translation>Volume %1 is outside the %2&apos;s range of %3 to %4.</translation>
+    </message>
+    <message>
+        <source>Klingeltyp und Lautstärke lassen sich nur bei normalem Alarm einstellen.</source>
+        <translation>Ringer type and volume can only be set at normal alert.</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; konnte nicht gelesen werden.</source>
+        <translation>The file &quot;%1&quot; could not be read.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 Bytes)</source>
+        <translation>%1 (%2 bytes)</translation>
+    </message>
+    <message>
+        <source>; leer: Speicher </source>
+        <translation>; empty: slot </translation>
+    </message>
+    <message>
+        <source>%1 (Speicher %2)</source>
+        <translation>%1 (slot %2)</translation>
+    </message>
+    <message>
+        <source>Es konnte kein temporärer Ordner angelegt werden.</source>
+        <translation>No temporary folder could be created.</translation>
+    </message>
+    <message>
+        <source>Gesichert in &quot;%1&quot;: %2, Klingeltöne aus %3 von %4 Speichern, Klingeleinstellungen</source>
+        <translation>Backed up in &quot;%1&quot;: %2, ringtones from %3 of %4 slots, ringer settings</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>logo</translation>
+    </message>
+    <message>
+        <source>kein Logo</source>
+        <translation>no logo</translation>
+    </message>
+    <message>
+        <source>Das Logo im Telefon weicht nach dem Schreiben von der Sicherung ab.</source>
+        <translation>After writing, the logo in the phone differs from the backup.</translation>
+    </message>
+    <message>
+        <source>Der Klingelton in „%1“ weicht nach dem Schreiben von der Sicherung ab.</source>
+        <translation>After writing, the ringtone in “%1” differs from the backup.</translation>
+    </message>
+    <message>
+        <source>Die Klingeleinstellungen des Telefons weichen nach dem Schreiben von der Sicherung ab.</source>
+        <translation>After writing, the phone&apos;s ringer settings differ from the backup.</translation>
+    </message>
+    <message>
+        <source>Die Sicherung stammt von einem %1, am Port ist ein %2; sie wird nur in ein Telefon desselben Modells geschrieben.</source>
+        <translation>The backup comes from a %1, the port has a %2; a backup is written only into a phone of the same model.</translation>
+    </message>
+    <message>
+        <source>Klingelton in „%1“</source>
+        <translation>ringtone in “%1”</translation>
+    </message>
+    <message>
+        <source>Klingeleinstellungen</source>
+        <translation>ringer settings</translation>
+    </message>
+    <message>
+        <source>Zurückgeschrieben und geprüft: %1</source>
+        <translation>Written back and checked: %1</translation>
+    </message>
+    <message>
+        <source>Bild gespeichert</source>
+        <translation>Picture saved</translation>
+    </message>
+    <message>
+        <source>Logo gelöscht</source>
+        <translation>Logo deleted</translation>
+    </message>
+    <message>
+        <source>Dieser Befehl braucht kein Telefon.</source>
+        <translation>This command needs no phone.</translation>
+    </message>
+    <message>
+        <source>Die Ports %1 und %2 würden in dieselbe Datei &quot;%3&quot; schreiben.</source>
+        <translation>The ports %1 and %2 would write into the same file &quot;%3&quot;.</translation>
+    </message>
+    <message>
+        <source> Mit --fit wird eine gekürzte Fassung gesendet.</source>
+        <translation> With --fit a shortened version is sent.</translation>
+    </message>
+    <message>
+        <source>[%1] %2 %  Block %3 von %4</source>
+        <translation>[%1] %2 %  block %3 of %4</translation>
+    </message>
+</context>
+<context>
     <name>frmBmpMid</name>
     <message>
         <source>Setup</source>
@@ -898,6 +1531,10 @@ Options:
     <message>
         <source>An %1 konnte via Kabel kein Mobiltelefon gefunden werde.</source>
         <translation>No mobile phone could be found on %1 over the cable.</translation>
+    </message>
+    <message>
+        <source>%1 wird von einem anderen Programm benutzt</source>
+        <translation>%1 is in use by another program</translation>
     </message>
 </context>
 <context>

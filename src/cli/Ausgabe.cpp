@@ -143,7 +143,7 @@ void Fortschrittsbalken::zeichnen(const QList<const Fortschrittsstand *> &staend
         return;
     const int voll = BalkenBreite * fertig / gesamt;
     const QString balken = QString(voll, QLatin1Char('#')) + QString(BalkenBreite - voll, QLatin1Char('-'));
-    schreiben(stderr, QCoreApplication::translate("cli", "\r[%1] %2 %  Block %3 von %4")
+    schreiben(stderr, QLatin1Char('\r') + QCoreApplication::translate("cli", "[%1] %2 %  Block %3 von %4")
                           .arg(balken)
                           .arg(100 * fertig / gesamt, 3)
                           .arg(fertig)

@@ -14,6 +14,7 @@
 #include "platform/Datei.h"
 #include "platform/Modelle.h"
 #include "platform/QtSerialPort.h"
+#include "platform/Sprache.h"
 #include "ringtone/Klingelablauf.h"
 #include "ringtone/Klingelstand.h"
 #include "ringtone/Klingeltondatei.h"
@@ -41,6 +42,17 @@ struct Ergebnis {
     QString meldung;
     QJsonObject daten;
 };
+
+// The messages the window program shares, in the chosen language.
+QString sendeRatschlag() { return platform::Uebersetzt(vorgang::Kontext, vorgang::SendeRatschlag); }
+QString logoZuGrossText() { return platform::Uebersetzt(logoobjekt::Kontext, logoobjekt::ZuGrossText); }
+QString keinLogoText() { return platform::Uebersetzt(logoobjekt::Kontext, logoobjekt::KeinBildText); }
+QString keinKlingeltonText()
+{
+    return platform::Uebersetzt(klingeltonobjekt::Kontext, klingeltonobjekt::KeinMidifileText);
+}
+QString gesichertText() { return platform::Uebersetzt(klingeltonobjekt::Kontext, klingeltonobjekt::GesichertText); }
+QString geloeschtText() { return platform::Uebersetzt(klingeltonobjekt::Kontext, klingeltonobjekt::GeloeschtText); }
 
 Ergebnis fehler(Ausgang code, const QString &meldung) { return {code, meldung, {}}; }
 
@@ -120,7 +132,7 @@ Ergebnis Aktion::senden(const QByteArray &daten, const QByteArray &typ, int slot
 {
     const objektablauf::Ergebnis gesendet = objektablauf::Senden(kanal_, daten, typ, slot, fortschrittFuer(stand_));
     if (!gesendet)
-        return fehler(Ausgang::Uebertragung, gesendet.text + QLatin1Char(' ') + vorgang::SendeRatschlag);
+        return fehler(Ausgang::Uebertragung, gesendet.text + QLatin1Char(' ') + sendeRatschlag());
     return {Ausgang::Erfolg, {}, {{QStringLiteral("bytes"), daten.size()}}};
 }
 
@@ -168,7 +180,7 @@ Ergebnis Aktion::logoSenden(const Auftrag &auftrag)
     if (!logo)
         return fehler(Ausgang::Datei, keinBildText(auftrag.datei));
     if (logo->size() > vorgang::LogoGrenze)
-        return fehler(Ausgang::Abgelehnt, logoobjekt::ZuGrossText);
+        return fehler(Ausgang::Abgelehnt, logoZuGrossText());
     Ergebnis ergebnis = senden(*logo, logoobjekt::Typ, logoobjekt::Slot);
     if (ergebnis.code == Ausgang::Erfolg)
         ergebnis.meldung = QCoreApplication::translate("cli", "Logo übertragen (%1 Bytes)").arg(logo->size());
@@ -384,8 +396,7 @@ Ergebnis Aktion::alleKlingeltoeneLesen(const QString &ziel)
     QJsonArray liste;
     for (const int slot : waehlbareSpeicher()) {
         const QString datei = SlotDatei(ziel, slot);
-        Ergebnis e = lesen(klingeltonobjekt::Typ, slot, datei, klingeltonobjekt::KeinMidifileText,
-                           klingeltonobjekt::GesichertText);
+        Ergebnis e = lesen(klingeltonobjekt::Typ, slot, datei, keinKlingeltonText(), gesichertText());
         if (e.code == Ausgang::Abgelehnt) {
             leer << QStringLiteral("%1 („%2“)").arg(slot).arg(slotName(slot));
             liste.append(QJsonObject{{QStringLiteral("slot"), slot}, {QStringLiteral("empty"), true}});
@@ -399,8 +410,8 @@ Ergebnis Aktion::alleKlingeltoeneLesen(const QString &ziel)
                                  {QStringLiteral("bytes"), bytes}});
     }
     if (gelesen.isEmpty())
-        return fehler(Ausgang::Abgelehnt, klingeltonobjekt::KeinMidifileText);
-    QString meldung = QStringLiteral("%1: %2").arg(klingeltonobjekt::GesichertText, gelesen.join(QStringLiteral(", ")));
+        return fehler(Ausgang::Abgelehnt, keinKlingeltonText());
+    QString meldung = QStringLiteral("%1: %2").arg(gesichertText(), gelesen.join(QStringLiteral(", ")));
     if (!leer.isEmpty())
         meldung += QCoreApplication::translate("cli", "; leer: Speicher ") + leer.join(QStringLiteral(", "));
     return {Ausgang::Erfolg, meldung, {{QStringLiteral("slots"), liste}}};
@@ -415,10 +426,10 @@ Ergebnis Aktion::alleKlingeltoeneLoeschen()
             return e;
         namen << QString::number(slot);
     }
-    return {Ausgang::Erfolg,
-            QCoreApplication::translate("cli", "%1 (Speicher %2)")
-                .arg(klingeltonobjekt::GeloeschtText, namen.join(QStringLiteral(", "))),
-            {}};
+    return {
+        Ausgang::Erfolg,
+        QCoreApplication::translate("cli", "%1 (Speicher %2)").arg(geloeschtText(), namen.join(QStringLiteral(", "))),
+        {}};
 }
 
 std::variant<Klingelwerte, Ergebnis> Aktion::klingelwerteLesen()
@@ -557,7 +568,7 @@ Ergebnis Aktion::ausfuehren(const Auftrag &auftrag, const Vorbereitung &vorberei
     case Befehl::LogoSenden:
         return logoSenden(auftrag);
     case Befehl::LogoLesen:
-        return lesen(logoobjekt::Typ, logoobjekt::Slot, ziel, logoobjekt::KeinBildText,
+        return lesen(logoobjekt::Typ, logoobjekt::Slot, ziel, keinLogoText(),
                      QCoreApplication::translate("cli", "Bild gespeichert"));
     case Befehl::LogoLoeschen:
         return loeschen(logoobjekt::Typ, logoobjekt::Slot, QCoreApplication::translate("cli", "Logo gelöscht"));
@@ -568,14 +579,13 @@ Ergebnis Aktion::ausfuehren(const Auftrag &auftrag, const Vorbereitung &vorberei
             return alleKlingeltoeneLesen(ziel);
         if (auto abgelehnt = slotAbgelehnt(*auftrag.slot))
             return *abgelehnt;
-        return lesen(klingeltonobjekt::Typ, *auftrag.slot, ziel, klingeltonobjekt::KeinMidifileText,
-                     klingeltonobjekt::GesichertText);
+        return lesen(klingeltonobjekt::Typ, *auftrag.slot, ziel, keinKlingeltonText(), gesichertText());
     case Befehl::KlingeltonLoeschen:
         if (auftrag.alleSlots)
             return alleKlingeltoeneLoeschen();
         if (auto abgelehnt = slotAbgelehnt(*auftrag.slot))
             return *abgelehnt;
-        return loeschen(klingeltonobjekt::Typ, *auftrag.slot, klingeltonobjekt::GeloeschtText);
+        return loeschen(klingeltonobjekt::Typ, *auftrag.slot, geloeschtText());
     case Befehl::KlingelZeigen:
         return klingelZeigen();
     case Befehl::KlingelSetzen:

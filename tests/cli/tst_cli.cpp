@@ -963,6 +963,39 @@ private slots:
         QCOMPARE(liste.at(1).value("port").toString(), datei("weg"));
     }
 
+    // The messages follow the user's languages as the window program's do:
+    // English where asked for, German otherwise; the JSON keys stay.
+    void sprache_data()
+    {
+        QTest::addColumn<QString>("sprachen");
+        QTest::addColumn<QString>("meldung");
+        QTest::newRow("englisch") << "en" << "%1 could not be opened";
+        QTest::newRow("britisch über LANG") << "" << "%1 could not be opened";
+        QTest::newRow("deutsch") << "de" << "%1 konnte nicht geöffnet werden";
+        QTest::newRow("französisch") << "fr" << "%1 konnte nicht geöffnet werden";
+    }
+
+    void sprache()
+    {
+        QFETCH(QString, sprachen);
+        QFETCH(QString, meldung);
+        QProcess prozess;
+        ohneAnzeige(prozess);
+        QProcessEnvironment umgebung = prozess.processEnvironment();
+        umgebung.remove("LC_ALL");
+        umgebung.remove("LC_MESSAGES");
+        umgebung.insert("LANG", sprachen.isEmpty() ? "en_GB.UTF-8" : "de_DE.UTF-8");
+        umgebung.insert("LANGUAGE", sprachen);
+        prozess.setProcessEnvironment(umgebung);
+        const QString port = datei("nirgends");
+        prozess.start(cli_, {"identify", "--json", "--port", port});
+        const Lauf lauf = beendet(prozess);
+        QCOMPARE(lauf.code, 3);
+        const QList<QJsonObject> liste = zeilen(lauf);
+        QCOMPARE(liste.size(), 1);
+        QCOMPARE(liste.first().value("message").toString(), meldung.arg(port));
+    }
+
     // --slot all reads every slot the model has into its own file and
     // empties them all; an empty slot is no failure while another holds one.
     void alleSpeicher()
