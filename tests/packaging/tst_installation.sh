@@ -66,6 +66,7 @@ fenster=(
 kommandozeile=(
     bin/zevizizaz-cli
     share/man/man1/zevizizaz-cli.1.gz
+    share/man/en/man1/zevizizaz-cli.1.gz
     share/doc/zevizizaz-cli/copyright
     share/doc/zevizizaz-cli/changelog.gz
     share/bash-completion/completions/zevizizaz-cli
