@@ -149,10 +149,9 @@ std::optional<Aufruffehler> wertUebernehmen(Auftrag &auftrag, const Option &opti
             return falsch(QCoreApplication::translate("cli", "eine Zahl"));
         (option.name == QLatin1String("--type") ? auftrag.typ : auftrag.lautstaerke) = wert;
     } else if (option.name == QLatin1String("--alert")) {
-        static const QStringList arten = {QStringLiteral("normal"), QStringLiteral("silent"), QStringLiteral("beep")};
-        if (!arten.contains(option.wert))
+        auftrag.alarmart = AlarmartAusName(option.wert);
+        if (!auftrag.alarmart)
             return falsch(QCoreApplication::translate("cli", "normal, silent oder beep"));
-        auftrag.alarmart = int(arten.indexOf(option.wert));
     } else if (option.name == QLatin1String("--vibration")) {
         if (option.wert != QLatin1String("on") && option.wert != QLatin1String("off"))
             return falsch(QCoreApplication::translate("cli", "on oder off"));
@@ -198,7 +197,23 @@ bool erlaubt(const Befehlsform &form, const QString &option)
     return probe.brauchtTelefon() && telefonOption;
 }
 
+const char *const AlarmartNamen[] = {"normal", "silent", "beep"};
+
 } // namespace
+
+QString AlarmartName(int alarmart)
+{
+    return alarmart >= 0 && alarmart < 3 ? QString::fromLatin1(AlarmartNamen[alarmart]) : QString();
+}
+
+std::optional<int> AlarmartAusName(const QString &name)
+{
+    for (int i = 0; i < 3; ++i) {
+        if (name == QLatin1String(AlarmartNamen[i]))
+            return i;
+    }
+    return std::nullopt;
+}
 
 bool Auftrag::brauchtTelefon() const
 {

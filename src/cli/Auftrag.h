@@ -76,6 +76,11 @@ struct Aufruffehler {
     QString text;
 };
 
+// The alert modes as the command line and its JSON name them: "normal",
+// "silent", "beep" for 0, 1, 2.
+QString AlarmartName(int alarmart);
+std::optional<int> AlarmartAusName(const QString &name);
+
 // The arguments without the program's name.
 std::variant<Auftrag, Aufruffehler> BefehlszeileLesen(const QStringList &argumente);
 

@@ -97,7 +97,8 @@ QList<Portergebnis> wartendBedienen(Lauf &lauf, const Portangabe &port, const QS
 
 std::atomic<bool> &Unterbrechung()
 {
-    static std::atomic<bool> unterbrochen{false};
+    // Constant-initialised: the signal handler may be the first to touch it.
+    static constinit std::atomic<bool> unterbrochen{false};
     return unterbrochen;
 }
 
@@ -139,7 +140,10 @@ QList<Portergebnis> AufAllenPortsAusfuehren(const Auftrag &auftrag, const QList<
         if (anzeige)
             anzeige(ansicht);
     });
-    takt.start(AnzeigeAbstandMs);
+    // Without a bar to draw and no interrupt to watch, nothing wakes the
+    // calling thread while the ports work.
+    if (anzeige || auftrag.warten)
+        takt.start(AnzeigeAbstandMs);
     QTimer zeitgrenze;
     zeitgrenze.setSingleShot(true);
     zeitgrenze.setTimerType(Qt::PreciseTimer);

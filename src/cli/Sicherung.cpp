@@ -1,5 +1,7 @@
 #include "Sicherung.h"
 
+#include "Auftrag.h"
+
 #include "link/Vorgangshilfen.h"
 #include "platform/Datei.h"
 #include "platform/Modelle.h"
@@ -20,8 +22,6 @@ const QString Format = QStringLiteral("zevizizaz-backup");
 constexpr int FormatVersion = 1;
 // A manifest of three slots is well under a kilobyte.
 constexpr qint64 GroessteManifestlaenge = 64 * 1024;
-
-const char *const AlarmartNamen[] = {"normal", "silent", "beep"};
 
 QString artName(Sicherungsobjekt::Art art)
 {
@@ -171,20 +171,6 @@ std::variant<Sicherung, QString> manifestAuswerten(const QDir &ordner, const QJs
 QString ObjektDateiname(Sicherungsobjekt::Art art, int slot)
 {
     return art == Sicherungsobjekt::Art::Logo ? QStringLiteral("logo.bmp") : QStringLiteral("ringtone-%1.mid").arg(slot);
-}
-
-QString AlarmartName(int alarmart)
-{
-    return alarmart >= 0 && alarmart < 3 ? QString::fromLatin1(AlarmartNamen[alarmart]) : QString();
-}
-
-std::optional<int> AlarmartAusName(const QString &name)
-{
-    for (int i = 0; i < 3; ++i) {
-        if (name == QLatin1String(AlarmartNamen[i]))
-            return i;
-    }
-    return std::nullopt;
 }
 
 std::optional<QString> SicherungsordnerAbgelehnt(const QString &ordner)

@@ -61,8 +61,4 @@ std::optional<QString> SicherungSchreiben(const QString &ordner, const Sicherung
 // and SHA-256 against the manifest. The reason in German when it fails.
 std::variant<Sicherung, QString> SicherungLesen(const QString &ordner);
 
-// "normal", "silent", "beep" as --alert and the manifest write them.
-QString AlarmartName(int alarmart);
-std::optional<int> AlarmartAusName(const QString &name);
-
 } // namespace cli

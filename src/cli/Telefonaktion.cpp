@@ -107,6 +107,7 @@ private:
     std::optional<Ergebnis> slotAbgelehnt(int slot) const;
     Ergebnis klingeltonSenden(const Vorbereitung &vorbereitung, int slot);
 
+    std::variant<klingelablauf::Klingelbericht, Ergebnis> klingelAbfragen();
     Ergebnis klingelZeigen();
     std::optional<Ergebnis> einstellungAbgelehnt(const Auftrag &auftrag) const;
     Ergebnis klingelSetzen(const Auftrag &auftrag);
@@ -210,7 +211,6 @@ Ergebnis Aktion::klingeltonSenden(const Vorbereitung &vorbereitung, int slot)
     return ergebnis;
 }
 
-const char *const AlarmartNamen[] = {"normal", "silent", "beep"};
 const char *const AlarmartTexte[] = {QT_TRANSLATE_NOOP("cli", "normaler Alarm"),
                                      QT_TRANSLATE_NOOP("cli", "lautloser Alarm"),
                                      QT_TRANSLATE_NOOP("cli", "Einzelsignal (Beep)")};
@@ -260,7 +260,7 @@ Ergebnis klingelBericht(const klingelablauf::Klingelbericht &bericht, const plat
                           .arg(lautstaerke)
                           .arg(lautstaerkeText);
     if (const std::optional<int> alarmart = bericht.alarm.alarmart) {
-        daten[QStringLiteral("alert")] = QString::fromLatin1(AlarmartNamen[*alarmart]);
+        daten[QStringLiteral("alert")] = AlarmartName(*alarmart);
         meldung += QStringLiteral(", ") + QCoreApplication::translate("cli", AlarmartTexte[*alarmart]);
     }
     if (bericht.vibration) {
@@ -271,13 +271,22 @@ Ergebnis klingelBericht(const klingelablauf::Klingelbericht &bericht, const plat
     return {Ausgang::Erfolg, meldung, daten};
 }
 
-Ergebnis Aktion::klingelZeigen()
+// What the phone reports, asked as the ringtone page asks it.
+std::variant<klingelablauf::Klingelbericht, Ergebnis> Aktion::klingelAbfragen()
 {
     klingelablauf::DirekterRahmen rahmen(kanal_);
-    const klingelablauf::Klingelbericht bericht = klingelablauf::Abfragen(rahmen.rahmen(), &modell_);
+    klingelablauf::Klingelbericht bericht = klingelablauf::Abfragen(rahmen.rahmen(), &modell_);
     if (auto fehlgeschlagen = berichtFehler(rahmen, bericht, modell_))
         return *fehlgeschlagen;
-    return klingelBericht(bericht, modell_);
+    return bericht;
+}
+
+Ergebnis Aktion::klingelZeigen()
+{
+    const auto bericht = klingelAbfragen();
+    if (const Ergebnis *fehlgeschlagen = std::get_if<Ergebnis>(&bericht))
+        return *fehlgeschlagen;
+    return klingelBericht(std::get<klingelablauf::Klingelbericht>(bericht), modell_);
 }
 
 // What the ringtone page would not let the user set on this model.
@@ -434,10 +443,10 @@ Ergebnis Aktion::alleKlingeltoeneLoeschen()
 
 std::variant<Klingelwerte, Ergebnis> Aktion::klingelwerteLesen()
 {
-    klingelablauf::DirekterRahmen rahmen(kanal_);
-    const klingelablauf::Klingelbericht bericht = klingelablauf::Abfragen(rahmen.rahmen(), &modell_);
-    if (auto fehlgeschlagen = berichtFehler(rahmen, bericht, modell_))
+    const auto abgefragt = klingelAbfragen();
+    if (const Ergebnis *fehlgeschlagen = std::get_if<Ergebnis>(&abgefragt))
         return *fehlgeschlagen;
+    const auto &bericht = std::get<klingelablauf::Klingelbericht>(abgefragt);
     const klingelstand::Klingelstand &stand = letzterStand(bericht);
     return Klingelwerte{*stand.typ, *stand.lautstaerke, bericht.alarm.alarmart, bericht.vibration};
 }
