@@ -236,6 +236,15 @@ std::optional<std::tuple<int, int, int>> Vorleser::wert(const Objekt &o) const
     return std::make_tuple(*von, *bis, *jetzt);
 }
 
+bool Vorleser::freigegeben(const Objekt &o) const
+{
+    // The states come as a bit set in two 32-bit words; "enabled" is bit 8.
+    constexpr int Freigegeben = 8;
+    Schnittstelle zugang(o.dienst, o.pfad.path(), Zugang, *bus_);
+    const QDBusReply<QList<uint>> zustand = zugang.call(QStringLiteral("GetState"));
+    return zustand.isValid() && !zustand.value().isEmpty() && (zustand.value().first() & (1u << Freigegeben));
+}
+
 bool Vorleser::fokusGeben(const Objekt &o) const
 {
     Schnittstelle flaeche(o.dienst, o.pfad.path(), Flaeche, *bus_);

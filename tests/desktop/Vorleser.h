@@ -49,6 +49,8 @@ public:
     QString beschreibung(const Objekt &o) const;
     // The range and value of a scroll bar, slider or the like.
     std::optional<std::tuple<int, int, int>> wert(const Objekt &o) const;
+    // The object takes input now (AT-SPI's state "enabled").
+    bool freigegeben(const Objekt &o) const;
     // Asks the program to give the object the keyboard focus, as assistive
     // tools do.
     bool fokusGeben(const Objekt &o) const;

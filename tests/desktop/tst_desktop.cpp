@@ -7,6 +7,7 @@
 // accessibility bus of the session.
 
 #include "Bildlaufbedienung.h"
+#include "MidiTestdatei.h"
 #include "SimuliertesTelefon.h"
 #include "Uebersetzungsdatei.h"
 #include "Vorleser.h"
@@ -383,6 +384,13 @@ public:
 
     QString ini() const { return ordner_.filePath(QStringLiteral("config/zevizizaz.ini")); }
 
+    // A file beside the program, where its file lists start.
+    bool ablegen(const QString &name, const QByteArray &inhalt)
+    {
+        QFile datei(ordner_.filePath(name));
+        return datei.open(QIODevice::WriteOnly) && datei.write(inhalt) == inhalt.size();
+    }
+
     QByteArray einstellungen() const
     {
         QFile datei(ini());
@@ -500,12 +508,16 @@ class tst_desktop : public QObject {
     qsizetype gesendet(const QByteArray &befehl) { return telefon().befehle().count(befehl); }
 
     // Starts the phone with the given options and the program against it,
-    // on a German desktop or on the given language settings.
-    void starten(const QStringList &telefonOptionen, const QList<std::pair<QString, QString>> &sprache = {})
+    // on a German desktop or on the given language settings, with the files
+    // beside it.
+    void starten(const QStringList &telefonOptionen, const QList<std::pair<QString, QString>> &sprache = {},
+                 const QList<std::pair<QString, QByteArray>> &dateien = {})
     {
         telefon_ = std::make_unique<SimuliertesTelefon>(telefonOptionen);
         QVERIFY2(telefon_->starten(), qPrintable(telefon_->fehler()));
         programm_ = std::make_unique<LaufendesProgramm>();
+        for (const auto &[name, inhalt] : dateien)
+            QVERIFY2(programm_->ablegen(name, inhalt), qPrintable(name));
         QString fehler;
         QVERIFY2(programm_->starten(x(), telefon_->geraet(), fehler, sprache), qPrintable(fehler));
     }
@@ -845,6 +857,66 @@ private slots:
         QVERIFY(r);
         QVERIFY2(mitteAbstand(*r, *flaeche) <= 2.0,
                  qPrintable(QStringLiteral("frame %1 in the area %2").arg(text(*r), text(*flaeche))));
+    }
+
+    // A ringtone too large for the phone: the refusal, and after it the
+    // question whether to send a shortened version, each opens over the main
+    // window, where the user is looking, though the first box's closing
+    // leaves no window active for a moment.
+    void fitFrageUeberDemHauptfenster()
+    {
+        starten({}, {}, {{QStringLiteral("lied.mid"), MidiTestdatei(400)}});
+        const qulonglong haupt = fensterAbwarten(HauptfensterTitel);
+        QVERIFY2(haupt, "no main window");
+        QVERIFY(anklicken(QStringLiteral("page tab"), QStringLiteral("Klingeltöne")));
+        QVERIFY2(anklicken(QStringLiteral("list item"), QStringLiteral("lied.mid")), "lied.mid is not listed");
+        // The send button takes a click once the file's preview is ready.
+        const auto senden = objektAbwarten(QStringLiteral("push button"), QStringLiteral("übertragen"));
+        QVERIFY(senden);
+        const QDeadlineTimer bereit(Frist);
+        while (!vorleser().freigegeben(*senden) && !bereit.hasExpired())
+            QTest::qWait(20);
+        QVERIFY2(vorleser().freigegeben(*senden), "übertragen stayed disabled");
+        QVERIFY(x().klickenBei(senden->flaeche.center()));
+        const auto hauptRahmen = x().rahmen(haupt);
+        QVERIFY(hauptRahmen);
+
+        // Each box in turn: where its frame settles, then Return on it.
+        const auto boxUeberHaupt = [&](const QString &textAnfang, const QString &knopf) {
+            bool gezeigt = false;
+            const QDeadlineTimer frist(Frist);
+            while (!gezeigt && !frist.hasExpired()) {
+                for (const Vorleser::Objekt &o : vorleser().alle()) {
+                    gezeigt = gezeigt || (o.rolle == QLatin1String("label") && o.name.startsWith(textAnfang) &&
+                                          !o.flaeche.isEmpty());
+                }
+                QTest::qWait(50);
+            }
+            if (!gezeigt)
+                return QStringLiteral("no box saying \"%1…\"").arg(textAnfang);
+            const qulonglong box = fensterAbwarten(ZevizizazTitel);
+            if (!box)
+                return QStringLiteral("no single box window");
+            std::optional<QRect> r;
+            const QDeadlineTimer setzen(5000);
+            while ((!(r = x().rahmen(box)) || mitteAbstand(*r, *hauptRahmen) > 40.0) && !setzen.hasExpired())
+                QTest::qWait(20);
+            if (!r || mitteAbstand(*r, *hauptRahmen) > 40.0)
+                return QStringLiteral("box \"%1…\" at %2, main window at %3")
+                    .arg(textAnfang, r ? text(*r) : QStringLiteral("?"), text(*hauptRahmen));
+            if (!anklicken(QStringLiteral("push button"), knopf))
+                return QStringLiteral("no %1 on the box \"%2…\"").arg(knopf, textAnfang);
+            const QDeadlineTimer zu(Frist);
+            while (x().fenster(ZevizizazTitel).contains(box) && !zu.hasExpired())
+                QTest::qWait(20);
+            if (x().fenster(ZevizizazTitel).contains(box))
+                return QStringLiteral("%1 did not close the box \"%2…\"").arg(knopf, textAnfang);
+            return QString();
+        };
+        QString fehler = boxUeberHaupt(QStringLiteral("Der gewählte Klingelton ist zu groß"), QStringLiteral("OK"));
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
+        fehler = boxUeberHaupt(QStringLiteral("Soll eine gekürzte Fassung"), QStringLiteral("Nein"));
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
     }
 
     // On an English desktop nothing German is left: the start window with
