@@ -1,6 +1,7 @@
 #include "Dateidialog.h"
 
-#include <QApplication>
+#include "Dialogbesitzer.h"
+
 #include <QFileDialog>
 #include <QStringList>
 
@@ -16,7 +17,7 @@ Responder &responder()
 
 QString echterDialog(const Aufruf &aufruf)
 {
-    QFileDialog dialog(QApplication::activeWindow(), aufruf.titel, aufruf.startOrdner, QtFilter(aufruf.filter));
+    QFileDialog dialog(Dialogbesitzer(), aufruf.titel, aufruf.startOrdner, QtFilter(aufruf.filter));
     const bool speichern = aufruf.art == Art::Speichern;
     dialog.setAcceptMode(speichern ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(speichern ? QFileDialog::AnyFile : QFileDialog::ExistingFile);

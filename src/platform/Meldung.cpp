@@ -1,8 +1,9 @@
 #include "Meldung.h"
 
+#include "Dialogbesitzer.h"
+
 #include <QApplication>
 #include <QMessageBox>
-#include <QPointer>
 #include <QScreen>
 
 namespace platform::Meldung {
@@ -61,21 +62,10 @@ QString sichtbarerText(QString text)
     return text;
 }
 
-// The window a box opens over: the active one. Right after a box closes,
-// the window manager has not yet handed the activation back and no window of
-// the program is active; a second box then opens over the window the first
-// one stood over, not wherever the window manager puts a window of its own.
-QWidget *besitzer()
-{
-    static QPointer<QWidget> zuletzt;
-    if (QWidget *aktiv = QApplication::activeWindow())
-        zuletzt = aktiv;
-    return zuletzt && zuletzt->isVisible() ? zuletzt.data() : nullptr;
-}
-
 Antwort echteBox(const Box &box)
 {
-    Meldungsfenster mb(qtSymbol(box.symbol), box.titel, sichtbarerText(box.text), QMessageBox::NoButton, besitzer());
+    Meldungsfenster mb(qtSymbol(box.symbol), box.titel, sichtbarerText(box.text), QMessageBox::NoButton,
+                       Dialogbesitzer());
     if (box.knoepfe == Knoepfe::JaNein) {
         mb.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         mb.setDefaultButton(box.vorgabe == Antwort::Nein ? QMessageBox::No : QMessageBox::Yes);

@@ -1,6 +1,7 @@
 #include "Schriftdialog.h"
 
-#include <QApplication>
+#include "Dialogbesitzer.h"
+
 #include <QFontDialog>
 
 namespace platform::Schriftdialog {
@@ -15,7 +16,7 @@ Responder &responder()
 
 std::optional<QFont> echterDialog(const Aufruf &aufruf)
 {
-    QFontDialog dialog(aufruf.schrift, QApplication::activeWindow());
+    QFontDialog dialog(aufruf.schrift, Dialogbesitzer());
     dialog.setWindowTitle(aufruf.titel);
     // Qt's own dialog: it keeps the title and offers strikeout and underline.
     dialog.setOption(QFontDialog::DontUseNativeDialog);
