@@ -5,6 +5,7 @@
 // A folder of 100,000 files is measured too, against a limit of one second
 // (a wait a user still takes for a folder that large, not a frozen window).
 
+#include "Seitenteil.h"
 #include "Testfoto.h"
 
 #include "browser/Dateiauswahl.h"
@@ -136,10 +137,11 @@ int main(int argc, char **argv)
            }), 300);
     zeigen("  ... and the preview painted", messen(nichtsGewaehlt, [&] {
                liste.setCurrentRow(0);
-               fenster.displaybild().imgVorschauUser->repaint();
+               teil<QLabel>(fenster.displaybild(), "imgVorschauUser")->repaint();
            }), 300);
-    const bool fertig = fenster.auswahlPfad().endsWith(QStringLiteral("kamera.jpg"))
-        && QFileInfo::exists(mdlKonverter::VorschauDatei()) && !fenster.displaybild().imgVorschauUser->pixmap().isNull();
+    const bool fertig = fenster.auswahlPfad().endsWith(QStringLiteral("kamera.jpg")) &&
+                        QFileInfo::exists(mdlKonverter::VorschauDatei()) &&
+                        !teil<QLabel>(fenster.displaybild(), "imgVorschauUser")->pixmap().isNull();
     std::printf("  preview shown and convpre.tmp written: %s\n", fertig ? "yes" : "NO");
     frmBmpMid::entladen();
     return fertig ? 0 : 1;

@@ -8,6 +8,7 @@
 // The thread's CPU time per move is printed beside: on a busy machine the
 // wall-clock tail is other processes' time slices, the CPU tail is ours.
 
+#include "Seitenteil.h"
 #include "editor/EditorSeite.h"
 #include "link/Programmkanal.h"
 #include "link/Telefonkanal.h"
@@ -81,7 +82,7 @@ QPoint blockpunkt(int i, QSize logo)
 
 void messen(const char *was, EditorSeite &editor, const std::function<void()> &neuMalen)
 {
-    Leinwand *leinwand = editor.picEdit;
+    Leinwand *leinwand = teil<Leinwand>(editor, "picEdit");
     const QSize logo = editor.dokument().picEditKlein().groesse();
     const QPoint ursprung = leinwand->contentsRect().topLeft();
     Malzaehler zaehler(leinwand);
@@ -138,18 +139,18 @@ int main(int argc, char **argv)
             fenster.TabStr1()->setCurrentIndex(i);
     QApplication::processEvents();
     EditorSeite &editor = fenster.editor();
-    if (!editor.frameBmpEditor->isVisible()) {
+    if (!teil<QGroupBox>(editor, "frameBmpEditor")->isVisible()) {
         std::fprintf(stderr, "the editor page is not shown\n");
         return 1;
     }
 
     std::printf("%d pointer moves each, %s platform, VX70 canvas %dx%d with grid\n\n", Zuege,
-                qPrintable(QApplication::platformName()), editor.picEdit->contentsRect().width(),
-                editor.picEdit->contentsRect().height());
+                qPrintable(QApplication::platformName()), teil<Leinwand>(editor, "picEdit")->contentsRect().width(),
+                teil<Leinwand>(editor, "picEdit")->contentsRect().height());
     const auto ausstehendes = [] { QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest); };
-    const auto ganz = [&] { editor.picEdit->repaint(); };
+    const auto ganz = [&] { teil<Leinwand>(editor, "picEdit")->repaint(); };
     for (const int breite : {1, 5}) {
-        editor.vscrlMalBreite->setValue(breite);
+        teil<QScrollBar>(editor, "vscrlMalBreite")->setValue(breite);
         std::printf("brush width %d\n", breite);
         messen("  move until the changed blocks are painted", editor, ausstehendes);
         messen("  move and a full repaint of the canvas", editor, ganz);

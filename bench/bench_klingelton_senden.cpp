@@ -3,6 +3,7 @@
 // ringtone tab's send as the user starts it: the file read, checked and sent.
 // Measured as Sendemessung.h describes.
 
+#include "Seitenteil.h"
 #include "Dateien.h"
 #include "E2eUmgebung.h"
 #include "Klingeltondatei.h"
@@ -36,7 +37,7 @@ int main(int argc, char **argv)
     }
     Klingeltonfenster fenster;
     fenster.seite.KlingeltonSeiteEinrichten();
-    fenster.seite.optMidiSpeicher2->setChecked(true);
+    teil<QRadioButton>(fenster.seite, "optMidiSpeicher2")->setChecked(true);
     fenster.setzeAuswahlPfad(datei);
 
     Sendemessung messung;

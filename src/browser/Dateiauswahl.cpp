@@ -5,7 +5,6 @@
 #include "Verzeichnisliste.h"
 
 #include "logo/Bildanzeige.h"
-#include "logo/DisplaybildSeite.h"
 #include "logo/mdlKonverter.h"
 #include "platform/Bild.h"
 #include "platform/Hauptfenster.h"
@@ -21,7 +20,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QSignalBlocker>
-#include <QToolButton>
 
 using platform::benennen;
 using platform::platzieren;
@@ -79,12 +77,6 @@ Dateiauswahl::Dateiauswahl(QWidget *fenster, platform::Hauptfenster &hauptfenste
     ordnerZeigen(dirVerzeichnis->pfad());
 }
 
-void Dateiauswahl::logoSeiteSetzen(DisplaybildSeite &seite, QLabel *imgHintergrund)
-{
-    seite_ = &seite;
-    imgHintergrund_ = imgHintergrund;
-}
-
 QString Dateiauswahl::AuswahlPfad(const QString &ordner, const QString &dateiname)
 {
     const bool mitTrenner = ordner.endsWith(QLatin1Char('/'));
@@ -124,8 +116,7 @@ void Dateiauswahl::VorschauAktualisieren()
         bildVorschau(pfad);
         break;
     case Dateiart::Klingelton:
-        if (seite_)
-            seite_->cmdBmpSenden->setEnabled(true);
+        emit sendenFreigeben(true);
         emit klingeltonGewaehlt(pfad);
         break;
     case Dateiart::Nichts:
@@ -143,25 +134,21 @@ void Dateiauswahl::modellAnwenden(const platform::Modell &modell)
 void Dateiauswahl::bildVorschau(const QString &pfad)
 {
     // The conversion hands back the decoded picture, so the file is read once.
-    const platform::Bild bild = mdlKonverter::LogoAnpassen(pfad, telefontyp_, seite_ ? seite_->logooptionen() : mdlKonverter::Logooptionen{});
-    if (!seite_)
-        return;
+    const platform::Bild bild = mdlKonverter::LogoAnpassen(pfad, telefontyp_, logooptionen_);
     // A file that is no picture leaves the preview as it was; the canvas has
     // the white rectangle, which is what the send would deliver.
     if (bild.geladen())
-        Bildanzeige::Zeigen(seite_->imgVorschauUser, bild.pixel);
-    seite_->cmdBmpSenden->setEnabled(true);
+        emit vorschauBild(bild.pixel);
+    emit sendenFreigeben(true);
 }
 
 void Dateiauswahl::vorschauLeeren()
 {
     const QPixmap grau = imgHintergrund_ ? imgHintergrund_->pixmap() : Bildanzeige::Hintergrund();
     mdlKonverter::Leinwand().BildSetzen(grau.toImage());
-    if (!seite_)
-        return;
-    seite_->cmdBmpSenden->setEnabled(false);
+    emit sendenFreigeben(false);
     // Nothing to send: the preview shows no picture either.
-    seite_->imgVorschauUser->setPixmap(grau);
+    emit vorschauGeleert();
 }
 
 void Dateiauswahl::laufwerkGewechselt(const QString &wurzel)
@@ -220,10 +207,10 @@ void Dateiauswahl::dateiDoppelklick()
 
 void Dateiauswahl::eingabeTaste()
 {
-    if (!seite_ || !seite_->cmdBmpSenden->isEnabled())
+    if (!sendenAngeboten_)
         return;
     if (klingeltonSeite())
         emit klingeltonAbspielen();
-    else if (seite_->frameBmp->isVisible())
-        seite_->cmdBmpSenden->click();
+    else
+        emit sendenVerlangt();
 }

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "logo/mdlKonverter.h"
+
 #include <QHash>
 #include <QObject>
 #include <QString>
 
 class Dateiliste;
-class DisplaybildSeite;
 class Laufwerksliste;
 class QGroupBox;
 class QLabel;
@@ -36,9 +37,13 @@ public:
     // a double click or Enter plays it. Set by the main window on each tab switch.
     void setzeKlingeltonseite(bool sichtbar) { klingeltonseite_ = sichtbar; }
 
-    // The logo tab's controls the preview shows in and the send button it
-    // enables. imgHintergrund holds the light grey that blanks the preview.
-    void logoSeiteSetzen(DisplaybildSeite &seite, QLabel *imgHintergrund);
+    // The main window's light grey that blanks the conversion canvas.
+    void setzeHintergrund(QLabel *imgHintergrund) { imgHintergrund_ = imgHintergrund; }
+    // How pictures become the logo from now on, as the logo tab's boxes say.
+    void setzeLogooptionen(const mdlKonverter::Logooptionen &optionen) { logooptionen_ = optionen; }
+    // The send button is offered: Enter in the file list plays the ringtone
+    // or sends the picture only then.
+    void setzeSendenAngeboten(bool angeboten) { sendenAngeboten_ = angeboten; }
 
     // The layout of the connected model: the size of the hidden holder
     // imgLaden; pictures are converted for this model from now on.
@@ -66,6 +71,13 @@ signals:
     void vorschauSchliessen();
     void klingeltonGewaehlt(const QString &pfad);
     void klingeltonAbspielen();
+    // For the logo tab: the converted picture to preview, or none (the
+    // preview blanked), and whether the send button is offered.
+    void vorschauBild(const QImage &bild);
+    void vorschauGeleert();
+    void sendenFreigeben(bool frei);
+    // Enter in the file list on the logo tab, while sending is offered.
+    void sendenVerlangt();
 
 private:
     void laufwerkGewechselt(const QString &wurzel);
@@ -82,7 +94,8 @@ private:
     bool klingeltonseite_ = false;
     // The model pictures are converted for (0 before one is applied).
     qint32 telefontyp_ = 0;
-    DisplaybildSeite *seite_ = nullptr;
+    mdlKonverter::Logooptionen logooptionen_;
+    bool sendenAngeboten_ = false;
     QLabel *imgHintergrund_ = nullptr;
     // The folder last shown on each drive, where a change of drive returns to.
     QHash<QString, QString> ordnerJeLaufwerk_;

@@ -35,6 +35,40 @@ class EditorSeite final : public QObject {
 public:
     EditorSeite(QWidget *fenster, platform::Hauptfenster &hauptfenster);
 
+    // The commands of the command column and of the logo tab's edit buttons.
+    Editorbefehle *befehle;
+
+    // Runs each time the tab is entered, before the frame is shown: the last
+    // drawing or a white page, the undo steps, and "Bilder anpassen" ticked.
+    void EditorBetreten();
+
+    // The drawing: logo, colour, brush width and undo steps.
+    Editordokument &dokument() { return *dokument_; }
+
+    // The colour button of a colour.
+    QToolButton *farbknopf(platform::Farbe farbe) const;
+
+    // The drawing tools and the button of each (made from the tool table).
+    Werkzeugkasten &werkzeuge() { return *werkzeuge_; }
+    QToolButton *werkzeugknopf(Werkzeugart art) const;
+
+    // The frame shown above all other tab content, or hidden.
+    void zeigen(bool sichtbar);
+    bool sichtbar() const;
+
+    // The layout of a model: canvas and preview sizes, the drawing's size,
+    // the grid and the colour buttons the model offers. Null (no model
+    // identified) sets only the brush square and the picture holders.
+    void modellAnwenden(const platform::Modell *modell);
+
+    // A screen that does not run at 96 dpi: the editor takes no input and
+    // says why on its canvas.
+    void wegenSchriftgroesseSperren();
+
+private:
+    // The tab's own commands work its controls.
+    friend class Editorbefehle;
+
     QGroupBox *frameBmpEditor;
     Leinwand *picEdit;
     QLabel *lblEditorWarnung;
@@ -74,37 +108,6 @@ public:
     std::array<QLabel *, 4> imgHistory{};
     QLabel *imgEditorHGweiss;
 
-    // The commands of the command column and of the logo tab's edit buttons.
-    Editorbefehle *befehle;
-
-    // Runs each time the tab is entered, before the frame is shown: the last
-    // drawing or a white page, the undo steps, and "Bilder anpassen" ticked.
-    void EditorBetreten();
-
-    // The drawing: logo, colour, brush width and undo steps.
-    Editordokument &dokument() { return *dokument_; }
-
-    // The colour button of a colour.
-    QToolButton *farbknopf(platform::Farbe farbe) const;
-
-    // The drawing tools and the button of each (made from the tool table).
-    Werkzeugkasten &werkzeuge() { return *werkzeuge_; }
-    QToolButton *werkzeugknopf(Werkzeugart art) const;
-
-    // The frame shown above all other tab content, or hidden.
-    void zeigen(bool sichtbar);
-    bool sichtbar() const;
-
-    // The layout of a model: canvas and preview sizes, the drawing's size,
-    // the grid and the colour buttons the model offers. Null (no model
-    // identified) sets only the brush square and the picture holders.
-    void modellAnwenden(const platform::Modell *modell);
-
-    // A screen that does not run at 96 dpi: the editor takes no input and
-    // says why on its canvas.
-    void wegenSchriftgroesseSperren();
-
-private:
     void leinwandBauen();
     void vorschauBauen();
     void farbenBauen();

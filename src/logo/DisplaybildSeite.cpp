@@ -1,5 +1,6 @@
 #include "DisplaybildSeite.h"
 
+#include "Bildanzeige.h"
 #include "Logobefehle.h"
 #include "mdlKonverter.h"
 
@@ -110,13 +111,24 @@ bool DisplaybildSeite::bilderAnpassen() const { return chkBmpKonv->isChecked(); 
 
 void DisplaybildSeite::anpassungEinschalten() { chkBmpKonv->setChecked(true); }
 
+void DisplaybildSeite::vorschauZeigen(const QImage &bild) { Bildanzeige::Zeigen(imgVorschauUser, bild); }
+
 void DisplaybildSeite::vorschauLeeren()
 {
-    if (imgHintergrund)
-        imgVorschauUser->setPixmap(imgHintergrund->pixmap());
+    imgVorschauUser->setPixmap(imgHintergrund_ ? imgHintergrund_->pixmap() : Bildanzeige::Hintergrund());
 }
 
-void DisplaybildSeite::sendenFreigeben(bool frei) { cmdBmpSenden->setEnabled(frei); }
+void DisplaybildSeite::sendenFreigeben(bool frei)
+{
+    cmdBmpSenden->setEnabled(frei);
+    emit sendenAngeboten(frei);
+}
+
+void DisplaybildSeite::sendenKlicken()
+{
+    if (cmdBmpSenden->isEnabled() && frameBmp->isVisible())
+        cmdBmpSenden->click();
+}
 
 void DisplaybildSeite::modellAnwenden(const platform::Modell &modell)
 {

@@ -8,6 +8,7 @@ class Logobefehle;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
+class QImage;
 class QToolButton;
 class Telefonkanal;
 
@@ -24,6 +25,58 @@ class DisplaybildSeite final : public QObject {
     Q_OBJECT
 public:
     DisplaybildSeite(QWidget *fenster, platform::Hauptfenster &hauptfenster, Telefonkanal &kanal);
+
+    // The commands behind the buttons above.
+    Logobefehle *befehle;
+
+    // The file patterns of the tab, with and without "Bilder anpassen".
+    static QString dateimuster(bool bilderAnpassen);
+
+    // The tab's groups (the preview frame, "Bilder anpassen", the frame
+    // "Telefon") shown or hidden by a tab switch.
+    void gruppenZeigen(bool sichtbar);
+    // "Bilder anpassen" is ticked: pictures are sent converted.
+    bool bilderAnpassen() const;
+    // Ticks "Bilder anpassen" (by the program: the file pattern stays).
+    void anpassungEinschalten();
+    // How a picture becomes the logo, as the boxes say.
+    mdlKonverter::Logooptionen logooptionen() const;
+    // The preview shows the converted picture, or the light-grey imgHintergrund.
+    void vorschauZeigen(const QImage &bild);
+    void vorschauLeeren();
+    // The shared send button offered or not; clicked by the program (Enter
+    // in the file list) while the tab shows it.
+    void sendenFreigeben(bool frei);
+    void sendenKlicken();
+    // The main window's light-grey picture that blanks the previews and
+    // stands for an empty phone display.
+    void setzeHintergrund(QLabel *imgHintergrund) { imgHintergrund_ = imgHintergrund; }
+
+    // The layout of the connected model: the sizes of the converted picture,
+    // the phone's logo and the preview.
+    void modellAnwenden(const platform::Modell &modell);
+
+    // A screen that does not run at 96 dpi: the adjustment is cleared and
+    // cannot be switched on.
+    void anpassungAbschalten();
+
+signals:
+    // The send button was offered or withdrawn.
+    void sendenAngeboten(bool angeboten);
+    // cmdBmpSenden was clicked: the main window sends the logo or, on the
+    // ringtone tab, the ringtone.
+    void sendenGeklickt();
+    // "Fehlerstreuung" or "Seitenverhältnis beibehalten" changed: the picked
+    // picture is to be converted anew.
+    void logooptionenGeaendert();
+    // cmdBildBearbeiten and cmdBildBearbeitenDirekt: the previewed picture,
+    // or the phone's logo, is to go into the editor.
+    void bildBearbeitenGeklickt();
+    void logoBearbeitenGeklickt();
+
+private:
+    // The tab's own commands work its controls.
+    friend class Logobefehle;
 
     QGroupBox *frameBmpVorschau;
     QLabel *imgVorschauUser;
@@ -47,51 +100,9 @@ public:
     // The hidden conversion canvas; it shows mdlKonverter::Leinwand().
     QLabel *pic2;
 
-    // The main window's light-grey picture that blanks the previews and
-    // stands for an empty phone display. Set by the main window.
-    QLabel *imgHintergrund = nullptr;
+    // The main window's light-grey picture (setzeHintergrund).
+    QLabel *imgHintergrund_ = nullptr;
 
-    // The commands behind the buttons above.
-    Logobefehle *befehle;
-
-    // The file patterns of the tab, with and without "Bilder anpassen".
-    static QString dateimuster(bool bilderAnpassen);
-
-    // The tab's groups (the preview frame, "Bilder anpassen", the frame
-    // "Telefon") shown or hidden by a tab switch.
-    void gruppenZeigen(bool sichtbar);
-    // "Bilder anpassen" is ticked: pictures are sent converted.
-    bool bilderAnpassen() const;
-    // Ticks "Bilder anpassen" (by the program: the file pattern stays).
-    void anpassungEinschalten();
-    // How a picture becomes the logo, as the boxes say.
-    mdlKonverter::Logooptionen logooptionen() const;
-    // The preview shows the light-grey imgHintergrund.
-    void vorschauLeeren();
-    // The shared send button offered or not.
-    void sendenFreigeben(bool frei);
-
-    // The layout of the connected model: the sizes of the converted picture,
-    // the phone's logo and the preview.
-    void modellAnwenden(const platform::Modell &modell);
-
-    // A screen that does not run at 96 dpi: the adjustment is cleared and
-    // cannot be switched on.
-    void anpassungAbschalten();
-
-signals:
-    // cmdBmpSenden was clicked: the main window sends the logo or, on the
-    // ringtone tab, the ringtone.
-    void sendenGeklickt();
-    // "Fehlerstreuung" or "Seitenverhältnis beibehalten" changed: the picked
-    // picture is to be converted anew.
-    void logooptionenGeaendert();
-    // cmdBildBearbeiten and cmdBildBearbeitenDirekt: the previewed picture,
-    // or the phone's logo, is to go into the editor.
-    void bildBearbeitenGeklickt();
-    void logoBearbeitenGeklickt();
-
-private:
     void befehleVerbinden();
     void vorschauRahmenBauen(QWidget *fenster);
     void optionenBauen();

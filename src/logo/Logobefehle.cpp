@@ -193,5 +193,5 @@ void Logobefehle::LogoVergessen()
 
 void Logobefehle::leeresDisplayZeigen()
 {
-    seite_.picLoad->setPixmap(seite_.imgHintergrund ? seite_.imgHintergrund->pixmap() : Bildanzeige::Hintergrund());
+    seite_.picLoad->setPixmap(seite_.imgHintergrund_ ? seite_.imgHintergrund_->pixmap() : Bildanzeige::Hintergrund());
 }

@@ -27,29 +27,7 @@ class KlingeltonSeite final : public QObject {
 public:
     KlingeltonSeite(QWidget *fenster, platform::Hauptfenster &hauptfenster, Telefonkanal &kanal);
 
-    QGroupBox *frameMidi;
-    QScrollBar *vscrlTyp;
-    QLabel *lblTon;
-    QScrollBar *vscrlVolume;
-    QLabel *lblVolume;
-    QToolButton *chkKlingeln;
-
-    QGroupBox *frame60Mid;
-    QRadioButton *opt60KlingelNormal;
-    QRadioButton *opt60KlingelSilent;
-    QRadioButton *opt60KlingelBeep;
-    QCheckBox *chkt60KlingelVibra;
-
-    QGroupBox *frameIndKlingelTon;
-    QRadioButton *optMidiSpeicher0;
-    QRadioButton *optMidiSpeicher1;
-    QRadioButton *optMidiSpeicher2;
-    QToolButton *cmdMidLesen;
-    QToolButton *cmdMidLöschen;
-
-    QGroupBox *frameMidiVorschau;
-    QWidget *mciWave;
-    // The preview player and its transport control in frameMidiVorschau.
+    // The preview player and its transport control in the preview frame.
     Klingeltonvorschau *vorschau;
 
     // Send source, read back and delete of the ringtone slots.
@@ -85,6 +63,33 @@ public:
     void unterEditorVerbergen();
 
 private:
+    // The tab's own commands and ringer settings work its controls.
+    friend class Klingeltonbefehle;
+    friend class Klingeleinstellungen;
+
+    QGroupBox *frameMidi;
+    QScrollBar *vscrlTyp;
+    QLabel *lblTon;
+    QScrollBar *vscrlVolume;
+    QLabel *lblVolume;
+    QToolButton *chkKlingeln;
+
+    QGroupBox *frame60Mid;
+    QRadioButton *opt60KlingelNormal;
+    QRadioButton *opt60KlingelSilent;
+    QRadioButton *opt60KlingelBeep;
+    QCheckBox *chkt60KlingelVibra;
+
+    QGroupBox *frameIndKlingelTon;
+    QRadioButton *optMidiSpeicher0;
+    QRadioButton *optMidiSpeicher1;
+    QRadioButton *optMidiSpeicher2;
+    QToolButton *cmdMidLesen;
+    QToolButton *cmdMidLöschen;
+
+    QGroupBox *frameMidiVorschau;
+    QWidget *mciWave;
+
     void reglerBauen();
     void optionenBauen();
     void speicherBauen();

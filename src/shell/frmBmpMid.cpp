@@ -164,15 +164,26 @@ void frmBmpMid::bauen()
 // Every way one tab's code reaches another's, in one place.
 void frmBmpMid::tabsVerbinden()
 {
-    displaybild_->imgHintergrund = imgHintergrund_;
-    dateiauswahl_->logoSeiteSetzen(*displaybild_, imgHintergrund_);
+    displaybild_->setzeHintergrund(imgHintergrund_);
+    dateiauswahl_->setzeHintergrund(imgHintergrund_);
 
     Logobefehle *logo = displaybild_->befehle;
     Dateiliste *dateien = dateiauswahl_->filDateien;
     connect(logo, &Logobefehle::dateimusterGeaendert, dateien, &Dateiliste::setzeMuster);
     connect(logo, &Logobefehle::dateienGeaendert, dateien, &Dateiliste::aktualisieren);
     connect(displaybild_, &DisplaybildSeite::sendenGeklickt, this, &frmBmpMid::senden);
-    connect(displaybild_, &DisplaybildSeite::logooptionenGeaendert, dateiauswahl_, &Dateiauswahl::VorschauAktualisieren);
+    // The browser converts the picked picture for the logo preview as the
+    // logo tab's boxes say, and offers it for sending.
+    dateiauswahl_->setzeLogooptionen(displaybild_->logooptionen());
+    connect(displaybild_, &DisplaybildSeite::logooptionenGeaendert, dateiauswahl_, [this] {
+        dateiauswahl_->setzeLogooptionen(displaybild_->logooptionen());
+        dateiauswahl_->VorschauAktualisieren();
+    });
+    connect(dateiauswahl_, &Dateiauswahl::vorschauBild, displaybild_, &DisplaybildSeite::vorschauZeigen);
+    connect(dateiauswahl_, &Dateiauswahl::vorschauGeleert, displaybild_, &DisplaybildSeite::vorschauLeeren);
+    connect(dateiauswahl_, &Dateiauswahl::sendenFreigeben, displaybild_, &DisplaybildSeite::sendenFreigeben);
+    connect(displaybild_, &DisplaybildSeite::sendenAngeboten, dateiauswahl_, &Dateiauswahl::setzeSendenAngeboten);
+    connect(dateiauswahl_, &Dateiauswahl::sendenVerlangt, displaybild_, &DisplaybildSeite::sendenKlicken);
 
     Editorbefehle *editor = editor_->befehle;
     connect(editor, &Editorbefehle::logoSendenVerlangt, this, &frmBmpMid::senden);

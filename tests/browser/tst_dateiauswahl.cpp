@@ -2,6 +2,7 @@
 // a pick selects and previews, the send button it enables, the keys, and the
 // drives and folders that cannot be read.
 
+#include "Seitenteil.h"
 #include "Dateien.h"
 #include "TestHauptfenster.h"
 #include "Testumgebung.h"
@@ -66,8 +67,14 @@ public:
         QPixmap grau(9, 2);
         grau.fill(Hellgrau);
         imgHintergrund.setPixmap(grau);
-        seite.imgHintergrund = &imgHintergrund;
-        browser.logoSeiteSetzen(seite, &imgHintergrund);
+        seite.setzeHintergrund(&imgHintergrund);
+        browser.setzeHintergrund(&imgHintergrund);
+        browser.setzeLogooptionen(seite.logooptionen());
+        QObject::connect(&browser, &Dateiauswahl::vorschauBild, &seite, &DisplaybildSeite::vorschauZeigen);
+        QObject::connect(&browser, &Dateiauswahl::vorschauGeleert, &seite, &DisplaybildSeite::vorschauLeeren);
+        QObject::connect(&browser, &Dateiauswahl::sendenFreigeben, &seite, &DisplaybildSeite::sendenFreigeben);
+        QObject::connect(&seite, &DisplaybildSeite::sendenAngeboten, &browser, &Dateiauswahl::setzeSendenAngeboten);
+        QObject::connect(&browser, &Dateiauswahl::sendenVerlangt, &seite, &DisplaybildSeite::sendenKlicken);
         QObject::connect(seite.befehle, &Logobefehle::dateimusterGeaendert, browser.filDateien,
                          &Dateiliste::setzeMuster);
         QObject::connect(seite.befehle, &Logobefehle::dateienGeaendert, browser.filDateien,
@@ -80,8 +87,8 @@ public:
     // The ringtone page in front: the logo tab's groups hidden, ringtones listed.
     void klingeltonSeiteZeigen()
     {
-        seite.frameBmp->hide();
-        seite.frameBmpVorschau->hide();
+        teil<QGroupBox>(seite, "frameBmp")->hide();
+        teil<QGroupBox>(seite, "frameBmpVorschau")->hide();
         browser.filDateien->setzeMuster(QStringLiteral("*.MID;*.SRT"));
         browser.setzeKlingeltonseite(true);
         setzeAuswahlPfad(QString());
@@ -175,21 +182,21 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(QColor, farbe);
-        QVERIFY(!seite().cmdBmpSenden->isEnabled());
+        QVERIFY(!teil<QToolButton>(seite(), "cmdBmpSenden")->isEnabled());
 
         klicken(name);
 
         QCOMPARE(auswahl(), bild(name));
         QCOMPARE(vorschauLaeufe_, 1);
-        QVERIFY(seite().cmdBmpSenden->isEnabled());
-        const QPixmap vorschau = seite().imgVorschauUser->pixmap();
-        QCOMPARE(vorschau.size(), seite().imgVorschauUser->contentsRect().size());
+        QVERIFY(teil<QToolButton>(seite(), "cmdBmpSenden")->isEnabled());
+        const QPixmap vorschau = teil<QLabel>(seite(), "imgVorschauUser")->pixmap();
+        QCOMPARE(vorschau.size(), teil<QLabel>(seite(), "imgVorschauUser")->contentsRect().size());
         QVERIFY2(nahe(mitte(vorschau), farbe), qPrintable(QColor(mitte(vorschau)).name()));
         // convpre.tmp holds the model's canvas with the picture in it.
         const QImage leinwand(mdlKonverter::VorschauDatei());
         QCOMPARE(leinwand.size(), QSize(103, 48));
         QVERIFY(nahe(leinwand.pixel(50, 24), farbe));
-        QCOMPARE(seite().pic2->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
+        QCOMPARE(teil<QLabel>(seite(), "pic2")->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
                  mdlKonverter::Leinwand().bild().convertToFormat(QImage::Format_RGB32));
     }
 
@@ -204,25 +211,25 @@ private slots:
     {
         QFETCH(QString, pfad);
         klicken("LOGO.bmp");
-        QVERIFY(seite().cmdBmpSenden->isEnabled());
+        QVERIFY(teil<QToolButton>(seite(), "cmdBmpSenden")->isEnabled());
 
         fenster().setzeAuswahlPfad(pfad.isEmpty() ? pfad : bild(pfad));
 
-        QVERIFY(!seite().cmdBmpSenden->isEnabled());
-        QCOMPARE(mitte(seite().imgVorschauUser->pixmap()), Hellgrau);
+        QVERIFY(!teil<QToolButton>(seite(), "cmdBmpSenden")->isEnabled());
+        QCOMPARE(mitte(teil<QLabel>(seite(), "imgVorschauUser")->pixmap()), Hellgrau);
         QCOMPARE(mdlKonverter::Leinwand().Pixel(0, 0).value_or(0), Hellgrau);
     }
 
     void unlesbaresBildBehaeltDieVorschau()
     {
         klicken("LOGO.bmp");
-        const qint64 vorher = seite().imgVorschauUser->pixmap().cacheKey();
+        const qint64 vorher = teil<QLabel>(seite(), "imgVorschauUser")->pixmap().cacheKey();
 
         klicken("kaputt.bmp");
 
         QCOMPARE(auswahl(), bild("kaputt.bmp"));
-        QVERIFY(seite().cmdBmpSenden->isEnabled());
-        QCOMPARE(seite().imgVorschauUser->pixmap().cacheKey(), vorher);
+        QVERIFY(teil<QToolButton>(seite(), "cmdBmpSenden")->isEnabled());
+        QCOMPARE(teil<QLabel>(seite(), "imgVorschauUser")->pixmap().cacheKey(), vorher);
         // What a send would deliver: the white rectangle.
         QCOMPARE(QImage(mdlKonverter::VorschauDatei()).pixel(50, 24), qRgb(255, 255, 255));
     }
@@ -235,7 +242,7 @@ private slots:
 
         QCOMPARE(auswahl(), bilder() + "/unter/");
         QCOMPARE(browser().filDateien->count(), 0);
-        QVERIFY(!seite().cmdBmpSenden->isEnabled());
+        QVERIFY(!teil<QToolButton>(seite(), "cmdBmpSenden")->isEnabled());
     }
 
     void gewaehlteDateiNochmalKlickenLaeuftNichtErneut()
@@ -260,8 +267,8 @@ private slots:
         QTest::keyClick(browser().filDateien, Qt::Key_Down);
 
         QCOMPARE(auswahl(), bild("foto.jpg"));
-        QVERIFY(seite().cmdBmpSenden->isEnabled());
-        QVERIFY(nahe(mitte(seite().imgVorschauUser->pixmap()), Qt::green));
+        QVERIFY(teil<QToolButton>(seite(), "cmdBmpSenden")->isEnabled());
+        QVERIFY(nahe(mitte(teil<QLabel>(seite(), "imgVorschauUser")->pixmap()), Qt::green));
     }
 
     void enterSendetNurMitFreigegebenemKnopf()
@@ -293,7 +300,7 @@ private slots:
 
         fenster().klingeltonSeiteZeigen();
         klicken("lied.mid");
-        QVERIFY(seite().cmdBmpSenden->isEnabled());
+        QVERIFY(teil<QToolButton>(seite(), "cmdBmpSenden")->isEnabled());
         QListWidgetItem *lied = browser().filDateien->findItems("lied.mid", Qt::MatchExactly).value(0);
         emit browser().filDateien->itemDoubleClicked(lied);
         QTest::keyClick(browser().filDateien, Qt::Key_Return);
@@ -315,7 +322,7 @@ private slots:
         QCOMPARE(browser().dirVerzeichnis->pfad(), QStringLiteral("/"));
         QCOMPARE(browser().filDateien->ordner(), QStringLiteral("/"));
         QCOMPARE(auswahl(), QStringLiteral("/"));
-        QVERIFY(!seite().cmdBmpSenden->isEnabled());
+        QVERIFY(!teil<QToolButton>(seite(), "cmdBmpSenden")->isEnabled());
     }
 
     void laufwerkWechselKehrtInDenLetztenOrdnerZurueck()

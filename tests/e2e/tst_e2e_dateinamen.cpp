@@ -6,6 +6,7 @@
 // listing and picking is picked. Nothing may hang, crash or be written
 // anywhere but where the user said.
 
+#include "Seitenteil.h"
 #include "Bilddatei.h"
 #include "Dateien.h"
 #include "E2eUmgebung.h"
@@ -92,15 +93,16 @@ class tst_e2e_dateinamen : public QObject {
 
     void ohneAnpassung()
     {
-        if (logoSeite().chkBmpKonv->isChecked())
-            QTest::mouseClick(logoSeite().chkBmpKonv, Qt::LeftButton);
-        QVERIFY(!logoSeite().chkBmpKonv->isChecked());
+        if (teil<QCheckBox>(logoSeite(), "chkBmpKonv")->isChecked())
+            QTest::mouseClick(teil<QCheckBox>(logoSeite(), "chkBmpKonv"), Qt::LeftButton);
+        QVERIFY(!teil<QCheckBox>(logoSeite(), "chkBmpKonv")->isChecked());
     }
 
     bool aufKlingeltoenen(const QString &ordner)
     {
         fenster().TabStr1()->setCurrentIndex(2);
-        return klingeltonSeite().frameMidi->isVisible() && browser().dirVerzeichnis->setzePfad(ordner);
+        return teil<QGroupBox>(klingeltonSeite(), "frameMidi")->isVisible() &&
+               browser().dirVerzeichnis->setzePfad(ordner);
     }
 
     // The folder list's entry for a subfolder of the current folder, opened
@@ -164,15 +166,15 @@ private slots:
         // The picture: listed, picked, previewed, sent as it is.
         ohneAnpassung();
         dateiWaehlen(quellen(), bild);
-        QVERIFY(logoSeite().cmdBmpSenden->isEnabled());
-        QVERIFY(!logoSeite().imgVorschauUser->pixmap().isNull());
-        klicken(logoSeite().cmdBmpSenden);
+        QVERIFY(teil<QToolButton>(logoSeite(), "cmdBmpSenden")->isEnabled());
+        QVERIFY(!teil<QLabel>(logoSeite(), "imgVorschauUser")->pixmap().isNull());
+        klicken(teil<QToolButton>(logoSeite(), "cmdBmpSenden"));
         QVERIFY2(u.meldungen().boxen().isEmpty(), qPrintable(u.meldungen().texte().join(" | ")));
         QCOMPARE(u.telefon().gespeichert("logo.bmp"), Bild);
 
         // The phone's logo saved under the name.
         u.umgebung().dateidialogAntworten(ziele() + '/' + bild);
-        klicken(logoSeite().cmdBmpSpeichern);
+        klicken(teil<QToolButton>(logoSeite(), "cmdBmpSpeichern"));
         QCOMPARE(u.meldungen().texte(), QStringList{"Bild gespeichert"});
         QCOMPARE(dateiInhalt(ziele() + '/' + bild), Bild + '\0');
         QVERIFY(fensterRuhig());
@@ -181,12 +183,12 @@ private slots:
         // The ringtone: listed, picked (it opens in the player), sent, read back under the name.
         QVERIFY(aufKlingeltoenen(quellen()));
         dateiWaehlen(quellen(), melodie);
-        QVERIFY(logoSeite().cmdBmpSenden->isEnabled());
-        klicken(logoSeite().cmdBmpSenden);
+        QVERIFY(teil<QToolButton>(logoSeite(), "cmdBmpSenden")->isEnabled());
+        klicken(teil<QToolButton>(logoSeite(), "cmdBmpSenden"));
         QVERIFY2(u.meldungen().boxen().isEmpty(), qPrintable(u.meldungen().texte().join(" | ")));
         QCOMPARE(u.telefon().gespeichert("ringtone0.mid"), Melodie);
         u.umgebung().dateidialogAntworten(ziele() + '/' + melodie);
-        klicken(klingeltonSeite().cmdMidLesen);
+        klicken(teil<QToolButton>(klingeltonSeite(), "cmdMidLesen"));
         QCOMPARE(u.meldungen().texte(), QStringList{"Midi gesichert"});
         QCOMPARE(dateiInhalt(ziele() + '/' + melodie), Melodie);
         QVERIFY(fensterRuhig());
@@ -253,7 +255,7 @@ private slots:
         const QString tief = browser().dirVerzeichnis->pfad();
         QCOMPARE(browser().filDateien->ordner(), tief);
         dateiWaehlen(tief, "bild.bmp");
-        klicken(logoSeite().cmdBmpSenden);
+        klicken(teil<QToolButton>(logoSeite(), "cmdBmpSenden"));
         QVERIFY2(u.meldungen().boxen().isEmpty(), qPrintable(u.meldungen().texte().join(" | ")));
         QCOMPARE(u.telefon().gespeichert("logo.bmp"), Bild);
     }
@@ -286,8 +288,8 @@ private slots:
         QVERIFY(QFile::remove(pfad));
 
         dateiWaehlen(quellen(), name);
-        if (logoSeite().cmdBmpSenden->isEnabled())
-            klicken(logoSeite().cmdBmpSenden);
+        if (teil<QToolButton>(logoSeite(), "cmdBmpSenden")->isEnabled())
+            klicken(teil<QToolButton>(logoSeite(), "cmdBmpSenden"));
 
         QCOMPARE(u.meldungen().texte(), QStringList{meldung.arg(pfad)});
         QCOMPARE(u.telefon().befehle().size(), befehle);

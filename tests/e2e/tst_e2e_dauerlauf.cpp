@@ -7,6 +7,7 @@
 //
 // The cycles after the warm-up: ZEVIZIZAZ_DAUERLAUF_ZYKLEN, default 200 of each.
 
+#include "Seitenteil.h"
 #include "Dateien.h"
 #include "E2eUmgebung.h"
 #include "Fensterumgebung.h"
@@ -95,8 +96,8 @@ class tst_e2e_dauerlauf : public QObject {
         if (!fenster().dateiauswahl().dirVerzeichnis->setzePfad(ordner_.path()))
             return false;
         dateiWaehlen(ordner_.path(), "bild.bmp");
-        QTest::mouseClick(logoSeite().cmdBmpSenden, Qt::LeftButton);
-        QTest::mouseClick(logoSeite().cmdBmpLesen, Qt::LeftButton);
+        QTest::mouseClick(teil<QToolButton>(logoSeite(), "cmdBmpSenden"), Qt::LeftButton);
+        QTest::mouseClick(teil<QToolButton>(logoSeite(), "cmdBmpLesen"), Qt::LeftButton);
         return u.meldungen().boxen().isEmpty() && ruhig()
             && logoSeite().befehle->logoGelesen() == QLatin1String("geladen");
     }
@@ -109,9 +110,9 @@ class tst_e2e_dauerlauf : public QObject {
         if (!fenster().dateiauswahl().dirVerzeichnis->setzePfad(ordner_.path()))
             return false;
         dateiWaehlen(ordner_.path(), "melodie.mid");
-        QTest::mouseClick(logoSeite().cmdBmpSenden, Qt::LeftButton);
+        QTest::mouseClick(teil<QToolButton>(logoSeite(), "cmdBmpSenden"), Qt::LeftButton);
         u.umgebung().dateidialogAntworten(ziel());
-        QTest::mouseClick(klingeltonSeite().cmdMidLesen, Qt::LeftButton);
+        QTest::mouseClick(teil<QToolButton>(klingeltonSeite(), "cmdMidLesen"), Qt::LeftButton);
         const bool gut = u.meldungen().texte() == QStringList{"Midi gesichert"} && ruhig();
         u.meldungen().leeren();
         return gut;

@@ -2,6 +2,7 @@
 // canvas by pointer events, sent with the editor's send button, and stored by the simulated phone
 // exactly as the logo conversion makes it from that drawing.
 
+#include "Seitenteil.h"
 #include "Dateien.h"
 #include "E2eUmgebung.h"
 #include "Fensterumgebung.h"
@@ -50,17 +51,18 @@ class tst_e2e_editor : public QObject {
     // A point inside the canvas block of a logo pixel.
     QPoint stelle(QPoint logopunkt)
     {
-        return editor().picEdit->contentsRect().topLeft() + logopunkt * Leinwand::Block + QPoint(2, 3);
+        return teil<Leinwand>(editor(), "picEdit")->contentsRect().topLeft() + logopunkt * Leinwand::Block +
+               QPoint(2, 3);
     }
 
     // A pen stroke: pressed on the first pixel, moved over the others,
     // released on the last.
     void strich(const QList<QPoint> &punkte)
     {
-        QTest::mousePress(editor().picEdit, Qt::LeftButton, {}, stelle(punkte.first()));
+        QTest::mousePress(teil<Leinwand>(editor(), "picEdit"), Qt::LeftButton, {}, stelle(punkte.first()));
         for (const QPoint &punkt : punkte)
-            QTest::mouseMove(editor().picEdit, stelle(punkt));
-        QTest::mouseRelease(editor().picEdit, Qt::LeftButton, {}, stelle(punkte.last()));
+            QTest::mouseMove(teil<Leinwand>(editor(), "picEdit"), stelle(punkt));
+        QTest::mouseRelease(teil<Leinwand>(editor(), "picEdit"), Qt::LeftButton, {}, stelle(punkte.last()));
     }
 
     // With the pen in the model's start colour on the white page: a frame
@@ -82,7 +84,7 @@ class tst_e2e_editor : public QObject {
             rahmen.append({0, y});
         strich(rahmen);
         strich(diagonale);
-        editor().vscrlMalBreite->setValue(3);
+        teil<QScrollBar>(editor(), "vscrlMalBreite")->setValue(3);
         strich({{10, 5}});
 
         const QImage bild = editor().dokument().picEditKlein().bild();
@@ -112,7 +114,7 @@ private slots:
         QVERIFY(programmGefunden(u, bilder_.path()));
         fenster().TabStr1()->setCurrentIndex(1);
         QCOMPARE(fenster().tabTag(), QStringLiteral("Bildeditor"));
-        QVERIFY(fenster().displaybild().chkBmpKonv->isChecked());
+        QVERIFY(teil<QCheckBox>(fenster().displaybild(), "chkBmpKonv")->isChecked());
 
         zeichnen();
         if (QTest::currentTestFailed())
@@ -120,7 +122,7 @@ private slots:
         const QByteArray erwartet = umgewandelt(editor().dokument().picEditKlein());
         QVERIFY(!erwartet.isEmpty());
 
-        QTest::mouseClick(editor().cmdEditorSenden, Qt::LeftButton);
+        QTest::mouseClick(teil<QToolButton>(editor(), "cmdEditorSenden"), Qt::LeftButton);
 
         QVERIFY2(u.meldungen().boxen().isEmpty(), qPrintable(u.meldungen().texte().join('|')));
         QCOMPARE(u.telefon().gespeichert("logo.bmp"), erwartet);

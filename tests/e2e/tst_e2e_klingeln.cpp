@@ -2,6 +2,7 @@
 // ringtone tab entered, type, volume, demo, alert mode and vibration changed
 // through the main window's controls, against the simulated phone.
 
+#include "Seitenteil.h"
 #include "Dateien.h"
 #include "E2eUmgebung.h"
 #include "Fensterumgebung.h"
@@ -103,13 +104,13 @@ private slots:
 
         QCOMPARE(klingeltoeneWaehlen(u), befehle);
 
-        QCOMPARE(seite().lblTon->text(), QStringLiteral("6"));
-        QCOMPARE(seite().lblVolume->text(), QStringLiteral("3"));
-        QCOMPARE(seite().vscrlTyp->value(), 5);
-        QCOMPARE(seite().vscrlVolume->value(), 3);
-        QCOMPARE(seite().opt60KlingelNormal->isChecked(), befehle.size() > 1);
-        QVERIFY(seite().vscrlTyp->isEnabled());
-        QVERIFY(seite().chkKlingeln->isEnabled());
+        QCOMPARE(teil<QLabel>(seite(), "lblTon")->text(), QStringLiteral("6"));
+        QCOMPARE(teil<QLabel>(seite(), "lblVolume")->text(), QStringLiteral("3"));
+        QCOMPARE(teil<QScrollBar>(seite(), "vscrlTyp")->value(), 5);
+        QCOMPARE(teil<QScrollBar>(seite(), "vscrlVolume")->value(), 3);
+        QCOMPARE(teil<QRadioButton>(seite(), "opt60KlingelNormal")->isChecked(), befehle.size() > 1);
+        QVERIFY(teil<QScrollBar>(seite(), "vscrlTyp")->isEnabled());
+        QVERIFY(teil<QToolButton>(seite(), "chkKlingeln")->isEnabled());
         for (const QByteArray &befehl : u.telefon().befehle())
             QVERIFY2(befehle.size() > 1 || (!befehl.startsWith("AT+CALM") && !befehl.startsWith("AT+CVIB")),
                      befehl.constData());
@@ -128,24 +129,26 @@ private slots:
         QCOMPARE(klingeltoeneWaehlen(u), (QList<QByteArray>{KrtcFrage, CalmFrage, KrtcFrage, "AT+CALM=2\r", CalmFrage,
                                                            CvibFrage, KrtcFrage, "AT+CVIB=1\r", CvibFrage}));
 
-        QCOMPARE(seite().lblTon->text(), QStringLiteral("Individuell 2"));
-        QCOMPARE(seite().lblVolume->text(), QStringLiteral("ansteigend"));
-        QVERIFY(seite().opt60KlingelBeep->isChecked());
-        QVERIFY(seite().chkt60KlingelVibra->isChecked());
-        for (QWidget *regler : std::initializer_list<QWidget *>{seite().vscrlTyp, seite().vscrlVolume, seite().chkKlingeln})
+        QCOMPARE(teil<QLabel>(seite(), "lblTon")->text(), QStringLiteral("Individuell 2"));
+        QCOMPARE(teil<QLabel>(seite(), "lblVolume")->text(), QStringLiteral("ansteigend"));
+        QVERIFY(teil<QRadioButton>(seite(), "opt60KlingelBeep")->isChecked());
+        QVERIFY(teil<QCheckBox>(seite(), "chkt60KlingelVibra")->isChecked());
+        for (QWidget *regler : std::initializer_list<QWidget *>{teil<QScrollBar>(seite(), "vscrlTyp"),
+                                                                teil<QScrollBar>(seite(), "vscrlVolume"),
+                                                                teil<QToolButton>(seite(), "chkKlingeln")})
             QVERIFY(!regler->isEnabled());
-        QVERIFY(seite().lblTon->isHidden());
-        QVERIFY(seite().lblVolume->isHidden());
+        QVERIFY(teil<QLabel>(seite(), "lblTon")->isHidden());
+        QVERIFY(teil<QLabel>(seite(), "lblVolume")->isHidden());
         ruhigPruefen(u);
 
         // Back to normal: the controls come back with the phone's values.
         const qsizetype vorher = u.telefon().befehle().size();
-        seite().opt60KlingelNormal->click();
+        teil<QRadioButton>(seite(), "opt60KlingelNormal")->click();
         QCOMPARE(u.telefon().befehle().mid(vorher),
                  (QList<QByteArray>{KrtcFrage, "AT+CALM=0\r", CalmFrage, KrtcFrage}));
         QCOMPARE(zustand(u, "alert"), QStringLiteral("0"));
-        QVERIFY(seite().vscrlTyp->isEnabled());
-        QVERIFY(!seite().lblTon->isHidden());
+        QVERIFY(teil<QScrollBar>(seite(), "vscrlTyp")->isEnabled());
+        QVERIFY(!teil<QLabel>(seite(), "lblTon")->isHidden());
         ruhigPruefen(u);
     }
 
@@ -157,18 +160,18 @@ private slots:
         klingeltoeneWaehlen(u);
         qsizetype vorher = u.telefon().befehle().size();
 
-        seite().vscrlTyp->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        teil<QScrollBar>(seite(), "vscrlTyp")->triggerAction(QAbstractSlider::SliderSingleStepAdd);
 
         QCOMPARE(u.telefon().befehle().mid(vorher), (QList<QByteArray>{"AT^KRTC= 6,3\r", KrtcFrage}));
         QCOMPARE(zustand(u, "type"), QStringLiteral("6"));
-        QCOMPARE(seite().lblTon->text(), QStringLiteral("7"));
+        QCOMPARE(teil<QLabel>(seite(), "lblTon")->text(), QStringLiteral("7"));
         vorher = u.telefon().befehle().size();
 
-        seite().vscrlVolume->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        teil<QScrollBar>(seite(), "vscrlVolume")->triggerAction(QAbstractSlider::SliderSingleStepAdd);
 
         QCOMPARE(u.telefon().befehle().mid(vorher), (QList<QByteArray>{"AT^KRTC=6,4\r", KrtcFrage}));
         QCOMPARE(zustand(u, "volume"), QStringLiteral("4"));
-        QCOMPARE(seite().lblVolume->text(), QStringLiteral("4"));
+        QCOMPARE(teil<QLabel>(seite(), "lblVolume")->text(), QStringLiteral("4"));
         ruhigPruefen(u);
     }
 
@@ -181,19 +184,19 @@ private slots:
         klingeltoeneWaehlen(u);
         fenster().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&fenster()));
-        seite().vscrlTyp->setFocus();
+        teil<QScrollBar>(seite(), "vscrlTyp")->setFocus();
         const qsizetype vorher = u.telefon().befehle().size();
 
         for (int i = 0; i < 3; ++i) {
-            QCOMPARE(QApplication::focusWidget(), seite().vscrlTyp);
+            QCOMPARE(QApplication::focusWidget(), teil<QScrollBar>(seite(), "vscrlTyp"));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
         }
 
         QCOMPARE(u.telefon().befehle().mid(vorher),
                  (QList<QByteArray>{"AT^KRTC= 6,3\r", KrtcFrage, "AT^KRTC= 7,3\r", KrtcFrage, "AT^KRTC= 8,3\r",
                                     KrtcFrage}));
-        QCOMPARE(seite().lblTon->text(), QStringLiteral("9"));
-        QCOMPARE(QApplication::focusWidget(), seite().vscrlTyp);
+        QCOMPARE(teil<QLabel>(seite(), "lblTon")->text(), QStringLiteral("9"));
+        QCOMPARE(QApplication::focusWidget(), teil<QScrollBar>(seite(), "vscrlTyp"));
         ruhigPruefen(u);
     }
 
@@ -204,20 +207,20 @@ private slots:
         QVERIFY(gefunden(u));
         klingeltoeneWaehlen(u);
 
-        QTest::mouseClick(seite().chkKlingeln, Qt::LeftButton);
+        QTest::mouseClick(teil<QToolButton>(seite(), "chkKlingeln"), Qt::LeftButton);
         QCOMPARE(zustand(u, "demo"), QStringLiteral("1"));
-        QCOMPARE(seite().chkKlingeln->text(), QStringLiteral("Stop"));
+        QCOMPARE(teil<QToolButton>(seite(), "chkKlingeln")->text(), QStringLiteral("Stop"));
         const qsizetype vorher = u.telefon().befehle().size();
 
-        QTest::mouseClick(seite().chkt60KlingelVibra, Qt::LeftButton);
+        QTest::mouseClick(teil<QCheckBox>(seite(), "chkt60KlingelVibra"), Qt::LeftButton);
 
         QCOMPARE(u.telefon().befehle().mid(vorher),
                  (QList<QByteArray>{KrtcFrage, "AT^KRTC\r", "AT+CVIB=1\r", CvibFrage}));
         QCOMPARE(zustand(u, "demo"), QStringLiteral("0"));
         QCOMPARE(zustand(u, "vibration"), QStringLiteral("1"));
-        QVERIFY(!seite().chkKlingeln->isChecked());
-        QCOMPARE(seite().chkKlingeln->text(), QStringLiteral("klingeln"));
-        QVERIFY(seite().chkt60KlingelVibra->isChecked());
+        QVERIFY(!teil<QToolButton>(seite(), "chkKlingeln")->isChecked());
+        QCOMPARE(teil<QToolButton>(seite(), "chkKlingeln")->text(), QStringLiteral("klingeln"));
+        QVERIFY(teil<QCheckBox>(seite(), "chkt60KlingelVibra")->isChecked());
         ruhigPruefen(u);
     }
 };

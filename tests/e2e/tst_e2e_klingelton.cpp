@@ -3,6 +3,7 @@
 // slot, read back into a MIDI file and deleted through the main window's
 // buttons, against the simulated phone.
 
+#include "Seitenteil.h"
 #include "Dateien.h"
 #include "E2eUmgebung.h"
 #include "Fensterumgebung.h"
@@ -48,7 +49,7 @@ class tst_e2e_klingelton : public QObject {
 
     frmBmpMid &fenster() { return frmBmpMid::instanz(); }
     KlingeltonSeite &seite() { return fenster().klingeltoene(); }
-    QToolButton *senden() { return fenster().displaybild().cmdBmpSenden; }
+    QToolButton *senden() { return teil<QToolButton>(fenster().displaybild(), "cmdBmpSenden"); }
 
     // The program as a user starts it: the search finds the phone, the user
     // opens the ringtone tab and the folder of the test's ringtones.
@@ -57,7 +58,7 @@ class tst_e2e_klingelton : public QObject {
         if (!programmGefunden(u, toene_.path()))
             return false;
         fenster().TabStr1()->setCurrentIndex(2);
-        if (!seite().frameMidi->isVisible() || !fenster().isEnabled())
+        if (!teil<QGroupBox>(seite(), "frameMidi")->isVisible() || !fenster().isEnabled())
             return false;
         u.meldungen().leeren();
         // The tab switch shows the ringtone folder of the settings.
@@ -68,7 +69,9 @@ class tst_e2e_klingelton : public QObject {
 
     QRadioButton *slotKnopf(int slot)
     {
-        return QList{seite().optMidiSpeicher0, seite().optMidiSpeicher1, seite().optMidiSpeicher2}.at(slot);
+        return QList{teil<QRadioButton>(seite(), "optMidiSpeicher0"), teil<QRadioButton>(seite(), "optMidiSpeicher1"),
+                     teil<QRadioButton>(seite(), "optMidiSpeicher2")}
+            .at(slot);
     }
 
     void klicken(QAbstractButton *knopf) { QTest::mouseClick(knopf, Qt::LeftButton); }
@@ -144,7 +147,7 @@ private slots:
         const QString gesichert = toene_.filePath("gesichert/" + modell + ".mid");
         QVERIFY(QDir(toene_.path()).mkpath("gesichert"));
         u.umgebung().dateidialogAntwort(gesichert);
-        klicken(seite().cmdMidLesen);
+        klicken(teil<QToolButton>(seite(), "cmdMidLesen"));
 
         QCOMPARE(u.meldungen().texte(), QStringList{"Midi gesichert"});
         QCOMPARE(u.meldungen().boxen().first().titel, QStringLiteral("zevizizaz - Midifile sichern"));
@@ -155,7 +158,7 @@ private slots:
         u.meldungen().leeren();
 
         u.meldungen().antworte(Antwort::Ja);
-        klicken(seite().cmdMidLöschen);
+        klicken(teil<QToolButton>(seite(), "cmdMidLöschen"));
 
         QCOMPARE(u.meldungen().texte(), (QStringList{"Soll der individuelle Klingelton wirklich gelöscht werden",
                                                      "Individueller klingelton gelöscht."}));
@@ -165,7 +168,7 @@ private slots:
         u.meldungen().leeren();
 
         // The slot is empty now: the read says so and leaves the file alone.
-        klicken(seite().cmdMidLesen);
+        klicken(teil<QToolButton>(seite(), "cmdMidLesen"));
 
         QCOMPARE(u.meldungen().texte(), QStringList{"Es ist kein Midifile im Telefon gespeichert"});
         QCOMPARE(u.meldungen().boxen().first().symbol, Symbol::Information);
@@ -294,12 +297,12 @@ private slots:
     {
         E2eUmgebung u(OhneTakt + QStringList{"--ringtone2", toene_.filePath("kurz.srt")});
         QVERIFY(aufKlingeltoenen(u));
-        klicken(seite().optMidiSpeicher2);
+        klicken(teil<QRadioButton>(seite(), "optMidiSpeicher2"));
         const qsizetype vorher = u.telefon().befehle().size();
 
-        klicken(seite().cmdMidLesen);
+        klicken(teil<QToolButton>(seite(), "cmdMidLesen"));
         u.meldungen().antworte(Antwort::Nein);
-        klicken(seite().cmdMidLöschen);
+        klicken(teil<QToolButton>(seite(), "cmdMidLöschen"));
 
         QCOMPARE(u.umgebung().dateidialoge().size(), 1);
         QCOMPARE(u.meldungen().texte(), (QStringList{"Speichern abgebrochen",

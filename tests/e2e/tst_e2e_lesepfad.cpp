@@ -3,6 +3,7 @@
 // against the simulated phone. A read ends either with the exact object or
 // with a message and the old file untouched, never with a wrong file.
 
+#include "Seitenteil.h"
 #include "Dateien.h"
 #include "E2eUmgebung.h"
 #include "Fensterumgebung.h"
@@ -115,9 +116,9 @@ class tst_e2e_lesepfad : public QObject {
     // Files go as they are, without the adjustment.
     void ohneAnpassung()
     {
-        if (seite().chkBmpKonv->isChecked())
-            QTest::mouseClick(seite().chkBmpKonv, Qt::LeftButton);
-        QVERIFY(!seite().chkBmpKonv->isChecked());
+        if (teil<QCheckBox>(seite(), "chkBmpKonv")->isChecked())
+            QTest::mouseClick(teil<QCheckBox>(seite(), "chkBmpKonv"), Qt::LeftButton);
+        QVERIFY(!teil<QCheckBox>(seite(), "chkBmpKonv")->isChecked());
     }
 
     void klicken(QToolButton *knopf) { QTest::mouseClick(knopf, Qt::LeftButton); }
@@ -242,7 +243,7 @@ private slots:
         if (!stoerung.isEmpty())
             QVERIFY(u.telefon().stoerung(stoerung));
 
-        klicken(seite().cmdBmpLesen);
+        klicken(teil<QToolButton>(seite(), "cmdBmpLesen"));
 
         logoLesenPruefen(u, logo);
         if (stoerung.isEmpty())
@@ -343,7 +344,9 @@ private slots:
         };
 
         // 1. The operation the hang-up hits.
-        const Verbrauch betroffen = messen([&] { klicken(senden ? seite().cmdBmpSenden : seite().cmdBmpLesen); });
+        const Verbrauch betroffen = messen([&] {
+            klicken(senden ? teil<QToolButton>(seite(), "cmdBmpSenden") : teil<QToolButton>(seite(), "cmdBmpLesen"));
+        });
         QVERIFY2(u.telefon().steuern("state").contains("device closed"), "the fault did not hang up");
         const QStringList texte = u.meldungen().texte();
         befund(betroffen.wand < 2.5, QStringLiteral("the hit operation took %1 s").arg(betroffen.wand, 0, 'f', 1));
@@ -356,7 +359,7 @@ private slots:
         // 2. The device gone: a later operation.
         // (The CPU while nothing runs is bench/bench_auflegen's figure.)
         u.meldungen().leeren();
-        const Verbrauch spaeter = messen([&] { klicken(seite().cmdBmpLesen); });
+        const Verbrauch spaeter = messen([&] { klicken(teil<QToolButton>(seite(), "cmdBmpLesen")); });
         befund(spaeter.ruhig(), "a later read while the device is gone: " + spaeter.text());
         befund(!u.meldungen().boxen().isEmpty(), "a later read while the device is gone showed no message");
         befund(dateiInhalt(Logobefehle::BildTempDatei()) == Alt, "a later read while gone changed BildTemp.bmp");
@@ -364,7 +367,7 @@ private slots:
         // 3. The device back: the next operation works.
         QVERIFY(u.telefon().steuern("device back").startsWith("ok /dev/"));
         u.meldungen().leeren();
-        klicken(seite().cmdBmpLesen);
+        klicken(teil<QToolButton>(seite(), "cmdBmpLesen"));
         befund(u.meldungen().boxen().isEmpty(),
                "the read after the device came back showed: " + u.meldungen().texte().join(" | "));
         befund(dateiInhalt(Logobefehle::BildTempDatei()) == logo + '\0',
@@ -387,13 +390,13 @@ private slots:
         waehlen("grenze.bmp");
         QVERIFY(u.telefon().ok("pacing on"));
 
-        klicken(seite().cmdBmpSenden);
+        klicken(teil<QToolButton>(seite(), "cmdBmpSenden"));
 
         QVERIFY2(u.meldungen().boxen().isEmpty(), qPrintable(u.meldungen().texte().join(" | ")));
         QVERIFY(u.telefon().gespeichert("logo.bmp") == logo);
         QVERIFY(dateiAnlegen(Logobefehle::BildTempDatei(), Alt));
 
-        klicken(seite().cmdBmpLesen);
+        klicken(teil<QToolButton>(seite(), "cmdBmpLesen"));
 
         QVERIFY2(u.meldungen().boxen().isEmpty(), qPrintable(u.meldungen().texte().join(" | ")));
         logoLesenPruefen(u, logo);

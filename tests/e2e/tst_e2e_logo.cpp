@@ -2,6 +2,7 @@
 // picked in the file list, sent, read back, saved and deleted through the
 // main window's buttons, against the simulated phone.
 
+#include "Seitenteil.h"
 #include "Bilddatei.h"
 #include "Dateien.h"
 #include "Testfoto.h"
@@ -109,37 +110,38 @@ private slots:
         QFETCH(int, groesse);
         E2eUmgebung u(OhneTakt + QStringList{"--model", modell});
         QVERIFY(gefunden(u));
-        QVERIFY(seite().chkBmpKonv->isChecked());
+        QVERIFY(teil<QCheckBox>(seite(), "chkBmpKonv")->isChecked());
 
         waehlen("urlaub.jpg");
-        QVERIFY(seite().cmdBmpSenden->isEnabled());
+        QVERIFY(teil<QToolButton>(seite(), "cmdBmpSenden")->isEnabled());
         // What the send must deliver: conv.bmp made from this pick.
         QVERIFY(mdlKonverter::LogoUmwandeln());
         const QByteArray erwartet = dateiInhalt(mdlKonverter::LogoDatei());
         QCOMPARE(erwartet.size(), groesse);
         QVERIFY(QFile::remove(mdlKonverter::LogoDatei()));
 
-        klicken(seite().cmdBmpSenden);
+        klicken(teil<QToolButton>(seite(), "cmdBmpSenden"));
 
         QVERIFY2(u.meldungen().boxen().isEmpty(), qPrintable(u.meldungen().texte().join('|')));
         QCOMPARE(u.telefon().gespeichert("logo.bmp"), erwartet);
         QVERIFY(!QFile::exists(mdlKonverter::LogoDatei()));
         // The picture as picked stands for the phone's logo.
-        QVERIFY(!seite().picLoad->pixmap().isNull());
+        QVERIFY(!teil<QLabel>(seite(), "picLoad")->pixmap().isNull());
         QCOMPARE(fenster().progbarStatus()->maximum(), (2 * groesse + 219) / 220);
         ruhigPruefen();
 
-        klicken(seite().cmdBmpLesen);
+        klicken(teil<QToolButton>(seite(), "cmdBmpLesen"));
 
         QVERIFY(u.meldungen().boxen().isEmpty());
         QCOMPARE(dateiInhalt(Logobefehle::BildTempDatei()), erwartet + '\0');
         QCOMPARE(seite().befehle->logoGelesen(), QStringLiteral("geladen"));
-        QCOMPARE(seite().picLoad->pixmap().size(), seite().picLoad->contentsRect().size());
+        QCOMPARE(teil<QLabel>(seite(), "picLoad")->pixmap().size(),
+                 teil<QLabel>(seite(), "picLoad")->contentsRect().size());
         ruhigPruefen();
 
         const QString gespeichert = bilder_.filePath(modell + ".bmp");
         u.umgebung().dateidialogAntwort(gespeichert);
-        klicken(seite().cmdBmpSpeichern);
+        klicken(teil<QToolButton>(seite(), "cmdBmpSpeichern"));
 
         QCOMPARE(u.meldungen().texte(), QStringList{"Bild gespeichert"});
         QCOMPARE(dateiInhalt(gespeichert), erwartet + '\0');
@@ -147,7 +149,7 @@ private slots:
         u.meldungen().leeren();
 
         u.meldungen().antworte(Antwort::Ja);
-        klicken(seite().cmdBmpLöschen);
+        klicken(teil<QToolButton>(seite(), "cmdBmpLöschen"));
 
         QCOMPARE(u.meldungen().boxen().size(), 1);
         QCOMPARE(u.telefon().gespeichert("logo.bmp"), QByteArray());
@@ -162,12 +164,12 @@ private slots:
     {
         E2eUmgebung u(OhneTakt);
         QVERIFY(gefunden(u));
-        QTest::mouseClick(seite().chkBmpKonv, Qt::LeftButton);
-        QVERIFY(!seite().chkBmpKonv->isChecked());
+        QTest::mouseClick(teil<QCheckBox>(seite(), "chkBmpKonv"), Qt::LeftButton);
+        QVERIFY(!teil<QCheckBox>(seite(), "chkBmpKonv")->isChecked());
         const qsizetype vorher = u.telefon().befehle().size();
 
         waehlen("grenze.bmp");
-        klicken(seite().cmdBmpSenden);
+        klicken(teil<QToolButton>(seite(), "cmdBmpSenden"));
 
         QVERIFY(u.meldungen().boxen().isEmpty());
         QCOMPARE(u.telefon().gespeichert("logo.bmp"), dateiInhalt(bilder_.filePath("grenze.bmp")));
@@ -177,7 +179,7 @@ private slots:
         ruhigPruefen();
 
         waehlen("zugross.bmp");
-        klicken(seite().cmdBmpSenden);
+        klicken(teil<QToolButton>(seite(), "cmdBmpSenden"));
 
         QCOMPARE(u.meldungen().texte(), QStringList{"Das gewählte Bild ist zu groß"});
         QCOMPARE(u.telefon().befehle().size(), vorher + 2 + 2 * 91);
@@ -191,9 +193,9 @@ private slots:
         QVERIFY(gefunden(u));
         const qsizetype vorher = u.telefon().befehle().size();
 
-        klicken(seite().cmdBmpSpeichern);
+        klicken(teil<QToolButton>(seite(), "cmdBmpSpeichern"));
         u.meldungen().antworte(Antwort::Nein);
-        klicken(seite().cmdBmpLöschen);
+        klicken(teil<QToolButton>(seite(), "cmdBmpLöschen"));
 
         QCOMPARE(u.umgebung().dateidialoge().size(), 1);
         QCOMPARE(u.meldungen().texte(),
@@ -209,13 +211,13 @@ private slots:
         const QString logo = telefonLogo();
         E2eUmgebung u(OhneTakt + QStringList{"--logo", logo});
         QVERIFY(gefunden(u));
-        klicken(seite().cmdBmpLesen);
+        klicken(teil<QToolButton>(seite(), "cmdBmpLesen"));
         const QByteArray gelesen = dateiInhalt(Logobefehle::BildTempDatei());
         QCOMPARE(gelesen, dateiInhalt(logo) + '\0');
         // Line noise inside the first header line spoils the reply.
         QVERIFY(u.telefon().stoerung("noise 20 \"XYZ\" 1"));
 
-        klicken(seite().cmdBmpLesen);
+        klicken(teil<QToolButton>(seite(), "cmdBmpLesen"));
 
         QCOMPARE(u.meldungen().texte(),
                  QStringList{"Die Antwort des Telefons ist unvollständig oder fehlerhaft. Die Datei wurde nicht "
@@ -235,7 +237,7 @@ private slots:
         QVERIFY(u.telefon().stoerung("cme DATA 1"));
         waehlen("urlaub.jpg");
 
-        klicken(seite().cmdBmpSenden);
+        klicken(teil<QToolButton>(seite(), "cmdBmpSenden"));
 
         QCOMPARE(u.meldungen().boxen().size(), 2);
         QVERIFY(u.meldungen().texte().first().endsWith("\"AT^KBNW=DATA"));

@@ -2,6 +2,7 @@
 // phones: the main window comes back set up for the new model as if it had
 // been loaded for it, and no command meant for the old phone reaches the new.
 
+#include "Seitenteil.h"
 #include "Bilddatei.h"
 #include "Dateien.h"
 #include "E2eUmgebung.h"
@@ -55,7 +56,9 @@ class tst_e2e_modellwechsel : public QObject {
     DisplaybildSeite &displaybild() { return fenster().displaybild(); }
     QList<QRadioButton *> slots_()
     {
-        return {klingeltoene().optMidiSpeicher0, klingeltoene().optMidiSpeicher1, klingeltoene().optMidiSpeicher2};
+        return {teil<QRadioButton>(klingeltoene(), "optMidiSpeicher0"),
+                teil<QRadioButton>(klingeltoene(), "optMidiSpeicher1"),
+                teil<QRadioButton>(klingeltoene(), "optMidiSpeicher2")};
     }
 
     void tabWaehlen(int tab)
@@ -86,8 +89,8 @@ class tst_e2e_modellwechsel : public QObject {
             if (slot->isEnabled())
                 slot->click();
         tabWaehlen(TabDisplaybild);
-        QTest::mouseClick(displaybild().cmdBmpLesen, Qt::LeftButton);
-        QVERIFY(!displaybild().picLoad->pixmap().isNull());
+        QTest::mouseClick(teil<QToolButton>(displaybild(), "cmdBmpLesen"), Qt::LeftButton);
+        QVERIFY(!teil<QLabel>(displaybild(), "picLoad")->pixmap().isNull());
         dateiWaehlen(dateien_.path(), "bild.bmp");
         if (tab != TabDisplaybild)
             tabWaehlen(tab);
@@ -168,13 +171,13 @@ private slots:
         for (QLabel *bild : fenster().telefonBilder())
             QCOMPARE(bild->isVisible(), bild == fenster().telefonBilder()[std::size_t(modell->index - 1)]);
         EditorSeite &editor = fenster().editor();
-        QCOMPARE(editor.picEdit->size(), modell->picEdit.pixel());
+        QCOMPARE(teil<Leinwand>(editor, "picEdit")->size(), modell->picEdit.pixel());
         QCOMPARE(editor.dokument().picEditKlein().bild().size(), modell->logo);
-        QCOMPARE(!editor.optFarbeSchwarz->isHidden(), modell->schwarz);
-        QCOMPARE(!editor.optFarbeRot->isHidden(), modell->bunt);
+        QCOMPARE(!teil<QToolButton>(editor, "optFarbeSchwarz")->isHidden(), modell->schwarz);
+        QCOMPARE(!teil<QToolButton>(editor, "optFarbeRot")->isHidden(), modell->bunt);
 
         // The old phone's logo is not this phone's.
-        QVERIFY(displaybild().picLoad->pixmap().isNull());
+        QVERIFY(teil<QLabel>(displaybild(), "picLoad")->pixmap().isNull());
         QVERIFY(displaybild().befehle->logoGelesen().isEmpty());
 
         KlingeltonSeite &seite = klingeltoene();
@@ -184,16 +187,16 @@ private slots:
             if (slots_()[slot]->isChecked())
                 QVERIFY2(modell->speicher[slot].waehlbar, "the chosen slot is one of this phone's");
         }
-        QCOMPARE(!seite.frame60Mid->isHidden(), modell->klingeloptionen);
-        QCOMPARE(seite.vscrlVolume->minimum(), modell->lautstaerkeVon);
-        QCOMPARE(seite.vscrlVolume->maximum(), modell->lautstaerkeBis);
-        QCOMPARE(seite.vscrlTyp->maximum(), modell->typBis);
+        QCOMPARE(!teil<QGroupBox>(seite, "frame60Mid")->isHidden(), modell->klingeloptionen);
+        QCOMPARE(teil<QScrollBar>(seite, "vscrlVolume")->minimum(), modell->lautstaerkeVon);
+        QCOMPARE(teil<QScrollBar>(seite, "vscrlVolume")->maximum(), modell->lautstaerkeBis);
+        QCOMPARE(teil<QScrollBar>(seite, "vscrlTyp")->maximum(), modell->typBis);
         if (tab == TabKlingeltoene) {
             // The new phone's settings: type 5 shown as "6", alert mode 0.
-            QCOMPARE(seite.lblTon->text(), QStringLiteral("6"));
-            QCOMPARE(seite.opt60KlingelNormal->isChecked(), modell->klingeloptionen);
+            QCOMPARE(teil<QLabel>(seite, "lblTon")->text(), QStringLiteral("6"));
+            QCOMPARE(teil<QRadioButton>(seite, "opt60KlingelNormal")->isChecked(), modell->klingeloptionen);
         } else {
-            QCOMPARE(seite.lblTon->text(), QStringLiteral("AAA"));
+            QCOMPARE(teil<QLabel>(seite, "lblTon")->text(), QStringLiteral("AAA"));
         }
         QVERIFY2(meldungen().isEmpty(), qPrintable(meldungen()));
     }
@@ -211,13 +214,14 @@ private slots:
         KlingeltonSeite &seite = klingeltoene();
 
         dateiWaehlen(dateien_.path(), "melodie.mid");
-        QTest::mouseClick(displaybild().cmdBmpSenden, Qt::LeftButton);
+        QTest::mouseClick(teil<QToolButton>(displaybild(), "cmdBmpSenden"), Qt::LeftButton);
         QVERIFY(fensterRuhig());
         QCOMPARE(telefon.gespeichert("ringtone0.mid"), klingeltonDatei(600));
 
         // Every option the user can reach; the hidden ones by the program.
         for (QAbstractButton *option : std::initializer_list<QAbstractButton *>{
-                 seite.opt60KlingelBeep, seite.chkt60KlingelVibra, seite.opt60KlingelNormal}) {
+                 teil<QRadioButton>(seite, "opt60KlingelBeep"), teil<QCheckBox>(seite, "chkt60KlingelVibra"),
+                 teil<QRadioButton>(seite, "opt60KlingelNormal")}) {
             if (option->isVisible())
                 QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
             else
@@ -226,7 +230,7 @@ private slots:
         }
         if (modell.klingeloptionen) {
             QVERIFY(telefon.befehle().contains("AT+CALM=2\r"));
-            QVERIFY(seite.opt60KlingelNormal->isChecked());
+            QVERIFY(teil<QRadioButton>(seite, "opt60KlingelNormal")->isChecked());
         }
 
         QCOMPARE(fremdeBefehle(modell, telefon.befehle()), QList<QByteArray>{});
@@ -242,7 +246,7 @@ private slots:
             return;
         QCOMPARE(fenster().auswahlPfad(), dateien_.filePath("bild.bmp"));
 
-        QTest::mouseClick(displaybild().cmdBmpSenden, Qt::LeftButton);
+        QTest::mouseClick(teil<QToolButton>(displaybild(), "cmdBmpSenden"), Qt::LeftButton);
 
         QVERIFY(fensterRuhig());
         QVERIFY2(meldungen().isEmpty(), qPrintable(meldungen()));

@@ -7,6 +7,7 @@
 // and the phone's object as it was; and once the phone is well again the
 // same operation succeeds.
 
+#include "Seitenteil.h"
 #include "Dateien.h"
 #include "E2eUmgebung.h"
 #include "Fensterumgebung.h"
@@ -125,27 +126,28 @@ class tst_e2e_stoerfaelle : public QObject {
             return false;
         if (o == Objekt::Logo) {
             // The file goes as it is, so the phone's store can be compared with it.
-            if (logoSeite().chkBmpKonv->isChecked())
-                QTest::mouseClick(logoSeite().chkBmpKonv, Qt::LeftButton);
+            if (teil<QCheckBox>(logoSeite(), "chkBmpKonv")->isChecked())
+                QTest::mouseClick(teil<QCheckBox>(logoSeite(), "chkBmpKonv"), Qt::LeftButton);
         } else {
             fenster().TabStr1()->setCurrentIndex(2);
-            if (!klingeltonSeite().frameMidi->isVisible()
-                || !fenster().dateiauswahl().dirVerzeichnis->setzePfad(quellen()))
+            if (!teil<QGroupBox>(klingeltonSeite(), "frameMidi")->isVisible() ||
+                !fenster().dateiauswahl().dirVerzeichnis->setzePfad(quellen()))
                 return false;
         }
         dateiWaehlen(quellen(), o == Objekt::Logo ? "logo.bmp" : "melodie.mid");
         u.meldungen().leeren();
-        return fensterRuhig() && logoSeite().cmdBmpSenden->isEnabled();
+        return fensterRuhig() && teil<QToolButton>(logoSeite(), "cmdBmpSenden")->isEnabled();
     }
 
     void ausfuehren(E2eUmgebung &u, Objekt o, Vorgang v)
     {
         if (v == Vorgang::Senden) {
-            klicken(logoSeite().cmdBmpSenden);
+            klicken(teil<QToolButton>(logoSeite(), "cmdBmpSenden"));
             return;
         }
         u.umgebung().dateidialogAntworten(ziel(o));
-        klicken(o == Objekt::Logo ? logoSeite().cmdBmpSpeichern : klingeltonSeite().cmdMidLesen);
+        klicken(o == Objekt::Logo ? teil<QToolButton>(logoSeite(), "cmdBmpSpeichern")
+                                  : teil<QToolButton>(klingeltonSeite(), "cmdMidLesen"));
     }
 
     // The messages a user sees for each outcome, in order.

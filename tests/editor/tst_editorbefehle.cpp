@@ -1,6 +1,7 @@
 // The editor's commands on the main window: entering the tab, new drawing,
 // open, save and send, and the two buttons of the logo tab that take a
 // picture into the editor. The phone is scripted; a P60a (logo 101 × 21).
+#include "Seitenteil.h"
 #include "Bilddatei.h"
 #include "Dateien.h"
 #include "Fensterumgebung.h"
@@ -139,7 +140,7 @@ private slots:
         QFETCH(QStringList, texte);
         if (!letzteZeichnung.isEmpty())
             QVERIFY(dateiAnlegen(LastEditDatei(), letzteZeichnung));
-        logoseite().chkBmpKonv->setChecked(false);
+        teil<QCheckBox>(logoseite(), "chkBmpKonv")->setChecked(false);
 
         tabWaehlen("Bildeditor");
 
@@ -149,10 +150,10 @@ private slots:
             meldungPruefen(texte.first(), "Bildeditor");
         QCOMPARE(logo(), erwartet);
         schritteGefuellt(erwartet);
-        QVERIFY(logoseite().chkBmpKonv->isChecked());
-        QVERIFY(editor().frameBmpEditor->isVisible());
+        QVERIFY(teil<QCheckBox>(logoseite(), "chkBmpKonv")->isChecked());
+        QVERIFY(teil<QGroupBox>(editor(), "frameBmpEditor")->isVisible());
 
-        klicken(editor().Command2);
+        klicken(teil<QToolButton>(editor(), "Command2"));
         QCOMPARE(logo(), erwartet);
     }
 
@@ -162,16 +163,17 @@ private slots:
     {
         tabWaehlen("Bildeditor");
         // A click with the pen, 3 wide, on logo pixel (10, 5).
-        editor().vscrlMalBreite->setValue(3);
-        const QPoint stelle = editor().picEdit->contentsRect().topLeft() + QPoint(10, 5) * Leinwand::Block;
-        QTest::mouseClick(editor().picEdit, Qt::LeftButton, {}, stelle + QPoint(2, 2));
+        teil<QScrollBar>(editor(), "vscrlMalBreite")->setValue(3);
+        const QPoint stelle =
+            teil<Leinwand>(editor(), "picEdit")->contentsRect().topLeft() + QPoint(10, 5) * Leinwand::Block;
+        QTest::mouseClick(teil<Leinwand>(editor(), "picEdit"), Qt::LeftButton, {}, stelle + QPoint(2, 2));
         const QImage strich = logo();
         QCOMPARE(QColor(strich.pixel(12, 7)), QColor(Qt::black));
         QCOMPARE(gelesen(LastEditDatei()), strich);
         const QByteArray gesichert = dateiInhalt(LastEditDatei());
         const std::optional<QImage> schritt = dokument().historie(0);
 
-        klicken(editor().cmdEditorNeu);
+        klicken(teil<QToolButton>(editor(), "cmdEditorNeu"));
 
         QCOMPARE(logo(), einfarbig(Logo, Qt::white));
         QVERIFY(dokument().historie(0) == schritt);
@@ -208,7 +210,7 @@ private slots:
         tabWaehlen("Bildeditor");
         logoSetzen(muster(Logo));
 
-        klicken(editor().frameEditorBefehle->findChild<QToolButton *>(knopf));
+        klicken(teil<QGroupBox>(editor(), "frameEditorBefehle")->findChild<QToolButton *>(knopf));
 
         QCOMPARE(umgebung_->dateidialoge().size(), 1);
         const platform::Dateidialog::Aufruf &dialog = umgebung_->dateidialoge().first();
@@ -242,7 +244,7 @@ private slots:
         logoSetzen(muster(Logo));
         umgebung_->dateidialogAntwort(datei(name));
 
-        klicken(editor().cmdEditorSpeichern);
+        klicken(teil<QToolButton>(editor(), "cmdEditorSpeichern"));
 
         QCOMPARE(QFile::exists(datei(name)), geschrieben);
         if (geschrieben) {
@@ -280,11 +282,11 @@ private slots:
                 bild.setPixel(x, y, viertel.at((y * 2 / groesse.height()) * 2 + x * 2 / groesse.width()).rgb());
         QVERIFY(bild.save(datei(name)));
         tabWaehlen("Bildeditor");
-        QVERIFY(editor().chkEditorGitter->isChecked());
+        QVERIFY(teil<QCheckBox>(editor(), "chkEditorGitter")->isChecked());
         const std::optional<QImage> schritt = dokument().historie(0);
         umgebung_->dateidialogAntwort(datei(name));
 
-        klicken(editor().cmdBMPöffnen);
+        klicken(teil<QToolButton>(editor(), "cmdBMPöffnen"));
 
         QVERIFY(meldungen().boxen().isEmpty());
         QCOMPARE(dokument().picEditKlein().groesse(), Logo);
@@ -294,7 +296,7 @@ private slots:
             for (int x = 0; x < Logo.width(); ++x)
                 if (x != 50 && y != 10)
                     QCOMPARE(QColor(logo().pixel(x, y)), viertel.at((y / 11) * 2 + x / 51));
-        const QImage leinwand = editor().picEdit->abbild();
+        const QImage leinwand = teil<Leinwand>(editor(), "picEdit")->abbild();
         QCOMPARE(QColor(leinwand.pixel(2, 2)), QColor(Qt::red));
         QCOMPARE(QColor(leinwand.pixel(5, 2)), Leinwand::Gitterfarbe);
         QCOMPARE(QColor(leinwand.pixel(2, 5)), Leinwand::Gitterfarbe);
@@ -347,19 +349,19 @@ private slots:
         // The preview has made the adjusted copy, which differs.
         QVERIFY(QFile::exists(mdlKonverter::VorschauDatei()));
         QVERIFY(gelesen(mdlKonverter::VorschauDatei()) != muster(Logo));
-        logoseite().chkBmpKonv->setChecked(false);
+        teil<QCheckBox>(logoseite(), "chkBmpKonv")->setChecked(false);
 
-        klicken(logoseite().cmdBildBearbeiten);
+        klicken(teil<QToolButton>(logoseite(), "cmdBildBearbeiten"));
 
         QVERIFY(meldungen().boxen().isEmpty());
         QCOMPARE(fenster().tabTag(), QStringLiteral("Bildeditor"));
         QCOMPARE(logo(), muster(Logo));
         QVERIFY(!editor().befehle->bearbeitungAngefordert());
-        QVERIFY(logoseite().chkBmpKonv->isChecked());
+        QVERIFY(teil<QCheckBox>(logoseite(), "chkBmpKonv")->isChecked());
         for (int i = 0; i < Editordokument::Schritte; ++i)
             QVERIFY(!dokument().historie(i).has_value());
 
-        klicken(editor().Command2);
+        klicken(teil<QToolButton>(editor(), "Command2"));
         QCOMPARE(logo(), einfarbig(Logo, alsFarbe(Hintergrundgrau)));
     }
 
@@ -387,7 +389,7 @@ private slots:
             logoseite().befehle->BildLesen();
         logoSetzen(einfarbig(Logo, Qt::green));
 
-        klicken(logoseite().cmdBildBearbeitenDirekt);
+        klicken(teil<QToolButton>(logoseite(), "cmdBildBearbeitenDirekt"));
 
         QCOMPARE(port().geschrieben().count(LeseBefehl), lesungen);
         QCOMPARE(fenster().tabTag(), QString(editor ? "Bildeditor" : "Displaybild"));
@@ -424,7 +426,7 @@ private slots:
         }
         QFile::remove(mdlKonverter::VorschauDatei());
 
-        klicken(editor().cmdEditorSenden);
+        klicken(teil<QToolButton>(editor(), "cmdEditorSenden"));
 
         QVERIFY2(meldungen().boxen().isEmpty(), qPrintable(meldungen().texte().join('|')));
         QCOMPARE(gelesen(EditorDatei()), muster(Logo));
@@ -433,7 +435,7 @@ private slots:
         const QList<QByteArray> geschrieben = port().geschrieben();
         QVERIFY(std::any_of(geschrieben.begin(), geschrieben.end(),
                             [](const QByteArray &b) { return b.startsWith("AT^KBNW=\"BMP\",0,1,"); }));
-        QVERIFY(!logoseite().picLoad->pixmap().isNull());
+        QVERIFY(!teil<QLabel>(logoseite(), "picLoad")->pixmap().isNull());
         QVERIFY(fenster().isEnabled());
     }
 
@@ -443,7 +445,7 @@ private slots:
         QVERIFY(QDir().mkpath(EditorDatei()));
         tabWaehlen("Bildeditor");
 
-        klicken(editor().cmdEditorSenden);
+        klicken(teil<QToolButton>(editor(), "cmdEditorSenden"));
 
         meldungPruefen(Schreibfehler, "Bild übertragen");
         QVERIFY(port().geschrieben().isEmpty());

@@ -1,5 +1,6 @@
 // The editor page: the drawing per model, pointer tracking with the
 // coordinate labels and the brush square, colour, width, grid and undo.
+#include "Seitenteil.h"
 #include "Bildlaufbedienung.h"
 #include "Fensterumgebung.h"
 #include "TestHauptfenster.h"
@@ -21,7 +22,7 @@
 
 namespace {
 
-QColor quadratfarbe(const EditorSeite &e) { return e.picDD->palette().color(QPalette::Window); }
+QColor quadratfarbe(const EditorSeite &e) { return teil<QLabel>(e, "picDD")->palette().color(QPalette::Window); }
 
 // A point on the page itself, on none of its controls.
 std::optional<QPoint> freieStelle(QWidget *seite)
@@ -73,7 +74,7 @@ private slots:
         EditorSeite &e = f.editor();
         const QSize logo = testkanal().modell()->logo;
         QCOMPARE(e.dokument().picEditKlein().groesse(), logo);
-        QCOMPARE(e.picEdit->contentsRect().size(), logo * 5);
+        QCOMPARE(teil<Leinwand>(e, "picEdit")->contentsRect().size(), logo * 5);
         QCOMPARE(e.dokument().Malfarbe(), Farbwert(malfarbe));
         QCOMPARE(quadratfarbe(e), alsFarbe(malfarbe));
         alleFensterEntladen();
@@ -85,34 +86,34 @@ private slots:
         Seite s;
         EditorSeite &e = s.editor;
         QVERIFY(QTest::qWaitForWindowExposed(&s.fenster));
-        QCOMPARE(e.lblEditorX->text(), QStringLiteral("-"));
-        const QPoint flaeche = e.picEdit->contentsRect().topLeft();
+        QCOMPARE(teil<QLabel>(e, "lblEditorX")->text(), QStringLiteral("-"));
+        const QPoint flaeche = teil<Leinwand>(e, "picEdit")->contentsRect().topLeft();
 
-        QTest::mouseMove(e.picEdit, flaeche + QPoint(4, 4));
-        QTRY_COMPARE(e.lblEditorX->text(), QStringLiteral("1"));
-        QCOMPARE(e.lblEditorY->text(), QStringLiteral("1"));
-        QVERIFY(e.picDD->isVisible());
-        QCOMPARE(e.picDD->pos(), e.picEdit->pos() + flaeche + QPoint(1, 1));
+        QTest::mouseMove(teil<Leinwand>(e, "picEdit"), flaeche + QPoint(4, 4));
+        QTRY_COMPARE(teil<QLabel>(e, "lblEditorX")->text(), QStringLiteral("1"));
+        QCOMPARE(teil<QLabel>(e, "lblEditorY")->text(), QStringLiteral("1"));
+        QVERIFY(teil<QLabel>(e, "picDD")->isVisible());
+        QCOMPARE(teil<QLabel>(e, "picDD")->pos(), teil<Leinwand>(e, "picEdit")->pos() + flaeche + QPoint(1, 1));
 
-        QTest::mouseMove(e.picEdit, flaeche + QPoint(5, 12));
-        QTRY_COMPARE(e.lblEditorX->text(), QStringLiteral("2"));
-        QCOMPARE(e.lblEditorY->text(), QStringLiteral("3"));
-        QCOMPARE(e.picDD->pos(), e.picEdit->pos() + flaeche + QPoint(6, 11));
+        QTest::mouseMove(teil<Leinwand>(e, "picEdit"), flaeche + QPoint(5, 12));
+        QTRY_COMPARE(teil<QLabel>(e, "lblEditorX")->text(), QStringLiteral("2"));
+        QCOMPARE(teil<QLabel>(e, "lblEditorY")->text(), QStringLiteral("3"));
+        QCOMPARE(teil<QLabel>(e, "picDD")->pos(), teil<Leinwand>(e, "picEdit")->pos() + flaeche + QPoint(6, 11));
 
         // A drag that leaves the canvas to the left keeps counting, below 1.
-        QTest::mousePress(e.picEdit, Qt::LeftButton, {}, flaeche + QPoint(12, 7));
-        QTest::mouseMove(e.picEdit, flaeche + QPoint(-11, 7));
-        QTRY_COMPARE(e.lblEditorX->text(), QStringLiteral("-2"));
-        QCOMPARE(e.lblEditorY->text(), QStringLiteral("2"));
-        QTest::mouseRelease(e.picEdit, Qt::LeftButton, {}, flaeche + QPoint(-11, 7));
+        QTest::mousePress(teil<Leinwand>(e, "picEdit"), Qt::LeftButton, {}, flaeche + QPoint(12, 7));
+        QTest::mouseMove(teil<Leinwand>(e, "picEdit"), flaeche + QPoint(-11, 7));
+        QTRY_COMPARE(teil<QLabel>(e, "lblEditorX")->text(), QStringLiteral("-2"));
+        QCOMPARE(teil<QLabel>(e, "lblEditorY")->text(), QStringLiteral("2"));
+        QTest::mouseRelease(teil<Leinwand>(e, "picEdit"), Qt::LeftButton, {}, flaeche + QPoint(-11, 7));
 
         // On the page beside the canvas: no coordinates, no square.
-        const auto frei = freieStelle(e.frameBmpEditor);
+        const auto frei = freieStelle(teil<QGroupBox>(e, "frameBmpEditor"));
         QVERIFY(frei);
-        QTest::mouseMove(e.frameBmpEditor, *frei);
-        QTRY_COMPARE(e.lblEditorX->text(), QStringLiteral("-"));
-        QCOMPARE(e.lblEditorY->text(), QStringLiteral("-"));
-        QVERIFY(!e.picDD->isVisible());
+        QTest::mouseMove(teil<QGroupBox>(e, "frameBmpEditor"), *frei);
+        QTRY_COMPARE(teil<QLabel>(e, "lblEditorX")->text(), QStringLiteral("-"));
+        QCOMPARE(teil<QLabel>(e, "lblEditorY")->text(), QStringLiteral("-"));
+        QVERIFY(!teil<QLabel>(e, "picDD")->isVisible());
     }
 
     // The width bar as a hand moves it: 5 is at the top, so whatever points
@@ -131,13 +132,13 @@ private slots:
         Testumgebung umgebung(Testumgebung::Kanal::Keiner, 2);
         Seite s;
         EditorSeite &e = s.editor;
-        e.vscrlMalBreite->setValue(3);
+        teil<QScrollBar>(e, "vscrlMalBreite")->setValue(3);
 
-        Bildlauf::bedienen(e.vscrlMalBreite, Bildlauf::Bedienung(bedienung));
+        Bildlauf::bedienen(teil<QScrollBar>(e, "vscrlMalBreite"), Bildlauf::Bedienung(bedienung));
 
         QCOMPARE(e.dokument().Breite(), breite);
-        QCOMPARE(e.lblMalBreite->text(), QString::number(breite));
-        QCOMPARE(e.picDD->size(), QSize(5 * breite, 5 * breite));
+        QCOMPARE(teil<QLabel>(e, "lblMalBreite")->text(), QString::number(breite));
+        QCOMPARE(teil<QLabel>(e, "picDD")->size(), QSize(5 * breite, 5 * breite));
     }
 
     // At the ends the arrows go no further: 1 at the bottom, 5 at the top.
@@ -146,13 +147,13 @@ private slots:
         Testumgebung umgebung(Testumgebung::Kanal::Keiner, 2);
         Seite s;
         EditorSeite &e = s.editor;
-        QCOMPARE(e.vscrlMalBreite->value(), 1);
-        Bildlauf::bedienen(e.vscrlMalBreite, Bildlauf::Bedienung::PfeilUnten);
+        QCOMPARE(teil<QScrollBar>(e, "vscrlMalBreite")->value(), 1);
+        Bildlauf::bedienen(teil<QScrollBar>(e, "vscrlMalBreite"), Bildlauf::Bedienung::PfeilUnten);
         QCOMPARE(e.dokument().Breite(), 1);
         for (int i = 0; i < 6; ++i)
-            Bildlauf::bedienen(e.vscrlMalBreite, Bildlauf::Bedienung::PfeilOben);
+            Bildlauf::bedienen(teil<QScrollBar>(e, "vscrlMalBreite"), Bildlauf::Bedienung::PfeilOben);
         QCOMPARE(e.dokument().Breite(), 5);
-        QCOMPARE(e.lblMalBreite->text(), QStringLiteral("5"));
+        QCOMPARE(teil<QLabel>(e, "lblMalBreite")->text(), QStringLiteral("5"));
     }
 
     void farbeBreiteGitterUndRueckgaengig()
@@ -162,34 +163,34 @@ private slots:
         EditorSeite &e = s.editor;
         QCOMPARE(e.dokument().Malfarbe(), Farbwert(0));
 
-        QTest::mouseClick(e.optFarbeWeiß, Qt::LeftButton);
+        QTest::mouseClick(teil<QToolButton>(e, "optFarbeWeiß"), Qt::LeftButton);
         QCOMPARE(e.dokument().Malfarbe(), Farbwert(0xFFFFFF));
         QCOMPARE(quadratfarbe(e), QColor(Qt::white));
 
-        QCOMPARE(e.lblMalBreite->text(), QStringLiteral("1"));
-        e.vscrlMalBreite->setValue(3);
+        QCOMPARE(teil<QLabel>(e, "lblMalBreite")->text(), QStringLiteral("1"));
+        teil<QScrollBar>(e, "vscrlMalBreite")->setValue(3);
         QCOMPARE(e.dokument().Breite(), 3);
-        QCOMPARE(e.lblMalBreite->text(), QStringLiteral("3"));
-        QCOMPARE(e.picDD->size(), QSize(15, 15));
+        QCOMPARE(teil<QLabel>(e, "lblMalBreite")->text(), QStringLiteral("3"));
+        QCOMPARE(teil<QLabel>(e, "picDD")->size(), QSize(15, 15));
         // With the flood fill only the label follows the width.
         e.werkzeugknopf(Werkzeugart::Fuellen)->setChecked(true);
-        e.vscrlMalBreite->setValue(4);
-        QCOMPARE(e.lblMalBreite->text(), QStringLiteral("4"));
-        QCOMPARE(e.picDD->size(), QSize(15, 15));
+        teil<QScrollBar>(e, "vscrlMalBreite")->setValue(4);
+        QCOMPARE(teil<QLabel>(e, "lblMalBreite")->text(), QStringLiteral("4"));
+        QCOMPARE(teil<QLabel>(e, "picDD")->size(), QSize(15, 15));
 
-        QVERIFY(e.picEdit->gitter());
-        QTest::mouseClick(e.chkEditorGitter, Qt::LeftButton);
-        QVERIFY(!e.picEdit->gitter());
+        QVERIFY(teil<Leinwand>(e, "picEdit")->gitter());
+        QTest::mouseClick(teil<QCheckBox>(e, "chkEditorGitter"), Qt::LeftButton);
+        QVERIFY(!teil<Leinwand>(e, "picEdit")->gitter());
 
         // The preview shows the logo pixel for pixel.
         e.dokument().PunktSetzen(0, 0, 0xFFFFFF, 2);
-        const QImage vorschau = e.picEditKlein->abbild();
+        const QImage vorschau = teil<Leinwand>(e, "picEditKlein")->abbild();
         QCOMPARE(vorschau.size(), e.dokument().picEditKlein().groesse());
         QCOMPARE(QColor(vorschau.pixel(1, 1)), QColor(Qt::white));
         QCOMPARE(QColor(vorschau.pixel(2, 1)), alsFarbe(Hintergrundgrau));
 
         // Undo with no step recorded gives the grey ground.
-        QTest::mouseClick(e.Command2, Qt::LeftButton);
+        QTest::mouseClick(teil<QToolButton>(e, "Command2"), Qt::LeftButton);
         QCOMPARE(QColor(e.dokument().picEditKlein().bild().pixel(0, 0)), alsFarbe(Hintergrundgrau));
     }
 };

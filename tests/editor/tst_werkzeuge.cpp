@@ -2,6 +2,7 @@
 // canvas: what each tool leaves in the logo, the undo step and LastEdit.bmp
 // of every stroke, the tool table, the font dialog, and that the canvas
 // repaints only what changed.
+#include "Seitenteil.h"
 #include "TestHauptfenster.h"
 #include "Testumgebung.h"
 
@@ -119,16 +120,17 @@ class tst_werkzeuge : public QObject {
         // A point inside the canvas block of a logo pixel.
         QPoint stelle(QPoint logopunkt) const
         {
-            return editor.picEdit->contentsRect().topLeft() + logopunkt * Leinwand::Block + QPoint(2, 3);
+            return teil<Leinwand>(editor, "picEdit")->contentsRect().topLeft() + logopunkt * Leinwand::Block +
+                   QPoint(2, 3);
         }
         void waehlen(Werkzeugart art) { QTest::mouseClick(editor.werkzeugknopf(art), Qt::LeftButton); }
         // Press on the first pixel, move over the others, release on the last.
         void strich(const QList<QPoint> &logopunkte, Qt::MouseButton knopf = Qt::LeftButton)
         {
-            QTest::mousePress(editor.picEdit, knopf, {}, stelle(logopunkte.first()));
+            QTest::mousePress(teil<Leinwand>(editor, "picEdit"), knopf, {}, stelle(logopunkte.first()));
             for (qsizetype i = 1; i < logopunkte.size(); ++i)
-                QTest::mouseMove(editor.picEdit, stelle(logopunkte[i]));
-            QTest::mouseRelease(editor.picEdit, knopf, {}, stelle(logopunkte.last()));
+                QTest::mouseMove(teil<Leinwand>(editor, "picEdit"), stelle(logopunkte[i]));
+            QTest::mouseRelease(teil<Leinwand>(editor, "picEdit"), knopf, {}, stelle(logopunkte.last()));
         }
         // The logo kept at the last release.
         QImage letzteZeichnung() const
@@ -190,8 +192,8 @@ private slots:
         QFETCH(QList<QRect>, gesetzt);
         Seite s;
         s.waehlen(werkzeug);
-        s.editor.vscrlMalBreite->setValue(breite);
-        s.editor.chkEditRechteckFüllen->setChecked(gefuellt);
+        teil<QScrollBar>(s.editor, "vscrlMalBreite")->setValue(breite);
+        teil<QCheckBox>(s.editor, "chkEditRechteckFüllen")->setChecked(gefuellt);
         s.strich(punkte);
         QCOMPARE(karte(s.logo(), Schwarz), karte(s.logo().size(), gesetzt));
         QCOMPARE(farben(s.logo()), (std::set<QRgb>{Schwarz.rgb(), alsFarbe(Hintergrundgrau).rgb()}));
@@ -219,7 +221,7 @@ private slots:
         for (const bool gefuellt : {false, true}) {
             Seite s;
             s.waehlen(werkzeug);
-            s.editor.chkEditRechteckFüllen->setChecked(gefuellt);
+            teil<QCheckBox>(s.editor, "chkEditRechteckFüllen")->setChecked(gefuellt);
             s.strich({{10, 10}, ziel});
             const QImage &logo = s.logo();
             QCOMPARE(::umriss(logo, Schwarz), umriss);
@@ -245,10 +247,10 @@ private slots:
         QFETCH(Werkzeugart, werkzeug);
         Seite s;
         s.waehlen(werkzeug);
-        s.editor.chkEditRechteckFüllen->setChecked(true);
+        teil<QCheckBox>(s.editor, "chkEditRechteckFüllen")->setChecked(true);
         const QImage vorher = s.logo();
         QVERIFY(!QFileInfo::exists(LastEditDatei()));
-        QTest::mouseClick(s.editor.picEdit, Qt::LeftButton, {}, s.stelle({20, 10}));
+        QTest::mouseClick(teil<Leinwand>(s.editor, "picEdit"), Qt::LeftButton, {}, s.stelle({20, 10}));
         QCOMPARE(s.logo(), vorher);
         QVERIFY(s.dokument().historie(0).has_value());
         QCOMPARE(*s.dokument().historie(0), vorher);
@@ -280,14 +282,14 @@ private slots:
         QVERIFY(!s.dokument().historie(0).has_value());
         QCOMPARE(s.letzteZeichnung(), vorher);
 
-        QTest::mousePress(s.editor.picEdit, Qt::LeftButton, {}, s.stelle({40, 3}));
+        QTest::mousePress(teil<Leinwand>(s.editor, "picEdit"), Qt::LeftButton, {}, s.stelle({40, 3}));
         const QImage nachDemDruck = s.logo();
-        QTest::mousePress(s.editor.picEdit, Qt::RightButton, {}, s.stelle({40, 3}));
-        QTest::mouseMove(s.editor.picEdit, s.stelle({50, 9}));
-        QTest::mouseMove(s.editor.picEdit, s.stelle({60, 12}));
+        QTest::mousePress(teil<Leinwand>(s.editor, "picEdit"), Qt::RightButton, {}, s.stelle({40, 3}));
+        QTest::mouseMove(teil<Leinwand>(s.editor, "picEdit"), s.stelle({50, 9}));
+        QTest::mouseMove(teil<Leinwand>(s.editor, "picEdit"), s.stelle({60, 12}));
         QCOMPARE(s.logo(), nachDemDruck);
-        QTest::mouseRelease(s.editor.picEdit, Qt::RightButton, {}, s.stelle({60, 12}));
-        QTest::mouseRelease(s.editor.picEdit, Qt::LeftButton, {}, s.stelle({60, 12}));
+        QTest::mouseRelease(teil<Leinwand>(s.editor, "picEdit"), Qt::RightButton, {}, s.stelle({60, 12}));
+        QTest::mouseRelease(teil<Leinwand>(s.editor, "picEdit"), Qt::LeftButton, {}, s.stelle({60, 12}));
         QCOMPARE(s.logo(), nachDemDruck);
         QCOMPARE(s.letzteZeichnung(), nachDemDruck);
     }
@@ -301,7 +303,7 @@ private slots:
         for (const QPoint p : {QPoint(5, 0), QPoint(5, 1), QPoint(5, 2), QPoint(4, 3), QPoint(4, 4)})
             s.dokument().PunktSetzen(p.x(), p.y(), 0, 1);
         s.dokument().picEditKlein().BlockSetzen(QRect(0, 5, 5, 1), Schwarz);
-        QTest::mouseClick(s.editor.optFarbeWeiß, Qt::LeftButton);
+        QTest::mouseClick(teil<QToolButton>(s.editor, "optFarbeWeiß"), Qt::LeftButton);
 
         // A drag after the fill leaves it as it is.
         s.strich({{1, 1}, {30, 10}, {2, 2}});
@@ -324,13 +326,14 @@ private slots:
         schrift.setPixelSize(13);
         schrift.setBold(true);
         s.dokument().TextschriftSetzen(schrift);
-        s.editor.txtEditText->setPlainText(QStringLiteral("Hallo\nWelt"));
+        teil<QPlainTextEdit>(s.editor, "txtEditText")->setPlainText(QStringLiteral("Hallo\nWelt"));
         s.waehlen(Werkzeugart::Text);
 
         // The same text on a raster ten pixels larger each way, cropped.
         const auto erwartet = [&](QPoint obenLinks) {
             platform::Raster gross(s.logo().size() + QSize(20, 20), alsFarbe(Hintergrundgrau));
-            gross.TextSchreiben(obenLinks + QPoint(10, 10), s.editor.txtEditText->toPlainText(), schrift, Schwarz);
+            gross.TextSchreiben(obenLinks + QPoint(10, 10),
+                                teil<QPlainTextEdit>(s.editor, "txtEditText")->toPlainText(), schrift, Schwarz);
             return gross.bild().copy(QRect(QPoint(10, 10), s.logo().size()));
         };
 
@@ -348,7 +351,7 @@ private slots:
     {
         Seite s;
         s.waehlen(Werkzeugart::Text);
-        QCOMPARE(s.editor.txtEditText->font(), QApplication::font());
+        QCOMPARE(teil<QPlainTextEdit>(s.editor, "txtEditText")->font(), QApplication::font());
         QCOMPARE(s.dokument().Textschrift(), QApplication::font());
 
         QFont gewaehlt(QApplication::font().family());
@@ -357,11 +360,11 @@ private slots:
         gewaehlt.setUnderline(true);
         gewaehlt.setStrikeOut(true);
         s.umgebung.schriftdialogAntwort(gewaehlt);
-        QTest::mouseClick(s.editor.cmdEditFont, Qt::LeftButton);
+        QTest::mouseClick(teil<QToolButton>(s.editor, "cmdEditFont"), Qt::LeftButton);
         QCOMPARE(s.umgebung.schriftdialoge().size(), 1);
         QCOMPARE(s.umgebung.schriftdialoge()[0].titel, QStringLiteral("Zentrova!  -  Editor Schrift auswählen"));
         QCOMPARE(s.umgebung.schriftdialoge()[0].schrift, QApplication::font());
-        for (const QFont &f : {s.editor.txtEditText->font(), s.dokument().Textschrift()}) {
+        for (const QFont &f : {teil<QPlainTextEdit>(s.editor, "txtEditText")->font(), s.dokument().Textschrift()}) {
             QCOMPARE(f.family(), gewaehlt.family());
             QCOMPARE(f.pointSize(), 17);
             QVERIFY(f.italic() && f.underline() && f.strikeOut() && !f.bold());
@@ -369,10 +372,10 @@ private slots:
 
         // Cancelled: both keep the font, and the next dialog starts at it.
         s.umgebung.schriftdialogAntwort(std::nullopt);
-        QTest::mouseClick(s.editor.cmdEditFont, Qt::LeftButton);
+        QTest::mouseClick(teil<QToolButton>(s.editor, "cmdEditFont"), Qt::LeftButton);
         QCOMPARE(s.umgebung.schriftdialoge().size(), 2);
         QCOMPARE(s.umgebung.schriftdialoge()[1].schrift, s.dokument().Textschrift());
-        QCOMPARE(s.editor.txtEditText->font().pointSize(), 17);
+        QCOMPARE(teil<QPlainTextEdit>(s.editor, "txtEditText")->font().pointSize(), 17);
         QCOMPARE(s.dokument().Textschrift().pointSize(), 17);
     }
 
@@ -403,18 +406,20 @@ private slots:
         // The window opens with the pen and nothing else usable.
         QVERIFY(e.werkzeugknopf(Werkzeugart::Pinsel)->isChecked());
         QCOMPARE(e.werkzeuge().gewaehlt(), Werkzeugart::Pinsel);
-        QVERIFY(!e.chkEditRechteckFüllen->isEnabled() && !e.chkEditRechteckFüllen->isChecked());
-        QVERIFY(!e.txtEditText->isEnabled() && !e.cmdEditFont->isEnabled());
-        QCOMPARE(e.txtEditText->toPlainText(), QStringLiteral("hier Text eingeben..."));
+        QVERIFY(!teil<QCheckBox>(e, "chkEditRechteckFüllen")->isEnabled() &&
+                !teil<QCheckBox>(e, "chkEditRechteckFüllen")->isChecked());
+        QVERIFY(!teil<QPlainTextEdit>(e, "txtEditText")->isEnabled() &&
+                !teil<QToolButton>(e, "cmdEditFont")->isEnabled());
+        QCOMPARE(teil<QPlainTextEdit>(e, "txtEditText")->toPlainText(), QStringLiteral("hier Text eingeben..."));
 
-        e.vscrlMalBreite->setValue(3);
+        teil<QScrollBar>(e, "vscrlMalBreite")->setValue(3);
         s.waehlen(vorher);
         s.waehlen(werkzeug);
         QCOMPARE(e.werkzeuge().gewaehlt(), werkzeug);
         QTEST(s.dokument().Stiftbreite(), "stiftbreite");
-        QTEST(e.chkEditRechteckFüllen->isEnabled(), "gefuelltFrei");
-        QTEST(e.txtEditText->isEnabled(), "textFrei");
-        QTEST(e.cmdEditFont->isEnabled(), "textFrei");
+        QTEST(teil<QCheckBox>(e, "chkEditRechteckFüllen")->isEnabled(), "gefuelltFrei");
+        QTEST(teil<QPlainTextEdit>(e, "txtEditText")->isEnabled(), "textFrei");
+        QTEST(teil<QToolButton>(e, "cmdEditFont")->isEnabled(), "textFrei");
     }
 
     // "gefüllt" keeps its tick while another tool disables it.
@@ -422,13 +427,13 @@ private slots:
     {
         Seite s;
         s.waehlen(Werkzeugart::Rechteck);
-        QTest::mouseClick(s.editor.chkEditRechteckFüllen, Qt::LeftButton);
-        QVERIFY(s.editor.chkEditRechteckFüllen->isChecked());
+        QTest::mouseClick(teil<QCheckBox>(s.editor, "chkEditRechteckFüllen"), Qt::LeftButton);
+        QVERIFY(teil<QCheckBox>(s.editor, "chkEditRechteckFüllen")->isChecked());
         s.waehlen(Werkzeugart::Pinsel);
-        QVERIFY(!s.editor.chkEditRechteckFüllen->isEnabled());
-        QVERIFY(s.editor.chkEditRechteckFüllen->isChecked());
+        QVERIFY(!teil<QCheckBox>(s.editor, "chkEditRechteckFüllen")->isEnabled());
+        QVERIFY(teil<QCheckBox>(s.editor, "chkEditRechteckFüllen")->isChecked());
         s.waehlen(Werkzeugart::Kreis);
-        QVERIFY(s.editor.chkEditRechteckFüllen->isEnabled());
+        QVERIFY(teil<QCheckBox>(s.editor, "chkEditRechteckFüllen")->isEnabled());
         s.strich({{10, 10}, {12, 10}});
         QCOMPARE(s.logo().pixel(10, 10), Schwarz.rgb());
     }
@@ -439,18 +444,18 @@ private slots:
     {
         Seite s;
         EditorSeite &e = s.editor;
-        const QSize quadrat = e.picDD->size();
+        const QSize quadrat = teil<QLabel>(e, "picDD")->size();
         s.waehlen(Werkzeugart::Fuellen);
-        e.vscrlMalBreite->setValue(4);
-        QCOMPARE(e.lblMalBreite->text(), QStringLiteral("4"));
-        QCOMPARE(e.picDD->size(), quadrat);
+        teil<QScrollBar>(e, "vscrlMalBreite")->setValue(4);
+        QCOMPARE(teil<QLabel>(e, "lblMalBreite")->text(), QStringLiteral("4"));
+        QCOMPARE(teil<QLabel>(e, "picDD")->size(), quadrat);
         QCOMPARE(s.dokument().Stiftbreite(), 1);
 
         s.waehlen(Werkzeugart::Linie);
         QCOMPARE(s.dokument().Stiftbreite(), 4);
-        QCOMPARE(e.picDD->size(), quadrat);
-        e.vscrlMalBreite->setValue(2);
-        QCOMPARE(e.picDD->size(), QSize(10, 10));
+        QCOMPARE(teil<QLabel>(e, "picDD")->size(), quadrat);
+        teil<QScrollBar>(e, "vscrlMalBreite")->setValue(2);
+        QCOMPARE(teil<QLabel>(e, "picDD")->size(), QSize(10, 10));
         QCOMPARE(s.dokument().Stiftbreite(), 2);
     }
 
@@ -484,29 +489,29 @@ private slots:
         EditorSeite &e = s.editor;
         QVERIFY(QTest::qWaitForWindowExposed(&s.fenster));
         // The brush square at its size for width 1, as the main window's layout sizes it.
-        e.picDD->resize(5, 5);
-        Malprotokoll leinwand(e.picEdit), vorschau(e.picEditKlein);
+        teil<QLabel>(e, "picDD")->resize(5, 5);
+        Malprotokoll leinwand(teil<Leinwand>(e, "picEdit")), vorschau(teil<Leinwand>(e, "picEditKlein"));
         // Whatever the showing left to paint is painted before the count starts.
-        e.picEdit->update();
-        e.picEditKlein->update();
+        teil<Leinwand>(e, "picEdit")->update();
+        teil<Leinwand>(e, "picEditKlein")->update();
         QTRY_VERIFY(leinwand.anzahl > 0 && vorschau.anzahl > 0);
         leinwand.leeren();
         vorschau.leeren();
-        const QPoint flaeche = e.picEdit->contentsRect().topLeft();
+        const QPoint flaeche = teil<Leinwand>(e, "picEdit")->contentsRect().topLeft();
 
-        QTest::mousePress(e.picEdit, Qt::LeftButton, {}, s.stelle({10, 5}));
+        QTest::mousePress(teil<Leinwand>(e, "picEdit"), Qt::LeftButton, {}, s.stelle({10, 5}));
         QTRY_VERIFY(leinwand.anzahl > 0 && vorschau.anzahl > 0);
         QCOMPARE(leinwand.gemalt.boundingRect(), QRect(flaeche + QPoint(50, 25), QSize(5, 5)));
         QCOMPARE(vorschau.gemalt.boundingRect(),
-                 QRect(e.picEditKlein->contentsRect().topLeft() + QPoint(10, 5), QSize(1, 1)));
-        QTest::mouseRelease(e.picEdit, Qt::LeftButton, {}, s.stelle({10, 5}));
+                 QRect(teil<Leinwand>(e, "picEditKlein")->contentsRect().topLeft() + QPoint(10, 5), QSize(1, 1)));
+        QTest::mouseRelease(teil<Leinwand>(e, "picEdit"), Qt::LeftButton, {}, s.stelle({10, 5}));
 
         s.waehlen(Werkzeugart::Rechteck);
-        QTest::mousePress(e.picEdit, Qt::LeftButton, {}, s.stelle({20, 2}));
-        QTest::mouseMove(e.picEdit, s.stelle({24, 6}));
+        QTest::mousePress(teil<Leinwand>(e, "picEdit"), Qt::LeftButton, {}, s.stelle({20, 2}));
+        QTest::mouseMove(teil<Leinwand>(e, "picEdit"), s.stelle({24, 6}));
         QTRY_VERIFY(leinwand.anzahl > 1);
         leinwand.gemalt = QRegion();
-        QTest::mouseMove(e.picEdit, s.stelle({22, 4}));
+        QTest::mouseMove(teil<Leinwand>(e, "picEdit"), s.stelle({22, 4}));
         QTRY_VERIFY(!leinwand.gemalt.isEmpty());
         // The old box (20..24, 2..6) goes, the new one comes, and the brush
         // square leaves its block (it sits one pixel in, so it reaches one
@@ -517,16 +522,18 @@ private slots:
                                 .arg(leinwand.gemalt.boundingRect().y())
                                 .arg(leinwand.gemalt.boundingRect().width())
                                 .arg(leinwand.gemalt.boundingRect().height())));
-        QTest::mouseRelease(e.picEdit, Qt::LeftButton, {}, s.stelle({22, 4}));
+        QTest::mouseRelease(teil<Leinwand>(e, "picEdit"), Qt::LeftButton, {}, s.stelle({22, 4}));
 
-        QTest::mouseClick(e.Command2, Qt::LeftButton);
-        e.picDD->hide();
+        QTest::mouseClick(teil<QToolButton>(e, "Command2"), Qt::LeftButton);
+        teil<QLabel>(e, "picDD")->hide();
         QCoreApplication::processEvents();
         const QImage fenster = s.fenster.screen()->grabWindow(s.fenster.winId()).toImage();
-        const QRect aufDemFenster(e.picEdit->mapTo(&s.fenster, flaeche), e.picEdit->contentsRect().size());
+        const QRect aufDemFenster(teil<Leinwand>(e, "picEdit")->mapTo(&s.fenster, flaeche),
+                                  teil<Leinwand>(e, "picEdit")->contentsRect().size());
         if (fenster.isNull())
             QSKIP("this platform cannot grab a window");
-        QCOMPARE(fenster.copy(aufDemFenster).convertToFormat(QImage::Format_RGB32), e.picEdit->abbild());
+        QCOMPARE(fenster.copy(aufDemFenster).convertToFormat(QImage::Format_RGB32),
+                 teil<Leinwand>(e, "picEdit")->abbild());
     }
 };
 

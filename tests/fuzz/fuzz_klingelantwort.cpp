@@ -9,6 +9,7 @@
 // is stopped only on a reply that says it rings; afterwards the window is
 // usable, the status line hidden and no guard left set.
 
+#include "Seitenteil.h"
 #include "Fuzzhilfe.h"
 #include "Fuzzleitung.h"
 #include "TestHauptfenster.h"
@@ -44,8 +45,8 @@ struct Klingelfenster : TestHauptfenster {
     {
         const platform::Modell *modell = testkanal().modell();
         seite.einstellungen->setzeReglerIntern(true);
-        seite.vscrlVolume->setRange(modell->lautstaerkeVon, modell->lautstaerkeBis);
-        seite.vscrlTyp->setRange(1, modell->typBis);
+        teil<QScrollBar>(seite, "vscrlVolume")->setRange(modell->lautstaerkeVon, modell->lautstaerkeBis);
+        teil<QScrollBar>(seite, "vscrlTyp")->setRange(1, modell->typBis);
         seite.einstellungen->setzeReglerIntern(false);
     }
     KlingeltonSeite seite;
@@ -89,7 +90,8 @@ void reglerErwarten(const QScrollBar *regler, int vorher, std::optional<int> gem
 
 std::array<QRadioButton *, 3> alarmoptionen(KlingeltonSeite &s)
 {
-    return {s.opt60KlingelNormal, s.opt60KlingelSilent, s.opt60KlingelBeep};
+    return {teil<QRadioButton>(s, "opt60KlingelNormal"), teil<QRadioButton>(s, "opt60KlingelSilent"),
+            teil<QRadioButton>(s, "opt60KlingelBeep")};
 }
 
 // Message boxes recorded, a program folder of its own.
@@ -130,21 +132,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
     leitung.beantworte(Klingeldemo, {mitEcho(Klingeldemo, {})});
     testkanal().setzePort(&leitung);
 
-    const int typVorher = s.vscrlTyp->value();
-    const int lautstaerkeVorher = s.vscrlVolume->value();
+    const int typVorher = teil<QScrollBar>(s, "vscrlTyp")->value();
+    const int lautstaerkeVorher = teil<QScrollBar>(s, "vscrlVolume")->value();
     std::array<bool, 3> optionenVorher;
     for (int i = 0; i < 3; ++i)
         optionenVorher[i] = alarmoptionen(s)[i]->isChecked();
-    const bool vibrationVorher = s.chkt60KlingelVibra->isChecked();
+    const bool vibrationVorher = teil<QCheckBox>(s, "chkt60KlingelVibra")->isChecked();
     const bool angenommen = !inhalt.contains("+CME ERROR:");
 
     switch (frage) {
     case 0: {
         e.KlingeltonAbfragen();
         const auto stand = angenommen ? gelesenerStand(inhalt) : std::nullopt;
-        reglerErwarten(s.vscrlTyp, typVorher, stand ? stand->typ : std::nullopt);
-        reglerErwarten(s.vscrlVolume, lautstaerkeVorher, stand ? stand->lautstaerke : std::nullopt);
-        PRUEFEN(s.vscrlTyp->isEnabled() && s.vscrlVolume->isEnabled(), "die Regler bleiben gesperrt");
+        reglerErwarten(teil<QScrollBar>(s, "vscrlTyp"), typVorher, stand ? stand->typ : std::nullopt);
+        reglerErwarten(teil<QScrollBar>(s, "vscrlVolume"), lautstaerkeVorher,
+                       stand ? stand->lautstaerke : std::nullopt);
+        PRUEFEN(teil<QScrollBar>(s, "vscrlTyp")->isEnabled() && teil<QScrollBar>(s, "vscrlVolume")->isEnabled(),
+                "die Regler bleiben gesperrt");
         break;
     }
     case 1: {
@@ -159,7 +163,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
     case 2: {
         e.VibrationAbfragen();
         const auto v = angenommen && modell.klingeloptionen ? wert(inhalt) : std::nullopt;
-        PRUEFEN(s.chkt60KlingelVibra->isChecked() == (v && *v <= 1 ? *v == 1 : vibrationVorher),
+        PRUEFEN(teil<QCheckBox>(s, "chkt60KlingelVibra")->isChecked() == (v && *v <= 1 ? *v == 1 : vibrationVorher),
                 "die Vibration zeigt nicht, was das Telefon meldet");
         break;
     }
@@ -168,7 +172,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
         const auto stand = angenommen ? gelesenerStand(inhalt) : std::nullopt;
         PRUEFEN(leitung.geschrieben().contains(Klingeldemo) == (stand && stand->demo),
                 "die Demo wurde ohne Meldung umgeschaltet");
-        PRUEFEN(!s.chkKlingeln->isChecked(), "die Demo bleibt eingeschaltet");
+        PRUEFEN(!teil<QToolButton>(s, "chkKlingeln")->isChecked(), "die Demo bleibt eingeschaltet");
         break;
     }
     }

@@ -1,6 +1,7 @@
 // The logo commands of the tab "Displaybild", with a scripted phone where a
 // reply or a fault must be exact.
 
+#include "Seitenteil.h"
 #include "Bilddatei.h"
 #include "Dateien.h"
 #include "Leseziele.h"
@@ -148,11 +149,11 @@ class tst_logobefehle : public QObject {
         return neu;
     }
 
-    qint64 bildKennung() { return seite().picLoad->pixmap().cacheKey(); }
+    qint64 bildKennung() { return teil<QLabel>(seite(), "picLoad")->pixmap().cacheKey(); }
 
     bool istLeeresDisplay()
     {
-        const QImage bild = seite().picLoad->pixmap().toImage();
+        const QImage bild = teil<QLabel>(seite(), "picLoad")->pixmap().toImage();
         return bild.size() == QSize(9, 2) && bild.pixel(0, 0) == qRgb(191, 191, 191);
     }
 
@@ -194,7 +195,7 @@ private slots:
             port()->liefere(Antwort::text(leseAntwort(logo, bloecke)));
         });
 
-        QTest::mouseClick(seite().cmdBmpLesen, Qt::LeftButton);
+        QTest::mouseClick(teil<QToolButton>(seite(), "cmdBmpLesen"), Qt::LeftButton);
 
         QVERIFY(statusSichtbar);
         QCOMPARE(port()->geschrieben(), QList<QByteArray>{LeseBefehl});
@@ -202,8 +203,8 @@ private slots:
         // The reader adds one 0x00 after the object.
         QCOMPARE(dateiInhalt(bildTemp()), logo + '\0');
         QCOMPARE(befehle().logoGelesen(), QStringLiteral("geladen"));
-        const QImage gezeigt = seite().picLoad->pixmap().toImage();
-        QCOMPARE(gezeigt.size(), seite().picLoad->contentsRect().size());
+        const QImage gezeigt = teil<QLabel>(seite(), "picLoad")->pixmap().toImage();
+        QCOMPARE(gezeigt.size(), teil<QLabel>(seite(), "picLoad")->contentsRect().size());
         QCOMPARE(QColor(gezeigt.pixel(gezeigt.width() / 2, gezeigt.height() / 2)), QColor(Qt::red));
         QCOMPARE(fenster().progbarStatus()->maximum(), 150);
         ruhigPruefen();
@@ -336,7 +337,7 @@ private slots:
         logoGelesen(logoDatei(Qt::red));
         meldungen()->antworte(platform::Meldung::Antwort::Nein);
 
-        QTest::mouseClick(seite().cmdBmpLöschen, Qt::LeftButton);
+        QTest::mouseClick(teil<QToolButton>(seite(), "cmdBmpLöschen"), Qt::LeftButton);
 
         QCOMPARE(meldungen()->boxen().size(), 1);
         const Box frage = meldungen()->boxen().first();
@@ -404,7 +405,7 @@ private slots:
         umgebung_->dateidialogAntwort(ziel);
         QVERIFY(dateiAnlegen(ziel, QByteArray(20000, 'x')));
 
-        QTest::mouseClick(seite().cmdBmpSpeichern, Qt::LeftButton);
+        QTest::mouseClick(teil<QToolButton>(seite(), "cmdBmpSpeichern"), Qt::LeftButton);
 
         QVERIFY(neuGeschrieben().isEmpty());
         QCOMPARE(dateiInhalt(ziel), logo + '\0');
@@ -489,13 +490,13 @@ private slots:
         QVERIFY(dateiAnlegen(datei("a.bmp"), logoDatei(Qt::red)));
         f.setzeAuswahlPfad(datei("a.bmp"));
 
-        QTest::mouseClick(seite().chkBmpKonv, Qt::LeftButton);
+        QTest::mouseClick(teil<QCheckBox>(seite(), "chkBmpKonv"), Qt::LeftButton);
 
-        QVERIFY(!seite().chkBmpKonv->isChecked());
+        QVERIFY(!teil<QCheckBox>(seite(), "chkBmpKonv")->isChecked());
         QCOMPARE(f.muster, QStringLiteral("*.BMP;*.SLG"));
         QVERIFY(f.auswahlPfad().isEmpty());
 
-        QTest::mouseClick(seite().chkBmpKonv, Qt::LeftButton);
+        QTest::mouseClick(teil<QCheckBox>(seite(), "chkBmpKonv"), Qt::LeftButton);
 
         QCOMPARE(f.muster, QStringLiteral("*.BMP;*.JPG;*.JPEG;*.JPE;*.GIF;*.PNG;*.WEBP;*.TIF;*.TIFF;*.SLG"));
     }
@@ -515,7 +516,7 @@ private slots:
         const QString bild = datei("gross.bmp");
         const QByteArray klein = logoDatei(Qt::red, QSize(10, 10));
         QVERIFY(dateiAnlegen(bild, klein + QByteArray(groesse - klein.size(), '\0')));
-        seite().chkBmpKonv->setChecked(false);
+        teil<QCheckBox>(seite(), "chkBmpKonv")->setChecked(false);
         fenster().setzeAuswahlPfad(bild);
         port()->wennBeginntMit("AT^KBNW=").antworte(Antwort::text("\r\r\n> "));
         port()->wennBeginntMit("").antworte(Antwort::text("\r\nOK\r\n"));
@@ -543,7 +544,7 @@ private slots:
     {
         const QString bild = datei("leer.bmp");
         QVERIFY(dateiAnlegen(bild, QByteArray()));
-        seite().chkBmpKonv->setChecked(false);
+        teil<QCheckBox>(seite(), "chkBmpKonv")->setChecked(false);
         fenster().setzeAuswahlPfad(bild);
 
         befehle().Senden();
@@ -581,7 +582,7 @@ private slots:
 
     void unlesbareDateiWirdGemeldet()
     {
-        seite().chkBmpKonv->setChecked(false);
+        teil<QCheckBox>(seite(), "chkBmpKonv")->setChecked(false);
         fenster().setzeAuswahlPfad(datei("fehlt.bmp"));
 
         befehle().Senden();
@@ -598,33 +599,35 @@ private slots:
     void logooptionenWerdenGemerkt()
     {
         DisplaybildSeite &s = seite();
-        QVERIFY(!s.chkFehlerstreuung->isChecked());
-        QVERIFY(!s.chkSeitenverhaeltnis->isChecked());
+        QVERIFY(!teil<QCheckBox>(s, "chkFehlerstreuung")->isChecked());
+        QVERIFY(!teil<QCheckBox>(s, "chkSeitenverhaeltnis")->isChecked());
         QCOMPARE(s.logooptionen().reduktion, mdlKonverter::Farbreduktion::Naechste);
         QVERIFY(!s.logooptionen().seitenverhaeltnisBeibehalten);
         QSignalSpy geaendert(&s, &DisplaybildSeite::logooptionenGeaendert);
 
-        QTest::mouseClick(s.chkFehlerstreuung, Qt::LeftButton, {}, QPoint(4, s.chkFehlerstreuung->height() / 2));
-        QVERIFY(s.chkFehlerstreuung->isChecked());
+        QTest::mouseClick(teil<QCheckBox>(s, "chkFehlerstreuung"), Qt::LeftButton, {},
+                          QPoint(4, teil<QCheckBox>(s, "chkFehlerstreuung")->height() / 2));
+        QVERIFY(teil<QCheckBox>(s, "chkFehlerstreuung")->isChecked());
         QCOMPARE(geaendert.size(), 1);
         QCOMPARE(s.logooptionen().reduktion, mdlKonverter::Farbreduktion::Fehlerstreuung);
         QCOMPARE(mdlMain::IniLesen("frmBmpMid", "Fehlerstreuung"), QStringLiteral("1"));
 
-        QTest::mouseClick(s.chkBmpKonv, Qt::LeftButton, {}, QPoint(4, s.chkBmpKonv->height() / 2));
-        QVERIFY(!s.chkFehlerstreuung->isEnabled());
-        QVERIFY(!s.chkSeitenverhaeltnis->isEnabled());
+        QTest::mouseClick(teil<QCheckBox>(s, "chkBmpKonv"), Qt::LeftButton, {},
+                          QPoint(4, teil<QCheckBox>(s, "chkBmpKonv")->height() / 2));
+        QVERIFY(!teil<QCheckBox>(s, "chkFehlerstreuung")->isEnabled());
+        QVERIFY(!teil<QCheckBox>(s, "chkSeitenverhaeltnis")->isEnabled());
 
         fenster_.reset();
         fenster_.emplace();
-        QVERIFY(seite().chkFehlerstreuung->isChecked());
-        QVERIFY(!seite().chkSeitenverhaeltnis->isChecked());
+        QVERIFY(teil<QCheckBox>(seite(), "chkFehlerstreuung")->isChecked());
+        QVERIFY(!teil<QCheckBox>(seite(), "chkSeitenverhaeltnis")->isChecked());
     }
 
     // With "Fehlerstreuung" ticked the logo sent is the command line's --dither logo.
     void fehlerstreuungBeimSenden()
     {
         QVERIFY(foto(QSize(320, 200)).save(datei("foto.jpg"), "JPEG"));
-        QCheckBox *box = seite().chkFehlerstreuung;
+        QCheckBox *box = teil<QCheckBox>(seite(), "chkFehlerstreuung");
         QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
         fenster().setzeAuswahlPfad(datei("foto.jpg"));
         port()->wennBeginntMit("AT^KBNW=").antworte(Antwort::text("\r\r\n> "));

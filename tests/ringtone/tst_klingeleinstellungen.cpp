@@ -1,6 +1,7 @@
 // The ringer settings of the ringtone page with a scripted phone, where a
 // reply or a fault must be exact.
 
+#include "Seitenteil.h"
 #include "Bildlaufbedienung.h"
 #include "TestHauptfenster.h"
 #include "Testumgebung.h"
@@ -61,8 +62,8 @@ public:
         const platform::Modell *modell = testkanal().modell();
         Klingeleinstellungen &e = *seite.einstellungen;
         e.setzeReglerIntern(true);
-        seite.vscrlVolume->setRange(modell->lautstaerkeVon, modell->lautstaerkeBis);
-        seite.vscrlTyp->setRange(1, modell->typBis);
+        teil<QScrollBar>(seite, "vscrlVolume")->setRange(modell->lautstaerkeVon, modell->lautstaerkeBis);
+        teil<QScrollBar>(seite, "vscrlTyp")->setRange(1, modell->typBis);
         e.setzeReglerIntern(false);
     }
 
@@ -122,8 +123,8 @@ class tst_klingeleinstellungen : public QObject {
     void typUndLautstaerke(int typ, int lautstaerke)
     {
         einstellungen().setzeReglerIntern(true);
-        seite().vscrlTyp->setValue(typ);
-        seite().vscrlVolume->setValue(lautstaerke);
+        teil<QScrollBar>(seite(), "vscrlTyp")->setValue(typ);
+        teil<QScrollBar>(seite(), "vscrlVolume")->setValue(lautstaerke);
         einstellungen().setzeReglerIntern(false);
     }
 
@@ -193,13 +194,14 @@ private slots:
 
         einstellungen().KlingeltonAbfragen();
 
-        QCOMPARE(seite().lblTon->text(), ton);
-        QCOMPARE(seite().lblVolume->text(), volume);
+        QCOMPARE(teil<QLabel>(seite(), "lblTon")->text(), ton);
+        QCOMPARE(teil<QLabel>(seite(), "lblVolume")->text(), volume);
         // A screen reader reads what the labels show.
-        QCOMPARE(QAccessible::queryAccessibleInterface(seite().lblTon)->text(QAccessible::Name), ton);
-        QCOMPARE(QAccessible::queryAccessibleInterface(seite().lblVolume)->text(QAccessible::Name), volume);
-        QCOMPARE(seite().vscrlTyp->value(), typ);
-        QCOMPARE(seite().vscrlVolume->value(), lautstaerke);
+        QCOMPARE(QAccessible::queryAccessibleInterface(teil<QLabel>(seite(), "lblTon"))->text(QAccessible::Name), ton);
+        QCOMPARE(QAccessible::queryAccessibleInterface(teil<QLabel>(seite(), "lblVolume"))->text(QAccessible::Name),
+                 volume);
+        QCOMPARE(teil<QScrollBar>(seite(), "vscrlTyp")->value(), typ);
+        QCOMPARE(teil<QScrollBar>(seite(), "vscrlVolume")->value(), lautstaerke);
         // Setting the bars sends nothing.
         QCOMPARE(port().geschrieben(), QList<QByteArray>{KrtcFrage});
         QVERIFY(umgebung_->meldungen().boxen().isEmpty());
@@ -224,7 +226,7 @@ private slots:
         // A page outside the locked window, so that each call shows.
         QWidget flaeche;
         KlingeltonSeite frei(&flaeche, *fenster_, testkanal());
-        Freigabeprotokoll protokoll(frei.vscrlTyp, frei.vscrlVolume);
+        Freigabeprotokoll protokoll(teil<QScrollBar>(frei, "vscrlTyp"), teil<QScrollBar>(frei, "vscrlVolume"));
         bool statusWaehrendDessen = false;
         connect(&port(), &platform::SerialPort::readyRead, this,
                 [&] { statusWaehrendDessen = !fenster_->bedienbar() && !fenster_->lblStatus()->isHidden()
@@ -239,9 +241,9 @@ private slots:
             QCOMPARE(umgebung_->meldungen().texte(), QStringList{Uebertragungsfehler + "AT^KRTC?\r"});
             QCOMPARE(umgebung_->meldungen().boxen().first().symbol, Symbol::Ausrufezeichen);
             QCOMPARE(umgebung_->meldungen().boxen().first().titel, QStringLiteral("zevizizaz"));
-            QCOMPARE(frei.lblTon->text(), QStringLiteral("AAA"));
+            QCOMPARE(teil<QLabel>(frei, "lblTon")->text(), QStringLiteral("AAA"));
         } else {
-            QCOMPARE(frei.lblTon->text(), QStringLiteral("6"));
+            QCOMPARE(teil<QLabel>(frei, "lblTon")->text(), QStringLiteral("6"));
         }
         ruhigPruefen();
     }
@@ -269,12 +271,13 @@ private slots:
                 bedienbarBeimBefehl = fenster_->bedienbar();
         });
 
-        (typBar ? seite().vscrlTyp : seite().vscrlVolume)->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        (typBar ? teil<QScrollBar>(seite(), "vscrlTyp") : teil<QScrollBar>(seite(), "vscrlVolume"))
+            ->triggerAction(QAbstractSlider::SliderSingleStepAdd);
 
         QCOMPARE(port().geschrieben(), (QList<QByteArray>{befehl, KrtcFrage}));
         QVERIFY(bedienbarBeimBefehl.has_value() && !*bedienbarBeimBefehl);
-        QCOMPARE(seite().lblTon->text(), QStringLiteral("7"));
-        QCOMPARE(seite().lblVolume->text(), typBar ? QStringLiteral("3") : QStringLiteral("4"));
+        QCOMPARE(teil<QLabel>(seite(), "lblTon")->text(), QStringLiteral("7"));
+        QCOMPARE(teil<QLabel>(seite(), "lblVolume")->text(), typBar ? QStringLiteral("3") : QStringLiteral("4"));
         ruhigPruefen();
     }
 
@@ -309,7 +312,7 @@ private slots:
         aufbauen(5);
         fenster_->show();
         typUndLautstaerke(5, 3);
-        QScrollBar *bar = typBar ? seite().vscrlTyp : seite().vscrlVolume;
+        QScrollBar *bar = typBar ? teil<QScrollBar>(seite(), "vscrlTyp") : teil<QScrollBar>(seite(), "vscrlVolume");
         const int schieberVorher = Bildlauf::teil(bar, QStyle::SC_ScrollBarSlider).center().y();
         port().wennGleich(befehl).antworte(Ok);
         // The phone then reports what was set.
@@ -318,8 +321,8 @@ private slots:
         Bildlauf::bedienen(bar, Bildlauf::Bedienung(bedienung));
 
         QCOMPARE(port().geschrieben(), (QList<QByteArray>{befehl, KrtcFrage}));
-        QCOMPARE(seite().lblTon->text(), ton);
-        QCOMPARE(seite().lblVolume->text(), volume);
+        QCOMPARE(teil<QLabel>(seite(), "lblTon")->text(), ton);
+        QCOMPARE(teil<QLabel>(seite(), "lblVolume")->text(), volume);
         const int schieberNachher = Bildlauf::teil(bar, QStyle::SC_ScrollBarSlider).center().y();
         const bool hoeher = (typBar ? bar->value() - 5 : bar->value() - 3) > 0;
         QVERIFY2(hoeher ? schieberNachher < schieberVorher : schieberNachher > schieberVorher,
@@ -334,7 +337,7 @@ private slots:
         typUndLautstaerke(5, 3);
         port().wennBeginntMit("AT^KRTC=").antworte(CmeFehler);
 
-        seite().vscrlTyp->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        teil<QScrollBar>(seite(), "vscrlTyp")->triggerAction(QAbstractSlider::SliderSingleStepAdd);
 
         QCOMPARE(port().geschrieben(), QList<QByteArray>{"AT^KRTC= 6,3\r"});
         QCOMPARE(umgebung_->meldungen().texte(), QStringList{Uebertragungsfehler + "AT^KRTC= 6,3\r"});
@@ -367,12 +370,13 @@ private slots:
                 return;
             bewegt = true;
             for (bool typ : spaeter)
-                (typ ? seite().vscrlTyp : seite().vscrlVolume)->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+                (typ ? teil<QScrollBar>(seite(), "vscrlTyp") : teil<QScrollBar>(seite(), "vscrlVolume"))
+                    ->triggerAction(QAbstractSlider::SliderSingleStepAdd);
             // Nothing went out meanwhile.
             QCOMPARE(port().geschrieben().size(), 1);
         });
 
-        seite().vscrlTyp->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        teil<QScrollBar>(seite(), "vscrlTyp")->triggerAction(QAbstractSlider::SliderSingleStepAdd);
 
         QVERIFY(bewegt);
         QCOMPARE(port().geschrieben(), (QList<QByteArray>{erster, nachgereicht, KrtcFrage}));
@@ -385,7 +389,7 @@ private slots:
                 gelesenVorher << e.daten;
         }
         QCOMPARE(gelesenVorher.join(), ersteAntwort);
-        QCOMPARE(seite().vscrlTyp->value(), 7);
+        QCOMPARE(teil<QScrollBar>(seite(), "vscrlTyp")->value(), 7);
         ruhigPruefen();
     }
 
@@ -394,17 +398,17 @@ private slots:
     {
         aufbauen(1);
         port().wennGleich(Demo).antworte(Ok);
-        seite().chkKlingeln->click();
-        QVERIFY(seite().chkKlingeln->isChecked());
-        QCOMPARE(seite().chkKlingeln->text(), QStringLiteral("Stop"));
-        QCOMPARE(seite().chkKlingeln->accessibleName(), QStringLiteral("Stop"));
-        seite().chkKlingeln->click();
-        QCOMPARE(seite().chkKlingeln->text(), QStringLiteral("klingeln"));
+        teil<QToolButton>(seite(), "chkKlingeln")->click();
+        QVERIFY(teil<QToolButton>(seite(), "chkKlingeln")->isChecked());
+        QCOMPARE(teil<QToolButton>(seite(), "chkKlingeln")->text(), QStringLiteral("Stop"));
+        QCOMPARE(teil<QToolButton>(seite(), "chkKlingeln")->accessibleName(), QStringLiteral("Stop"));
+        teil<QToolButton>(seite(), "chkKlingeln")->click();
+        QCOMPARE(teil<QToolButton>(seite(), "chkKlingeln")->text(), QStringLiteral("klingeln"));
         QCOMPARE(port().geschrieben(), (QList<QByteArray>{Demo, Demo}));
 
         port().regelnLoeschen();
         port().wennGleich(Demo).antworte(CmeFehler);
-        seite().chkKlingeln->click();
+        teil<QToolButton>(seite(), "chkKlingeln")->click();
         QCOMPARE(umgebung_->meldungen().texte(), QStringList{Uebertragungsfehler + "AT^KRTC\r"});
         ruhigPruefen();
     }
@@ -428,15 +432,15 @@ private slots:
         antworte(KrtcFrage, antwort);
         port().wennGleich(Demo).antworte(Ok);
         einstellungen().setzeKlingelnIntern(true);
-        seite().chkKlingeln->setChecked(true);
-        seite().chkKlingeln->setText("Stop");
+        teil<QToolButton>(seite(), "chkKlingeln")->setChecked(true);
+        teil<QToolButton>(seite(), "chkKlingeln")->setText("Stop");
         einstellungen().setzeKlingelnIntern(false);
 
         einstellungen().KlingeldemoBeenden();
 
         QCOMPARE(port().geschrieben(), (umschalten ? QList<QByteArray>{KrtcFrage, Demo} : QList<QByteArray>{KrtcFrage}));
-        QVERIFY(!seite().chkKlingeln->isChecked());
-        QCOMPARE(seite().chkKlingeln->text(), QStringLiteral("klingeln"));
+        QVERIFY(!teil<QToolButton>(seite(), "chkKlingeln")->isChecked());
+        QCOMPARE(teil<QToolButton>(seite(), "chkKlingeln")->text(), QStringLiteral("klingeln"));
         QVERIFY(umgebung_->meldungen().boxen().isEmpty());
         ruhigPruefen();
     }
@@ -475,13 +479,17 @@ private slots:
         einstellungen().AlarmartAbfragen();
 
         QCOMPARE(port().geschrieben(), befehle);
-        for (QRadioButton *option : {seite().opt60KlingelNormal, seite().opt60KlingelSilent, seite().opt60KlingelBeep})
+        for (QRadioButton *option :
+             {teil<QRadioButton>(seite(), "opt60KlingelNormal"), teil<QRadioButton>(seite(), "opt60KlingelSilent"),
+              teil<QRadioButton>(seite(), "opt60KlingelBeep")})
             QCOMPARE(option->isChecked(), option->objectName() == gewaehlt);
         const bool frei = gewaehlt.isEmpty() || gewaehlt == "opt60KlingelNormal";
-        for (QWidget *regler : std::initializer_list<QWidget *>{seite().vscrlTyp, seite().vscrlVolume, seite().chkKlingeln})
+        for (QWidget *regler : std::initializer_list<QWidget *>{teil<QScrollBar>(seite(), "vscrlTyp"),
+                                                                teil<QScrollBar>(seite(), "vscrlVolume"),
+                                                                teil<QToolButton>(seite(), "chkKlingeln")})
             QCOMPARE(regler->isEnabled(), frei);
-        QCOMPARE(seite().lblTon->isHidden(), !frei);
-        QCOMPARE(seite().lblVolume->isHidden(), !frei);
+        QCOMPARE(teil<QLabel>(seite(), "lblTon")->isHidden(), !frei);
+        QCOMPARE(teil<QLabel>(seite(), "lblVolume")->isHidden(), !frei);
         QVERIFY(umgebung_->meldungen().boxen().isEmpty());
         ruhigPruefen();
     }
@@ -500,12 +508,12 @@ private slots:
         antworte(KrtcFrage, "^KRTC: 5,3,0");
         port().wennBeginntMit("AT+CALM=").antworte(Ok);
 
-        seite().opt60KlingelNormal->click();
+        teil<QRadioButton>(seite(), "opt60KlingelNormal")->click();
 
         QCOMPARE(port().geschrieben().mid(vorher),
                  (QList<QByteArray>{KrtcFrage, "AT+CALM=0\r", CalmFrage, KrtcFrage}));
-        QVERIFY(seite().vscrlTyp->isEnabled());
-        QVERIFY(!seite().lblTon->isHidden());
+        QVERIFY(teil<QScrollBar>(seite(), "vscrlTyp")->isEnabled());
+        QVERIFY(!teil<QLabel>(seite(), "lblTon")->isHidden());
         ruhigPruefen();
     }
 
@@ -532,8 +540,8 @@ private slots:
         QFETCH(QList<QByteArray>, befehle);
         aufbauen(3);
         {
-            const QSignalBlocker sperre(seite().chkt60KlingelVibra);
-            seite().chkt60KlingelVibra->setChecked(vorher);
+            const QSignalBlocker sperre(teil<QCheckBox>(seite(), "chkt60KlingelVibra"));
+            teil<QCheckBox>(seite(), "chkt60KlingelVibra")->setChecked(vorher);
         }
         antworte(CvibFrage, antwort);
         antworte(KrtcFrage, "^KRTC: 5,3,0");
@@ -542,7 +550,7 @@ private slots:
         einstellungen().VibrationAbfragen();
 
         QCOMPARE(port().geschrieben(), befehle);
-        QCOMPARE(seite().chkt60KlingelVibra->isChecked(), nachher);
+        QCOMPARE(teil<QCheckBox>(seite(), "chkt60KlingelVibra")->isChecked(), nachher);
         QVERIFY(umgebung_->meldungen().boxen().isEmpty());
         ruhigPruefen();
     }
@@ -556,14 +564,14 @@ private slots:
         port().wennGleich(Demo).antworte(Ok);
         port().wennBeginntMit("AT+CVIB=").antworte(Ok);
         einstellungen().setzeKlingelnIntern(true);
-        seite().chkKlingeln->setChecked(true);
+        teil<QToolButton>(seite(), "chkKlingeln")->setChecked(true);
         einstellungen().setzeKlingelnIntern(false);
 
-        seite().chkt60KlingelVibra->click();
+        teil<QCheckBox>(seite(), "chkt60KlingelVibra")->click();
 
         QCOMPARE(port().geschrieben(), (QList<QByteArray>{KrtcFrage, Demo, "AT+CVIB=1\r", CvibFrage}));
-        QVERIFY(seite().chkt60KlingelVibra->isChecked());
-        QVERIFY(!seite().chkKlingeln->isChecked());
+        QVERIFY(teil<QCheckBox>(seite(), "chkt60KlingelVibra")->isChecked());
+        QVERIFY(!teil<QToolButton>(seite(), "chkKlingeln")->isChecked());
         ruhigPruefen();
     }
 
@@ -593,7 +601,7 @@ private slots:
         port().wennBeginntMit("AT+CALM=0").antworte(Ok);
         einstellungen().AlarmartAbfragen();
         einstellungen().VibrationAbfragen();
-        const bool normal = seite().opt60KlingelNormal->isChecked();
+        const bool normal = teil<QRadioButton>(seite(), "opt60KlingelNormal")->isChecked();
         QCOMPARE(normal, !befehl.isEmpty());
         port().wennBeginntMit("AT+C").antworte(Antwort::text("\r\nERROR\r\n"));
         const qsizetype vorher = port().geschrieben().size();
@@ -610,9 +618,10 @@ private slots:
             QVERIFY(gesendet.contains(befehl));
             QCOMPARE(umgebung_->meldungen().texte(), QStringList{Uebertragungsfehler + befehl});
         }
-        QCOMPARE(seite().opt60KlingelNormal->isChecked(), normal);
+        QCOMPARE(teil<QRadioButton>(seite(), "opt60KlingelNormal")->isChecked(), normal);
         for (QAbstractButton *anders : std::initializer_list<QAbstractButton *>{
-                 seite().opt60KlingelSilent, seite().opt60KlingelBeep, seite().chkt60KlingelVibra})
+                 teil<QRadioButton>(seite(), "opt60KlingelSilent"), teil<QRadioButton>(seite(), "opt60KlingelBeep"),
+                 teil<QCheckBox>(seite(), "chkt60KlingelVibra")})
             QVERIFY2(!anders->isChecked(), qPrintable(anders->objectName()));
         ruhigPruefen();
     }
@@ -673,18 +682,18 @@ private slots:
             if (geklickt)
                 return;
             geklickt = true;
-            seite().chkKlingeln->click();
-            seite().chkt60KlingelVibra->click();
-            seite().opt60KlingelBeep->click();
+            teil<QToolButton>(seite(), "chkKlingeln")->click();
+            teil<QCheckBox>(seite(), "chkt60KlingelVibra")->click();
+            teil<QRadioButton>(seite(), "opt60KlingelBeep")->click();
         });
 
-        seite().vscrlTyp->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        teil<QScrollBar>(seite(), "vscrlTyp")->triggerAction(QAbstractSlider::SliderSingleStepAdd);
 
         QVERIFY(geklickt);
         QCOMPARE(port().geschrieben(), (QList<QByteArray>{befehl, KrtcFrage}));
-        QVERIFY(!seite().chkKlingeln->isChecked());
-        QVERIFY(!seite().chkt60KlingelVibra->isChecked());
-        QVERIFY(!seite().opt60KlingelBeep->isChecked());
+        QVERIFY(!teil<QToolButton>(seite(), "chkKlingeln")->isChecked());
+        QVERIFY(!teil<QCheckBox>(seite(), "chkt60KlingelVibra")->isChecked());
+        QVERIFY(!teil<QRadioButton>(seite(), "opt60KlingelBeep")->isChecked());
         ruhigPruefen();
     }
 };

@@ -3,6 +3,7 @@
 // read back and delete of a slot, with a scripted phone where a reply or a
 // fault must be exact.
 
+#include "Seitenteil.h"
 #include "Dateien.h"
 #include "Klingeltondatei.h"
 #include "Klingeltonfenster.h"
@@ -95,7 +96,9 @@ class tst_klingeltonbefehle : public QObject {
 
     void slotWaehlen(int slot)
     {
-        QRadioButton *knopf = QList{seite().optMidiSpeicher0, seite().optMidiSpeicher1, seite().optMidiSpeicher2}[slot];
+        QRadioButton *knopf =
+            QList{teil<QRadioButton>(seite(), "optMidiSpeicher0"), teil<QRadioButton>(seite(), "optMidiSpeicher1"),
+                  teil<QRadioButton>(seite(), "optMidiSpeicher2")}[slot];
         QTest::mouseClick(knopf, Qt::LeftButton);
         QVERIFY(knopf->isChecked());
         QCOMPARE(befehle().slot(), slot);
@@ -152,14 +155,14 @@ private slots:
         if (bekannt) {
             // Under the guard, as the test's own moves are no user's.
             seite().einstellungen->setzeReglerIntern(true);
-            seite().vscrlVolume->setRange(7, 9);
-            seite().vscrlTyp->setRange(1, 9);
+            teil<QScrollBar>(seite(), "vscrlVolume")->setRange(7, 9);
+            teil<QScrollBar>(seite(), "vscrlTyp")->setRange(1, 9);
             seite().einstellungen->setzeReglerIntern(false);
         }
         // Every range change happens under the guard: the volume's bottom
         // and top, then the type's top.
         QStringList aenderungen;
-        for (QScrollBar *bar : {seite().vscrlVolume, seite().vscrlTyp})
+        for (QScrollBar *bar : {teil<QScrollBar>(seite(), "vscrlVolume"), teil<QScrollBar>(seite(), "vscrlTyp")})
             connect(bar, &QScrollBar::rangeChanged, this, [&, bar] {
                 aenderungen << bar->objectName() + (seite().einstellungen->reglerIntern() ? " intern" : " frei");
             });
@@ -170,20 +173,22 @@ private slots:
         const QStringList erwartet =
             bekannt ? QStringList{"vscrlVolume intern", "vscrlVolume intern", "vscrlTyp intern"} : QStringList();
         QCOMPARE(aenderungen, erwartet);
-        const QList<QRadioButton *> knoepfe{seite().optMidiSpeicher0, seite().optMidiSpeicher1, seite().optMidiSpeicher2};
+        const QList<QRadioButton *> knoepfe{teil<QRadioButton>(seite(), "optMidiSpeicher0"),
+                                            teil<QRadioButton>(seite(), "optMidiSpeicher1"),
+                                            teil<QRadioButton>(seite(), "optMidiSpeicher2")};
         for (int i = 0; i < 3; ++i) {
             QCOMPARE(knoepfe[i]->text(), beschriftungen[i]);
             QCOMPARE(knoepfe[i]->accessibleName(), beschriftungen[i]);
         }
-        QVERIFY(seite().optMidiSpeicher0->isEnabled());
-        QCOMPARE(seite().optMidiSpeicher1->isEnabled(), weitereSlots);
-        QCOMPARE(seite().optMidiSpeicher2->isEnabled(), weitereSlots);
-        QVERIFY(seite().optMidiSpeicher0->isChecked());
-        QCOMPARE(seite().vscrlTyp->minimum(), 1);
-        QCOMPARE(seite().vscrlTyp->maximum(), typBis);
-        QCOMPARE(seite().vscrlVolume->minimum(), lautVon);
-        QCOMPARE(seite().vscrlVolume->maximum(), lautBis);
-        QCOMPARE(!seite().frame60Mid->isHidden(), optionen);
+        QVERIFY(teil<QRadioButton>(seite(), "optMidiSpeicher0")->isEnabled());
+        QCOMPARE(teil<QRadioButton>(seite(), "optMidiSpeicher1")->isEnabled(), weitereSlots);
+        QCOMPARE(teil<QRadioButton>(seite(), "optMidiSpeicher2")->isEnabled(), weitereSlots);
+        QVERIFY(teil<QRadioButton>(seite(), "optMidiSpeicher0")->isChecked());
+        QCOMPARE(teil<QScrollBar>(seite(), "vscrlTyp")->minimum(), 1);
+        QCOMPARE(teil<QScrollBar>(seite(), "vscrlTyp")->maximum(), typBis);
+        QCOMPARE(teil<QScrollBar>(seite(), "vscrlVolume")->minimum(), lautVon);
+        QCOMPARE(teil<QScrollBar>(seite(), "vscrlVolume")->maximum(), lautBis);
+        QCOMPARE(!teil<QGroupBox>(seite(), "frame60Mid")->isHidden(), optionen);
         QVERIFY(port().geschrieben().isEmpty());
     }
 
@@ -259,7 +264,7 @@ private slots:
     // The save dialog as the read opens it; cancelled, nothing is sent.
     void lesenAbgebrochen()
     {
-        QTest::mouseClick(seite().cmdMidLesen, Qt::LeftButton);
+        QTest::mouseClick(teil<QToolButton>(seite(), "cmdMidLesen"), Qt::LeftButton);
 
         QCOMPARE(umgebung_->dateidialoge().size(), 1);
         const platform::Dateidialog::Aufruf aufruf = umgebung_->dateidialoge().first();
@@ -298,7 +303,7 @@ private slots:
             port().liefere(Antwort::text(leseAntwort(1, ton)));
         });
 
-        QTest::mouseClick(seite().cmdMidLesen, Qt::LeftButton);
+        QTest::mouseClick(teil<QToolButton>(seite(), "cmdMidLesen"), Qt::LeftButton);
 
         QVERIFY(statusSichtbar);
         QCOMPARE(port().geschrieben(), QList<QByteArray>{leseBefehl(1)});
@@ -400,7 +405,7 @@ private slots:
             .antworte(telefonNimmtAn ? Antwort::text(loeschBefehl(slot) + "\r\nOK\r\n") : CmeFehler);
         meldungen().antworte(ja ? MAntwort::Ja : MAntwort::Nein);
 
-        QTest::mouseClick(seite().cmdMidLöschen, Qt::LeftButton);
+        QTest::mouseClick(teil<QToolButton>(seite(), "cmdMidLöschen"), Qt::LeftButton);
 
         const Box frage = meldungen().boxen().first();
         QCOMPARE(frage.text, Frage);

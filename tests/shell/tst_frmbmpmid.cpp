@@ -1,5 +1,6 @@
 // The main window: load and activation, the folders each tab remembers, the
 // ways out (Escape, closing, Ende), Setup, F1 and the status animation.
+#include "Seitenteil.h"
 #include "Fensterumgebung.h"
 #include "Testumgebung.h"
 
@@ -123,12 +124,12 @@ private slots:
         QCOMPARE(f.size(), QSize(674, 444));
         QCOMPARE(f.tabTag(), QStringLiteral("Displaybild"));
         QCOMPARE(f.dateiauswahl().filDateien->muster(), QStringLiteral("*.BMP;*.JPG;*.JPEG;*.JPE;*.GIF;*.PNG;*.WEBP;*.TIF;*.TIFF;*.SLG"));
-        QVERIFY(f.displaybild().frameBmp->isVisible());
-        QVERIFY(f.displaybild().frameBmpVorschau->isVisible());
-        QVERIFY(f.displaybild().cmdBmpSenden->isVisible());
-        QVERIFY(!f.klingeltoene().frameMidi->isVisible());
-        QVERIFY(!f.klingeltoene().frameMidiVorschau->isVisible());
-        QVERIFY(!f.editor().frameBmpEditor->isVisible());
+        QVERIFY(teil<QGroupBox>(f.displaybild(), "frameBmp")->isVisible());
+        QVERIFY(teil<QGroupBox>(f.displaybild(), "frameBmpVorschau")->isVisible());
+        QVERIFY(teil<QToolButton>(f.displaybild(), "cmdBmpSenden")->isVisible());
+        QVERIFY(!teil<QGroupBox>(f.klingeltoene(), "frameMidi")->isVisible());
+        QVERIFY(!teil<QGroupBox>(f.klingeltoene(), "frameMidiVorschau")->isVisible());
+        QVERIFY(!teil<QGroupBox>(f.editor(), "frameBmpEditor")->isVisible());
         QVERIFY(!f.lblStatus()->isVisible());
         QVERIFY(!f.progbarStatus()->isVisible());
     }
@@ -178,12 +179,12 @@ private slots:
         QCOMPARE(f.dateiauswahl().dirVerzeichnis->pfad(), toene());
         QCOMPARE(f.dateiauswahl().filDateien->muster(), QStringLiteral("*.MID;*.SRT;*.RTTTL;*.RTX;*.IMY"));
         QCOMPARE(dateien(f), QStringList({"f.MID", "g.srt"}));
-        QVERIFY(f.klingeltoene().frameMidi->isVisible());
-        QVERIFY(f.klingeltoene().frameIndKlingelTon->isVisible());
-        QVERIFY(f.klingeltoene().frameMidiVorschau->isVisible());
-        QVERIFY(!f.displaybild().frameBmp->isVisible());
-        QVERIFY(!f.displaybild().frameBmpVorschau->isVisible());
-        QVERIFY(f.displaybild().cmdBmpSenden->isVisible());
+        QVERIFY(teil<QGroupBox>(f.klingeltoene(), "frameMidi")->isVisible());
+        QVERIFY(teil<QGroupBox>(f.klingeltoene(), "frameIndKlingelTon")->isVisible());
+        QVERIFY(teil<QGroupBox>(f.klingeltoene(), "frameMidiVorschau")->isVisible());
+        QVERIFY(!teil<QGroupBox>(f.displaybild(), "frameBmp")->isVisible());
+        QVERIFY(!teil<QGroupBox>(f.displaybild(), "frameBmpVorschau")->isVisible());
+        QVERIFY(teil<QToolButton>(f.displaybild(), "cmdBmpSenden")->isVisible());
         QVERIFY(f.isEnabled());
 
         QVERIFY(f.dateiauswahl().dirVerzeichnis->setzePfad(programm()));
@@ -191,9 +192,9 @@ private slots:
         QCOMPARE(ini("PathMidi"), programm());
         QCOMPARE(f.dateiauswahl().dirVerzeichnis->pfad(), bilder() + "/unter");
         QCOMPARE(f.dateiauswahl().filDateien->muster(), QStringLiteral("*.BMP;*.JPG;*.JPEG;*.JPE;*.GIF;*.PNG;*.WEBP;*.TIF;*.TIFF;*.SLG"));
-        QVERIFY(f.displaybild().frameBmp->isVisible());
-        QVERIFY(f.displaybild().chkBmpKonv->isVisible());
-        QVERIFY(!f.klingeltoene().frameMidi->isVisible());
+        QVERIFY(teil<QGroupBox>(f.displaybild(), "frameBmp")->isVisible());
+        QVERIFY(teil<QCheckBox>(f.displaybild(), "chkBmpKonv")->isVisible());
+        QVERIFY(!teil<QGroupBox>(f.klingeltoene(), "frameMidi")->isVisible());
         QVERIFY(f.isEnabled());
     }
 
@@ -210,22 +211,22 @@ private slots:
         ordnerEintragen(bilder(), toene());
         frmBmpMid &f = gezeigt();
         tabWaehlen(f, "Bildeditor");
-        QVERIFY(f.editor().frameBmpEditor->isVisible());
-        QVERIFY(!f.klingeltoene().frameMidi->isVisible());
+        QVERIFY(teil<QGroupBox>(f.editor(), "frameBmpEditor")->isVisible());
+        QVERIFY(!teil<QGroupBox>(f.klingeltoene(), "frameMidi")->isVisible());
 
         // Wherever the lists are now, leaving the editor writes no key.
         QVERIFY(f.dateiauswahl().dirVerzeichnis->setzePfad(programm()));
         tabWaehlen(f, "Klingeltöne");
         QCOMPARE(ini("PathBmp"), bilder());
         QCOMPARE(ini("PathMidi"), toene());
-        QVERIFY(!f.editor().frameBmpEditor->isVisible());
+        QVERIFY(!teil<QGroupBox>(f.editor(), "frameBmpEditor")->isVisible());
     }
 
     void ohneBilderAnpassenNurBmpUndSlg()
     {
         ordnerEintragen(bilder(), toene());
         frmBmpMid &f = gezeigt();
-        f.displaybild().chkBmpKonv->setChecked(false);
+        teil<QCheckBox>(f.displaybild(), "chkBmpKonv")->setChecked(false);
         tabWaehlen(f, "Klingeltöne");
         tabWaehlen(f, "Displaybild");
         QCOMPARE(f.dateiauswahl().filDateien->muster(), QStringLiteral("*.BMP;*.SLG"));
@@ -361,16 +362,16 @@ private slots:
         frmBmpMid &f = gezeigt();
         QCOMPARE(f.windowTitle(), QStringLiteral("zevizizaz v1.0.2  -  Korvane picture & ringtone editor"));
         QCOMPARE(f.TabStr1()->tabText(2), QStringLiteral("Ringtones"));
-        QCOMPARE(vorgelesen(f.displaybild().chkBmpKonv), QStringLiteral("Fit pictures"));
+        QCOMPARE(vorgelesen(teil<QCheckBox>(f.displaybild(), "chkBmpKonv")), QStringLiteral("Fit pictures"));
 
         f.TabStr1()->setCurrentIndex(2);
         QCOMPARE(f.tabTag(), QStringLiteral("Klingeltöne"));
         QCOMPARE(f.dateiauswahl().dirVerzeichnis->pfad(), toene());
         QCOMPARE(f.dateiauswahl().filDateien->muster(), QStringLiteral("*.MID;*.SRT;*.RTTTL;*.RTX;*.IMY"));
-        QVERIFY(f.klingeltoene().frameMidi->isVisible());
+        QVERIFY(teil<QGroupBox>(f.klingeltoene(), "frameMidi")->isVisible());
         f.TabStr1()->setCurrentIndex(1);
         QCOMPARE(f.tabTag(), QStringLiteral("Bildeditor"));
-        QVERIFY(f.editor().frameBmpEditor->isVisible());
+        QVERIFY(teil<QGroupBox>(f.editor(), "frameBmpEditor")->isVisible());
         f.TabStr1()->setCurrentIndex(0);
         QCOMPARE(f.tabTag(), QStringLiteral("Displaybild"));
         QCOMPARE(f.dateiauswahl().dirVerzeichnis->pfad(), bilder());

@@ -1,5 +1,6 @@
 // The main window on a screen that does not run at 96 dpi: the editor and
 // the picture adjustment are switched off at load.
+#include "Seitenteil.h"
 #include "Fensterumgebung.h"
 #include "Testumgebung.h"
 
@@ -42,14 +43,18 @@ private slots:
         frmBmpMid &f = frmBmpMid::instanz();
         f.show();
         EditorSeite &e = f.editor();
-        for (QWidget *w : std::initializer_list<QWidget *>{e.frameEditorBefehle, e.frameEditorFarben,
-                                                          e.frameEditorForm, e.frameEditorVorschau, e.picEdit})
+        for (QWidget *w : std::initializer_list<QWidget *>{
+                 teil<QGroupBox>(e, "frameEditorBefehle"), teil<QGroupBox>(e, "frameEditorFarben"),
+                 teil<QGroupBox>(e, "frameEditorForm"), teil<QGroupBox>(e, "frameEditorVorschau"),
+                 teil<Leinwand>(e, "picEdit")})
             QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
-        QVERIFY(!e.lblEditorWarnung->isHidden());
-        QCOMPARE(e.lblEditorWarnung->text(), QStringLiteral("Deaktiviert  -  falsche Standardschriftgröße"));
-        QCOMPARE(e.lblEditorWarnung->palette().color(QPalette::Disabled, QPalette::WindowText), QColor(Qt::red));
+        QVERIFY(!teil<QLabel>(e, "lblEditorWarnung")->isHidden());
+        QCOMPARE(teil<QLabel>(e, "lblEditorWarnung")->text(),
+                 QStringLiteral("Deaktiviert  -  falsche Standardschriftgröße"));
+        QCOMPARE(teil<QLabel>(e, "lblEditorWarnung")->palette().color(QPalette::Disabled, QPalette::WindowText),
+                 QColor(Qt::red));
 
-        QCheckBox *anpassen = f.displaybild().chkBmpKonv;
+        QCheckBox *anpassen = teil<QCheckBox>(f.displaybild(), "chkBmpKonv");
         QVERIFY(!anpassen->isChecked());
         QVERIFY(!anpassen->isEnabled());
         QCOMPARE(f.dateiauswahl().filDateien->muster(), QStringLiteral("*.BMP;*.SLG"));

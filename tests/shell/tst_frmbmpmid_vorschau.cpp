@@ -2,6 +2,7 @@
 // opens in the player, a double click and Enter play it, a tab change closes
 // it, a send stops and rewinds it first, and a file that is no MIDI is
 // reported without ending the program.
+#include "Seitenteil.h"
 #include "Fensterumgebung.h"
 #include "MidiAufzeichner.h"
 #include "MidiTestdatei.h"
@@ -78,7 +79,7 @@ private slots:
         f.klingeltoene().vorschau->abspielerSetzen(spieler);
         waehlen(f, "a.mid");
         QCOMPARE(spieler->befehle, (QStringList{"Close", "Open " + toene() + "/a.mid"}));
-        QVERIFY(f.displaybild().cmdBmpSenden->isEnabled());
+        QVERIFY(teil<QToolButton>(f.displaybild(), "cmdBmpSenden")->isEnabled());
 
         waehlen(f, "b.srt");
         const QString kopie = Klingeltonvorschau::SrtKopie();
@@ -98,7 +99,7 @@ private slots:
         // A send stops and rewinds the player first.
         spieler->befehle.clear();
         umgebung_->meldungen().leeren();
-        f.displaybild().cmdBmpSenden->click();
+        teil<QToolButton>(f.displaybild(), "cmdBmpSenden")->click();
         QVERIFY(spieler->befehle.size() >= 2);
         QCOMPARE(spieler->befehle.mid(0, 2), (QStringList{"Stop", "Prev"}));
 
@@ -117,14 +118,14 @@ private slots:
         waehlen(f, "kaputt.MID");
         QCOMPARE(umgebung_->meldungen().texte(), QStringList{"Fehler beim laden von " + toene() + "/kaputt.MID"});
         QCOMPARE(umgebung_->meldungen().boxen().first().titel, QStringLiteral("zevizizaz  -  Midi abspielen"));
-        QVERIFY(!f.displaybild().cmdBmpSenden->isEnabled());
+        QVERIFY(!teil<QToolButton>(f.displaybild(), "cmdBmpSenden")->isEnabled());
         QVERIFY(f.isVisible());
         QCOMPARE(umgebung_->programmEnden(), 0);
 
         // The next file opens again; without a sound output it can be sent.
         waehlen(f, "a.mid");
         QCOMPARE(umgebung_->meldungen().boxen().size(), 1);
-        QVERIFY(f.displaybild().cmdBmpSenden->isEnabled());
+        QVERIFY(teil<QToolButton>(f.displaybild(), "cmdBmpSenden")->isEnabled());
         QVERIFY(f.klingeltoene().vorschau->lblMidiTonausgabe->isVisible());
     }
 };

@@ -1,5 +1,6 @@
 // The per-model layout of the main window: phone picture, picture sizes (in
 // pixels at 96 dpi), colour buttons, brush square and picture holders.
+#include "Seitenteil.h"
 #include "Fensterumgebung.h"
 #include "Testumgebung.h"
 
@@ -36,7 +37,9 @@ QString sichtbaresTelefon(frmBmpMid &f)
 QString angeboteneFarben(EditorSeite &e)
 {
     QString farben;
-    for (QToolButton *knopf : {e.optFarbeSchwarz, e.optFarbeWeiß, e.optFarbeRot, e.optFarbeGrün, e.optFarbeBlau})
+    for (QToolButton *knopf : {teil<QToolButton>(e, "optFarbeSchwarz"), teil<QToolButton>(e, "optFarbeWeiß"),
+                               teil<QToolButton>(e, "optFarbeRot"), teil<QToolButton>(e, "optFarbeGrün"),
+                               teil<QToolButton>(e, "optFarbeBlau")})
         farben += knopf->isVisible() ? 'x' : '-';
     return farben;
 }
@@ -107,22 +110,23 @@ private slots:
         DisplaybildSeite &d = f.displaybild();
 
         QTEST(sichtbaresTelefon(f), "telefon");
-        QTEST(e.picEdit->size(), "picEdit");
-        QTEST(e.picEditKlein->size(), "picEditKlein");
+        QTEST(teil<Leinwand>(e, "picEdit")->size(), "picEdit");
+        QTEST(teil<Leinwand>(e, "picEditKlein")->size(), "picEditKlein");
         QTEST(f.dateiauswahl().imgLaden->size(), "imgLaden");
-        QTEST(d.pic2->size(), "pic2");
-        QTEST(d.picLoad->size(), "picLoad");
-        QTEST(d.imgVorschauUser->size(), "imgVorschauUser");
+        QTEST(teil<QLabel>(d, "pic2")->size(), "pic2");
+        QTEST(teil<QLabel>(d, "picLoad")->size(), "picLoad");
+        QTEST(teil<QLabel>(d, "imgVorschauUser")->size(), "imgVorschauUser");
 
         // The editor page must be showing for its buttons to count as visible.
-        e.frameBmpEditor->show();
+        teil<QGroupBox>(e, "frameBmpEditor")->show();
         QTEST(angeboteneFarben(e), "farben");
         QFETCH(QString, gewaehlt);
-        const auto *farbe = e.frameEditorFarben->findChild<QToolButton *>(gewaehlt);
+        const auto *farbe = teil<QGroupBox>(e, "frameEditorFarben")->findChild<QToolButton *>(gewaehlt);
         QVERIFY(farbe && farbe->isChecked());
 
         // The drawing area inside the 2-pixel border holds 5 × the logo.
-        QCOMPARE(e.picEdit->contentsRect().size(), e.picEdit->size() - QSize(4, 4));
+        QCOMPARE(teil<Leinwand>(e, "picEdit")->contentsRect().size(),
+                 teil<Leinwand>(e, "picEdit")->size() - QSize(4, 4));
     }
 
     void telefonbilderAmRechtenRand()
@@ -139,35 +143,35 @@ private slots:
     void pinselquadratNachDerPinselbreite()
     {
         frmBmpMid &f = gezeigtMitModell(2);
-        QCOMPARE(f.editor().picDD->geometry(), QRect(552, 128, 5, 5));
+        QCOMPARE(teil<QLabel>(f.editor(), "picDD")->geometry(), QRect(552, 128, 5, 5));
 
         f.hide();
-        f.editor().vscrlMalBreite->setValue(3);
+        teil<QScrollBar>(f.editor(), "vscrlMalBreite")->setValue(3);
         f.show();
-        QCOMPARE(f.editor().picDD->geometry(), QRect(552, 128, 13, 13));
+        QCOMPARE(teil<QLabel>(f.editor(), "picDD")->geometry(), QRect(552, 128, 13, 13));
     }
 
     void halterNehmenDieLeinwandVonVorher()
     {
         frmBmpMid &f = gezeigtMitModell(4);
         // The first activation found the canvas at its design size.
-        QCOMPARE(f.editor().imgEdit->size(), QSize(509, 109));
-        for (QLabel *schritt : f.editor().imgHistory)
-            QCOMPARE(schritt->size(), QSize(509, 109));
+        QCOMPARE(teil<QLabel>(f.editor(), "imgEdit")->size(), QSize(509, 109));
+        for (const char *schritt : {"imgHistory1", "imgHistory2", "imgHistory3", "imgHistory4"})
+            QCOMPARE(teil<QLabel>(f.editor(), schritt)->size(), QSize(509, 109));
 
         f.hide();
         f.show();
-        QCOMPARE(f.editor().imgEdit->size(), QSize(509, 219));
-        for (QLabel *schritt : f.editor().imgHistory)
-            QCOMPARE(schritt->size(), QSize(509, 219));
-        QCOMPARE(f.editor().picEdit->size(), QSize(509, 219));
+        QCOMPARE(teil<QLabel>(f.editor(), "imgEdit")->size(), QSize(509, 219));
+        for (const char *schritt : {"imgHistory1", "imgHistory2", "imgHistory3", "imgHistory4"})
+            QCOMPARE(teil<QLabel>(f.editor(), schritt)->size(), QSize(509, 219));
+        QCOMPARE(teil<Leinwand>(f.editor(), "picEdit")->size(), QSize(509, 219));
     }
 
     void zweiteSucheMitAnderemModell()
     {
         frmBmpMid &f = gezeigtMitModell(1);
         EditorSeite &e = f.editor();
-        e.frameBmpEditor->show();
+        teil<QGroupBox>(e, "frameBmpEditor")->show();
         QCOMPARE(angeboteneFarben(e), QStringLiteral("-xxxx"));
 
         // Speichern in the port dialog hides the window; the new search shows it.
@@ -176,10 +180,11 @@ private slots:
         f.show();
 
         QCOMPARE(sichtbaresTelefon(f), QStringLiteral("imgP60"));
-        QCOMPARE(e.picEdit->size(), QSize(509, 109));
-        QCOMPARE(f.displaybild().picLoad->size(), QSize(158, 38));
+        QCOMPARE(teil<Leinwand>(e, "picEdit")->size(), QSize(509, 109));
+        QCOMPARE(teil<QLabel>(f.displaybild(), "picLoad")->size(), QSize(158, 38));
         QCOMPARE(angeboteneFarben(e), QStringLiteral("xx---"));
-        QVERIFY2(e.optFarbeBlau->isChecked(), "blue stays the colour until the user picks another");
+        QVERIFY2(teil<QToolButton>(e, "optFarbeBlau")->isChecked(),
+                 "blue stays the colour until the user picks another");
     }
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Seitenteil.h"
 #include "TestHauptfenster.h"
 #include "Testumgebung.h"
 
@@ -20,8 +21,8 @@ public:
         , seite(this, *this, testkanal())
     {
         QObject::connect(&logo, &DisplaybildSeite::sendenGeklickt, seite.speicherbefehle, &Klingeltonbefehle::Senden);
-        logo.frameBmp->hide();
-        logo.frameBmpVorschau->hide();
+        teil<QGroupBox>(logo, "frameBmp")->hide();
+        teil<QGroupBox>(logo, "frameBmpVorschau")->hide();
     }
 
     DisplaybildSeite logo;
