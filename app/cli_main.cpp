@@ -139,7 +139,10 @@ int telefonBefehl(const Auftrag &gegeben)
                 balken.wegnehmen();
                 ergebnisAusgeben(auftrag, ergebnis, ersatz, false);
             };
-        ergebnisse = AufAllenPortsAusfuehren(auftrag, ports, std::get<Vorbereitung>(vorbereitet), anzeige, meldungen);
+        // Phone after phone, a USB adapter plugged in later is served too.
+        const Portquelle neuePorts = [] { return Adapterports(); };
+        ergebnisse =
+            AufAllenPortsAusfuehren(auftrag, ports, std::get<Vorbereitung>(vorbereitet), anzeige, meldungen, neuePorts);
     }
     if (laufendMelden)
         return alsZahl(GesamtAusgang(ergebnisse));

@@ -1,10 +1,13 @@
 #include "Mehrfach.h"
 
+#include "Ports.h"
+
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QThread>
 #include <QTimer>
 
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -13,6 +16,8 @@ namespace cli {
 namespace {
 
 constexpr int AnzeigeAbstandMs = 100;
+// How often phone after phone looks for ports that came since.
+constexpr int NachPortsSehenMs = 1000;
 
 // One run's state, shared by the ports' threads and the calling thread.
 struct Lauf {
@@ -103,35 +108,41 @@ std::atomic<bool> &Unterbrechung()
 }
 
 QList<Portergebnis> AufAllenPortsAusfuehren(const Auftrag &auftrag, const QList<Portangabe> &ports,
-                                             const Vorbereitung &vorbereitung, const FortschrittAnzeige &anzeige,
-                                             const Ablaufmeldungen &meldungen)
+                                            const Vorbereitung &vorbereitung, const FortschrittAnzeige &anzeige,
+                                            const Ablaufmeldungen &meldungen, const Portquelle &neuePorts)
 {
-    std::vector<QList<Portergebnis>> jePort(size_t(ports.size()));
-    std::vector<std::unique_ptr<Fortschrittsstand>> staende;
+    // Each port's results and progress; a deque keeps them in place while
+    // ports that come later are added.
+    std::deque<QList<Portergebnis>> jePort;
+    std::deque<Fortschrittsstand> staende;
     QList<const Fortschrittsstand *> ansicht;
-    for (qsizetype i = 0; i < ports.size(); ++i) {
-        staende.push_back(std::make_unique<Fortschrittsstand>());
-        ansicht << staende.back().get();
-    }
+    QStringList bediente;
 
     QEventLoop schleife;
     Lauf lauf{auftrag, vorbereitung, schleife, meldungen};
-    qsizetype laufend = ports.size();
+    qsizetype laufend = 0;
     std::vector<std::unique_ptr<QThread>> faeden;
-    for (qsizetype i = 0; i < ports.size(); ++i) {
-        Fortschrittsstand *stand = staende[size_t(i)].get();
-        QList<Portergebnis> *ziel = &jePort[size_t(i)];
-        const Portangabe port = ports.at(i);
+    const auto portAnlegen = [&](const Portangabe &port) {
+        const qsizetype i = qsizetype(faeden.size());
+        QList<Portergebnis> *ziel = &jePort.emplace_back();
+        Fortschrittsstand *stand = &staende.emplace_back();
+        ansicht << stand;
+        bediente << EchtesGeraet(port.geraet);
         const QString datei = i < vorbereitung.ziele.size() ? vorbereitung.ziele.at(i) : QString();
         faeden.emplace_back(QThread::create([&lauf, port, datei, stand, ziel] {
             *ziel = lauf.auftrag.warten ? wartendBedienen(lauf, port, datei, *stand)
                                         : QList<Portergebnis>{einmalAusfuehren(lauf, port, datei, *stand)};
         }));
+        ++laufend;
         QObject::connect(faeden.back().get(), &QThread::finished, &schleife, [&laufend, &schleife] {
             if (--laufend == 0)
                 schleife.quit();
         });
-    }
+        return faeden.back().get();
+    };
+    for (const Portangabe &port : ports)
+        portAnlegen(port);
+
     // The ports' threads watch one flag: the clock copies an interrupt into it.
     QTimer takt;
     QObject::connect(&takt, &QTimer::timeout, &schleife, [&anzeige, &ansicht, &lauf] {
@@ -153,6 +164,19 @@ QList<Portergebnis> AufAllenPortsAusfuehren(const Auftrag &auftrag, const QList<
             lauf.abbruch = true;
         });
         zeitgrenze.start(std::chrono::seconds(*auftrag.zeitgrenze));
+    }
+    // Phone after phone, a port that comes later is served as those before.
+    QTimer wache;
+    if (auftrag.dauerbetrieb() && neuePorts) {
+        QObject::connect(&wache, &QTimer::timeout, &schleife, [&] {
+            if (lauf.abbruch)
+                return;
+            for (const Portangabe &port : neuePorts()) {
+                if (!bediente.contains(EchtesGeraet(port.geraet)))
+                    portAnlegen(port)->start();
+            }
+        });
+        wache.start(NachPortsSehenMs);
     }
     for (const auto &faden : faeden)
         faden->start();

@@ -22,6 +22,10 @@ struct Ablaufmeldungen {
     std::function<void(const Portangabe &, Warten)> wartet;
 };
 
+// Phone after phone (--wait --all-ports): the ports present now. One that
+// comes later (a USB adapter plugged in) is served from then on.
+using Portquelle = std::function<QList<Portangabe>()>;
+
 // Set by an interrupt (Ctrl+C) during --wait: every port stops waiting, and
 // an operation under way ends as failed.
 std::atomic<bool> &Unterbrechung();
@@ -31,9 +35,10 @@ std::atomic<bool> &Unterbrechung();
 // in the order they came, each once a phone answered (with --all-ports phone
 // after phone, until interrupted or --timeout). While they run, `anzeige`
 // (when given) is called about ten times a second on the calling thread.
-// --timeout breaks off whatever still runs.
+// --timeout breaks off whatever still runs. Phone after phone, `neuePorts`
+// (when given) is asked once a second for ports that came since.
 QList<Portergebnis> AufAllenPortsAusfuehren(const Auftrag &auftrag, const QList<Portangabe> &ports,
-                                             const Vorbereitung &vorbereitung, const FortschrittAnzeige &anzeige = {},
-                                             const Ablaufmeldungen &meldungen = {});
+                                            const Vorbereitung &vorbereitung, const FortschrittAnzeige &anzeige = {},
+                                            const Ablaufmeldungen &meldungen = {}, const Portquelle &neuePorts = {});
 
 } // namespace cli

@@ -34,14 +34,13 @@ void natuerlichSortieren(QStringList &liste)
     std::sort(liste.begin(), liste.end(), [&zerlegt](const QString &a, const QString &b) { return zerlegt(a) < zerlegt(b); });
 }
 
-// A device reached by two names (a link, a COM port mapped to it) is one phone.
-QString kanonisch(const QString &geraet)
+} // namespace
+
+QString EchtesGeraet(const QString &geraet)
 {
     const QString echt = QFileInfo(geraet).canonicalFilePath();
     return echt.isEmpty() ? geraet : echt;
 }
-
-} // namespace
 
 QString Portangabe::anzeige() const { return nummer > 0 ? QStringLiteral("COM %1").arg(nummer) : geraet; }
 
@@ -91,14 +90,25 @@ QList<Geraet> Geraeteliste(const QString &wurzel)
     QList<Geraet> liste;
     for (const QString &name : std::as_const(namen)) {
         Geraet geraet{dev.filePath(name), {}};
-        const QString ziel = kanonisch(geraet.pfad);
+        const QString ziel = EchtesGeraet(geraet.pfad);
         for (const QFileInfo &verweis : verweise) {
-            if (verweis.isSymLink() && kanonisch(verweis.absoluteFilePath()) == ziel)
+            if (verweis.isSymLink() && EchtesGeraet(verweis.absoluteFilePath()) == ziel)
                 geraet.namen << verweis.absoluteFilePath();
         }
         liste << geraet;
     }
     return liste;
+}
+
+QList<Portangabe> Adapterports(const QString &wurzel)
+{
+    QList<Portangabe> ports;
+    for (const Geraet &geraet : Geraeteliste(wurzel)) {
+        const QString name = QFileInfo(geraet.pfad).fileName();
+        if (name.startsWith(QLatin1String("ttyUSB")) || name.startsWith(QLatin1String("ttyACM")))
+            ports << Portangabe{geraet.pfad, 0, geraet.pfad};
+    }
+    return ports;
 }
 
 std::variant<QList<Portangabe>, QString> PortsBestimmen(const QStringList &angaben, bool allePorts)
@@ -118,11 +128,7 @@ std::variant<QList<Portangabe>, QString> PortsBestimmen(const QStringList &angab
             if (zuordnung.eingetragen || zuordnung.nummer == eingestellt)
                 ports << comPort(zuordnung.nummer);
         }
-        for (const Geraet &geraet : Geraeteliste()) {
-            const QString name = QFileInfo(geraet.pfad).fileName();
-            if (name.startsWith(QLatin1String("ttyUSB")) || name.startsWith(QLatin1String("ttyACM")))
-                ports << Portangabe{geraet.pfad, 0, geraet.pfad};
-        }
+        ports << Adapterports();
     } else if (ports.isEmpty()) {
         if (!eingestellt)
             return QCoreApplication::translate(
@@ -138,7 +144,7 @@ std::variant<QList<Portangabe>, QString> PortsBestimmen(const QStringList &angab
     QList<Portangabe> einmal;
     QStringList geraete;
     for (const Portangabe &port : std::as_const(ports)) {
-        const QString geraet = kanonisch(port.geraet);
+        const QString geraet = EchtesGeraet(port.geraet);
         if (geraete.contains(geraet)) {
             if (!allePorts)
                 return QCoreApplication::translate("cli", "Der Port %1 (%2) ist mehrfach angegeben.")

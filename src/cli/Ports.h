@@ -48,6 +48,14 @@ struct Geraet {
 // natural order, each with the names in wurzel/serial/by-id that point at it.
 QList<Geraet> Geraeteliste(const QString &wurzel = QStringLiteral("/dev"));
 
+// The USB serial adapters present (ttyUSB*, ttyACM* in `wurzel`), each as a
+// port named by its device.
+QList<Portangabe> Adapterports(const QString &wurzel = QStringLiteral("/dev"));
+
+// The device a port's path ends at: two names of one device (a link, a COM
+// port mapped to it) give the same.
+QString EchtesGeraet(const QString &geraet);
+
 // The ports for a phone command: those given, or with --all-ports the COM
 // ports the settings file names, the configured port and every USB serial
 // device, or else the configured port. A text for the user when none can

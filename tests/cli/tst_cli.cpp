@@ -12,6 +12,9 @@
 #include "Testfoto.h"
 #include "Testumgebung.h"
 
+#include "cli/Auftrag.h"
+#include "cli/Mehrfach.h"
+#include "cli/Telefonaktion.h"
 #include "link/Telefonkanal.h"
 #include "logo/mdlKonverter.h"
 #include "platform/QtSerialPort.h"
@@ -1205,6 +1208,50 @@ private slots:
         const Lauf lauf = beendet(*prozess);
         QCOMPARE(lauf.code, 0);
         QCOMPARE(lauf.aus.count("COM1 (" + datei("theke").toUtf8() + "): Logo übertragen"), 2);
+    }
+
+    // Phone after phone, a cable plugged in after the start (a port the
+    // port list shows only later) is served as the first one is.
+    void spaeterAngestecktesKabel()
+    {
+        auto erstes = telefonStarten(OhneTakt);
+        auto zweites = telefonStarten(OhneTakt + QStringList{"--model", "R10"});
+        const auto gelesen = cli::BefehlszeileLesen({"logo", "send", datei("foto.jpg"), "--wait", "--all-ports"});
+        QVERIFY(std::holds_alternative<cli::Auftrag>(gelesen));
+        const cli::Auftrag &auftrag = std::get<cli::Auftrag>(gelesen);
+        const cli::Portangabe theke{erstes->geraet(), 0, erstes->geraet()};
+        const cli::Portangabe spaeter{zweites->geraet(), 0, zweites->geraet()};
+        const auto vorbereitet = cli::Vorbereiten(auftrag, {theke});
+        QVERIFY(std::holds_alternative<cli::Vorbereitung>(vorbereitet));
+
+        // The second cable shows once the first phone is served; the run
+        // ends like a day at the counter, by an interrupt.
+        bool angesteckt = false;
+        QList<cli::Portergebnis> gehoert;
+        cli::Ablaufmeldungen meldungen;
+        meldungen.ergebnis = [&](const cli::Portergebnis &ergebnis) {
+            gehoert << ergebnis;
+            angesteckt = true;
+            if (gehoert.size() == 2)
+                cli::Unterbrechung() = true;
+        };
+        const cli::Portquelle portliste = [&] {
+            return angesteckt ? QList<cli::Portangabe>{theke, spaeter} : QList<cli::Portangabe>{theke};
+        };
+        // Bounded: a port never served would otherwise keep it waiting.
+        cli::Auftrag begrenzt = auftrag;
+        begrenzt.zeitgrenze = 60;
+        cli::AufAllenPortsAusfuehren(begrenzt, {theke}, std::get<cli::Vorbereitung>(vorbereitet), {}, meldungen,
+                                     portliste);
+        cli::Unterbrechung() = false;
+
+        QCOMPARE(gehoert.size(), 2);
+        QCOMPARE(gehoert.at(0).port.geraet, theke.geraet);
+        QCOMPARE(gehoert.at(1).port.geraet, spaeter.geraet);
+        for (const cli::Portergebnis &ergebnis : std::as_const(gehoert))
+            QCOMPARE(ergebnis.code, cli::Ausgang::Erfolg);
+        QCOMPARE(erstes->gespeichert("logo.bmp"), fensterLogo(datei("foto.jpg"), 5));
+        QCOMPARE(zweites->gespeichert("logo.bmp"), fensterLogo(datei("foto.jpg"), 1));
     }
 };
 
