@@ -1,7 +1,12 @@
 #include "Bild.h"
 
+#include "JpegAchtel.h"
+
+#include <QFile>
+#include <QFileInfo>
 #include <QIODevice>
 #include <QImageReader>
+#include <QTransform>
 #include <QtEndian>
 
 #include <algorithm>
@@ -98,6 +103,33 @@ int Verkleinerung(const QByteArray &format, QSize eigene, QSize mindestens)
     return 1;
 }
 
+// A progressive JPEG at 1/8 from its first scan; null for any other file,
+// which the usual reader then takes. The file is mapped, not read: only the
+// pages of the first scan are touched.
+QImage progressivGeachtelt(const QString &pfad, QSize gespeichert)
+{
+    QFile datei(pfad);
+    if (!QFileInfo(pfad).isFile() || !datei.open(QIODevice::ReadOnly))
+        return {};
+    uchar *abbild = datei.map(0, datei.size());
+    if (!abbild)
+        return {};
+    QImage bild = ProgressivesJpegAchtel(abbild, datei.size(), gespeichert);
+    datei.unmap(abbild);
+    return bild;
+}
+
+// Turned the way the file's orientation mark says, as Qt's reader turns
+// what it decodes: mirrored first, then a quarter turn clockwise.
+QImage ausgerichtet(const QImage &bild, QImageIOHandler::Transformations wie)
+{
+    QImage gedreht = bild.mirrored(wie.testFlag(QImageIOHandler::TransformationMirror),
+                                   wie.testFlag(QImageIOHandler::TransformationFlip));
+    if (wie.testFlag(QImageIOHandler::TransformationRotate90))
+        gedreht = gedreht.transformed(QTransform().rotate(90));
+    return gedreht;
+}
+
 } // namespace
 
 Bild BildLaden(const QString &pfad, QSize mindestens)
@@ -121,9 +153,16 @@ Bild BildLaden(const QString &pfad, QSize mindestens)
     // The decoder works on the stored orientation, before any turn.
     if (mindestens.isValid() && leser.supportsOption(QImageIOHandler::ScaledSize)) {
         const int teiler = Verkleinerung(leser.format(), gespeichert, gedreht ? mindestens.transposed() : mindestens);
+        const QSize verkleinert(aufgerundetGeteilt(gespeichert.width(), teiler),
+                                aufgerundetGeteilt(gespeichert.height(), teiler));
+        if (teiler == 8 && leser.format() == "jpeg") {
+            const QImage achtel = progressivGeachtelt(pfad, gespeichert);
+            if (achtel.size() == verkleinert)
+                return Bild(ausgerichtet(achtel, leser.transformation()),
+                            gedreht ? gespeichert.transposed() : gespeichert);
+        }
         if (teiler > 1)
-            leser.setScaledSize(QSize(aufgerundetGeteilt(gespeichert.width(), teiler),
-                                      aufgerundetGeteilt(gespeichert.height(), teiler)));
+            leser.setScaledSize(verkleinert);
     }
 
     QImage pixel = leser.read();

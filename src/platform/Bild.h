@@ -30,7 +30,8 @@ struct Bild {
 // Bild that is not geladen(). With `mindestens` given, a large JPEG or PNG may
 // be decoded at a reduced size that still has at least that many pixels each
 // way, which makes a large photo several times faster to load and a large PNG
-// take a fraction of the memory.
+// take a fraction of the memory; a progressive JPEG read at 1/8 is read from
+// its first scan alone (JpegAchtel.h).
 Bild BildLaden(const QString &pfad, QSize mindestens = QSize());
 
 // The size to decode a picture at that is then painted stretched into `ziel`

@@ -585,6 +585,19 @@ void textKorpus()
 
 } // namespace
 
+// --- Progressive JPEGs at 1/8 (fuzz_jpegachtel) ---
+
+void jpegAchtelKorpus()
+{
+    const char *z = "fuzz_jpegachtel";
+    ablegen(z, "progressiv", kodiert(muster(QSize(64, 48)), "jpeg", 50, true));
+    ablegen(z, "progressiv_randbloecke", kodiert(muster(QSize(37, 29)), "jpeg", 80, true));
+    ablegen(z, "progressiv_grau",
+            kodiert(muster(QSize(48, 40)).convertToFormat(QImage::Format_Grayscale8), "jpeg", 70, true));
+    ablegen(z, "progressiv_baender", kodiert(baender(QSize(200, 150)), "jpeg", 30, true));
+    ablegen(z, "baseline", kodiert(muster(QSize(40, 24)), "jpeg", 80));
+}
+
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -600,6 +613,7 @@ int main(int argc, char **argv)
     klingelKorpus();
     iniKorpus();
     bildKorpus();
+    jpegAchtelKorpus();
     midiKorpus();
     anpassungKorpus();
     textKorpus();
