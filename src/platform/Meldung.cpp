@@ -49,7 +49,12 @@ private:
         int noetig = titelBreite(windowTitle());
         if (const QScreen *bildschirm = screen())
             noetig = qMin(noetig, bildschirm->availableGeometry().width());
-        if (width() < noetig)
+        // The width Qt gave the box (it fixes the size after each layout),
+        // not width(): a shown window keeps its old width until the window
+        // manager confirms the new one, and on a busy machine the box then
+        // read as 100 pixels wide and was fixed at the title's width, its
+        // text cut off.
+        if (minimumWidth() < noetig)
             setFixedWidth(noetig);
     }
 };
