@@ -144,7 +144,7 @@ void Dateiauswahl::bildVorschau(const QString &pfad)
 
 void Dateiauswahl::vorschauLeeren()
 {
-    const QPixmap grau = imgHintergrund_ ? imgHintergrund_->pixmap() : Bildanzeige::Hintergrund();
+    const QPixmap grau = Bildanzeige::Hintergrund(imgHintergrund_);
     mdlKonverter::Leinwand().BildSetzen(grau.toImage());
     emit sendenFreigeben(false);
     // Nothing to send: the preview shows no picture either.

@@ -39,4 +39,6 @@ QPixmap Hintergrund()
     return grau;
 }
 
+QPixmap Hintergrund(const QLabel *imgHintergrund) { return imgHintergrund ? imgHintergrund->pixmap() : Hintergrund(); }
+
 } // namespace Bildanzeige

@@ -21,5 +21,7 @@ bool DateiZeigen(QLabel *feld, const QString &pfad);
 // The light grey (191, 191, 191) picture of 9 × 2 pixels that blanks a box,
 // for when the main window's imgHintergrund is not at hand.
 QPixmap Hintergrund();
+// The main window's imgHintergrund where it is set, else the same grey.
+QPixmap Hintergrund(const QLabel *imgHintergrund);
 
 } // namespace Bildanzeige

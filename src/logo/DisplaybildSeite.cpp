@@ -113,10 +113,7 @@ void DisplaybildSeite::anpassungEinschalten() { chkBmpKonv->setChecked(true); }
 
 void DisplaybildSeite::vorschauZeigen(const QImage &bild) { Bildanzeige::Zeigen(imgVorschauUser, bild); }
 
-void DisplaybildSeite::vorschauLeeren()
-{
-    imgVorschauUser->setPixmap(imgHintergrund_ ? imgHintergrund_->pixmap() : Bildanzeige::Hintergrund());
-}
+void DisplaybildSeite::vorschauLeeren() { imgVorschauUser->setPixmap(Bildanzeige::Hintergrund(imgHintergrund_)); }
 
 void DisplaybildSeite::sendenFreigeben(bool frei)
 {

@@ -191,7 +191,4 @@ void Logobefehle::LogoVergessen()
     seite_.picLoad->clear();
 }
 
-void Logobefehle::leeresDisplayZeigen()
-{
-    seite_.picLoad->setPixmap(seite_.imgHintergrund_ ? seite_.imgHintergrund_->pixmap() : Bildanzeige::Hintergrund());
-}
+void Logobefehle::leeresDisplayZeigen() { seite_.picLoad->setPixmap(Bildanzeige::Hintergrund(seite_.imgHintergrund_)); }

@@ -149,6 +149,7 @@ Bild BildLaden(const QString &pfad, QSize mindestens)
     if (leser.format() == "gif" && !vernuenftigeGroesse(gifBildschirm(leser.device())))
         return {};
     const bool gedreht = leser.transformation().testFlag(QImageIOHandler::TransformationRotate90);
+    const QSize eigene = gedreht ? gespeichert.transposed() : gespeichert;
 
     // The decoder works on the stored orientation, before any turn.
     if (mindestens.isValid() && leser.supportsOption(QImageIOHandler::ScaledSize)) {
@@ -158,8 +159,7 @@ Bild BildLaden(const QString &pfad, QSize mindestens)
         if (teiler == 8 && leser.format() == "jpeg") {
             const QImage achtel = progressivGeachtelt(pfad, gespeichert);
             if (achtel.size() == verkleinert)
-                return Bild(ausgerichtet(achtel, leser.transformation()),
-                            gedreht ? gespeichert.transposed() : gespeichert);
+                return Bild(ausgerichtet(achtel, leser.transformation()), eigene);
         }
         if (teiler > 1)
             leser.setScaledSize(verkleinert);
@@ -168,7 +168,6 @@ Bild BildLaden(const QString &pfad, QSize mindestens)
     QImage pixel = leser.read();
     if (pixel.isNull())
         return {};
-    const QSize eigene = gedreht ? gespeichert.transposed() : gespeichert;
     const QSize groesse = leser.scaledSize().isValid() ? eigene : pixel.size();
     return Bild(std::move(pixel), groesse);
 }
