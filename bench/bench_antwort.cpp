@@ -2,6 +2,8 @@
 // much CPU it uses while it waits for a silent phone. Runs the real QSerialPort
 // on a pseudo-terminal; a responder thread in this process plays the phone.
 
+#include "Kurzlauf.h"
+
 #include "link/Telefonkanal.h"
 #include "platform/QtSerialPort.h"
 
@@ -137,7 +139,8 @@ double quantil(std::vector<double> werte, double q)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const int anzahl = argc > 1 ? std::max(1, std::atoi(argv[1])) : 500;
+    // The number of commands measured, or --kurz for a few.
+    const int anzahl = kurzerLauf(argc, argv) ? 4 : argc > 1 ? std::max(1, std::atoi(argv[1])) : 500;
 
     int master = -1, slave = -1;
     char geraet[256] = {};

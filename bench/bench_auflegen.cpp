@@ -4,6 +4,7 @@
 // retrying a failed write shows close to one core here.
 
 #include "E2eUmgebung.h"
+#include "Kurzlauf.h"
 #include "Sendemessung.h"
 
 #include "link/ObjektLesen.h"
@@ -20,7 +21,6 @@
 
 namespace {
 
-constexpr double LeerlaufSekunden = 3.0;
 
 struct Messung {
     double wand = 0;
@@ -56,6 +56,7 @@ void zeile(const char *was, const Messung &m)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    const double leerlaufSekunden = kurzerLauf(argc, argv) ? 0.1 : 3.0;
     QTemporaryDir ordner;
     QByteArray logo(2614, '\0');
     for (int i = 0; i < logo.size(); ++i)
@@ -83,9 +84,9 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "the read did not fail\n");
         return 1;
     }
-    zeile("device gone, nothing running", messen([] {
+    zeile("device gone, nothing running", messen([leerlaufSekunden] {
               QEventLoop schleife;
-              QTimer::singleShot(int(LeerlaufSekunden * 1000), &schleife, &QEventLoop::quit);
+              QTimer::singleShot(int(leerlaufSekunden * 1000), &schleife, &QEventLoop::quit);
               schleife.exec();
           }));
     zeile("later read against the gone device", messen([] {

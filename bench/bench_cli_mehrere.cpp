@@ -3,6 +3,7 @@
 // three at once take no more than 1.1 times one. Each figure is the median
 // of a few runs of the whole program (search and send).
 
+#include "Kurzlauf.h"
 #include "SimuliertesTelefon.h"
 #include "Testfoto.h"
 
@@ -18,7 +19,6 @@
 
 namespace {
 
-constexpr int Laeufe = 3;
 constexpr double Ziel = 1.1;
 
 // Seconds of one run of the program, or a negative value when it failed.
@@ -47,6 +47,7 @@ double median(std::vector<double> werte)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    const int laeufe = kurzerLauf(argc, argv) ? 1 : 3;
     QTemporaryDir ordner;
     const QString bild = ordner.filePath(QStringLiteral("foto.jpg"));
     if (!fotoMalen(QSize(640, 480)).save(bild, "JPG")) {
@@ -66,7 +67,7 @@ int main(int argc, char **argv)
     const QStringList senden{QStringLiteral("logo"), QStringLiteral("send"), bild};
 
     std::vector<double> eins, drei;
-    for (int lauf = 0; lauf < Laeufe; ++lauf) {
+    for (int lauf = 0; lauf < laeufe; ++lauf) {
         eins.push_back(laufen(senden + alle.mid(0, 2)));
         drei.push_back(laufen(senden + alle));
     }
@@ -78,9 +79,9 @@ int main(int argc, char **argv)
             return 1;
         }
     }
-    std::printf("zevizizaz-cli logo send, VX70 logo of 2614 bytes, line paced at 19200 baud, %d runs\n", Laeufe);
+    std::printf("zevizizaz-cli logo send, VX70 logo of 2614 bytes, line paced at 19200 baud, %d runs\n", laeufe);
     std::printf("run   one phone (s)   three phones (s)\n");
-    for (int lauf = 0; lauf < Laeufe; ++lauf)
+    for (int lauf = 0; lauf < laeufe; ++lauf)
         std::printf("%3d   %13.3f   %16.3f\n", lauf + 1, eins[size_t(lauf)], drei[size_t(lauf)]);
     const double verhaeltnis = median(drei) / median(eins);
     std::printf("median: one %.3f s, three %.3f s, ratio %.3f (goal <= %.1f): %s\n", median(eins), median(drei),

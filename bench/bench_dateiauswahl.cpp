@@ -5,6 +5,7 @@
 // A folder of 100,000 files is measured too, against a limit of one second
 // (a wait a user still takes for a folder that large, not a frozen window).
 
+#include "Kurzlauf.h"
 #include "Seitenteil.h"
 #include "Testfoto.h"
 
@@ -35,17 +36,22 @@
 
 namespace {
 
-constexpr int Laeufe = 15;
-constexpr int DateienImOrdner = 10000;
-constexpr int DateienImGrossenOrdner = 100000;
-constexpr int LaeufeGrosserOrdner = 5;
+// How many files and runs; a short run takes small folders once.
+struct Umfang {
+    int laeufe = 15;
+    int dateienImOrdner = 10000;
+    int dateienImGrossenOrdner = 100000;
+    int laeufeGrosserOrdner = 5;
+};
+constexpr Umfang Voll;
+constexpr Umfang Kurz{1, 100, 200, 1};
 
 struct Messung {
     double erste = 0, kleinste = 0, mittlere = 0, groesste = 0;
 };
 
 // `vorher` runs untimed before each run (to leave the state the step starts from).
-Messung messen(const std::function<void()> &vorher, const std::function<void()> &schritt, int laeufe = Laeufe)
+Messung messen(const std::function<void()> &vorher, const std::function<void()> &schritt, int laeufe)
 {
     std::vector<double> zeiten;
     for (int i = 0; i < laeufe; ++i) {
@@ -87,14 +93,15 @@ bool ordnerFuellen(const QString &ordner, int anzahl)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    const Umfang umfang = kurzerLauf(argc, argv) ? Kurz : Voll;
     QTemporaryDir programm;
     platform::setzeProgrammOrdner(programm.path());
     platform::KonfigOrdnerAnlegen();
     const QString gross = programm.filePath(QStringLiteral("zehntausend"));
     const QString riesig = programm.filePath(QStringLiteral("hunderttausend"));
     const QString fotos = programm.filePath(QStringLiteral("fotos"));
-    if (!QDir().mkpath(gross) || !ordnerFuellen(gross, DateienImOrdner) || !QDir().mkpath(riesig)
-        || !ordnerFuellen(riesig, DateienImGrossenOrdner) || !QDir().mkpath(fotos)
+    if (!QDir().mkpath(gross) || !ordnerFuellen(gross, umfang.dateienImOrdner) || !QDir().mkpath(riesig)
+        || !ordnerFuellen(riesig, umfang.dateienImGrossenOrdner) || !QDir().mkpath(fotos)
         || !fotoMalen({4000, 3000}).save(fotos + QStringLiteral("/kamera.jpg"), "JPEG", 90)) {
         std::fprintf(stderr, "cannot write the test files\n");
         return 1;
@@ -107,25 +114,29 @@ int main(int argc, char **argv)
     Verzeichnisliste &ordner = *browser.dirVerzeichnis;
     Dateiliste &liste = *browser.filDateien;
 
-    std::printf("%d runs each, %s platform\n\n", Laeufe, qPrintable(QApplication::platformName()));
-    std::printf("folder of %d files (pattern %s)\n", DateienImOrdner, qPrintable(liste.muster()));
+    std::printf("%d runs each, %s platform\n\n", umfang.laeufe, qPrintable(QApplication::platformName()));
+    std::printf("folder of %d files (pattern %s)\n", umfang.dateienImOrdner, qPrintable(liste.muster()));
     const auto zurueck = [&] { ordner.setzePfad(programm.path()); };
-    zeigen("  folder set until the file list is filled", messen(zurueck, [&] { ordner.setzePfad(gross); }), 200);
+    zeigen("  folder set until the file list is filled", messen(zurueck, [&] { ordner.setzePfad(gross); }, umfang.laeufe), 200);
     zeigen("  ... and painted", messen(zurueck, [&] {
                ordner.setzePfad(gross);
                liste.repaint();
-           }), 200);
+           }, umfang.laeufe), 200);
+    if (liste.count() == 0) {
+        std::fprintf(stderr, "the folder's pictures are not listed\n");
+        return 1;
+    }
     std::printf("  %d files listed, first %s, last %s\n", liste.count(), qPrintable(liste.item(0)->text()),
                 qPrintable(liste.item(liste.count() - 1)->text()));
 
-    std::printf("\nfolder of %d files (pattern %s), %d runs\n", DateienImGrossenOrdner, qPrintable(liste.muster()),
-                LaeufeGrosserOrdner);
+    std::printf("\nfolder of %d files (pattern %s), %d runs\n", umfang.dateienImGrossenOrdner,
+                qPrintable(liste.muster()), umfang.laeufeGrosserOrdner);
     zeigen("  folder set until the file list is filled",
-           messen(zurueck, [&] { ordner.setzePfad(riesig); }, LaeufeGrosserOrdner), 1000);
+           messen(zurueck, [&] { ordner.setzePfad(riesig); }, umfang.laeufeGrosserOrdner), 1000);
     zeigen("  ... and painted", messen(zurueck, [&] {
                ordner.setzePfad(riesig);
                liste.repaint();
-           }, LaeufeGrosserOrdner), 1000);
+           }, umfang.laeufeGrosserOrdner), 1000);
     std::printf("  %d files listed\n", liste.count());
 
     std::printf("\n4000 x 3000 JPEG, quality 90, %lld bytes, VX70\n",
@@ -134,11 +145,11 @@ int main(int argc, char **argv)
     const auto nichtsGewaehlt = [&] { fenster.setzeAuswahlPfad(QString()); liste.clearSelection(); };
     zeigen("  picked until preview and convpre.tmp are done", messen(nichtsGewaehlt, [&] {
                liste.setCurrentRow(0);
-           }), 300);
+           }, umfang.laeufe), 300);
     zeigen("  ... and the preview painted", messen(nichtsGewaehlt, [&] {
                liste.setCurrentRow(0);
                teil<QLabel>(fenster.displaybild(), "imgVorschauUser")->repaint();
-           }), 300);
+           }, umfang.laeufe), 300);
     const bool fertig = fenster.auswahlPfad().endsWith(QStringLiteral("kamera.jpg")) &&
                         QFileInfo::exists(mdlKonverter::VorschauDatei()) &&
                         !teil<QLabel>(fenster.displaybild(), "imgVorschauUser")->pixmap().isNull();

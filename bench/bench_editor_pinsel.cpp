@@ -8,6 +8,7 @@
 // The thread's CPU time per move is printed beside: on a busy machine the
 // wall-clock tail is other processes' time slices, the CPU tail is ours.
 
+#include "Kurzlauf.h"
 #include "Seitenteil.h"
 #include "editor/EditorSeite.h"
 #include "link/Programmkanal.h"
@@ -32,8 +33,6 @@
 #include <vector>
 
 namespace {
-
-constexpr int Zuege = 3000;
 
 // Counts the canvas's paint events and the pixels they cover.
 class Malzaehler : public QObject {
@@ -80,7 +79,8 @@ QPoint blockpunkt(int i, QSize logo)
     return QPoint(spalte, zeile) * Leinwand::Block + QPoint(2, 2);
 }
 
-void messen(const char *was, EditorSeite &editor, const std::function<void()> &neuMalen)
+// `zuege` pointer moves; false when a move did not repaint the canvas.
+bool messen(const char *was, EditorSeite &editor, int zuege, const std::function<void()> &neuMalen)
 {
     Leinwand *leinwand = teil<Leinwand>(editor, "picEdit");
     const QSize logo = editor.dokument().picEditKlein().groesse();
@@ -95,9 +95,9 @@ void messen(const char *was, EditorSeite &editor, const std::function<void()> &n
     zaehler.flaeche = 0;
 
     std::vector<double> zeiten, cpu;
-    zeiten.reserve(Zuege);
-    cpu.reserve(Zuege);
-    for (int i = 1; i <= Zuege; ++i) {
+    zeiten.reserve(zuege);
+    cpu.reserve(zuege);
+    for (int i = 1; i <= zuege; ++i) {
         const QPoint stelle = ursprung + blockpunkt(i, logo);
         QMouseEvent zug(QEvent::MouseMove, stelle, leinwand->mapToGlobal(stelle), Qt::NoButton, Qt::LeftButton,
                         Qt::NoModifier);
@@ -120,6 +120,7 @@ void messen(const char *was, EditorSeite &editor, const std::function<void()> &n
     std::printf("%-44s median %6.3f  p99 %6.3f  max %6.3f ms CPU\n", "", c.median, c.p99, c.max);
     std::printf("%-44s %ld canvas paints, %.0f canvas pixels each on average\n", "", zaehler.anzahl,
                 zaehler.anzahl ? double(zaehler.flaeche) / zaehler.anzahl : 0.0);
+    return zaehler.anzahl >= zuege;
 }
 
 } // namespace
@@ -127,6 +128,7 @@ void messen(const char *was, EditorSeite &editor, const std::function<void()> &n
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    const int zuege = kurzerLauf(argc, argv) ? 10 : 3000;
     QTemporaryDir programm;
     platform::setzeProgrammOrdner(programm.path());
     platform::KonfigOrdnerAnlegen();
@@ -144,17 +146,22 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    std::printf("%d pointer moves each, %s platform, VX70 canvas %dx%d with grid\n\n", Zuege,
+    std::printf("%d pointer moves each, %s platform, VX70 canvas %dx%d with grid\n\n", zuege,
                 qPrintable(QApplication::platformName()), teil<Leinwand>(editor, "picEdit")->contentsRect().width(),
                 teil<Leinwand>(editor, "picEdit")->contentsRect().height());
     const auto ausstehendes = [] { QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest); };
     const auto ganz = [&] { teil<Leinwand>(editor, "picEdit")->repaint(); };
+    bool gemalt = true;
     for (const int breite : {1, 5}) {
         teil<QScrollBar>(editor, "vscrlMalBreite")->setValue(breite);
         std::printf("brush width %d\n", breite);
-        messen("  move until the changed blocks are painted", editor, ausstehendes);
-        messen("  move and a full repaint of the canvas", editor, ganz);
+        gemalt = messen("  move until the changed blocks are painted", editor, zuege, ausstehendes) && gemalt;
+        gemalt = messen("  move and a full repaint of the canvas", editor, zuege, ganz) && gemalt;
     }
     frmBmpMid::entladen();
+    if (!gemalt) {
+        std::fprintf(stderr, "a pointer move did not repaint the canvas\n");
+        return 1;
+    }
     return 0;
 }

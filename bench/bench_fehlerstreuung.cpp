@@ -10,9 +10,13 @@
 // differences over red, green and blue, 0 to 255.
 //
 //   bench_fehlerstreuung [--bilder ORDNER] FOTO...
+//   bench_fehlerstreuung --kurz             (one photo of its own)
 //
 // --bilder writes each picture and its three reductions there as PNG, four
 // times enlarged, to look at.
+
+#include "Kurzlauf.h"
+#include "Testfoto.h"
 
 #include "logo/Fehlerstreuung.h"
 #include "logo/cDIBSectionSave.h"
@@ -141,7 +145,16 @@ void ansichtSpeichern(const QImage &bild, const QDir &ordner, const QString &nam
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    QTemporaryDir arbeit;
     QStringList fotos = app.arguments().mid(1);
+    const bool kurz = kurzerLauf(argc, argv);
+    if (kurz) {
+        fotos = {arbeit.filePath(QStringLiteral("foto.jpg"))};
+        if (!fotoMalen({640, 480}).save(fotos.first(), "JPEG", 90)) {
+            std::fprintf(stderr, "cannot write the test photo\n");
+            return 1;
+        }
+    }
     std::optional<QDir> bilder;
     if (fotos.size() >= 2 && fotos.first() == QLatin1String("--bilder")) {
         bilder = QDir(fotos.at(1));
@@ -152,7 +165,6 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: bench_fehlerstreuung [--bilder FOLDER] PHOTO...\n");
         return 2;
     }
-    QTemporaryDir arbeit;
     const QString convert = imageMagick();
     const QSize rechteck = mdlKonverter::Zeichenrechteck(Modell);
     std::printf("VX70 canvas, drawing rectangle %d x %d; RMSE after a 3 x 3 blur, RGB 0-255\n", rechteck.width(),
@@ -167,6 +179,8 @@ int main(int argc, char **argv)
         const platform::Bild bild = mdlKonverter::LogoBildLaden(foto, Modell);
         if (!bild.geladen()) {
             std::printf("%-36s not a picture\n", qPrintable(QFileInfo(foto).fileName()));
+            if (kurz)
+                return 1;
             continue;
         }
         platform::Raster leinwand;

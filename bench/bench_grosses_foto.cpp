@@ -6,8 +6,12 @@
 // For comparison, the same for a full-size decode (BildLaden without a size).
 //
 //   bench_grosses_foto PICTURE...
+//   bench_grosses_foto --kurz            (one run on a picture of its own)
 //
 // Targets: 300 ms and 40 MB for a 16 MB JPEG.
+
+#include "Kurzlauf.h"
+#include "Testfoto.h"
 
 #include "logo/mdlKonverter.h"
 #include "platform/Bild.h"
@@ -19,6 +23,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
@@ -32,7 +37,6 @@
 namespace {
 
 constexpr qint32 Modell = 5; // VX70
-constexpr int Laeufe = 5;
 
 // A field of /proc/self/status in MiB ("VmHWM", "VmRSS").
 double statusMiB(const char *feld)
@@ -102,8 +106,8 @@ const std::vector<Schritt> &schritte()
 }
 
 // One step on one picture: the peak's growth on its first run, then the
-// median wall and CPU time of the runs.
-int schrittMessen(const Schritt &schritt, const QString &pfad)
+// median wall and CPU time of `laeufe` runs.
+int schrittMessen(const Schritt &schritt, const QString &pfad, int laeufe)
 {
     decoderLaden();
     const bool spitzeMessbar = spitzeZuruecksetzen();
@@ -114,7 +118,7 @@ int schrittMessen(const Schritt &schritt, const QString &pfad)
     }
     const double spitze = statusMiB("VmHWM") - vorher;
     std::vector<double> wand, prozessor;
-    for (int i = 0; i < Laeufe; ++i) {
+    for (int i = 0; i < laeufe; ++i) {
         QElapsedTimer uhr;
         const double cpu = prozessorMs();
         uhr.start();
@@ -135,14 +139,25 @@ int schrittMessen(const Schritt &schritt, const QString &pfad)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const QStringList argumente = app.arguments().mid(1);
-    if (argumente.size() == 3 && argumente.first() == QLatin1String("--schritt"))
-        return schrittMessen(schritte().at(argumente.at(1).toUInt()), argumente.at(2));
+    QStringList argumente = app.arguments().mid(1);
+    if (argumente.size() == 4 && argumente.first() == QLatin1String("--schritt"))
+        return schrittMessen(schritte().at(argumente.at(1).toUInt()), argumente.at(2), argumente.at(3).toInt());
+    const bool kurz = kurzerLauf(argc, argv);
+    const int laeufe = kurz ? 1 : 5;
+    QTemporaryDir arbeit;
+    if (kurz) {
+        argumente = {arbeit.filePath(QStringLiteral("kamera.jpg"))};
+        if (!fotoMalen({1600, 1200}).save(argumente.first(), "JPEG", 90)) {
+            std::fprintf(stderr, "cannot write the test photo\n");
+            return 1;
+        }
+    }
     if (argumente.isEmpty()) {
         std::fprintf(stderr, "usage: bench_grosses_foto PICTURE...\n");
         return 2;
     }
-    std::printf("VX70 logo, median of %d runs; peak: growth of the resident set on the first run\n", Laeufe);
+    std::printf("VX70 logo, median of %d runs; peak: growth of the resident set on the first run\n", laeufe);
+    int fehler = 0;
     for (const QString &pfad : argumente) {
         QImageReader leser(pfad);
         std::printf("\n%s: %lld bytes, %s %d x %d\n", qPrintable(QFileInfo(pfad).fileName()),
@@ -153,10 +168,13 @@ int main(int argc, char **argv)
         // hide the next one's peak.
         for (size_t nummer = 0; nummer < schritte().size(); ++nummer) {
             QProcess einzeln;
-            einzeln.setProcessChannelMode(QProcess::ForwardedOutputChannel);
-            einzeln.start(app.applicationFilePath(), {QStringLiteral("--schritt"), QString::number(nummer), pfad});
-            einzeln.waitForFinished(-1);
+            einzeln.setProcessChannelMode(QProcess::ForwardedChannels);
+            einzeln.start(app.applicationFilePath(),
+                          {QStringLiteral("--schritt"), QString::number(nummer), pfad, QString::number(laeufe)});
+            if (!einzeln.waitForFinished(-1) || einzeln.exitStatus() != QProcess::NormalExit
+                || einzeln.exitCode() != 0)
+                ++fehler;
         }
     }
-    return 0;
+    return fehler == 0 ? 0 : 1;
 }

@@ -8,6 +8,7 @@
 // audio time of the silent blocks before it, and a sound output adds at most
 // its buffer (audio.period-size × audio.periods), which is printed apart.
 
+#include "Kurzlauf.h"
 #include "MidiTestdatei.h"
 
 #include "platform/FluidSynthAbspieler.h"
@@ -58,6 +59,7 @@ double median(std::vector<double> w)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    const bool kurz = kurzerLauf(argc, argv);
     QTemporaryDir ordner;
     const QString pfad = ordner.filePath(QStringLiteral("klingelton.mid"));
     // A ringtone near the phone's limit: 40 three-note chords, 20 s.
@@ -81,7 +83,8 @@ int main(int argc, char **argv)
 
     std::vector<float> l(Block), r(Block);
     std::vector<double> gerechnet, audio, gesamt;
-    for (int lauf = 0; lauf < 101; ++lauf) {
+    bool stumm = false;
+    for (int lauf = 0; lauf < (kurz ? 1 : 101); ++lauf) {
         spieler.anhalten();
         spieler.zumAnfang();
         for (int i = 0; i < 20; ++i) // let the released voices die away
@@ -93,6 +96,7 @@ int main(int argc, char **argv)
             spieler.rendern(l.data(), r.data(), Block);
             ++bloecke;
         } while (!laut(l, r) && bloecke < 10000);
+        stumm = stumm || !laut(l, r);
         const double ms = std::chrono::duration<double, std::milli>(Uhr::now() - start).count();
         const double audioMs = (bloecke - 1) * Block * 1000.0 / FluidSynthAbspieler::Abtastrate;
         gerechnet.push_back(ms);
@@ -110,7 +114,7 @@ int main(int argc, char **argv)
     spieler.anhalten();
     spieler.zumAnfang();
     spieler.abspielen();
-    const int sekunden = 8;
+    const int sekunden = kurz ? 1 : 8;
     const int frames = 128;
     std::vector<float> l2(frames), r2(frames);
     const double cpu0 = cpuSekunden();
@@ -126,5 +130,10 @@ int main(int argc, char **argv)
     const double wand = std::chrono::duration<double>(Uhr::now() - wand0).count();
     std::printf("CPU beim Abspielen: %.2f %% eines Kerns (%.3f s CPU in %.2f s, spielt noch: %s)  (Ziel < 5 %%): %s\n",
                 100 * cpu / wand, cpu, wand, spieler.spielt() ? "ja" : "nein", 100 * cpu / wand < 5 ? "erfüllt" : "VERFEHLT");
+    // The piece lasts 20 s: it must have sounded and still be playing.
+    if (stumm || !spieler.spielt()) {
+        std::fprintf(stderr, "the player stayed silent or stopped early\n");
+        return 1;
+    }
     return 0;
 }

@@ -8,6 +8,7 @@
 #include "E2eUmgebung.h"
 #include "Klingeltondatei.h"
 #include "Klingeltonfenster.h"
+#include "Kurzlauf.h"
 #include "Sendemessung.h"
 
 #include "link/Telefonkanal.h"
@@ -29,7 +30,8 @@ int main(int argc, char **argv)
         return 1;
     }
     testkanal().setzeTelefontyp(5);
-    const QByteArray ton = klingeltonDatei(1470);
+    const bool kurz = kurzerLauf(argc, argv);
+    const QByteArray ton = klingeltonDatei(kurz ? 200 : 1470);
     const QString datei = umgebung.umgebung().datei(QStringLiteral("klingelton.mid"));
     if (!dateiAnlegen(datei, ton)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(datei));
@@ -41,15 +43,17 @@ int main(int argc, char **argv)
     fenster.setzeAuswahlPfad(datei);
 
     Sendemessung messung;
-    messung.titel = QStringLiteral("Ringtone of %1 bytes into slot 2, 14 blocks").arg(ton.size());
+    messung.titel = QStringLiteral("Ringtone of %1 bytes into slot 2").arg(ton.size());
     messung.objekt = ton;
     messung.speicherDatei = QStringLiteral("ringtone2.mid");
     messung.senden = [&] {
         umgebung.meldungen().leeren();
-        fenster.logo.befehle->Senden();
+        fenster.seite.speicherbefehle->Senden();
         return umgebung.meldungen().boxen().isEmpty();
     };
     messung.zielVerhaeltnis = 1.02;
     messung.zielCpuProzent = 2.0;
+    if (kurz)
+        messung.laeufe = 1;
     return sendenMessen(umgebung.telefon(), messung);
 }

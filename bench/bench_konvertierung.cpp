@@ -3,6 +3,7 @@
 // scaled from the picture it hands back, and LogoUmwandeln at send time.
 // For comparison it also times a full-size decode and a conversion from it.
 
+#include "Kurzlauf.h"
 #include "Testfoto.h"
 
 #include "logo/mdlKonverter.h"
@@ -25,7 +26,7 @@
 
 namespace {
 
-constexpr int Laeufe = 15;
+int laeufe = 15;
 
 // CPU time of this process in milliseconds: unlike the wall clock it does
 // not grow when other work shares the machine.
@@ -49,7 +50,7 @@ double median(std::vector<double> werte)
 Messung messen(const std::function<void()> &schritt)
 {
     std::vector<double> zeiten, prozessor;
-    for (int i = 0; i < Laeufe; ++i) {
+    for (int i = 0; i < laeufe; ++i) {
         QElapsedTimer uhr;
         const double cpuVorher = prozessorMs();
         uhr.start();
@@ -77,31 +78,39 @@ void zeigen(const char *was, const Messung &m)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    const bool kurz = kurzerLauf(argc, argv);
+    const QSize fotoGroesse = kurz ? QSize(1600, 1200) : QSize(4000, 3000);
+    laeufe = kurz ? 1 : 15;
     QTemporaryDir ordner;
     platform::setzeProgrammOrdner(ordner.path());
     platform::KonfigOrdnerAnlegen();
 
     const QString foto = ordner.filePath(QStringLiteral("foto.jpg"));
-    if (!fotoMalen({4000, 3000}).save(foto, "JPEG", 90)) {
+    if (!fotoMalen(fotoGroesse).save(foto, "JPEG", 90)) {
         std::fprintf(stderr, "cannot write the test photo\n");
         return 1;
     }
-    std::printf("4000 x 3000 JPEG, quality 90, %lld bytes; %d runs each\n\n",
-                static_cast<long long>(QFileInfo(foto).size()), Laeufe);
+    std::printf("%d x %d JPEG, quality 90, %lld bytes; %d runs each\n\n", fotoGroesse.width(), fotoGroesse.height(),
+                static_cast<long long>(QFileInfo(foto).size()), laeufe);
 
     // The preview box of the logo tab at 96 dpi (2363 x 1050 twips).
     const QSize vorschauBox(158, 70);
+    bool umgewandelt = true;
     for (qint32 modell : {1, 5}) {
         std::printf("model %d, drawing rectangle %d x %d\n", modell, mdlKonverter::Zeichenrechteck(modell).width(),
                     mdlKonverter::Zeichenrechteck(modell).height());
-        zeigen("  LogoAnpassen (to convpre.tmp)", messen([&] { mdlKonverter::LogoAnpassen(foto, modell); }));
+        zeigen("  LogoAnpassen (to convpre.tmp)", messen([&] {
+                   umgewandelt = mdlKonverter::LogoAnpassen(foto, modell).geladen() && umgewandelt;
+               }));
         zeigen("  LogoAnpassen + preview from the returned picture", messen([&] {
                    const platform::Bild bild = mdlKonverter::LogoAnpassen(foto, modell);
                    const QImage vorschau =
                        bild.pixel.scaled(vorschauBox, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
                    Q_UNUSED(vorschau);
                }));
-        zeigen("  LogoUmwandeln (convpre.tmp to conv.bmp)", messen([] { mdlKonverter::LogoUmwandeln(); }));
+        zeigen("  LogoUmwandeln (convpre.tmp to conv.bmp)", messen([&] {
+                   umgewandelt = mdlKonverter::LogoUmwandeln() && umgewandelt;
+               }));
     }
 
     std::printf("\nfor comparison, without the reduced decode\n");
@@ -111,5 +120,9 @@ int main(int argc, char **argv)
                platform::Raster leinwand(mdlKonverter::LeinwandGroesse(5), mdlKonverter::Knopfflaeche);
                leinwand.BildMalen(voll, QRect(0, 0, 102, 47), QPoint(-1, -1));
            }));
+    if (!umgewandelt || !voll.geladen()) {
+        std::fprintf(stderr, "the photo did not become a logo\n");
+        return 1;
+    }
     return 0;
 }

@@ -2,6 +2,7 @@
 // real speed, measured as Sendemessung.h describes.
 
 #include "E2eUmgebung.h"
+#include "Kurzlauf.h"
 #include "Sendemessung.h"
 
 #include "link/ObjektSenden.h"
@@ -13,12 +14,10 @@
 
 namespace {
 
-constexpr int Groesse = 9999;
-
-QByteArray logo()
+QByteArray logo(int groesse)
 {
-    QByteArray b(Groesse, '\0');
-    for (int i = 0; i < Groesse; ++i)
+    QByteArray b(groesse, '\0');
+    for (int i = 0; i < groesse; ++i)
         b[i] = static_cast<char>((i * 31 + i / 256) & 0xff);
     return b;
 }
@@ -33,13 +32,17 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "simulated phone: %s\n", qPrintable(umgebung.fehler()));
         return 1;
     }
-    const QByteArray hex = mdlKommunikation::TextZuHex(logo());
+    const bool kurz = kurzerLauf(argc, argv);
+    const QByteArray objekt = logo(kurz ? 200 : 9999);
+    const QByteArray hex = mdlKommunikation::TextZuHex(objekt);
     Sendemessung messung;
-    messung.titel = QStringLiteral("Logo of %1 bytes, %2 blocks").arg(Groesse).arg(mdlKommunikation::BlockAnzahl(hex.size()));
-    messung.objekt = logo();
+    messung.titel = QStringLiteral("Logo of %1 bytes, %2 blocks").arg(objekt.size()).arg(mdlKommunikation::BlockAnzahl(hex.size()));
+    messung.objekt = objekt;
     messung.speicherDatei = QStringLiteral("logo.bmp");
     messung.senden = [&hex] { return static_cast<bool>(mdlKommunikation::ObjektSenden(testkanal(), hex, "BMP", 0)); };
     messung.zielVerhaeltnis = 1.05;
     messung.zielCpuProzent = 5.0;
+    if (kurz)
+        messung.laeufe = 1;
     return sendenMessen(umgebung.telefon(), messung);
 }
