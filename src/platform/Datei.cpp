@@ -34,7 +34,10 @@ bool DateiSchreiben(const QString &pfad, const QByteArray &daten)
     datei.setDirectWriteFallback(true);
     if (!datei.open(QIODevice::WriteOnly))
         return false;
-    if (datei.write(daten) != daten.size()) {
+    // The bytes are pushed to the system before the commit: a write that
+    // fails in the buffer's flush (a full disk) is not seen by commit(), which
+    // would rename the short temporary file over the old one.
+    if (datei.write(daten) != daten.size() || !datei.flush() || datei.error() != QFileDevice::NoError) {
         datei.cancelWriting();
         return false;
     }

@@ -31,6 +31,7 @@
 #include <QJsonObject>
 #include <QMap>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -510,6 +511,66 @@ private slots:
         const QJsonObject zeile = einePort({"logo", "read", ziel}, *telefon, 4);
         zeilePruefen(zeile, telefon->geraet(), "logo read", 4);
         QCOMPARE(dateiInhalt(ziel), QByteArray("die alte Datei"));
+    }
+
+    // A full disk: each file the program writes is refused, the exit code
+    // says so, and the file that was there keeps its bytes. The command runs
+    // in a mount namespace of its own on a small tmpfs filled to the last
+    // page; what the tmpfs holds afterwards is copied out for the checks.
+    void volleFestplatte_data()
+    {
+        QTest::addColumn<QStringList>("argumente");
+        QTest::addColumn<bool>("telefon");
+        QTest::addColumn<QString>("ziel");
+        QTest::newRow("ringtone fit") << QStringList{"ringtone", "fit", datei("lang.mid"), "@/ziel.mid"} << false
+                                      << "ziel.mid";
+        QTest::newRow("logo read") << QStringList{"logo", "read", "@/ziel.bmp"} << true << "ziel.bmp";
+        QTest::newRow("ringtone read") << QStringList{"ringtone", "read", "@/ziel.mid", "--slot", "0"} << true
+                                       << "ziel.mid";
+        QTest::newRow("backup") << QStringList{"backup", "@/sicherung"} << true << "sicherung/manifest.json";
+    }
+
+    void volleFestplatte()
+    {
+        QFETCH(QStringList, argumente);
+        QFETCH(bool, telefon);
+        QFETCH(QString, ziel);
+        QVERIFY(dateiAnlegen(datei("lang.mid"), MidiTestdatei(400)));
+        QVERIFY(dateiAnlegen(datei("im-telefon.bmp"), fensterLogo(datei("foto.jpg"), 5)));
+        std::unique_ptr<SimuliertesTelefon> vx70;
+        if (telefon) {
+            vx70 = telefonStarten(OhneTakt + QStringList{"--logo", datei("im-telefon.bmp"), "--ringtone", datei("ton.mid")});
+            argumente << "--port" << vx70->geraet();
+        }
+        QTemporaryDir platte, abzug;
+        QVERIFY(platte.isValid() && abzug.isValid());
+        argumente.replaceInStrings(QRegularExpression("^@"), platte.path());
+        // The old file stands under the target's name (a backup's target
+        // folder must be new: there the backup is to leave no manifest).
+        const QString altesZiel = ziel.contains('/') ? QString() : ziel;
+        const QString skript = QStringLiteral(
+            "platte=$1; abzug=$2; alt=$3; shift 3\n"
+            "mount -t tmpfs -o size=64k tmpfs \"$platte\" || exit 125\n"
+            "if [ -n \"$alt\" ]; then printf 'die alte Datei' > \"$platte/$alt\" || exit 125; fi\n"
+            "cat /dev/zero > \"$platte/fuellung\" 2>/dev/null\n"
+            "\"$@\"; code=$?\n"
+            "rm -f \"$platte/fuellung\"; cp -a \"$platte/.\" \"$abzug\"\n"
+            "exit $code\n");
+        QProcess prozess;
+        ohneAnzeige(prozess);
+        prozess.start(QStringLiteral("unshare"), QStringList{"-rm", "sh", "-c", skript, "sh", platte.path(), abzug.path(),
+                                                            altesZiel, cli_} + argumente);
+        QVERIFY(prozess.waitForFinished(60000));
+        const QByteArray fehler = prozess.readAllStandardError();
+        if (prozess.exitCode() == 125 || prozess.error() == QProcess::FailedToStart)
+            QSKIP(qPrintable("no tmpfs of its own here: " + fehler));
+
+        QVERIFY2(prozess.exitCode() == 6, fehler.constData());
+        QVERIFY2(fehler.contains("konnte nicht geschrieben werden"), fehler.constData());
+        if (altesZiel.isEmpty())
+            QVERIFY(!QFile::exists(abzug.filePath(ziel)));
+        else
+            QCOMPARE(dateiInhalt(abzug.filePath(ziel)), QByteArray("die alte Datei"));
     }
 
     void klingelton()

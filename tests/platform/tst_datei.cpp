@@ -142,16 +142,27 @@ private slots:
         }
     }
 
-    // A write that fails half-way (here: the file size limit) keeps the old
-    // file byte for byte and leaves no temporary file behind.
+    // A write that fails half-way (here: the file size limit, as a full disk
+    // does) keeps the old file byte for byte and leaves no temporary file
+    // behind. Fewer bytes than Qt's write buffer fail only when the buffer is
+    // flushed, which the commit did not notice: the short file replaced the
+    // old one and the write was reported done.
+    void scheiterndesSchreibenBehaeltDieAlteDatei_data()
+    {
+        QTest::addColumn<int>("groesse");
+        QTest::newRow("mehr als der Puffer") << 64 * 1024;
+        QTest::newRow("weniger als der Puffer") << 2000;
+    }
+
     void scheiterndesSchreibenBehaeltDieAlteDatei()
     {
+        QFETCH(int, groesse);
         const QString pfad = ordner() + QStringLiteral("/datei.bin");
         const QByteArray alt(100, 'a');
         QVERIFY(dateiAnlegen(pfad, alt));
 
         const KindErgebnis e = imKindprozess([] { return dateiGroesseBegrenzen(1000); },
-                                             [&pfad] { return platform::DateiSchreiben(pfad, QByteArray(64 * 1024, 'b')) ? 1 : 0; });
+                                             [&pfad, groesse] { return platform::DateiSchreiben(pfad, QByteArray(groesse, 'b')) ? 1 : 0; });
         if (!e.code)
             QSKIP(qPrintable(e.grund));
 
