@@ -74,6 +74,52 @@ QSize gifBildschirm(QIODevice *geraet)
     return QSize(qFromLittleEndian<quint16>(kopf.constData() + 6), qFromLittleEndian<quint16>(kopf.constData() + 8));
 }
 
+// The largest picture file read: several times any camera's photo (a
+// 5640 x 3172 PNG is 34 MB), and what a decoder may take beside the pixels
+// grows with the file.
+constexpr qint64 GroessteBilddatei = qint64(128) << 20;
+
+// The most a PNG's chunks beside its pixels (text, profiles, anything a
+// program stored) may hold together. libpng reads each such chunk whole and
+// Qt keeps a text chunk as text on top: a 100 x 100 picture with a 200 MB
+// comment took 1.25 GB to decode.
+constexpr qint64 GroessteNebenchunks = qint64(8) << 20;
+
+// Walks a PNG's chunk headers (length, type) up to its first pixel data;
+// false when the chunks before it hold more than GroessteNebenchunks. Chunks
+// after the pixel data are not read by Qt's reader. A file that is no PNG
+// or breaks off is left to the reader to refuse.
+bool pngNebenchunksMaessig(const QString &pfad)
+{
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly) || !datei.seek(8))
+        return true;
+    qint64 nebenbei = 0;
+    for (;;) {
+        const QByteArray kopf = datei.read(8);
+        if (kopf.size() < 8)
+            return true;
+        const qint64 laenge = qFromBigEndian<quint32>(kopf.constData());
+        const QByteArray typ = kopf.mid(4);
+        if (typ == "IDAT" || typ == "IEND")
+            return true;
+        if (typ != "IHDR" && typ != "PLTE")
+            nebenbei += laenge;
+        if (nebenbei > GroessteNebenchunks)
+            return false;
+        if (!datei.seek(datei.pos() + laenge + 4))
+            return true;
+    }
+}
+
+// What a picture file may cost to read, looked at before any decoder runs.
+bool vernuenftigeDatei(const QString &pfad, const QByteArray &format)
+{
+    if (QFileInfo(pfad).size() > GroessteBilddatei)
+        return false;
+    return format != "png" || pngNebenchunksMaessig(pfad);
+}
+
 int aufgerundetGeteilt(int wert, int teiler) { return (wert + teiler - 1) / teiler; }
 
 // The factor by which the decoder of `format` may reduce a picture of
@@ -103,20 +149,57 @@ int Verkleinerung(const QByteArray &format, QSize eigene, QSize mindestens)
     return 1;
 }
 
+// What the segments of a JPEG's beginning say of its frame: progressive,
+// another kind, or not yet known (the frame header lies further on).
+enum class Jpegrahmen { Progressiv, Anderer, Unbekannt };
+
+Jpegrahmen jpegRahmen(const QByteArray &anfang)
+{
+    constexpr uchar SOF0 = 0xC0, SOF2 = 0xC2, DHT = 0xC4, JPG = 0xC8, DAC = 0xCC, SOF15 = 0xCF;
+    qsizetype pos = 2;
+    while (pos + 4 <= anfang.size()) {
+        if (uchar(anfang.at(pos)) != 0xFF)
+            return Jpegrahmen::Anderer;
+        const uchar marker = uchar(anfang.at(pos + 1));
+        if (marker == 0xFF) { // a fill byte before the marker
+            ++pos;
+            continue;
+        }
+        if (marker >= SOF0 && marker <= SOF15 && marker != DHT && marker != JPG && marker != DAC)
+            return marker == SOF2 ? Jpegrahmen::Progressiv : Jpegrahmen::Anderer;
+        pos += 2 + qFromBigEndian<quint16>(anfang.constData() + pos + 2);
+    }
+    return Jpegrahmen::Unbekannt;
+}
+
 // A progressive JPEG at 1/8 from its first scan; null for any other file,
-// which the usual reader then takes. The file is mapped, not read: only the
-// pages of the first scan are touched.
+// which the usual reader then takes. Only the file's beginning is read, into
+// memory of the program's own, and more of it while the first scan is not
+// complete: the first scan is a few per cent of the file. (A mapped file
+// that shrank while it was read ended the program with SIGBUS.)
 QImage progressivGeachtelt(const QString &pfad, QSize gespeichert)
 {
     QFile datei(pfad);
     if (!QFileInfo(pfad).isFile() || !datei.open(QIODevice::ReadOnly))
         return {};
-    uchar *abbild = datei.map(0, datei.size());
-    if (!abbild)
-        return {};
-    QImage bild = ProgressivesJpegAchtel(abbild, datei.size(), gespeichert);
-    datei.unmap(abbild);
-    return bild;
+    const qint64 ganz = datei.size();
+    QByteArray anfang;
+    for (qint64 laenge = std::min(ganz, std::max<qint64>(256 << 10, ganz / 16));; laenge = std::min(ganz, 2 * laenge)) {
+        anfang += datei.read(laenge - anfang.size());
+        if (anfang.size() < laenge)
+            return {}; // shorter than it was a moment ago
+        const Jpegrahmen rahmen = jpegRahmen(anfang);
+        if (rahmen == Jpegrahmen::Anderer)
+            return {};
+        if (rahmen == Jpegrahmen::Progressiv) {
+            QImage bild = ProgressivesJpegAchtel(reinterpret_cast<const uchar *>(anfang.constData()), anfang.size(),
+                                                 gespeichert);
+            if (!bild.isNull())
+                return bild;
+        }
+        if (laenge == ganz)
+            return {};
+    }
 }
 
 // Turned the way the file's orientation mark says, as Qt's reader turns
@@ -141,7 +224,7 @@ Bild BildLaden(const QString &pfad, QSize mindestens)
     // A camera's portrait photo is stored on its side with an orientation
     // mark; the picture is shown the way it was taken.
     leser.setAutoTransform(true);
-    if (!angebotenesFormat(leser.format()))
+    if (!angebotenesFormat(leser.format()) || !vernuenftigeDatei(pfad, leser.format()))
         return {};
     const QSize gespeichert = leser.size();
     if (!vernuenftigeGroesse(gespeichert))

@@ -2,6 +2,7 @@
 // libjpeg gives at 1/8 from the whole file, for the samplings and restart
 // intervals encoders write; anything else left to the usual reader.
 
+#include "Dateien.h"
 #include "Testfoto.h"
 
 #include "platform/Bild.h"
@@ -14,10 +15,15 @@
 #include <QTest>
 #include <QTransform>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 
 #include <jpeglib.h>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -254,6 +260,51 @@ private slots:
         leser.setScaledSize(QSize(200, 100));
         const Abweichung w = abweichung(bild.pixel, leser.read().convertToFormat(QImage::Format_RGB32));
         QVERIFY2(w.mittel < 2.0, qPrintable(QString::number(w.mittel)));
+    }
+
+    // A first scan far into the file (metadata before the frame, here twelve
+    // comment segments of 64 KB): what is read first does not hold it, so
+    // more is read until it does, and the picture still comes from it.
+    void ersterScanWeitHinten()
+    {
+        QByteArray datei = kodieren(foto(QSize(1600, 1200)), Kodierung{});
+        const QByteArray kommentar = QByteArray::fromHex("FFFEFFFF") + QByteArray(0xFFFF - 2, 'k');
+        for (int i = 0; i < 12; ++i)
+            datei.insert(2, kommentar);
+        const QString pfad = ordner_.filePath("metadaten.jpg");
+        QVERIFY(dateiAnlegen(pfad, datei));
+
+        const platform::Bild bild = platform::BildLaden(pfad, {100, 50});
+        QCOMPARE(bild.groesse, QSize(1600, 1200));
+        QCOMPARE(bild.pixel, achtel(datei));
+    }
+
+    // A file that shrinks while it is read (a download still running, a
+    // file written anew) is read as what it then holds, never a crash: read
+    // from a mapping, a page past the new end ended the program with SIGBUS.
+    // Another thread cuts the file and writes it whole again, over and over.
+    void schrumpfendeDatei()
+    {
+        const QByteArray datei = kodieren(foto(QSize(2400, 1800)), Kodierung{});
+        const QString pfad = ordner_.filePath("schrumpfend.jpg");
+        QVERIFY(dateiAnlegen(pfad, datei));
+        const int fd = ::open(QFile::encodeName(pfad).constData(), O_WRONLY);
+        QVERIFY(fd >= 0);
+        std::atomic<bool> fertig{false};
+        std::thread schneider([&] {
+            while (!fertig) {
+                if (::ftruncate(fd, 1024) != 0
+                    || ::pwrite(fd, datei.constData(), size_t(datei.size()), 0) != datei.size())
+                    break;
+            }
+        });
+        int gelesen = 0;
+        for (int i = 0; i < 300; ++i)
+            gelesen += platform::BildLaden(pfad, {100, 50}).geladen();
+        fertig = true;
+        schneider.join();
+        ::close(fd);
+        qInfo("%d of 300 reads gave a picture", gelesen);
     }
 };
 

@@ -298,6 +298,9 @@ private slots:
         QTest::newRow("WebP animiert auf 10000 x 10000") << webpMitLeinwand(webp, QSize(10000, 10000), true);
         const QByteArray tiff = speichern(muster(QSize(30, 20), QImage::Format_RGB32), "tiff");
         QTest::newRow("TIFF 30000 x 30000") << tiffMitGroesse(tiff, QSize(30000, 30000));
+        // A small picture with a large comment: libpng reads the chunk whole
+        // and Qt copies it on as text, six times its size in all.
+        QTest::newRow("PNG mit 24 MB Text") << pngMitText(png, 24 << 20);
     }
 
     void riesigeKoepfeBelegenKeinenSpeicher()
@@ -339,6 +342,8 @@ private slots:
         QTest::newRow("PNG 20000 x 1") << png << true;
         QTest::newRow("PNG 20001 x 1") << pngMitGroesse(png, QSize(20001, 1)) << false;
         QTest::newRow("PNG 10000 x 5001") << pngMitGroesse(png, QSize(10000, 5001)) << false;
+        QTest::newRow("PNG mit 100 KB Text") << pngMitText(png, 100 << 10) << true;
+        QTest::newRow("PNG mit 9 MB Text") << pngMitText(png, 9 << 20) << false;
         const QByteArray webp = speichern(muster(QSize(12, 10), QImage::Format_RGB32), "webp", false, 100);
         QTest::newRow("WebP auf 20000 x 10") << webpMitLeinwand(webp, QSize(20000, 10), true) << true;
         QTest::newRow("WebP auf 20001 x 10") << webpMitLeinwand(webp, QSize(20001, 10), true) << false;
@@ -362,6 +367,25 @@ private slots:
         QFETCH(QByteArray, daten);
         QFETCH(bool, geladen);
         QVERIFY(dateiAnlegen(pfad(), daten));
+        QCOMPARE(platform::BildLaden(pfad()).geladen(), geladen);
+    }
+
+    // A picture file larger than 128 MB is refused before any decoder reads
+    // it, whatever its header says (here a small PNG padded with a hole).
+    void grosseDateienAbgelehnt_data()
+    {
+        QTest::addColumn<qint64>("groesse");
+        QTest::addColumn<bool>("geladen");
+        QTest::newRow("128 MB") << (qint64(128) << 20) << true;
+        QTest::newRow("128 MB und ein Byte") << (qint64(128) << 20) + 1 << false;
+    }
+
+    void grosseDateienAbgelehnt()
+    {
+        QFETCH(qint64, groesse);
+        QFETCH(bool, geladen);
+        QVERIFY(dateiAnlegen(pfad(), speichern(muster(QSize(30, 20), QImage::Format_RGB32), "png")));
+        QVERIFY(QFile::resize(pfad(), groesse));
         QCOMPARE(platform::BildLaden(pfad()).geladen(), geladen);
     }
 

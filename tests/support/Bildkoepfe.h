@@ -33,6 +33,20 @@ inline QByteArray pngMitGroesse(QByteArray png, QSize groesse)
     return png;
 }
 
+// The PNG with a text chunk of `bytes` bytes ("Comment" and its text) right
+// after its header, where a program that stores metadata puts it.
+inline QByteArray pngMitText(QByteArray png, qsizetype bytes)
+{
+    constexpr qsizetype NachKopf = 8 + 4 + 4 + 13 + 4;
+    QByteArray chunk(4, '\0');
+    const QByteArray inhalt = "tEXt" + QByteArray("Comment\0", 8) + QByteArray(bytes - 8, 'x');
+    qToBigEndian<quint32>(quint32(inhalt.size() - 4), chunk.data());
+    chunk += inhalt;
+    chunk.resize(chunk.size() + 4);
+    qToBigEndian<quint32>(pngPruefsumme(inhalt), chunk.data() + chunk.size() - 4);
+    return png.insert(NachKopf, chunk);
+}
+
 namespace bildkoepfe {
 
 inline QByteArray riffBlock(const char *typ, const QByteArray &daten)
