@@ -88,11 +88,12 @@ QList<Portergebnis> wartendBedienen(Lauf &lauf, const Portangabe &port, const QS
         }
         stand.maximum = 0;
         stand.wert = 0;
-        melden(einmalAusfuehren(lauf, port, datei, stand));
+        const Portergebnis ergebnis = einmalAusfuehren(lauf, port, datei, stand);
+        melden(ergebnis);
         if (!lauf.auftrag.dauerbetrieb())
             break;
         wartet(Ablaufmeldungen::Warten::AufAbziehen);
-        if (!TelefonWegAbwarten(port, lauf.abbruch))
+        if (!TelefonWegAbwarten(port, ergebnis.daten.value(QStringLiteral("model")).toString(), lauf.abbruch))
             break;
     }
     return ergebnisse;

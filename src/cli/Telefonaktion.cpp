@@ -730,6 +730,50 @@ bool telefonAntwortet(const Portangabe &port, const std::atomic<bool> &abbruch)
     return telefonsuche::ProbeDurchgang(kanal);
 }
 
+// The phone just served, as the wait for its going away knows it.
+struct BedientesTelefon {
+    // The device node it was served on (platform::GeraetKennung).
+    QByteArray geraet;
+    qint32 modell = 0;
+};
+
+// What one look at the port while the phone served last should go away tells.
+enum class Blick { DasTelefon, Stumm, Weg };
+
+// A device node missing or made anew is a cable pulled (and maybe another
+// plugged in); an answer of another model is another phone.
+Blick nachDemTelefonSehen(const Portangabe &port, const BedientesTelefon &bedient, const std::atomic<bool> &abbruch)
+{
+    if (platform::GeraetKennung(port.geraet) != bedient.geraet)
+        return Blick::Weg;
+    EigenerKanal eigener;
+    Telefonkanal &kanal = eigener.kanal();
+    kanal.setzeAbbruch(&abbruch);
+    if (!kanal.PortOeffnen(port.nummer, port.geraet))
+        return Blick::Stumm;
+    kanal.EingangLeeren();
+    const bool antwortet = telefonsuche::ProbeDurchgang(kanal);
+    if (!kanal.PortBereit() || platform::GeraetKennung(port.geraet) != bedient.geraet)
+        return Blick::Weg;
+    if (!antwortet)
+        return Blick::Stumm;
+    const std::optional<qint32> modell = telefonsuche::ModellAbfragen(kanal);
+    return modell && bedient.modell != 0 && *modell != bedient.modell ? Blick::Weg : Blick::DasTelefon;
+}
+
+// Sleeps up to `millisekunden` as ruhen does; true as soon as the device node
+// under the port's name is no longer the one the phone was served on.
+bool geraetWechseltWaehrend(int millisekunden, const Portangabe &port, const BedientesTelefon &bedient,
+                            const std::atomic<bool> &abbruch)
+{
+    for (int geschlafen = 0; geschlafen < millisekunden && !abbruch; geschlafen += Telefonkanal::AbbruchtaktMs) {
+        QThread::msleep(Telefonkanal::AbbruchtaktMs);
+        if (platform::GeraetKennung(port.geraet) != bedient.geraet)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 QString SlotDatei(const QString &datei, int slot)
@@ -751,15 +795,17 @@ bool TelefonAbwarten(const Portangabe &port, const std::atomic<bool> &abbruch)
     return false;
 }
 
-bool TelefonWegAbwarten(const Portangabe &port, const std::atomic<bool> &abbruch)
+bool TelefonWegAbwarten(const Portangabe &port, const QString &modell, const std::atomic<bool> &abbruch)
 {
+    const BedientesTelefon bedient{platform::GeraetKennung(port.geraet),
+                                   platform::ModellIndexFuerName(modell.toLatin1())};
     // Two passes unanswered in a row: a phone busy for a moment is not gone.
     int stumm = 0;
     while (!abbruch) {
-        stumm = telefonAntwortet(port, abbruch) ? 0 : stumm + 1;
-        if (stumm >= 2)
+        const Blick blick = nachDemTelefonSehen(port, bedient, abbruch);
+        stumm = blick == Blick::Stumm ? stumm + 1 : 0;
+        if (blick == Blick::Weg || stumm >= 2 || geraetWechseltWaehrend(WarteAbstandMs, port, bedient, abbruch))
             return !abbruch;
-        ruhen(WarteAbstandMs, abbruch);
     }
     return false;
 }

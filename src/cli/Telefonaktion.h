@@ -75,8 +75,11 @@ Portergebnis AktionAusfuehren(const Auftrag &auftrag, const Portangabe &port, co
 // false when *abbruch turned true first.
 bool TelefonAbwarten(const Portangabe &port, const std::atomic<bool> &abbruch);
 
-// --wait --all-ports: true once the phone served last no longer answers
-// (or its device is gone); false when *abbruch turned true first.
-bool TelefonWegAbwarten(const Portangabe &port, const std::atomic<bool> &abbruch);
+// --wait --all-ports: true once the phone served last, of the model named
+// (as the result names it; empty when not known), is gone: it no longer
+// answers, its device node is gone or was made anew (a cable pulled and
+// another plugged in, however quickly), or a phone of another model answers;
+// false when *abbruch turned true first.
+bool TelefonWegAbwarten(const Portangabe &port, const QString &modell, const std::atomic<bool> &abbruch);
 
 } // namespace cli

@@ -44,6 +44,26 @@ bool DateiSchreiben(const QString &pfad, const QByteArray &daten)
     return datei.commit();
 }
 
+QByteArray GeraetKennung(const QString &pfad)
+{
+#ifdef Q_OS_UNIX
+    // The name itself (a link replaced) and what it leads to (a node made
+    // anew: a new inode, or the same number with a new change time).
+    const QByteArray name = QFile::encodeName(pfad);
+    struct stat verweis, knoten;
+    if (pfad.isEmpty() || ::lstat(name.constData(), &verweis) != 0 || ::stat(name.constData(), &knoten) != 0)
+        return {};
+    const auto kennung = [](const struct stat &st) {
+        return QByteArray::number(quint64(st.st_dev)) + ':' + QByteArray::number(quint64(st.st_ino)) + ':'
+            + QByteArray::number(quint64(st.st_rdev)) + ':' + QByteArray::number(qint64(st.st_ctim.tv_sec)) + '.'
+            + QByteArray::number(qint64(st.st_ctim.tv_nsec));
+    };
+    return kennung(verweis) + '/' + kennung(knoten);
+#else
+    return QFileInfo::exists(pfad) ? QFile::encodeName(pfad) : QByteArray();
+#endif
+}
+
 bool RegulaereDateiOeffnen(QFile &datei, const QString &pfad)
 {
     // Looked at first, so no device is ever opened (a serial port would

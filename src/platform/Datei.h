@@ -29,6 +29,12 @@ Zielart ZielPruefen(const QString &pfad);
 // False when the file could not be written completely.
 bool DateiSchreiben(const QString &pfad, const QByteArray &daten);
 
+// What tells the device node under `pfad` from one made anew under the same
+// name (a USB adapter plugged in again, a link pointed at a new device):
+// empty when there is none; the same while the device stays, however it is
+// used.
+QByteArray GeraetKennung(const QString &pfad);
+
 // Opens `pfad` for reading when it is a regular file. A FIFO, a device node
 // or a folder is refused, and without waiting: opening a FIFO would block
 // until a writer comes, and /dev/zero never ends.

@@ -1271,6 +1271,40 @@ private slots:
         QCOMPARE(lauf.aus.count("COM1 (" + datei("theke").toUtf8() + "): Logo übertragen"), 2);
     }
 
+    // Phone after phone, the next phone on the cable at once, before two
+    // looks could miss the first: another model, or the same model on a
+    // device made anew (a USB adapter plugged in again). Each is served.
+    void schnellerWechsel_data()
+    {
+        QTest::addColumn<QString>("modell");
+        QTest::addColumn<qint32>("telefontyp");
+        QTest::newRow("anderes Modell") << "R10" << 1;
+        QTest::newRow("gleiches Modell") << "VX70" << 5;
+    }
+
+    void schnellerWechsel()
+    {
+        QFETCH(QString, modell);
+        QFETCH(qint32, telefontyp);
+        auto telefon = telefonStarten(OhneTakt + QStringList{"--link", datei("theke")});
+        einstellungen({{1, datei("theke")}}, 1);
+        auto prozess = imHintergrund({"logo", "send", datei("foto.jpg"), "--wait", "--all-ports"});
+        QByteArray fehler;
+        QVERIFY2(schreibtAufFehler(*prozess, "Telefon abziehen", fehler), fehler.constData());
+
+        QVERIFY(telefon->ok("device gone"));
+        QVERIFY(telefon->ok("store clear"));
+        QVERIFY(telefon->ok("model " + modell));
+        QVERIFY(telefon->steuern("device back").startsWith("ok"));
+        QVERIFY2(schreibtAufFehler(*prozess, "Telefon abziehen", fehler, 2), fehler.constData());
+        QCOMPARE(telefon->gespeichert("logo.bmp"), fensterLogo(datei("foto.jpg"), telefontyp));
+
+        ::kill(pid_t(prozess->processId()), SIGINT);
+        const Lauf lauf = beendet(*prozess);
+        QCOMPARE(lauf.code, 0);
+        QCOMPARE(lauf.aus.count("Logo übertragen"), 2);
+    }
+
     // Phone after phone, a cable plugged in after the start (a port the
     // port list shows only later) is served as the first one is.
     void spaeterAngestecktesKabel()
