@@ -55,9 +55,14 @@ int ergebnisseAusgeben(const Auftrag &auftrag, const QList<Portergebnis> &ergebn
     return alsZahl(GesamtAusgang(ergebnisse));
 }
 
-// --wait ends on Ctrl+C or a termination request: the ports stop waiting,
-// and what was served is reported.
-void unterbrechen(int) { Unterbrechung() = true; }
+// Ctrl+C or a termination request: the ports stop waiting, a transfer under
+// way ends with the phone back in command state, and what was done is
+// reported. A second one ends the program at once, as the signal would.
+void unterbrechen(int signal)
+{
+    Unterbrechen(signal);
+    std::signal(signal, SIG_DFL);
+}
 
 void unterbrechungAbfangen()
 {
@@ -127,8 +132,8 @@ int telefonBefehl(const Auftrag &gegeben)
         if (balken.aktiv())
             anzeige = [&balken](const QList<const Fortschrittsstand *> &staende) { balken.zeichnen(staende); };
         Ablaufmeldungen meldungen;
+        unterbrechungAbfangen();
         if (auftrag.warten) {
-            unterbrechungAbfangen();
             meldungen.wartet = [&auftrag, &balken](const Portangabe &port, Ablaufmeldungen::Warten art) {
                 balken.wegnehmen();
                 warteZeile(auftrag, port, art);

@@ -26,8 +26,11 @@ enum class Ausgang : int {
     // --timeout ran out before the command ended (or, with --wait, before
     // a phone answered).
     Zeitueberschreitung = 8,
-    // --wait ended by an interrupt (Ctrl+C) while a phone was being served.
+    // Ended by an interrupt (Ctrl+C) while a phone was being served, as a
+    // shell counts a program ended by SIGINT (128 + 2).
     Unterbrochen = 130,
+    // The same for a termination request (SIGTERM, 128 + 15).
+    Beendet = 143,
 };
 
 inline int alsZahl(Ausgang ausgang) { return static_cast<int>(ausgang); }

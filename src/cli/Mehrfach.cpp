@@ -7,6 +7,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <csignal>
 #include <deque>
 #include <memory>
 #include <vector>
@@ -44,7 +45,7 @@ Portergebnis abgebrochenesErgebnis(const Lauf &lauf, const Portangabe &port, boo
                 {}};
     }
     return {port,
-            Ausgang::Unterbrochen,
+            Unterbrechungssignal() == SIGTERM ? Ausgang::Beendet : Ausgang::Unterbrochen,
             wartete ? QCoreApplication::translate("cli", "Unterbrochen, bevor sich ein Telefon gemeldet hat.")
                     : QCoreApplication::translate("cli", "Unterbrochen."),
             {}};
@@ -108,6 +109,40 @@ std::atomic<bool> &Unterbrechung()
     return unterbrochen;
 }
 
+namespace {
+
+constinit std::atomic<int> unterbrechungssignal{0};
+// The abort flag of the run under way, for the signal handler: the ports'
+// channels watch it, so an interrupt reaches them without a clock.
+constinit std::atomic<std::atomic<bool> *> laufenderAbbruch{nullptr};
+static_assert(std::atomic<int>::is_always_lock_free && std::atomic<std::atomic<bool> *>::is_always_lock_free);
+
+// Registers the run's abort flag for as long as the run lasts.
+class AbbruchAnmeldung {
+public:
+    explicit AbbruchAnmeldung(std::atomic<bool> &abbruch)
+    {
+        laufenderAbbruch = &abbruch;
+        if (Unterbrechung())
+            abbruch = true;
+    }
+    ~AbbruchAnmeldung() { laufenderAbbruch = nullptr; }
+    AbbruchAnmeldung(const AbbruchAnmeldung &) = delete;
+    AbbruchAnmeldung &operator=(const AbbruchAnmeldung &) = delete;
+};
+
+} // namespace
+
+void Unterbrechen(int signal)
+{
+    unterbrechungssignal = signal;
+    Unterbrechung() = true;
+    if (std::atomic<bool> *abbruch = laufenderAbbruch.load())
+        abbruch->store(true);
+}
+
+int Unterbrechungssignal() { return unterbrechungssignal; }
+
 QList<Portergebnis> AufAllenPortsAusfuehren(const Auftrag &auftrag, const QList<Portangabe> &ports,
                                             const Vorbereitung &vorbereitung, const FortschrittAnzeige &anzeige,
                                             const Ablaufmeldungen &meldungen, const Portquelle &neuePorts)
@@ -121,6 +156,7 @@ QList<Portergebnis> AufAllenPortsAusfuehren(const Auftrag &auftrag, const QList<
 
     QEventLoop schleife;
     Lauf lauf{auftrag, vorbereitung, schleife, meldungen};
+    const AbbruchAnmeldung anmeldung(lauf.abbruch);
     qsizetype laufend = 0;
     std::vector<std::unique_ptr<QThread>> faeden;
     const auto portAnlegen = [&](const Portangabe &port) {
@@ -144,17 +180,11 @@ QList<Portergebnis> AufAllenPortsAusfuehren(const Auftrag &auftrag, const QList<
     for (const Portangabe &port : ports)
         portAnlegen(port);
 
-    // The ports' threads watch one flag: the clock copies an interrupt into it.
+    // Without a bar to draw, nothing wakes the calling thread while the
+    // ports work (an interrupt reaches their flag from the signal handler).
     QTimer takt;
-    QObject::connect(&takt, &QTimer::timeout, &schleife, [&anzeige, &ansicht, &lauf] {
-        if (Unterbrechung())
-            lauf.abbruch = true;
-        if (anzeige)
-            anzeige(ansicht);
-    });
-    // Without a bar to draw and no interrupt to watch, nothing wakes the
-    // calling thread while the ports work.
-    if (anzeige || auftrag.warten)
+    QObject::connect(&takt, &QTimer::timeout, &schleife, [&anzeige, &ansicht] { anzeige(ansicht); });
+    if (anzeige)
         takt.start(AnzeigeAbstandMs);
     QTimer zeitgrenze;
     zeitgrenze.setSingleShot(true);

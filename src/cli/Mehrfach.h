@@ -26,9 +26,18 @@ struct Ablaufmeldungen {
 // comes later (a USB adapter plugged in) is served from then on.
 using Portquelle = std::function<QList<Portangabe>()>;
 
-// Set by an interrupt (Ctrl+C) during --wait: every port stops waiting, and
-// an operation under way ends as failed.
+// Set by an interrupt (Ctrl+C, or a termination request): every port stops
+// waiting, and an operation under way ends as failed, with the phone brought
+// back into command state.
 std::atomic<bool> &Unterbrechung();
+
+// What the interrupt's signal handler calls: sets Unterbrechung() and the
+// abort flag of the run under way, and remembers the signal for the exit
+// code. Only lock-free atomics: safe in a signal handler.
+void Unterbrechen(int signal);
+
+// The signal that interrupted (SIGINT or SIGTERM), or 0.
+int Unterbrechungssignal();
 
 // Runs the command on every port at once, each in a thread with a channel
 // of its own, and gives the results in the order of the ports; with --wait,

@@ -718,7 +718,9 @@ void ruhen(int millisekunden, const std::atomic<bool> &abbruch)
 // Between two looks at a port: a probe pass itself takes about a second.
 constexpr int WarteAbstandMs = 1000;
 
-// One look: the port opened and probed once; closed again at the end.
+// One look: the port opened and probed once; closed again at the end. A
+// probe unanswered ends a data entry a phone may have been left in, so the
+// next look finds it.
 bool telefonAntwortet(const Portangabe &port, const std::atomic<bool> &abbruch)
 {
     EigenerKanal eigener;
@@ -727,7 +729,10 @@ bool telefonAntwortet(const Portangabe &port, const std::atomic<bool> &abbruch)
     if (!kanal.PortOeffnen(port.nummer, port.geraet))
         return false;
     kanal.EingangLeeren();
-    return telefonsuche::ProbeDurchgang(kanal);
+    if (telefonsuche::ProbeDurchgang(kanal))
+        return true;
+    kanal.DateneingabeBeenden();
+    return false;
 }
 
 // The phone just served, as the wait for its going away knows it.

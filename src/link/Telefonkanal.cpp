@@ -283,8 +283,13 @@ bool Telefonkanal::AntwortHolen(QByteArray &antwort, const QByteArray &befehl, f
         switch (versuchen(befehl, grenzeNs, art, gesammelt)) {
         case Versuch::CmeFehler:
             return false;
-        case Versuch::PortGestoert:
         case Versuch::Abgebrochen:
+            // The command broken off may have been a block's header, its
+            // prompt come or still coming.
+            DateneingabeBeenden();
+            antwort.clear();
+            return false;
+        case Versuch::PortGestoert:
             // No resend can reach a device that is gone.
             antwort.clear();
             return false;
@@ -301,6 +306,12 @@ bool Telefonkanal::AntwortHolen(QByteArray &antwort, const QByteArray &befehl, f
         TelefonReset();
         BefehlSenden(befehl);
     }
+}
+
+void Telefonkanal::DateneingabeBeenden()
+{
+    if (portOffen() && !portGestoert())
+        schreiben(QByteArray(1, StrgZ));
 }
 
 void Telefonkanal::TelefonReset()

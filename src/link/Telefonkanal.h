@@ -71,6 +71,12 @@ public:
     // Brings the phone back into command state (Ctrl-Z and ATZ, twice).
     void TelefonReset();
 
+    // Ends a data entry the phone may be in (left by a transfer broken off,
+    // here or by another program) with the Ctrl-Z that ends every block; a
+    // phone in command state ignores it. Its answer is left to the next
+    // command's EingangLeeren.
+    void DateneingabeBeenden();
+
     // Discards all pending input, also what the driver holds unread.
     void EingangLeeren();
 
@@ -91,7 +97,9 @@ public:
     // Every wait of the channel ends, and every command fails without a
     // resend, once *abbruch is true: the command line's time limit and its
     // interrupt, set from another thread. Null (the default): never. A wait
-    // then sleeps at most Abbruchtakt at a time.
+    // then sleeps at most Abbruchtakt at a time. A command broken off so
+    // ends a data entry it may have opened (Ctrl-Z), so the phone is left
+    // in command state.
     void setzeAbbruch(const std::atomic<bool> *abbruch) { abbruch_ = abbruch; }
     bool abgebrochen() const { return abbruch_ && abbruch_->load(); }
     static constexpr qint64 AbbruchtaktMs = 200;

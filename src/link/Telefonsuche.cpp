@@ -88,6 +88,7 @@ bool proben(Telefonkanal &kanal, const Suchbegleitung &begleitung)
             if (begleitung.schritt)
                 begleitung.schritt(zaehler);
         };
+        bool dateneingabeBeendet = false;
         for (;;) {
             kanal.EingangLeeren();
             if (kanal.abgebrochen() || (begleitung.abgebrochen && begleitung.abgebrochen()))
@@ -98,6 +99,13 @@ bool proben(Telefonkanal &kanal, const Suchbegleitung &begleitung)
                 break;
             if (geantwortet)
                 return true;
+            // A phone left in data entry (a transfer broken off, a cable
+            // pulled) takes the probe for data: that is ended once, and the
+            // next pass probes again.
+            if (!dateneingabeBeendet) {
+                kanal.DateneingabeBeenden();
+                dateneingabeBeendet = true;
+            }
         }
         if (!begleitung.nochmalProben || !begleitung.nochmalProben())
             return false;

@@ -1271,6 +1271,55 @@ private slots:
         QCOMPARE(lauf.aus.count("COM1 (" + datei("theke").toUtf8() + "): Logo übertragen"), 2);
     }
 
+    // Ctrl+C or a termination request in the middle of a logo's blocks (at
+    // the line's real speed): the program says so and ends with the shell's
+    // code for the signal, and leaves the phone in command state, so that
+    // the next command finds it at once. A second signal ends it at once.
+    void unterbrochenesSenden_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<int>("code");
+        QTest::newRow("Strg+C") << int(SIGINT) << 130;
+        QTest::newRow("Beenden") << int(SIGTERM) << 143;
+    }
+
+    void unterbrochenesSenden()
+    {
+        QFETCH(int, signal);
+        QFETCH(int, code);
+        auto telefon = telefonStarten({});
+        auto prozess = imHintergrund({"logo", "send", datei("foto.jpg"), "--port", telefon->geraet()});
+        QTRY_VERIFY_WITH_TIMEOUT(telefon->empfangen().count("AT^KBNW") >= 3, 30000);
+        ::kill(pid_t(prozess->processId()), signal);
+        const Lauf lauf = beendet(*prozess);
+        QCOMPARE(lauf.code, code);
+        QVERIFY2(lauf.fehler.contains("Unterbrochen."), lauf.fehler.constData());
+        QVERIFY(telefon->gespeichert("logo.bmp").isEmpty());
+        // The phone takes commands: the search's first probe is answered.
+        const qsizetype vorher = telefon->empfangen().size();
+        const QJsonObject zeile = einePort({"identify"}, *telefon, 0);
+        QCOMPARE(zeile.value("model").toString(), "VX70");
+        QVERIFY(!telefon->empfangen().mid(vorher).contains(QByteArray(1, '\x1a')));
+    }
+
+    // A phone another program left in data entry (a block's header sent,
+    // its data never) takes the first probe for data: the search ends the
+    // data entry and finds the phone with the next probe.
+    void telefonInDateneingabe()
+    {
+        auto telefon = telefonStarten(OhneTakt);
+        {
+            QFile geraet(telefon->geraet());
+            QVERIFY(geraet.open(QIODevice::ReadWrite | QIODevice::Unbuffered));
+            QVERIFY(geraet.write("AT^KBNW=\"BMP\",0,1,3\r") > 0);
+            QTRY_VERIFY_WITH_TIMEOUT(telefon->empfangen().contains("AT^KBNW"), 10000);
+        }
+        const qsizetype vorher = telefon->empfangen().size();
+        const QJsonObject zeile = einePort({"identify"}, *telefon, 0);
+        QCOMPARE(zeile.value("model").toString(), "VX70");
+        QVERIFY(telefon->empfangen().mid(vorher).contains(QByteArray(1, '\x1a')));
+    }
+
     // Phone after phone, the next phone on the cable at once, before two
     // looks could miss the first: another model, or the same model on a
     // device made anew (a USB adapter plugged in again). Each is served.

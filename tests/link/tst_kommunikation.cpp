@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <atomic>
 #include <optional>
 
 using Antwort = ScriptedSerialPort::Antwort;
@@ -366,6 +367,26 @@ private slots:
         QVERIFY(port_->istGestoert());
         QVERIFY(!port_->isOpen());
         QCOMPARE(port_->geschrieben(), QList<QByteArray>{BlockLesen});
+    }
+
+    // A command broken off by the abort flag (Ctrl+C on the command line)
+    // fails at once without a resend, and leaves the phone in command state:
+    // a block header's data entry, prompted or not, is ended with the Ctrl-Z
+    // that ends every block.
+    void abbruchBeendetDieDateneingabe()
+    {
+        const QByteArray kopf = "AT^KBNW=\"BMP\",0,1,3\r";
+        port_->wennGleich(kopf).antworte(Antwort::text(kopf + "\r\n> ", 10000));
+        std::atomic<bool> abbruch{false};
+        testkanal().setzeAbbruch(&abbruch);
+        QTimer::singleShot(0, this, [&abbruch] { abbruch = true; });
+
+        QByteArray antwort = "alt";
+        QVERIFY(!befehl(kopf, antwort, 5.0f));
+        testkanal().setzeAbbruch(nullptr);
+
+        QVERIFY(antwort.isEmpty());
+        QCOMPARE(port_->geschrieben(), (QList<QByteArray>{kopf, StrgZ}));
     }
 
     // A port that failed is opened again for the next operation; one that
