@@ -1249,6 +1249,42 @@ Exit codes:
         <source>[%1] %2 %  Block %3 von %4</source>
         <translation>[%1] %2 %  block %3 of %4</translation>
     </message>
+    <message>
+        <source>das Logo</source>
+        <translation>the logo</translation>
+    </message>
+    <message>
+        <source>der Klingelton in Speicher %1</source>
+        <translation>the ringtone in slot %1</translation>
+    </message>
+    <message>
+        <source>die Datei &quot;%1&quot; ist ein Verweis; eine Sicherung wird nur aus ihren eigenen Dateien gelesen.</source>
+        <translation>the file &quot;%1&quot; is a link; a backup is read only from its own files.</translation>
+    </message>
+    <message>
+        <source>die Datei &quot;%1&quot; ist kein BMP-Bild, wie es das Telefon als Logo nimmt.</source>
+        <translation>the file &quot;%1&quot; is no BMP picture such as the phone takes as its logo.</translation>
+    </message>
+    <message>
+        <source>die Datei &quot;%1&quot; ist keine MIDI-Datei, wie sie das Telefon als Klingelton nimmt.</source>
+        <translation>the file &quot;%1&quot; is no MIDI file such as the phone takes as a ringtone.</translation>
+    </message>
+    <message>
+        <source>&quot;objects&quot; fehlt oder ist keine Liste.</source>
+        <translation>&quot;objects&quot; is missing or not a list.</translation>
+    </message>
+    <message>
+        <source>%1 steht zweimal unter &quot;objects&quot;.</source>
+        <translation>%1 is listed twice under &quot;objects&quot;.</translation>
+    </message>
+    <message>
+        <source>unter &quot;objects&quot; fehlt %1.</source>
+        <translation>%1 is missing under &quot;objects&quot;.</translation>
+    </message>
+    <message>
+        <source>%1 enthält die Zahl %2; eine Sicherung kennt nur ganze Zahlen.</source>
+        <translation>%1 holds the number %2; a backup has whole numbers only.</translation>
+    </message>
 </context>
 <context>
     <name>frmBmpMid</name>

@@ -3,8 +3,10 @@
 #include "Auftrag.h"
 
 #include "link/Vorgangshilfen.h"
+#include "platform/Bild.h"
 #include "platform/Datei.h"
 #include "platform/Modelle.h"
+#include "ringtone/Klingeltondatei.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -13,6 +15,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+
+#include <string_view>
 
 namespace cli {
 
@@ -45,6 +49,74 @@ qint64 grenzeFuer(Sicherungsobjekt::Art art)
 QString pruefsumme(const QByteArray &daten)
 {
     return QString::fromLatin1(QCryptographicHash::hash(daten, QCryptographicHash::Sha256).toHex());
+}
+
+QString objektBezeichnung(Sicherungsobjekt::Art art, int slot)
+{
+    return art == Sicherungsobjekt::Art::Logo
+        ? QCoreApplication::translate("cli", "das Logo")
+        : QCoreApplication::translate("cli", "der Klingelton in Speicher %1").arg(slot);
+}
+
+// A file of the backup that could not be read: a link has a reason of its own.
+QString unlesbar(const QString &pfad, const QString &name, const QString &sonst)
+{
+    if (QFileInfo(pfad).isSymLink())
+        return QCoreApplication::translate(
+                   "cli", "die Datei \"%1\" ist ein Verweis; eine Sicherung wird nur aus ihren eigenen Dateien gelesen.")
+            .arg(name);
+    return sonst;
+}
+
+// Every number a backup writes is a JSON integer. Qt's reader takes "0.0"
+// and "1e0" for integers as well, so the text itself is looked at: the
+// first number with a fraction or an exponent, or none.
+std::optional<QByteArray> zahlMitBruch(const QByteArray &json)
+{
+    constexpr std::string_view zahlzeichen = "+-.0123456789eE";
+    bool imText = false;
+    for (qsizetype i = 0; i < json.size(); ++i) {
+        const char c = json.at(i);
+        if (imText) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                imText = false;
+            continue;
+        }
+        if (c == '"') {
+            imText = true;
+            continue;
+        }
+        if (c != '-' && (c < '0' || c > '9'))
+            continue;
+        qsizetype ende = i;
+        while (ende < json.size() && zahlzeichen.find(json.at(ende)) != std::string_view::npos)
+            ++ende;
+        const QByteArray zahl = json.mid(i, ende - i);
+        if (zahl.contains('.') || zahl.contains('e') || zahl.contains('E'))
+            return zahl;
+        i = ende - 1;
+    }
+    return std::nullopt;
+}
+
+// The object as its send would take it, checked before anything goes to the
+// phone: the logo a BMP picture, a ringtone a MIDI file.
+std::optional<QString> inhaltAbgelehnt(Sicherungsobjekt::Art art, const QByteArray &daten, const QString &name)
+{
+    if (art == Sicherungsobjekt::Art::Logo) {
+        const platform::Bild bild = platform::BildAusDaten(daten);
+        if (bild.geladen() && bild.art == "bmp")
+            return std::nullopt;
+        return QCoreApplication::translate("cli", "die Datei \"%1\" ist kein BMP-Bild, wie es das Telefon als Logo nimmt.")
+            .arg(name);
+    }
+    if (klingeltondatei::IstMidi(daten))
+        return std::nullopt;
+    return QCoreApplication::translate("cli",
+                                       "die Datei \"%1\" ist keine MIDI-Datei, wie sie das Telefon als Klingelton nimmt.")
+        .arg(name);
 }
 
 QJsonObject manifest(const Sicherung &sicherung)
@@ -116,10 +188,7 @@ std::variant<Sicherungsobjekt, QString> objektLesen(const QDir &ordner, const QJ
     if (!art || !slotWert.isDouble())
         return QCoreApplication::translate("cli", "ein Eintrag unter \"objects\" ist unbekannt.");
     const int slot = slotWert.toInt(-1);
-    const bool slotDa = *art == Sicherungsobjekt::Art::Logo
-        ? slot == 0
-        : slot >= 0 && slot < int(modell.speicher.size()) && modell.speicher[size_t(slot)].waehlbar;
-    if (!slotDa)
+    if (!SicherungsObjekte(modell).contains({*art, slot}))
         return QCoreApplication::translate("cli", "der Speicher %1 passt nicht zum Modell.").arg(slot);
     Sicherungsobjekt objekt{*art, slot, {}};
     if (eintrag.value(QStringLiteral("empty")).toBool())
@@ -128,15 +197,46 @@ std::variant<Sicherungsobjekt, QString> objektLesen(const QDir &ordner, const QJ
     if (eintrag.value(QStringLiteral("file")).toString() != name)
         return QCoreApplication::translate("cli", "die Datei zu \"%1\" heißt anders als erwartet.").arg(name);
     const qint64 groesse = eintrag.value(QStringLiteral("size")).toInteger(-1);
-    const platform::Dateiinhalt inhalt = platform::DateiLesen(ordner.filePath(name), grenzeFuer(*art));
+    const QString pfad = ordner.filePath(name);
+    const platform::Dateiinhalt inhalt = platform::DateiLesen(pfad, grenzeFuer(*art), platform::Verweise::Ablehnen);
     if (inhalt.fehler == platform::Dateiinhalt::Fehler::Unlesbar)
-        return QCoreApplication::translate("cli", "die Datei \"%1\" fehlt oder ist nicht lesbar.").arg(name);
+        return unlesbar(pfad, name,
+                        QCoreApplication::translate("cli", "die Datei \"%1\" fehlt oder ist nicht lesbar.").arg(name));
     if (inhalt.laenger || inhalt.daten.size() != groesse
         || pruefsumme(inhalt.daten) != eintrag.value(QStringLiteral("sha256")).toString())
         return QCoreApplication::translate("cli", "die Datei \"%1\" hat nicht die Größe oder Prüfsumme des Manifests.")
             .arg(name);
+    if (std::optional<QString> abgelehnt = inhaltAbgelehnt(*art, inhalt.daten, name))
+        return *abgelehnt;
     objekt.daten = inhalt.daten;
     return objekt;
+}
+
+// "objects": each object of the model once, as backup writes it; a list
+// with one missing would restore the phone only in part.
+std::variant<QList<Sicherungsobjekt>, QString> objekteLesen(const QDir &ordner, const QJsonValue &liste,
+                                                            const platform::Modell &modell)
+{
+    if (!liste.isArray())
+        return QCoreApplication::translate("cli", "\"objects\" fehlt oder ist keine Liste.");
+    QList<Sicherungsobjekt> objekte;
+    QList<std::pair<Sicherungsobjekt::Art, int>> gelesen;
+    for (const QJsonValue &wert : liste.toArray()) {
+        auto objekt = objektLesen(ordner, wert.toObject(), modell);
+        if (const QString *fehler = std::get_if<QString>(&objekt))
+            return *fehler;
+        const Sicherungsobjekt &o = std::get<Sicherungsobjekt>(objekt);
+        if (gelesen.contains({o.art, o.slot}))
+            return QCoreApplication::translate("cli", "%1 steht zweimal unter \"objects\".")
+                .arg(objektBezeichnung(o.art, o.slot));
+        gelesen.append({o.art, o.slot});
+        objekte.append(o);
+    }
+    for (const auto &[art, slot] : SicherungsObjekte(modell)) {
+        if (!gelesen.contains({art, slot}))
+            return QCoreApplication::translate("cli", "unter \"objects\" fehlt %1.").arg(objektBezeichnung(art, slot));
+    }
+    return objekte;
 }
 
 std::variant<Sicherung, QString> manifestAuswerten(const QDir &ordner, const QJsonObject &m)
@@ -153,12 +253,10 @@ std::variant<Sicherung, QString> manifestAuswerten(const QDir &ordner, const QJs
     const platform::Modell *modell = platform::ModellFuer(sicherung.telefontyp);
     if (!modell || QString::fromLatin1(modell->name) != sicherung.modell)
         return QCoreApplication::translate("cli", "das Modell \"%1\" ist unbekannt.").arg(sicherung.modell);
-    for (const QJsonValue &wert : m.value(QStringLiteral("objects")).toArray()) {
-        auto objekt = objektLesen(ordner, wert.toObject(), *modell);
-        if (const QString *fehler = std::get_if<QString>(&objekt))
-            return *fehler;
-        sicherung.objekte.append(std::get<Sicherungsobjekt>(objekt));
-    }
+    auto objekte = objekteLesen(ordner, m.value(QStringLiteral("objects")), *modell);
+    if (const QString *fehler = std::get_if<QString>(&objekte))
+        return *fehler;
+    sicherung.objekte = std::get<QList<Sicherungsobjekt>>(objekte);
     auto klingel = klingelLesen(m.value(QStringLiteral("ringer")).toObject(), *modell);
     if (const QString *fehler = std::get_if<QString>(&klingel))
         return *fehler;
@@ -171,6 +269,16 @@ std::variant<Sicherung, QString> manifestAuswerten(const QDir &ordner, const QJs
 QString ObjektDateiname(Sicherungsobjekt::Art art, int slot)
 {
     return art == Sicherungsobjekt::Art::Logo ? QStringLiteral("logo.bmp") : QStringLiteral("ringtone-%1.mid").arg(slot);
+}
+
+QList<std::pair<Sicherungsobjekt::Art, int>> SicherungsObjekte(const platform::Modell &modell)
+{
+    QList<std::pair<Sicherungsobjekt::Art, int>> objekte{{Sicherungsobjekt::Art::Logo, 0}};
+    for (int slot = 0; slot < int(modell.speicher.size()); ++slot) {
+        if (modell.speicher[size_t(slot)].waehlbar)
+            objekte.append({Sicherungsobjekt::Art::Klingelton, slot});
+    }
+    return objekte;
 }
 
 std::optional<QString> SicherungsordnerAbgelehnt(const QString &ordner)
@@ -230,14 +338,21 @@ std::variant<Sicherung, QString> SicherungLesen(const QString &ordner)
     if (!QFileInfo(ordner).isDir())
         return QCoreApplication::translate("cli", "Der Ordner \"%1\" existiert nicht.")
             .arg(QDir::toNativeSeparators(ordner));
-    const platform::Dateiinhalt inhalt = platform::DateiLesen(dir.filePath(ManifestName), GroessteManifestlaenge);
+    const QString pfad = dir.filePath(ManifestName);
+    const platform::Dateiinhalt inhalt =
+        platform::DateiLesen(pfad, GroessteManifestlaenge, platform::Verweise::Ablehnen);
     if (inhalt.fehler == platform::Dateiinhalt::Fehler::Unlesbar)
-        return beschaedigt(ordner,
-                           QCoreApplication::translate("cli", "%1 fehlt oder ist nicht lesbar.").arg(ManifestName));
+        return beschaedigt(
+            ordner, unlesbar(pfad, ManifestName,
+                             QCoreApplication::translate("cli", "%1 fehlt oder ist nicht lesbar.").arg(ManifestName)));
     QJsonParseError fehler;
     const QJsonDocument dokument = QJsonDocument::fromJson(inhalt.daten, &fehler);
     if (inhalt.laenger || fehler.error != QJsonParseError::NoError || !dokument.isObject())
         return beschaedigt(ordner, QCoreApplication::translate("cli", "%1 ist kein gültiges JSON.").arg(ManifestName));
+    if (const std::optional<QByteArray> zahl = zahlMitBruch(inhalt.daten))
+        return beschaedigt(ordner, QCoreApplication::translate("cli", "%1 enthält die Zahl %2; eine Sicherung kennt nur "
+                                                                      "ganze Zahlen.")
+                                       .arg(ManifestName, QString::fromLatin1(*zahl)));
     auto sicherung = manifestAuswerten(dir, dokument.object());
     if (const QString *grund = std::get_if<QString>(&sicherung))
         return beschaedigt(ordner, *grund);

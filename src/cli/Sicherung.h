@@ -6,7 +6,12 @@
 #include <QtGlobal>
 
 #include <optional>
+#include <utility>
 #include <variant>
+
+namespace platform {
+struct Modell;
+}
 
 // A phone's backup folder: the logo, each ringtone slot and the ringer
 // settings, with a manifest (manifest.json) that names the model, the date
@@ -46,6 +51,11 @@ struct Sicherung {
 // The file an object has in the folder: logo.bmp, ringtone-0.mid, ... The
 // names are fixed; a manifest cannot point anywhere else.
 QString ObjektDateiname(Sicherungsobjekt::Art art, int slot);
+
+// The objects a backup of the model holds, in their order: the logo, then
+// each ringtone slot the model offers. backup reads each of them; restore
+// wants each listed once.
+QList<std::pair<Sicherungsobjekt::Art, int>> SicherungsObjekte(const platform::Modell &modell);
 
 inline const QString ManifestName = QStringLiteral("manifest.json");
 

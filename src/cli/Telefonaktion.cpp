@@ -459,12 +459,9 @@ Ergebnis Aktion::sichern(const QString &ordner, const QString &port)
         return fehler(Ausgang::Datei,
                       QCoreApplication::translate("cli", "Es konnte kein temporärer Ordner angelegt werden."));
     Sicherung sicherung{modellName(), modell_.index, QDateTime::currentDateTimeUtc().toString(Qt::ISODate), port, {}, {}};
-    QList<std::pair<Sicherungsobjekt::Art, int>> objekte{{Sicherungsobjekt::Art::Logo, logoobjekt::Slot}};
-    for (const int slot : waehlbareSpeicher())
-        objekte.append({Sicherungsobjekt::Art::Klingelton, slot});
     qint64 bytes = 0;
     int klingeltoene = 0;
-    for (const auto &[art, slot] : objekte) {
+    for (const auto &[art, slot] : SicherungsObjekte(modell_)) {
         const QByteArray &typ = art == Sicherungsobjekt::Art::Logo ? logoobjekt::Typ : klingeltonobjekt::Typ;
         auto geholt = objektHolen(typ, slot, ablage);
         if (const Ergebnis *e = std::get_if<Ergebnis>(&geholt))

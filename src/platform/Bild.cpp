@@ -2,6 +2,7 @@
 
 #include "JpegAchtel.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
@@ -213,36 +214,37 @@ QImage ausgerichtet(const QImage &bild, QImageIOHandler::Transformations wie)
     return gedreht;
 }
 
-} // namespace
-
-Bild BildLaden(const QString &pfad, QSize mindestens)
+// What BildLaden and BildAusDaten share: the reader on a file or on bytes.
+// `pfad` is empty for bytes, which are never read at 1/8 from a first scan.
+Bild lesen(QImageReader &leser, QSize mindestens, const QString &pfad)
 {
     // Qt's limit holds for every reader of the process; set where pictures are read.
     QImageReader::setAllocationLimit(DecoderGrenzeMB);
-    QImageReader leser(pfad);
     leser.setDecideFormatFromContent(true);
     // A camera's portrait photo is stored on its side with an orientation
     // mark; the picture is shown the way it was taken.
     leser.setAutoTransform(true);
-    if (!angebotenesFormat(leser.format()) || !vernuenftigeDatei(pfad, leser.format()))
+    const QByteArray art = leser.format();
+    // Bytes come from a file read within its own bound.
+    if (!angebotenesFormat(art) || (!pfad.isEmpty() && !vernuenftigeDatei(pfad, art)))
         return {};
     const QSize gespeichert = leser.size();
     if (!vernuenftigeGroesse(gespeichert))
         return {};
-    if (leser.format() == "gif" && !vernuenftigeGroesse(gifBildschirm(leser.device())))
+    if (art == "gif" && !vernuenftigeGroesse(gifBildschirm(leser.device())))
         return {};
     const bool gedreht = leser.transformation().testFlag(QImageIOHandler::TransformationRotate90);
     const QSize eigene = gedreht ? gespeichert.transposed() : gespeichert;
 
     // The decoder works on the stored orientation, before any turn.
     if (mindestens.isValid() && leser.supportsOption(QImageIOHandler::ScaledSize)) {
-        const int teiler = Verkleinerung(leser.format(), gespeichert, gedreht ? mindestens.transposed() : mindestens);
+        const int teiler = Verkleinerung(art, gespeichert, gedreht ? mindestens.transposed() : mindestens);
         const QSize verkleinert(aufgerundetGeteilt(gespeichert.width(), teiler),
                                 aufgerundetGeteilt(gespeichert.height(), teiler));
-        if (teiler == 8 && leser.format() == "jpeg") {
+        if (teiler == 8 && art == "jpeg" && !pfad.isEmpty()) {
             const QImage achtel = progressivGeachtelt(pfad, gespeichert);
             if (achtel.size() == verkleinert)
-                return Bild(ausgerichtet(achtel, leser.transformation()), eigene);
+                return Bild(ausgerichtet(achtel, leser.transformation()), eigene, art);
         }
         if (teiler > 1)
             leser.setScaledSize(verkleinert);
@@ -252,7 +254,25 @@ Bild BildLaden(const QString &pfad, QSize mindestens)
     if (pixel.isNull())
         return {};
     const QSize groesse = leser.scaledSize().isValid() ? eigene : pixel.size();
-    return Bild(std::move(pixel), groesse);
+    return Bild(std::move(pixel), groesse, art);
+}
+
+} // namespace
+
+Bild BildLaden(const QString &pfad, QSize mindestens)
+{
+    QImageReader leser(pfad);
+    return lesen(leser, mindestens, pfad);
+}
+
+Bild BildAusDaten(const QByteArray &daten)
+{
+    QBuffer puffer;
+    puffer.setData(daten);
+    if (!puffer.open(QIODevice::ReadOnly))
+        return {};
+    QImageReader leser(&puffer);
+    return lesen(leser, QSize(), QString());
 }
 
 QStringList Bildendungen()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -15,12 +16,20 @@ namespace platform {
 struct Bild {
     Bild() = default;
     explicit Bild(QImage voll) : pixel(std::move(voll)), groesse(pixel.size()) {}
-    Bild(QImage verkleinert, QSize eigeneGroesse) : pixel(std::move(verkleinert)), groesse(eigeneGroesse) {}
+    Bild(QImage verkleinert, QSize eigeneGroesse, QByteArray gefundeneArt = {})
+        : pixel(std::move(verkleinert))
+        , groesse(eigeneGroesse)
+        , art(std::move(gefundeneArt))
+    {
+    }
 
     bool geladen() const { return !pixel.isNull() && !groesse.isEmpty(); }
 
     QImage pixel;
     QSize groesse;
+    // The kind the content showed, as Qt's reader names it ("bmp", "jpeg",
+    // ...); empty for a picture not loaded from a file or bytes.
+    QByteArray art;
 };
 
 // Loads a BMP, JPEG, GIF, PNG, WebP or TIFF picture file; its kind is found
@@ -33,6 +42,9 @@ struct Bild {
 // take a fraction of the memory; a progressive JPEG read at 1/8 is read from
 // its first scan alone (JpegAchtel.h).
 Bild BildLaden(const QString &pfad, QSize mindestens = QSize());
+
+// The same for a picture already in memory (a backup's logo), decoded whole.
+Bild BildAusDaten(const QByteArray &daten);
 
 // The size to decode a picture at that is then painted stretched into `ziel`
 // pixels (Raster::BildMalen): twice as many each way keep the paint's area

@@ -64,16 +64,19 @@ QByteArray GeraetKennung(const QString &pfad)
 #endif
 }
 
-bool RegulaereDateiOeffnen(QFile &datei, const QString &pfad)
+bool RegulaereDateiOeffnen(QFile &datei, const QString &pfad, Verweise verweise)
 {
+    const bool ohneVerweis = verweise == Verweise::Ablehnen;
     // Looked at first, so no device is ever opened (a serial port would
     // change its modem lines on open).
-    if (pfad.isEmpty() || !QFileInfo(pfad).isFile())
+    const QFileInfo info(pfad);
+    if (pfad.isEmpty() || !info.isFile() || (ohneVerweis && info.isSymLink()))
         return false;
 #ifdef Q_OS_UNIX
-    // The name may have been replaced since: the open itself must not block,
-    // and what was opened is what is checked.
-    const int fd = ::open(QFile::encodeName(pfad).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    // The name may have been replaced since: the open itself must not block
+    // nor follow a link put there meanwhile, and what was opened is what is checked.
+    const int fd = ::open(QFile::encodeName(pfad).constData(),
+                          O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (ohneVerweis ? O_NOFOLLOW : 0));
     if (fd < 0)
         return false;
     struct stat st;
@@ -90,11 +93,11 @@ bool RegulaereDateiOeffnen(QFile &datei, const QString &pfad)
 #endif
 }
 
-Dateiinhalt DateiLesen(const QString &pfad, qint64 grenze)
+Dateiinhalt DateiLesen(const QString &pfad, qint64 grenze, Verweise verweise)
 {
     Dateiinhalt inhalt;
     QFile datei;
-    if (!RegulaereDateiOeffnen(datei, pfad)) {
+    if (!RegulaereDateiOeffnen(datei, pfad, verweise)) {
         inhalt.fehler = Dateiinhalt::Fehler::Unlesbar;
         return inhalt;
     }

@@ -35,10 +35,15 @@ bool DateiSchreiben(const QString &pfad, const QByteArray &daten);
 // used.
 QByteArray GeraetKennung(const QString &pfad);
 
+// Whether a symbolic link under the name is followed when it is opened.
+// A backup's files are refused as links: a manifest made to match could
+// otherwise hand any file of the machine to the phone.
+enum class Verweise { Folgen, Ablehnen };
+
 // Opens `pfad` for reading when it is a regular file. A FIFO, a device node
 // or a folder is refused, and without waiting: opening a FIFO would block
 // until a writer comes, and /dev/zero never ends.
-bool RegulaereDateiOeffnen(QFile &datei, const QString &pfad);
+bool RegulaereDateiOeffnen(QFile &datei, const QString &pfad, Verweise verweise = Verweise::Folgen);
 
 struct Dateiinhalt {
     enum class Fehler {
@@ -57,6 +62,6 @@ struct Dateiinhalt {
 
 // Reads the regular file's first `grenze` bytes and tells whether more follow;
 // a larger file is never read further.
-Dateiinhalt DateiLesen(const QString &pfad, qint64 grenze);
+Dateiinhalt DateiLesen(const QString &pfad, qint64 grenze, Verweise verweise = Verweise::Folgen);
 
 } // namespace platform

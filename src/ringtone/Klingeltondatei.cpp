@@ -43,9 +43,11 @@ std::optional<Art> ArtVonName(const QString &pfad)
     return std::nullopt;
 }
 
+bool IstMidi(const QByteArray &inhalt) { return inhalt.startsWith("MThd"); }
+
 std::optional<Art> ArtVonInhalt(const QByteArray &inhalt)
 {
-    if (inhalt.startsWith("MThd"))
+    if (IstMidi(inhalt))
         return Art::Midi;
     if (inhalt.trimmed().left(13).toUpper() == "BEGIN:IMELODY")
         return Art::Imelody;
@@ -74,7 +76,7 @@ Klingelton Lesen(const QString &pfad, bool inhaltPruefen)
                           .arg(name(pfad))
                           .arg(GroessteDatei));
     std::optional<Art> art = ArtVonName(pfad);
-    if (!art || (inhaltPruefen && *art == Art::Midi && !datei.daten.startsWith("MThd")))
+    if (!art || (inhaltPruefen && *art == Art::Midi && !IstMidi(datei.daten)))
         art = ArtVonInhalt(datei.daten);
     if (!art)
         return fehler(Fehler::UnbekannteArt,

@@ -17,9 +17,13 @@ enum class Art { Midi, Rtttl, Imelody };
 // The kind a file name says, or none.
 std::optional<Art> ArtVonName(const QString &pfad);
 
-// The kind the content shows: a MIDI file starts with "MThd", an iMelody
-// text with "BEGIN:IMELODY"; a text an RTTTL reader takes is RTTTL. None for
-// anything else.
+// Whether the bytes are a MIDI file as the phone takes it: they start with
+// "MThd". What a ringtone send checks a file named as MIDI for.
+bool IstMidi(const QByteArray &inhalt);
+
+// The kind the content shows: a MIDI file (IstMidi), an iMelody text
+// starting with "BEGIN:IMELODY"; a text an RTTTL reader takes is RTTTL.
+// None for anything else.
 std::optional<Art> ArtVonInhalt(const QByteArray &inhalt);
 
 // No ringtone file is larger; a larger one is refused before it is read whole.

@@ -36,6 +36,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -74,7 +75,87 @@ void zeilePruefen(const QJsonObject &zeile, const QString &port, const QString &
     QVERIFY(zeile.value("message").isString());
 }
 
+// One way a backup folder is made hostile; false when the change could not be made.
+using Sicherungsaenderung = std::function<bool(const QString &ordner)>;
+
+QString manifestPfad(const QString &ordner) { return ordner + "/manifest.json"; }
+
+Sicherungsaenderung manifestAendern(const std::function<void(QJsonObject &)> &aendern)
+{
+    return [aendern](const QString &ordner) {
+        QJsonObject manifest = QJsonDocument::fromJson(dateiInhalt(manifestPfad(ordner))).object();
+        aendern(manifest);
+        return dateiAnlegen(manifestPfad(ordner), QJsonDocument(manifest).toJson());
+    };
+}
+
+// For what the JSON reader would not show: a key twice, "0.0".
+Sicherungsaenderung manifestTextErsetzen(const QByteArray &alt, const QByteArray &neu)
+{
+    return [=](const QString &ordner) {
+        QByteArray text = dateiInhalt(manifestPfad(ordner));
+        return text.contains(alt) && dateiAnlegen(manifestPfad(ordner), text.replace(alt, neu));
+    };
+}
+
+// The manifest made to match new content of the file `name`, as a forger would.
+bool eintragAnpassen(const QString &ordner, const QString &name, const QByteArray &inhalt)
+{
+    return manifestAendern([&](QJsonObject &manifest) {
+        QJsonArray objekte = manifest.value("objects").toArray();
+        for (QJsonValueRef eintrag : objekte) {
+            QJsonObject o = eintrag.toObject();
+            if (o.value("file").toString() != name)
+                continue;
+            o.insert("size", inhalt.size());
+            o.insert("sha256", QString::fromLatin1(QCryptographicHash::hash(inhalt, QCryptographicHash::Sha256).toHex()));
+            eintrag = o;
+        }
+        manifest.insert("objects", objekte);
+    })(ordner);
+}
+
+Sicherungsaenderung dateiErsetzen(const QString &name, const QByteArray &inhalt)
+{
+    return [=](const QString &ordner) {
+        return dateiAnlegen(ordner + '/' + name, inhalt) && eintragAnpassen(ordner, name, inhalt);
+    };
+}
+
+// A link to `ziel` in place of the file, the manifest made to match what it points at.
+Sicherungsaenderung verweisAuf(const QString &name, const QString &ziel)
+{
+    return [=](const QString &ordner) {
+        const QString pfad = ordner + '/' + name;
+        return QFile::remove(pfad) && QFile::link(ziel, pfad) && eintragAnpassen(ordner, name, dateiInhalt(ziel));
+    };
+}
+
+// The file moved out of the folder and a link to it left in its place: the
+// same bytes, but no longer a file of the backup.
+Sicherungsaenderung verweisNachAussen(const QString &name)
+{
+    return [=](const QString &ordner) {
+        const QString drinnen = ordner + '/' + name;
+        const QString draussen = ordner + '-' + name;
+        return QFile::rename(drinnen, draussen) && QFile::link(draussen, drinnen);
+    };
+}
+
+bool ordnerKopieren(const QString &von, const QString &nach)
+{
+    if (!QDir().mkpath(nach))
+        return false;
+    for (const QString &name : QDir(von).entryList(QDir::Files)) {
+        if (!QFile::copy(von + '/' + name, nach + '/' + name))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Sicherungsaenderung)
 
 class tst_cli : public QObject {
     Q_OBJECT
@@ -86,6 +167,10 @@ class tst_cli : public QObject {
     QString cli_;
 
     QString datei(const QString &name) const { return dateien_.filePath(name); }
+
+    // A VX70's backup with a logo and a ringtone, made once by backup for
+    // the tests that alter it.
+    QString guteSicherung_;
 
     static void ohneAnzeige(QProcess &prozess)
     {
@@ -1206,6 +1291,80 @@ private slots:
         const Lauf woanders = starten({"restore", mitTon, "--port", vx70->geraet()});
         QCOMPARE(woanders.code, 6);
         QVERIFY2(woanders.fehler.contains("heißt anders als erwartet"), woanders.fehler.constData());
+    }
+
+    // A forged or broken backup: refused before any phone is asked, with
+    // the reason, and the phone keeps what it held. Each row alters a copy
+    // of a good backup.
+    void feindlicheSicherungAbgelehnt_data()
+    {
+        QTest::addColumn<Sicherungsaenderung>("aenderung");
+        QTest::addColumn<QString>("grund");
+        const auto objekteAls = [](const QJsonValue &wert) {
+            return manifestAendern([wert](QJsonObject &m) { m.insert("objects", wert); });
+        };
+        const QString keineListe = "\"objects\" fehlt oder ist keine Liste";
+        QTest::newRow("objects fehlt") << objekteAls(QJsonValue::Undefined) << keineListe;
+        QTest::newRow("objects ein Text") << objekteAls("logo.bmp") << keineListe;
+        QTest::newRow("objects ein Objekt") << objekteAls(QJsonObject{{"kind", "logo"}, {"slot", 0}}) << keineListe;
+        QTest::newRow("objects leer") << objekteAls(QJsonArray()) << "unter \"objects\" fehlt das Logo";
+        // The JSON reader keeps the last of two keys.
+        QTest::newRow("objects zweimal, zuletzt leer")
+            << manifestTextErsetzen("\"ringer\":", "\"objects\": [],\n    \"ringer\":")
+            << "unter \"objects\" fehlt das Logo";
+        QTest::newRow("ein Speicher fehlt") << manifestAendern([](QJsonObject &m) {
+            QJsonArray objekte = m.value("objects").toArray();
+            objekte.removeLast();
+            m.insert("objects", objekte);
+        }) << "unter \"objects\" fehlt der Klingelton in Speicher 2";
+        QTest::newRow("Logo zweimal") << manifestAendern([](QJsonObject &m) {
+            QJsonArray objekte = m.value("objects").toArray();
+            objekte.append(objekte.first());
+            m.insert("objects", objekte);
+        }) << "das Logo steht zweimal unter \"objects\"";
+        QTest::newRow("Speicher 0.0") << manifestTextErsetzen("\"slot\": 0", "\"slot\": 0.0")
+                                      << "manifest.json enthält die Zahl 0.0";
+        const QString logoVerweis = "\"logo.bmp\" ist ein Verweis";
+        QTest::newRow("logo.bmp ein Verweis auf eine fremde Datei")
+            << verweisAuf("logo.bmp", datei("kein-bild.jpg")) << logoVerweis;
+        QTest::newRow("logo.bmp ein Verweis auf ein Logo außerhalb") << verweisNachAussen("logo.bmp") << logoVerweis;
+        QTest::newRow("manifest.json ein Verweis")
+            << verweisNachAussen("manifest.json") << "\"manifest.json\" ist ein Verweis";
+        QTest::newRow("logo.bmp ein JPEG") << dateiErsetzen("logo.bmp", dateiInhalt(datei("klein.jpg")))
+                                           << "\"logo.bmp\" ist kein BMP-Bild";
+        QTest::newRow("ringtone-0.mid kein MIDI")
+            << dateiErsetzen("ringtone-0.mid", "Das ist Text, keine Melodie.\n")
+            << "\"ringtone-0.mid\" ist keine MIDI-Datei";
+    }
+
+    void feindlicheSicherungAbgelehnt()
+    {
+        QFETCH(Sicherungsaenderung, aenderung);
+        QFETCH(QString, grund);
+        if (guteSicherung_.isEmpty()) {
+            QVERIFY(dateiAnlegen(datei("logo-VX70.bmp"), fensterLogo(datei("foto.jpg"), 5)));
+            auto quelle =
+                telefonStarten(OhneTakt + QStringList{"--logo", datei("logo-VX70.bmp"), "--ringtone", datei("ton.mid")});
+            QCOMPARE(starten({"backup", datei("gute-sicherung"), "--port", quelle->geraet()}).code, 0);
+            guteSicherung_ = datei("gute-sicherung");
+        }
+        const QTemporaryDir kopie(datei("feindlich-XXXXXX"));
+        const QString ordner = kopie.filePath("sicherung");
+        QVERIFY(ordnerKopieren(guteSicherung_, ordner));
+        QVERIFY(aenderung(ordner));
+
+        auto telefon = telefonStarten(OhneTakt);
+        const QStringList namen{"logo.bmp", "ringtone0.mid", "ringtone1.mid", "ringtone2.mid"};
+        QByteArrayList vorher;
+        for (const QString &name : namen)
+            vorher << telefon->gespeichert(name);
+        const qsizetype empfangen = telefon->empfangen().size();
+        const Lauf lauf = starten({"restore", ordner, "--port", telefon->geraet()});
+        QCOMPARE(lauf.code, 6);
+        QVERIFY2(QString::fromUtf8(lauf.fehler).contains(grund), lauf.fehler.constData());
+        QVERIFY2(telefon->empfangen().size() == empfangen, "das Telefon wurde gefragt");
+        for (qsizetype i = 0; i < namen.size(); ++i)
+            QVERIFY2(telefon->gespeichert(namen.at(i)) == vorher.at(i), qPrintable(namen.at(i)));
     }
 
     // --timeout ends a command that would wait for a silent phone, and a

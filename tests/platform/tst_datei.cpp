@@ -282,6 +282,15 @@ private slots:
         QFile datei;
         QVERIFY(platform::RegulaereDateiOeffnen(datei, echt));
         QCOMPARE(datei.readAll(), QByteArray("Inhalt"));
+
+        // A link is followed unless links are refused (a backup's files).
+        const QString verweis = ordner() + QStringLiteral("/verweis");
+        QVERIFY(QFile::link(echt, verweis));
+        QCOMPARE(platform::DateiLesen(verweis, 100).daten, QByteArray("Inhalt"));
+        QFile ueberVerweis;
+        QVERIFY(!platform::RegulaereDateiOeffnen(ueberVerweis, verweis, platform::Verweise::Ablehnen));
+        QCOMPARE(int(platform::DateiLesen(verweis, 100, platform::Verweise::Ablehnen).fehler),
+                 int(platform::Dateiinhalt::Fehler::Unlesbar));
     }
 };
 
