@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <deque>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <numeric>
@@ -59,12 +60,34 @@ bool hoerbarerRegler(int nummer)
 // Controllers whose repetition with the same value changes nothing.
 bool zustandsRegler(int nummer) { return nummer == 1 || nummer == 7 || nummer == 10 || nummer == 11 || nummer == 64; }
 
+// The piece with its events left out; the list not copied first, as a copy
+// of a large piece costs more than the filtering.
+Stueck ohneEreignisse(const Stueck &s)
+{
+    Stueck ergebnis;
+    ergebnis.teilung = s.teilung;
+    ergebnis.smpte = s.smpte;
+    ergebnis.smpteTicksProSekunde = s.smpteTicksProSekunde;
+    ergebnis.taktarten = s.taktarten;
+    ergebnis.endeTick = s.endeTick;
+    ergebnis.ereignisse.reserve(s.ereignisse.size());
+    return ergebnis;
+}
+
+// The events for which `behalten` holds.
+template<typename Bedingung>
+Stueck gefiltert(const Stueck &s, Bedingung behalten)
+{
+    Stueck ergebnis = ohneEreignisse(s);
+    std::copy_if(s.ereignisse.begin(), s.ereignisse.end(), std::back_inserter(ergebnis.ereignisse), behalten);
+    return ergebnis;
+}
+
 // Notes, tempo and program changes, with the controllers and the pitch bend
 // that are heard; a value set again to what it already is goes.
 Stueck nurHoerbares(const Stueck &s)
 {
-    Stueck ergebnis = s;
-    ergebnis.ereignisse.clear();
+    Stueck ergebnis = ohneEreignisse(s);
     // Per channel: the last program, pitch bend and state controllers.
     std::array<std::map<int, int>, 16> stand;
     constexpr int Programm = 1000, Tonhoehe = 1001;
@@ -105,10 +128,7 @@ Stueck nurHoerbares(const Stueck &s)
 // Notes, tempo and program changes alone.
 Stueck ohneRegler(const Stueck &s)
 {
-    Stueck ergebnis = s;
-    std::erase_if(ergebnis.ereignisse,
-                  [](const Ereignis &e) { return e.art == Ereignis::Art::Kanal && e.typ() != 0xC0; });
-    return ergebnis;
+    return gefiltert(s, [](const Ereignis &e) { return e.art != Ereignis::Art::Kanal || e.typ() == 0xC0; });
 }
 
 // Every time divided by the largest number that divides them all: nothing
@@ -119,8 +139,9 @@ void teilungKuerzen(Stueck &s)
     if (s.smpte)
         return;
     qint64 gemeinsam = s.teilung;
-    for (const Ereignis &e : s.ereignisse)
-        gemeinsam = std::gcd(gemeinsam, e.tick);
+    // Once 1, it stays 1.
+    for (auto e = s.ereignisse.begin(); e != s.ereignisse.end() && gemeinsam > 1; ++e)
+        gemeinsam = std::gcd(gemeinsam, e->tick);
     for (const midi::Taktart &t : s.taktarten)
         gemeinsam = std::gcd(gemeinsam, t.tick);
     gemeinsam = std::gcd(gemeinsam, s.endeTick);
@@ -200,11 +221,11 @@ std::vector<int> weglassReihenfolge(const Stueck &s)
 
 Stueck ohneKanaele(const Stueck &s, const std::vector<int> &weg)
 {
-    Stueck ergebnis = s;
-    std::erase_if(ergebnis.ereignisse, [&weg](const Ereignis &e) {
-        return e.art != Ereignis::Art::Tempo && std::find(weg.begin(), weg.end(), e.kanal()) != weg.end();
-    });
-    return ergebnis;
+    std::array<bool, 16> fehlt{};
+    for (int k : weg)
+        fehlt[std::size_t(k)] = true;
+    return gefiltert(
+        s, [&fehlt](const Ereignis &e) { return e.art == Ereignis::Art::Tempo || !fehlt[std::size_t(e.kanal())]; });
 }
 
 // Where bars begin: from each time signature on, every bar's length; 4/4
@@ -276,11 +297,7 @@ std::optional<qint64> schnittGroesse(const midi::Spurschreiber &bisher, qint64 t
 {
     if (bisher.noten() == 0)
         return std::nullopt;
-    midi::Spurschreiber probe = bisher;
-    probe.beenden(tick);
-    if (!probe.gueltig())
-        return std::nullopt;
-    return probe.dateiGroesse();
+    return bisher.dateiGroesseBeendet(tick);
 }
 
 // The latest cut that fits: after the last whole bar if a bar fits at all,
@@ -331,8 +348,7 @@ std::optional<Fassung> fassen(const Stueck &s, qint64 grenze, const std::vector<
     Fassung f{ohneKanaele(s, weg), std::nullopt, 0, 0, weg};
     teilungKuerzen(f.stueck);
     f.ganzeSekunden = midi::Sekunden(f.stueck, f.stueck.endeTick);
-    const std::optional<QByteArray> ganz = midi::Schreiben(f.stueck);
-    if (ganz && ganz->size() <= grenze) {
+    if (midi::PasstGanz(f.stueck, grenze)) {
         f.sekunden = f.ganzeSekunden;
         return f;
     }
@@ -388,6 +404,12 @@ Ergebnis Anpassen(const QByteArray &datei, qint64 grenze)
     const std::optional<Stueck> gelesen = midi::Lesen(datei, &fehler);
     if (!gelesen)
         return fehlschlag(fehler);
+    if (qsizetype(gelesen->ereignisse.size()) > GroessteEreigniszahl)
+        return fehlschlag(QCoreApplication::translate("klingeltonanpassung",
+                                                      "Der Klingelton ist zu umfangreich zum Anpassen: %1 Ereignisse, "
+                                                      "höchstens %2.")
+                              .arg(gelesen->ereignisse.size())
+                              .arg(GroessteEreigniszahl));
     if (!hatNoten(*gelesen))
         return fehlschlag(QCoreApplication::translate("klingeltonanpassung", "Die Datei enthält keine Noten."));
     const double ganzeSekunden = midi::Sekunden(*gelesen, gelesen->endeTick);
@@ -406,8 +428,7 @@ Ergebnis Anpassen(const QByteArray &datei, qint64 grenze)
         stufen.push_back(vergroebern(stufen.back(), GrobeTeilung));
     for (Stueck &stufe : stufen) {
         teilungKuerzen(stufe);
-        const std::optional<QByteArray> ganz = midi::Schreiben(stufe);
-        if (ganz && ganz->size() <= grenze)
+        if (midi::PasstGanz(stufe, grenze))
             return ergebnisAus(Fassung{stufe, std::nullopt, ganzeSekunden, ganzeSekunden, {}}, ganzeSekunden);
     }
 
