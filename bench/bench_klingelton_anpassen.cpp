@@ -57,6 +57,8 @@ bool schwereDateienAblegen(const QString &ordner)
         {"ohne_anfang_16_spuren", {16, Groesse, Noten::OhneAnfang, 0, 1000}},
         {"ohne_anfang_16_spuren_tempo", {16, Groesse, Noten::OhneAnfang, 64, 1000}},
         {"ohne_anfang_16_langsam", {16, Groesse, Noten::OhneAnfang, 0, 500000}},
+        {"programmwechsel_1_spur", {1, Groesse, Noten::Programmwechsel, 0, 1000}},
+        {"programmwechsel_16_spuren", {16, Groesse, Noten::Programmwechsel, 0, 1000}},
     };
     QDir().mkpath(ordner);
     for (const auto &f : faelle) {

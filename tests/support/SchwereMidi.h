@@ -17,6 +17,9 @@ struct SchwereMidi {
         // notes again, so that the piece does not fit whole: every tick in
         // between is a place where it could end.
         OhneAnfang,
+        // A note on each channel, then program changes with running status,
+        // two bytes each: the most events a file of its size can hold.
+        Programmwechsel,
     };
     int spuren = 16;
     qsizetype groesse = 1024 * 1024;
@@ -58,6 +61,11 @@ struct SchwereMidi {
                char(an ? 100 : 0);
     }
 
+    bool istTempo(int spur, int nummer) const
+    {
+        return (nummer == 0 && spur == 0) || (tempoJe > 0 && nummer > 0 && nummer % tempoJe == 0);
+    }
+
     // The `nummer`-th event of track `spur`, one tick after the one before
     // (the first at the track's number as tick, so that each track's notes
     // come at ticks of their own; the first track's first is the starting
@@ -65,13 +73,18 @@ struct SchwereMidi {
     QByteArray ereignis(int spur, int nummer) const
     {
         const QByteArray luecke = zahl(nummer == 0 ? quint32(spur) : 1);
-        if (nummer == 0 && spur == 0)
-            return luecke + tempoWechsel(tempo);
-        if (tempoJe > 0 && nummer > 0 && nummer % tempoJe == 0)
-            return luecke + tempoWechsel(tempo + quint32(nummer % 7));
+        if (istTempo(spur, nummer))
+            return luecke + tempoWechsel(nummer == 0 ? tempo : tempo + quint32(nummer % 7));
         const int n = nummer * spuren + spur;
         if (noten == Noten::Offen)
             return luecke + note(n, true);
+        if (noten == Noten::Programmwechsel) {
+            if (nummer <= 16)
+                return luecke + note(nummer * 128 + spur % 128, true);
+            const QByteArray programm(1, char(nummer % 2));
+            const bool laufend = nummer > 17 && !istTempo(spur, nummer - 1);
+            return luecke + (laufend ? programm : char(0xC0 | (spur % 16)) + programm);
+        }
         // Keys 0 to 63 start, keys 64 to 127 only end.
         const bool anfang = n < AnfangsNoten;
         return luecke + note(n, anfang, anfang ? 0 : 64, 64);
