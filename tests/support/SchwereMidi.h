@@ -61,6 +61,8 @@ struct SchwereMidi {
                char(an ? 100 : 0);
     }
 
+    // The first track's first event sets the starting tempo; every
+    // tempoJe-th event of a track changes it.
     bool istTempo(int spur, int nummer) const
     {
         return (nummer == 0 && spur == 0) || (tempoJe > 0 && nummer > 0 && nummer % tempoJe == 0);
