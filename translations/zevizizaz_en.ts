@@ -1376,6 +1376,10 @@ Exit codes:
         <source>Der Klingelton lässt sich nicht auf %1 Bytes kürzen: schon die erste Note braucht mehr.</source>
         <translation>The ringtone cannot be shortened to %1 bytes: the first note alone needs more.</translation>
     </message>
+    <message>
+        <source>Der Klingelton ist zu umfangreich zum Anpassen: %1 Ereignisse, höchstens %2.</source>
+        <translation>The ringtone is too large to be fitted: %1 events, at most %2.</translation>
+    </message>
 </context>
 <context>
     <name>klingeltondatei</name>

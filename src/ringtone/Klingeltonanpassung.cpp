@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <deque>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <numeric>
@@ -59,12 +60,36 @@ bool hoerbarerRegler(int nummer)
 // Controllers whose repetition with the same value changes nothing.
 bool zustandsRegler(int nummer) { return nummer == 1 || nummer == 7 || nummer == 10 || nummer == 11 || nummer == 64; }
 
+// Into `ziel`, whose room is used again: the piece with only the events for
+// which `behalten` holds. (A copy that is filtered afterwards costs more on a
+// large piece than the filtering.)
+template<typename Bedingung>
+void filtern(const Stueck &s, Bedingung behalten, Stueck &ziel)
+{
+    ziel.teilung = s.teilung;
+    ziel.smpte = s.smpte;
+    ziel.smpteTicksProSekunde = s.smpteTicksProSekunde;
+    ziel.taktarten = s.taktarten;
+    ziel.endeTick = s.endeTick;
+    ziel.ereignisse.clear();
+    ziel.ereignisse.reserve(s.ereignisse.size());
+    std::copy_if(s.ereignisse.begin(), s.ereignisse.end(), std::back_inserter(ziel.ereignisse), behalten);
+}
+
+template<typename Bedingung>
+Stueck gefiltert(const Stueck &s, Bedingung behalten)
+{
+    Stueck ergebnis;
+    filtern(s, behalten, ergebnis);
+    return ergebnis;
+}
+
 // Notes, tempo and program changes, with the controllers and the pitch bend
 // that are heard; a value set again to what it already is goes.
 Stueck nurHoerbares(const Stueck &s)
 {
-    Stueck ergebnis = s;
-    ergebnis.ereignisse.clear();
+    // The events are taken one by one below.
+    Stueck ergebnis = gefiltert(s, [](const Ereignis &) { return false; });
     // Per channel: the last program, pitch bend and state controllers.
     std::array<std::map<int, int>, 16> stand;
     constexpr int Programm = 1000, Tonhoehe = 1001;
@@ -105,10 +130,7 @@ Stueck nurHoerbares(const Stueck &s)
 // Notes, tempo and program changes alone.
 Stueck ohneRegler(const Stueck &s)
 {
-    Stueck ergebnis = s;
-    std::erase_if(ergebnis.ereignisse,
-                  [](const Ereignis &e) { return e.art == Ereignis::Art::Kanal && e.typ() != 0xC0; });
-    return ergebnis;
+    return gefiltert(s, [](const Ereignis &e) { return e.art != Ereignis::Art::Kanal || e.typ() == 0xC0; });
 }
 
 // Every time divided by the largest number that divides them all: nothing
@@ -119,8 +141,9 @@ void teilungKuerzen(Stueck &s)
     if (s.smpte)
         return;
     qint64 gemeinsam = s.teilung;
-    for (const Ereignis &e : s.ereignisse)
-        gemeinsam = std::gcd(gemeinsam, e.tick);
+    // Once 1, it stays 1.
+    for (auto e = s.ereignisse.begin(); e != s.ereignisse.end() && gemeinsam > 1; ++e)
+        gemeinsam = std::gcd(gemeinsam, e->tick);
     for (const midi::Taktart &t : s.taktarten)
         gemeinsam = std::gcd(gemeinsam, t.tick);
     gemeinsam = std::gcd(gemeinsam, s.endeTick);
@@ -198,13 +221,14 @@ std::vector<int> weglassReihenfolge(const Stueck &s)
     return kanaele;
 }
 
-Stueck ohneKanaele(const Stueck &s, const std::vector<int> &weg)
+void ohneKanaele(const Stueck &s, const std::vector<int> &weg, Stueck &ziel)
 {
-    Stueck ergebnis = s;
-    std::erase_if(ergebnis.ereignisse, [&weg](const Ereignis &e) {
-        return e.art != Ereignis::Art::Tempo && std::find(weg.begin(), weg.end(), e.kanal()) != weg.end();
-    });
-    return ergebnis;
+    std::array<bool, 16> fehlt{};
+    for (int k : weg)
+        fehlt[std::size_t(k)] = true;
+    filtern(
+        s, [&fehlt](const Ereignis &e) { return e.art == Ereignis::Art::Tempo || !fehlt[std::size_t(e.kanal())]; },
+        ziel);
 }
 
 // Where bars begin: from each time signature on, every bar's length; 4/4
@@ -276,11 +300,7 @@ std::optional<qint64> schnittGroesse(const midi::Spurschreiber &bisher, qint64 t
 {
     if (bisher.noten() == 0)
         return std::nullopt;
-    midi::Spurschreiber probe = bisher;
-    probe.beenden(tick);
-    if (!probe.gueltig())
-        return std::nullopt;
-    return probe.dateiGroesse();
+    return bisher.dateiGroesseBeendet(tick);
 }
 
 // The latest cut that fits: after the last whole bar if a bar fits at all,
@@ -317,36 +337,45 @@ std::optional<qint64> letzterSchnitt(const Stueck &s, qint64 grenze)
     return besterTakt ? besterTakt : besterPunkt;
 }
 
-// What one choice of channels keeps.
+// What one choice of channels keeps; the piece itself is made again for the
+// choice taken (fassungBilden), so that trying up to 16 choices reuses one
+// piece's room.
 struct Fassung {
-    Stueck stueck;
     std::optional<qint64> schnitt;
     double sekunden = 0;
     double ganzeSekunden = 0;
     std::vector<int> weggelassen;
 };
 
-std::optional<Fassung> fassen(const Stueck &s, qint64 grenze, const std::vector<int> &weg)
+// The piece without the channels `weg`, its division shortened, into `ziel`.
+void fassungBilden(const Stueck &s, const std::vector<int> &weg, Stueck &ziel)
 {
-    Fassung f{ohneKanaele(s, weg), std::nullopt, 0, 0, weg};
-    teilungKuerzen(f.stueck);
-    f.ganzeSekunden = midi::Sekunden(f.stueck, f.stueck.endeTick);
-    const std::optional<QByteArray> ganz = midi::Schreiben(f.stueck);
-    if (ganz && ganz->size() <= grenze) {
+    ohneKanaele(s, weg, ziel);
+    teilungKuerzen(ziel);
+}
+
+// `arbeit`: room for the piece of the choice.
+std::optional<Fassung> fassen(const Stueck &s, qint64 grenze, const std::vector<int> &weg, Stueck &arbeit)
+{
+    fassungBilden(s, weg, arbeit);
+    Fassung f{std::nullopt, 0, 0, weg};
+    f.ganzeSekunden = midi::Sekunden(arbeit, arbeit.endeTick);
+    if (midi::PasstGanz(arbeit, grenze)) {
         f.sekunden = f.ganzeSekunden;
         return f;
     }
-    f.schnitt = letzterSchnitt(f.stueck, grenze);
+    f.schnitt = letzterSchnitt(arbeit, grenze);
     if (!f.schnitt)
         return std::nullopt;
-    f.sekunden = midi::Sekunden(f.stueck, *f.schnitt);
+    f.sekunden = midi::Sekunden(arbeit, *f.schnitt);
     return f;
 }
 
-Ergebnis ergebnisAus(const Fassung &f, double ganzeSekunden)
+// `stueck`: the piece of the choice `f`.
+Ergebnis ergebnisAus(const Stueck &stueck, const Fassung &f, double ganzeSekunden)
 {
     Ergebnis e;
-    e.midi = midi::Schreiben(f.stueck, f.schnitt).value_or(QByteArray());
+    e.midi = midi::Schreiben(stueck, f.schnitt).value_or(QByteArray());
     e.sekunden = f.sekunden;
     e.ganzeSekunden = ganzeSekunden;
     e.gekuerzt = f.schnitt.has_value();
@@ -362,11 +391,12 @@ std::optional<Fassung> besteFassung(const Stueck &s, qint64 grenze)
 {
     const std::vector<int> reihenfolge = weglassReihenfolge(s);
     const bool schlagzeug = !reihenfolge.empty() && reihenfolge.front() == Schlagzeugkanal;
+    Stueck arbeit;
     std::optional<Fassung> laengste;
     // One channel is always kept.
     for (std::size_t weg = schlagzeug ? 1 : 0; weg < reihenfolge.size(); ++weg) {
         std::optional<Fassung> f =
-            fassen(s, grenze, std::vector<int>(reihenfolge.begin(), reihenfolge.begin() + qsizetype(weg)));
+            fassen(s, grenze, std::vector<int>(reihenfolge.begin(), reihenfolge.begin() + qsizetype(weg)), arbeit);
         if (!f)
             continue;
         if (f->sekunden >= std::min(MindestSekunden, f->ganzeSekunden))
@@ -376,7 +406,7 @@ std::optional<Fassung> besteFassung(const Stueck &s, qint64 grenze)
     }
     // A piece of drums alone keeps them.
     if (!laengste && schlagzeug && reihenfolge.size() == 1)
-        laengste = fassen(s, grenze, {});
+        laengste = fassen(s, grenze, {}, arbeit);
     return laengste;
 }
 
@@ -388,6 +418,12 @@ Ergebnis Anpassen(const QByteArray &datei, qint64 grenze)
     const std::optional<Stueck> gelesen = midi::Lesen(datei, &fehler);
     if (!gelesen)
         return fehlschlag(fehler);
+    if (qsizetype(gelesen->ereignisse.size()) > GroessteEreigniszahl)
+        return fehlschlag(QCoreApplication::translate("klingeltonanpassung",
+                                                      "Der Klingelton ist zu umfangreich zum Anpassen: %1 Ereignisse, "
+                                                      "höchstens %2.")
+                              .arg(gelesen->ereignisse.size())
+                              .arg(GroessteEreigniszahl));
     if (!hatNoten(*gelesen))
         return fehlschlag(QCoreApplication::translate("klingeltonanpassung", "Die Datei enthält keine Noten."));
     const double ganzeSekunden = midi::Sekunden(*gelesen, gelesen->endeTick);
@@ -400,15 +436,17 @@ Ergebnis Anpassen(const QByteArray &datei, qint64 grenze)
     }
 
     // First everything, with less of what is not the melody each time.
-    Stueck stueck = nurHoerbares(*gelesen);
-    std::vector<Stueck> stufen{stueck, ohneRegler(stueck)};
-    if (!stueck.smpte && stueck.teilung > GrobeTeilung)
+    // (Built in place: a copy of a large piece costs more than the rest.)
+    std::vector<Stueck> stufen;
+    stufen.reserve(3);
+    stufen.push_back(nurHoerbares(*gelesen));
+    stufen.push_back(ohneRegler(stufen.front()));
+    if (!stufen.front().smpte && stufen.front().teilung > GrobeTeilung)
         stufen.push_back(vergroebern(stufen.back(), GrobeTeilung));
     for (Stueck &stufe : stufen) {
         teilungKuerzen(stufe);
-        const std::optional<QByteArray> ganz = midi::Schreiben(stufe);
-        if (ganz && ganz->size() <= grenze)
-            return ergebnisAus(Fassung{stufe, std::nullopt, ganzeSekunden, ganzeSekunden, {}}, ganzeSekunden);
+        if (midi::PasstGanz(stufe, grenze))
+            return ergebnisAus(stufe, Fassung{std::nullopt, ganzeSekunden, ganzeSekunden, {}}, ganzeSekunden);
     }
 
     const std::optional<Fassung> f = besteFassung(stufen.back(), grenze);
@@ -417,7 +455,9 @@ Ergebnis Anpassen(const QByteArray &datei, qint64 grenze)
                               "klingeltonanpassung",
                               "Der Klingelton lässt sich nicht auf %1 Bytes kürzen: schon die erste Note braucht mehr.")
                               .arg(grenze));
-    return ergebnisAus(*f, ganzeSekunden);
+    Stueck gefasst;
+    fassungBilden(stufen.back(), f->weggelassen, gefasst);
+    return ergebnisAus(gefasst, *f, ganzeSekunden);
 }
 
 } // namespace klingeltonanpassung

@@ -40,6 +40,11 @@ inline constexpr int GrobeTeilung = 48;
 // Shortening the division without moving a note stops here.
 inline constexpr int MindestTeilung = 24;
 
+// The most events a piece may have to be fitted: what the largest file the
+// programs read (1 MiB) can hold, two bytes an event. The fitting's work
+// grows with the events, so that this bounds its time.
+inline constexpr qsizetype GroessteEreigniszahl = 512 * 1024;
+
 // `datei` fitted into `grenze` bytes.
 Ergebnis Anpassen(const QByteArray &datei, qint64 grenze);
 

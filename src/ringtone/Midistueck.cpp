@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <bit>
+#include <limits>
 
 namespace midi {
 
@@ -13,6 +15,15 @@ namespace {
 // The longest gap a variable-length quantity of four bytes holds.
 constexpr qint64 GroessteLuecke = 0x0FFFFFFF;
 constexpr quint32 Standardtempo = 500000;
+
+// Bytes of a variable-length quantity.
+int zahlLaenge(qint64 wert)
+{
+    int laenge = 1;
+    while (wert >>= 7)
+        ++laenge;
+    return laenge;
+}
 
 QString keinMidiText() { return QCoreApplication::translate("midi", "Die Datei ist keine MIDI-Datei."); }
 
@@ -234,12 +245,6 @@ void Spurschreiber::kanalnachricht(quint8 status, quint8 d1, std::optional<quint
         ausgeben(*d2);
 }
 
-std::vector<Spurschreiber::Klingend>::iterator Spurschreiber::klingendeNote(const Ereignis &e)
-{
-    return std::find_if(klingend_.begin(), klingend_.end(),
-                        [&e](const Klingend &n) { return n.kanal == e.kanal() && n.taste == e.daten1; });
-}
-
 void Spurschreiber::schreiben(const Ereignis &e)
 {
     if (!gueltig_)
@@ -253,11 +258,11 @@ void Spurschreiber::schreiben(const Ereignis &e)
         laufenderStatus_ = 0;
         return;
     case Ereignis::Art::NoteAus: {
-        const auto k = klingendeNote(e);
-        if (k == klingend_.end())
+        Klingend &k = klingend(e.kanal(), e.daten1);
+        if (k.anzahl == 0)
             return;
-        if (--k->anzahl == 0)
-            klingend_.erase(k);
+        --k.anzahl;
+        klingendZaehlen(e.kanal(), -1);
         zeit(e.tick);
         kanalnachricht(quint8(0x90 | e.kanal()), e.daten1, quint8(0));
         return;
@@ -266,13 +271,12 @@ void Spurschreiber::schreiben(const Ereignis &e)
         zeit(e.tick);
         kanalnachricht(quint8(0x90 | e.kanal()), e.daten1, e.daten2);
         ++noten_;
-        const auto k = klingendeNote(e);
-        if (k == klingend_.end()) {
-            klingend_.push_back({quint8(e.kanal()), e.daten1, 1, e.tick});
-        } else {
-            ++k->anzahl;
-            k->seit = e.tick;
-        }
+        Klingend &k = klingend(e.kanal(), e.daten1);
+        if (k.anzahl == 0)
+            k.folge = naechsteFolge_++;
+        ++k.anzahl;
+        k.seit = e.tick;
+        klingendZaehlen(e.kanal(), 1);
         return;
     }
     case Ereignis::Art::Kanal:
@@ -282,37 +286,100 @@ void Spurschreiber::schreiben(const Ereignis &e)
     }
 }
 
+void Spurschreiber::klingendZaehlen(int kanal, int dazu)
+{
+    int &imKanal = klingendImKanal_[std::size_t(kanal)];
+    imKanal += dazu;
+    klingendGesamt_ += dazu;
+    if (imKanal > 0)
+        klingendeKanaele_ |= quint16(1u << kanal);
+    else
+        klingendeKanaele_ &= quint16(~(1u << kanal));
+}
+
+qint64 Spurschreiber::endeBei(qint64 tick) const
+{
+    // No note starts after the last event written.
+    if (tick > letzterTick_ || klingendGesamt_ == 0)
+        return tick;
+    for (const Klingend &n : klingend_)
+        if (n.anzahl > 0)
+            tick = std::max(tick, n.seit + 1);
+    return tick;
+}
+
 void Spurschreiber::beenden(qint64 tick)
 {
-    // By channel: one status byte serves each channel's endings.
-    std::stable_sort(klingend_.begin(), klingend_.end(),
-                     [](const Klingend &a, const Klingend &b) { return a.kanal < b.kanal; });
-    for (const Klingend &n : klingend_)
-        tick = std::max(tick, n.seit + 1);
-    for (const Klingend &n : klingend_) {
-        for (int i = 0; i < n.anzahl; ++i) {
-            zeit(tick);
-            kanalnachricht(quint8(0x90 | n.kanal), n.taste, quint8(0));
+    tick = endeBei(tick);
+    // By channel, one status byte serving each channel's endings; within a
+    // channel in the order the notes began to sound.
+    for (int kanal = 0; kanal < 16; ++kanal) {
+        if (klingendImKanal_[std::size_t(kanal)] == 0)
+            continue;
+        std::vector<std::pair<quint64, int>> tasten;
+        for (int taste = 0; taste < Tasten; ++taste)
+            if (klingend(kanal, taste).anzahl > 0)
+                tasten.emplace_back(klingend(kanal, taste).folge, taste);
+        std::sort(tasten.begin(), tasten.end());
+        for (const auto &[folge, taste] : tasten) {
+            Klingend &n = klingend(kanal, taste);
+            for (; n.anzahl > 0; --n.anzahl) {
+                zeit(tick);
+                kanalnachricht(quint8(0x90 | kanal), quint8(taste), quint8(0));
+            }
         }
     }
-    klingend_.clear();
+    klingendImKanal_.fill(0);
+    klingendGesamt_ = 0;
+    klingendeKanaele_ = 0;
     zeit(tick);
     for (quint8 b : {quint8(0xFF), quint8(0x2F), quint8(0)})
         ausgeben(b);
     laufenderStatus_ = 0;
 }
 
-std::optional<QByteArray> Schreiben(const Stueck &stueck, std::optional<qint64> schnitt)
+std::optional<qint64> Spurschreiber::dateiGroesseBeendet(qint64 tick) const
 {
-    QByteArray spur;
-    Spurschreiber schreiber(&spur);
+    const qint64 luecke = std::max<qint64>(0, endeBei(tick) - letzterTick_);
+    if (!gueltig_ || luecke > GroessteLuecke)
+        return std::nullopt;
+    // The gap once, before the first ending or the end of the track; then
+    // per note-off a gap of 0 and two data bytes, a gap of 0 before the end
+    // of the track, and its three bytes.
+    qint64 bytes = bytes_ + zahlLaenge(luecke) + 3;
+    if (klingendGesamt_ > 0) {
+        // A status byte per channel, but for the first where it runs on.
+        const bool laeuftSchon = laufenderStatus_ == (0x90 | std::countr_zero(klingendeKanaele_));
+        bytes += 3 * qint64(klingendGesamt_) + std::popcount(klingendeKanaele_) - (laeuftSchon ? 1 : 0);
+    }
+    return KopfLaenge + bytes;
+}
+
+namespace {
+
+// The piece's events into `schreiber`, up to `schnitt`, and the end of the
+// track: false where that cannot be written or the file grows past `grenze`
+// bytes, at which the writing stops.
+bool spurSchreiben(Spurschreiber &schreiber, const Stueck &stueck, std::optional<qint64> schnitt, qint64 grenze)
+{
     for (const Ereignis &e : stueck.ereignisse) {
         if (schnitt && e.tick >= *schnitt)
             break;
         schreiber.schreiben(e);
+        if (schreiber.dateiGroesse() > grenze)
+            return false;
     }
     schreiber.beenden(schnitt ? *schnitt : std::max(stueck.endeTick, schreiber.letzterTick()));
-    if (!schreiber.gueltig())
+    return schreiber.gueltig() && schreiber.dateiGroesse() <= grenze;
+}
+
+} // namespace
+
+std::optional<QByteArray> Schreiben(const Stueck &stueck, std::optional<qint64> schnitt)
+{
+    QByteArray spur;
+    Spurschreiber schreiber(&spur);
+    if (!spurSchreiben(schreiber, stueck, schnitt, std::numeric_limits<qint64>::max()))
         return std::nullopt;
 
     QByteArray datei("MThd\0\0\0\x06\0\0\0\x01", 12);
@@ -321,6 +388,12 @@ std::optional<QByteArray> Schreiben(const Stueck &stueck, std::optional<qint64> 
     for (int verschiebung : {24, 16, 8, 0})
         datei.append(char((spur.size() >> verschiebung) & 0xFF));
     return datei + spur;
+}
+
+bool PasstGanz(const Stueck &stueck, qint64 grenze)
+{
+    Spurschreiber zaehler;
+    return spurSchreiben(zaehler, stueck, std::nullopt, grenze);
 }
 
 } // namespace midi

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -65,8 +66,9 @@ void Ordnen(std::vector<Ereignis> &ereignisse);
 double Sekunden(const Stueck &stueck, qint64 tick);
 
 // Writes a piece's events into one track, one by one, with running status;
-// without a buffer it only counts the bytes (a copy then tells what a cut
-// would cost).
+// without a buffer it only counts the bytes. What a cut would cost is told
+// without writing it, in constant time, so that every place a piece could
+// end can be weighed as the events go by.
 class Spurschreiber {
 public:
     explicit Spurschreiber(QByteArray *ausgabe = nullptr) : ausgabe_(ausgabe) {}
@@ -80,6 +82,9 @@ public:
 
     // Bytes of the whole file so far: header, track header and events.
     qint64 dateiGroesse() const { return KopfLaenge + bytes_; }
+    // Bytes of the whole file were it ended now by beenden(tick); nothing
+    // where that could not be written.
+    std::optional<qint64> dateiGroesseBeendet(qint64 tick) const;
     qint64 letzterTick() const { return letzterTick_; }
     int noten() const { return noten_; }
     // False once a gap too long to write came up.
@@ -91,22 +96,36 @@ private:
     void zeit(qint64 tick);
     void kanalnachricht(quint8 status, quint8 d1, std::optional<quint8> d2);
     void ausgeben(quint8 byte);
+    // Where beenden(tick) ends the notes.
+    qint64 endeBei(qint64 tick) const;
 
     struct Klingend {
-        quint8 kanal, taste;
-        int anzahl;
+        // Note-ons not yet ended.
+        int anzahl = 0;
         // The tick of its latest note-on.
-        qint64 seit;
+        qint64 seit = 0;
+        // When it began to sound: the notes of a channel end in that order.
+        quint64 folge = 0;
     };
-    // The sounding note of the event's channel and key, or the end.
-    std::vector<Klingend>::iterator klingendeNote(const Ereignis &e);
+    // Per channel and key (data bytes are below 128), so that finding a
+    // sounding note costs the same however many sound.
+    static constexpr int Tasten = 128;
+    Klingend &klingend(int kanal, int taste) { return klingend_[std::size_t(kanal * Tasten + (taste & 0x7F))]; }
+    void klingendZaehlen(int kanal, int dazu);
+
     QByteArray *ausgabe_;
     qint64 bytes_ = 0;
     qint64 letzterTick_ = 0;
     int laufenderStatus_ = 0;
     int noten_ = 0;
     bool gueltig_ = true;
-    std::vector<Klingend> klingend_;
+    std::vector<Klingend> klingend_ = std::vector<Klingend>(16 * Tasten);
+    // Sounding note-ons per channel, and in all; the channels with any as
+    // bits.
+    std::array<int, 16> klingendImKanal_{};
+    int klingendGesamt_ = 0;
+    quint16 klingendeKanaele_ = 0;
+    quint64 naechsteFolge_ = 0;
 };
 
 // The piece as a format-0 file with running status, note-offs written as
@@ -115,5 +134,9 @@ private:
 // note still sounding is ended at it. Nothing when a gap between two events
 // cannot be written (more than 2^28 - 1 ticks).
 std::optional<QByteArray> Schreiben(const Stueck &stueck, std::optional<qint64> schnitt = std::nullopt);
+
+// Whether Schreiben(stueck) gives a file of at most `grenze` bytes; counted,
+// not written, and only as far as that takes.
+bool PasstGanz(const Stueck &stueck, qint64 grenze);
 
 } // namespace midi

@@ -6,6 +6,7 @@
 //   korpus_erzeugen tests/fuzz/corpus
 
 #include "Bildkoepfe.h"
+#include "SchwereMidi.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -566,6 +567,16 @@ void anpassungKorpus()
     ablegen(z, "stueck_2k_grenze_500", mitGrenze(478, echtesStueck(2, 2000)));
     ablegen(z, "stueck_40k", mitGrenze(0, echtesStueck(6, 40000)));
     ablegen(z, "abgeschnitten", mitGrenze(0, echtesStueck(4, 8000).chopped(101)));
+    // The files that give the fitting the most work, small: notes left
+    // sounding on every channel, note-offs without notes at every tick
+    // before the cut (with the largest limit the most notes sound there),
+    // tempo changes, many tracks. Each once took seconds.
+    using Noten = SchwereMidi::Noten;
+    ablegen(z, "schwer_offen_16_spuren", mitGrenze(0, SchwereMidi{16, 60000, Noten::Offen, 4, 1000}.datei()));
+    ablegen(z, "schwer_ohne_anfang", mitGrenze(3999, SchwereMidi{1, 60000, Noten::OhneAnfang, 0, 1000}.datei()));
+    ablegen(z, "schwer_ohne_anfang_tempo", mitGrenze(0, SchwereMidi{16, 60000, Noten::OhneAnfang, 64, 1000}.datei()));
+    ablegen(z, "schwer_4000_spuren", mitGrenze(0, SchwereMidi{4000, 60000, Noten::Offen, 0, 1000}.datei()));
+    ablegen(z, "schwer_programmwechsel", mitGrenze(0, SchwereMidi{16, 60000, Noten::Programmwechsel, 0, 1000}.datei()));
 }
 
 void textKorpus()

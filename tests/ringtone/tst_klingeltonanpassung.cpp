@@ -1,6 +1,8 @@
 // Fitting a MIDI file into the phone's 1,470 bytes: what is kept, where the
 // piece is cut, and that the result is a sound file of one track.
 
+#include "SchwereMidi.h"
+
 #include "ringtone/Klingeltonanpassung.h"
 #include "ringtone/Midistueck.h"
 
@@ -127,6 +129,8 @@ bool alleBeendet(const midi::Stueck &s)
 
 } // namespace
 
+Q_DECLARE_METATYPE(SchwereMidi)
+
 class tst_klingeltonanpassung : public QObject {
     Q_OBJECT
 
@@ -188,6 +192,17 @@ private slots:
         QTest::newRow("zu knapp") << lied() << qint64(30)
                                   << "Der Klingelton lässt sich nicht auf 30 Bytes kürzen: schon die erste Note "
                                      "braucht mehr.";
+        // One event more than the fitting takes: program changes with
+        // running status, two bytes each, and a note.
+        Spur vieleEreignisse;
+        vieleEreignisse(0, an(0, 60))(0, bytes({0xC0, 0}));
+        QByteArray programme = vieleEreignisse.daten;
+        for (qsizetype i = 2; i <= klingeltonanpassung::GroessteEreigniszahl; ++i)
+            programme += bytes({0, int(i % 2)});
+        vieleEreignisse.daten = programme;
+        QTest::newRow("zu viele Ereignisse")
+            << datei(0, 96, {vieleEreignisse.chunk()}) << Grenze
+            << "Der Klingelton ist zu umfangreich zum Anpassen: 524289 Ereignisse, höchstens 524288.";
     }
     void abgelehnt()
     {
@@ -270,6 +285,101 @@ private slots:
         QCOMPARE(e.weggelasseneKanaele, std::vector<int>{10});
         QCOMPARE(e.sekunden, e.ganzeSekunden);
         QCOMPARE(e.sekunden, 25.0);
+    }
+
+    // The files that give the fitting the most work: many tracks, notes
+    // left sounding, note-offs without their notes between the place the
+    // piece is cut and its end, tempo changes. The fitted file is a
+    // format-0 file within the limit with every note ended, and its notes are
+    // the source's notes of the kept channels up to where it ends.
+    void schwereDateien_data()
+    {
+        using Noten = SchwereMidi::Noten;
+        QTest::addColumn<SchwereMidi>("art");
+        QTest::newRow("offen, 16 Spuren") << SchwereMidi{16, 64 * 1024, Noten::Offen, 4, 1000};
+        QTest::newRow("offen, 1 Spur, ohne Tempo") << SchwereMidi{1, 64 * 1024, Noten::Offen, 0, 1000};
+        QTest::newRow("ohne Anfang, 1 Spur") << SchwereMidi{1, 64 * 1024, Noten::OhneAnfang, 0, 1000};
+        QTest::newRow("ohne Anfang, 16 Spuren, langsam")
+            << SchwereMidi{16, 64 * 1024, Noten::OhneAnfang, 64, 500000};
+        QTest::newRow("65535 Spuren") << SchwereMidi{65535, 1024 * 1024, Noten::Offen, 4, 1000};
+    }
+    void schwereDateien()
+    {
+        QFETCH(SchwereMidi, art);
+        const QByteArray quelle = art.datei();
+
+        const klingeltonanpassung::Ergebnis e = klingeltonanpassung::Anpassen(quelle, Grenze);
+
+        QVERIFY2(e, qPrintable(e.fehler));
+        QVERIFY(e.midi.size() <= Grenze);
+        QCOMPARE(e.midi.left(12), QByteArray("MThd\0\0\0\x06\0\0\0\x01", 12));
+        QCOMPARE(e.midi.count("MTrk"), 1);
+        const std::optional<midi::Stueck> ergebnis = midi::Lesen(e.midi);
+        QVERIFY(ergebnis);
+        QVERIFY(alleBeendet(*ergebnis));
+        const std::optional<midi::Stueck> original = midi::Lesen(quelle);
+        QVERIFY(original);
+        QCOMPARE(original->teilung % ergebnis->teilung, 0);
+        const qint64 faktor = original->teilung / ergebnis->teilung;
+
+        const auto weggelassen = [&e](int kanal) {
+            return std::find(e.weggelasseneKanaele.begin(), e.weggelasseneKanaele.end(), kanal + 1) !=
+                   e.weggelasseneKanaele.end();
+        };
+        std::vector<std::tuple<qint64, int, int>> erwartet, bekommen;
+        for (const midi::Ereignis &n : original->ereignisse)
+            if (n.art == midi::Ereignis::Art::NoteAn && !weggelassen(n.kanal()) &&
+                n.tick < ergebnis->endeTick * faktor)
+                erwartet.emplace_back(n.tick, n.kanal(), n.daten1);
+        for (const midi::Ereignis &n : ergebnis->ereignisse)
+            if (n.art == midi::Ereignis::Art::NoteAn)
+                bekommen.emplace_back(n.tick * faktor, n.kanal(), n.daten1);
+        std::sort(erwartet.begin(), erwartet.end());
+        std::sort(bekommen.begin(), bekommen.end());
+        QVERIFY(!bekommen.empty());
+        QVERIFY(bekommen == erwartet);
+    }
+
+    // What the writer tells a cut would cost is what ending a copy of it
+    // writes, after every event of a piece and for ends at, after and far
+    // beyond its last event (one a gap too long to write); the piece written
+    // whole ends every note, also one that starts at its end.
+    void schnittGroesse_data()
+    {
+        QTest::addColumn<QByteArray>("quelle");
+        QTest::newRow("Lied") << lied(3);
+        QTest::newRow("offen") << SchwereMidi{4, 8 * 1024, SchwereMidi::Noten::Offen, 5, 1000}.datei();
+        QTest::newRow("ohne Anfang") << SchwereMidi{2, 8 * 1024, SchwereMidi::Noten::OhneAnfang, 0, 1000}.datei();
+        Spur gemischt;
+        for (int i = 0; i < 200; ++i)
+            gemischt(0, an(i % 3, 60 + i % 5))(i % 2, bytes({0xB0 | (i % 3), 7, i % 100}))(1, aus(i % 3, 60 + i % 7));
+        QTest::newRow("Regler zwischen Noten") << datei(0, 96, {gemischt.chunk()});
+        Spur amEnde;
+        amEnde(0, an(0, 60))(96, aus(0, 60))(0, an(1, 48))(0, an(0, 72));
+        QTest::newRow("Noten am Ende") << datei(0, 96, {amEnde.chunk()});
+    }
+    void schnittGroesse()
+    {
+        QFETCH(QByteArray, quelle);
+        const std::optional<midi::Stueck> stueck = midi::Lesen(quelle);
+        QVERIFY(stueck);
+        midi::Spurschreiber schreiber;
+        for (const midi::Ereignis &e : stueck->ereignisse) {
+            schreiber.schreiben(e);
+            const qint64 letzter = schreiber.letzterTick();
+            for (const qint64 tick : {letzter - 1, letzter, letzter + 1, letzter + 300, letzter + 0x10000000}) {
+                midi::Spurschreiber probe = schreiber;
+                probe.beenden(tick);
+                const std::optional<qint64> geschrieben =
+                    probe.gueltig() ? std::optional<qint64>(probe.dateiGroesse()) : std::nullopt;
+                QCOMPARE(schreiber.dateiGroesseBeendet(tick), geschrieben);
+            }
+        }
+        const std::optional<QByteArray> ganz = midi::Schreiben(*stueck);
+        QVERIFY(ganz);
+        const std::optional<midi::Stueck> gelesen = midi::Lesen(*ganz);
+        QVERIFY(gelesen);
+        QVERIFY(alleBeendet(*gelesen));
     }
 
     // Broken files are read as far as they go and never make an invalid one.
