@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace cli {
@@ -22,9 +23,20 @@ bool Standarddatei::eingabeLesen(qint64 grenze)
     QFile eingabe;
     if (!eingabe.open(stdin, QIODevice::ReadOnly))
         return false;
-    const QByteArray daten = eingabe.read(grenze + 1);
-    if (eingabe.error() != QFileDevice::NoError || daten.size() > grenze)
-        return false;
+    // A pipe hands its bytes over as the writer gives them: one read takes
+    // what has come so far, not the whole (a photo piped in came cut off).
+    // Read until the end, one byte past the bound at most.
+    QByteArray daten;
+    for (;;) {
+        const QByteArray stueck = eingabe.read(std::min<qint64>(1 << 16, grenze + 1 - daten.size()));
+        if (eingabe.error() != QFileDevice::NoError)
+            return false;
+        if (stueck.isEmpty())
+            break;
+        daten += stueck;
+        if (daten.size() > grenze)
+            return false;
+    }
     return platform::DateiSchreiben(pfad_, daten);
 }
 

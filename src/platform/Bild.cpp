@@ -11,6 +11,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <cstring>
 
 namespace platform {
 
@@ -113,11 +114,75 @@ bool pngNebenchunksMaessig(const QString &pfad)
     }
 }
 
-// What a picture file may cost to read, looked at before any decoder runs.
+// From `ab` in a JPEG's entropy-coded data: where the next marker begins
+// (an 0xFF that is no stuffed byte, restart marker or fill byte), or -1 when
+// the file ends first.
+qint64 naechsterJpegMarker(QFile &datei, qint64 ab)
+{
+    constexpr qint64 Stueck = 1 << 16;
+    for (qint64 pos = ab;; pos += Stueck) {
+        // One byte more than the step: the byte after an 0xFF at the end.
+        if (!datei.seek(pos))
+            return -1;
+        const QByteArray puffer = datei.read(Stueck + 1);
+        const char *anfang = puffer.constData();
+        const char *ende = anfang + puffer.size();
+        for (const char *ff = anfang; ff + 1 < ende; ++ff) {
+            ff = static_cast<const char *>(std::memchr(ff, 0xFF, size_t(ende - 1 - ff)));
+            if (!ff)
+                break;
+            const uchar danach = uchar(ff[1]);
+            if (danach != 0x00 && danach != 0xFF && (danach < 0xD0 || danach > 0xD7))
+                return pos + (ff - anfang);
+        }
+        if (puffer.size() <= Stueck)
+            return -1;
+    }
+}
+
+// Whether a JPEG file holds its whole picture: its segments and scans walked
+// from the start up to the end-of-image marker (what follows, such as the
+// video a phone appends to a photo, does not count). A file cut off (a
+// download, a pipe read short) ends before it; libjpeg would decode the rest
+// as grey and only warn.
+bool jpegVollstaendig(const QString &pfad)
+{
+    constexpr uchar EOI = 0xD9, SOS = 0xDA, TEM = 0x01;
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly) || datei.read(2) != QByteArrayLiteral("\xFF\xD8"))
+        return false;
+    for (qint64 pos = 2;;) {
+        if (!datei.seek(pos))
+            return false;
+        const QByteArray kopf = datei.read(4);
+        if (kopf.size() < 2 || uchar(kopf.at(0)) != 0xFF)
+            return false;
+        const uchar marker = uchar(kopf.at(1));
+        if (marker == EOI)
+            return true;
+        if (marker == 0xFF || marker == TEM || (marker >= 0xD0 && marker <= 0xD7)) {
+            pos += marker == 0xFF ? 1 : 2; // a fill byte, or a marker without a segment
+            continue;
+        }
+        if (kopf.size() < 4)
+            return false;
+        pos += 2 + qFromBigEndian<quint16>(kopf.constData() + 2);
+        if (marker == SOS) {
+            pos = naechsterJpegMarker(datei, pos);
+            if (pos < 0)
+                return false;
+        }
+    }
+}
+
+// What a picture file may cost to read, and whether it is whole, looked at
+// before any decoder runs.
 bool vernuenftigeDatei(const QString &pfad, const QByteArray &format)
 {
     if (QFileInfo(pfad).size() > GroessteBilddatei)
         return false;
+    if (format == "jpeg")
+        return jpegVollstaendig(pfad);
     return format != "png" || pngNebenchunksMaessig(pfad);
 }
 

@@ -20,12 +20,14 @@
 #include "platform/QtSerialPort.h"
 #include "platform/Version.h"
 
+#include <QBuffer>
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageWriter>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -763,6 +765,50 @@ private slots:
         lauf = starten({"ringtone", "read", "-", "--slot", "0", "--port", "COM1", "--port", "COM2"});
         QCOMPARE(lauf.code, 2);
         QVERIFY(lauf.aus.isEmpty());
+    }
+
+    // A photo larger than a pipe holds, piped in: read to its end, the same
+    // logo as from the file (one read took what had come so far, and the
+    // rest of the picture was sent grey). A JPEG cut off is refused from the
+    // file and from the pipe alike, before the phone is asked.
+    void bildAusDerLeitung_data()
+    {
+        QTest::addColumn<bool>("ganz");
+        QTest::newRow("progressiv, ganz") << true;
+        QTest::newRow("progressiv, abgeschnitten") << false;
+    }
+
+    void bildAusDerLeitung()
+    {
+        QFETCH(bool, ganz);
+        QBuffer puffer;
+        QVERIFY(puffer.open(QIODevice::WriteOnly));
+        QImageWriter schreiber(&puffer, "jpeg");
+        schreiber.setProgressiveScanWrite(true);
+        schreiber.setQuality(95);
+        QVERIFY(schreiber.write(foto({2400, 1600})));
+        QByteArray bild = puffer.data();
+        QVERIFY(bild.size() > 256 * 1024);
+        if (!ganz)
+            bild.truncate(bild.size() * 3 / 5);
+        QVERIFY(dateiAnlegen(datei("leitung.jpg"), bild));
+
+        auto telefon = telefonStarten(OhneTakt);
+        const QStringList argumente{"--port", telefon->geraet()};
+        const Lauf ausDatei = starten(QStringList{"logo", "send", datei("leitung.jpg")} + argumente);
+        const QByteArray vonDatei = telefon->gespeichert("logo.bmp");
+        QVERIFY(telefon->ok("store clear"));
+        const Lauf ausLeitung = starten(QStringList{"logo", "send", "-"} + argumente, {}, bild);
+        if (ganz) {
+            QCOMPARE(ausDatei.code, 0);
+            QCOMPARE(ausLeitung.code, 0);
+            QCOMPARE(telefon->gespeichert("logo.bmp"), vonDatei);
+        } else {
+            QCOMPARE(ausDatei.code, 6);
+            QCOMPARE(ausLeitung.code, 6);
+            QVERIFY2(ausLeitung.fehler.contains("kein lesbares Bild"), ausLeitung.fehler.constData());
+            QVERIFY(!telefon->empfangen().contains("AT^KBNW"));
+        }
     }
 
     // A MIDI file larger than the phone takes: refused with the hint, sent
