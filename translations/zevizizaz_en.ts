@@ -1285,6 +1285,10 @@ Exit codes:
         <source>%1 enthält die Zahl %2; eine Sicherung kennt nur ganze Zahlen.</source>
         <translation>%1 holds the number %2; a backup has whole numbers only.</translation>
     </message>
+    <message>
+        <source>%1, keine SIM-Karte</source>
+        <translation>%1, no SIM card</translation>
+    </message>
 </context>
 <context>
     <name>frmBmpMid</name>

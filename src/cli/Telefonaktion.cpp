@@ -883,6 +883,14 @@ Portergebnis AktionAusfuehren(const Auftrag &auftrag, const Portangabe &port, co
         ergebnis.daten[QStringLiteral("model_index")] = suche.telefontyp;
         ergebnis.daten[QStringLiteral("sim")] = suche.fehler != telefonsuche::Suchergebnis::Fehler::KeineSim;
     }
+    // identify tells what is attached: a phone without a SIM card too,
+    // which every other command refuses.
+    if (auftrag.befehl == Befehl::Identifizieren && suche.fehler == telefonsuche::Suchergebnis::Fehler::KeineSim
+        && ergebnis.daten.contains(QStringLiteral("model"))) {
+        ergebnis.meldung = QCoreApplication::translate("cli", "%1, keine SIM-Karte")
+                               .arg(ergebnis.daten.value(QStringLiteral("model")).toString());
+        return ergebnis;
+    }
     if (!suche) {
         ergebnis.code = suchAusgang(suche.fehler);
         ergebnis.meldung = telefonsuche::FehlerText(suche, port.anzeige());

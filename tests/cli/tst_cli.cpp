@@ -418,24 +418,37 @@ private slots:
         QVERIFY(QString::fromUtf8(text.aus).contains("COM2  /dev/ttyUSB7  (eingetragen)  (eingestellt)"));
     }
 
+    // identify tells what is attached, a phone without a SIM card too
+    // (which every other command refuses).
     void identifizieren_data()
     {
         QTest::addColumn<QString>("modell");
         QTest::addColumn<int>("telefontyp");
+        QTest::addColumn<bool>("sim");
         for (const char *m : {"R10", "P60a", "N60a", "T60a", "VX70"})
-            QTest::newRow(m) << QString::fromLatin1(m) << int(QByteArrayList{"", "R10", "P60a", "N60a", "T60a", "VX70"}.indexOf(m));
+            QTest::newRow(m) << QString::fromLatin1(m)
+                             << int(QByteArrayList{"", "R10", "P60a", "N60a", "T60a", "VX70"}.indexOf(m)) << true;
+        QTest::newRow("VX70 ohne SIM-Karte") << "VX70" << 5 << false;
     }
 
     void identifizieren()
     {
         QFETCH(QString, modell);
         QFETCH(int, telefontyp);
-        auto telefon = telefonStarten(OhneTakt + QStringList{"--model", modell});
+        QFETCH(bool, sim);
+        auto telefon = telefonStarten(OhneTakt + QStringList{"--model", modell} + (sim ? QStringList() : QStringList{"--no-sim"}));
         const QJsonObject zeile = einePort({"identify"}, *telefon, 0);
         zeilePruefen(zeile, telefon->geraet(), "identify", 0);
         QCOMPARE(zeile.value("model").toString(), modell);
         QCOMPARE(zeile.value("model_index").toInt(), telefontyp);
-        QCOMPARE(zeile.value("sim").toBool(), true);
+        QCOMPARE(zeile.value("sim").toBool(), sim);
+        QCOMPARE(zeile.value("message").toString(),
+                 modell + (sim ? QStringLiteral(", SIM-Karte vorhanden") : QStringLiteral(", keine SIM-Karte")));
+        if (!sim) {
+            // Every other command refuses a phone without one.
+            einePort({"logo", "delete"}, *telefon, 5);
+            return;
+        }
         // The search's commands, as the window program sends them.
         const QList<QByteArray> befehle = telefon->befehle();
         QVERIFY(befehle.contains("ATZ\r"));
@@ -448,7 +461,6 @@ private slots:
         QTest::addColumn<QStringList>("optionen");
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("meldung");
-        QTest::newRow("keine SIM") << QStringList{"--no-sim"} << 5 << "Der Betrieb ohne SIM Karte ist nicht möglich.";
         QTest::newRow("Modem") << QStringList{"--model", "Modem 56k"} << 3 << "kein bekanntes Korvane Telefon";
         QTest::newRow("stumm") << QStringList{"--fault", "silence on"} << 3
                                << "konnte via Kabel kein Mobiltelefon gefunden werde.";
