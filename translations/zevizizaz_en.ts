@@ -1580,6 +1580,22 @@ Options:
         <source>%1 wird von einem anderen Programm benutzt</source>
         <translation>%1 is in use by another program</translation>
     </message>
+    <message>
+        <source>Das Gerät %1 gibt es nicht: Ist das Kabel (der USB-Adapter) angesteckt?</source>
+        <translation>There is no device %1: is the cable (the USB adapter) plugged in?</translation>
+    </message>
+    <message>
+        <source>Ein anderes Programm benutzt das Gerät %1.</source>
+        <translation>Another program is using the device %1.</translation>
+    </message>
+    <message>
+        <source>Keine Berechtigung für das Gerät %1: Der Benutzer muss Mitglied der Gruppe „dialout“ sein (sudo adduser $USER dialout, dann neu anmelden).</source>
+        <translation>No permission for the device %1: the user must be a member of the group &quot;dialout&quot; (sudo adduser $USER dialout, then log in again).</translation>
+    </message>
+    <message>
+        <source>Das Gerät %1 lässt sich nicht öffnen.</source>
+        <translation>The device %1 cannot be opened.</translation>
+    </message>
 </context>
 <context>
     <name>textklingelton</name>

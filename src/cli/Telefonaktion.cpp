@@ -894,6 +894,8 @@ Portergebnis AktionAusfuehren(const Auftrag &auftrag, const Portangabe &port, co
     if (!suche) {
         ergebnis.code = suchAusgang(suche.fehler);
         ergebnis.meldung = telefonsuche::FehlerText(suche, port.anzeige());
+        if (suche.fehler == telefonsuche::Suchergebnis::Fehler::PortNichtGeoeffnet)
+            ergebnis.meldung += QStringLiteral(". ") + suche.grund;
         return ergebnis;
     }
     // The operation's scope, with no window to lock.

@@ -8,6 +8,7 @@
 #include "platform/Sprache.h"
 
 #include <QCoreApplication>
+#include <QDir>
 
 namespace telefonsuche {
 
@@ -120,7 +121,8 @@ Suchergebnis TelefonErkennen(Telefonkanal &kanal, int nummer, const QString &ger
     using Fehler = Suchergebnis::Fehler;
     kanal.setzeTelefontyp(0);
     if (!kanal.PortOeffnen(nummer, geraet))
-        return {kanal.PortBelegt() ? Fehler::PortBelegt : Fehler::PortNichtGeoeffnet, 0, {}};
+        return {kanal.PortBelegt() ? Fehler::PortBelegt : Fehler::PortNichtGeoeffnet, 0, {},
+                PortGrundText(kanal.port(), geraet)};
     if (!proben(kanal, begleitung))
         return {Fehler::KeinTelefon, 0, {}};
     const std::optional<qint32> modell = ModellAbfragen(kanal);
@@ -141,6 +143,29 @@ Suchergebnis TelefonErkennen(Telefonkanal &kanal, int nummer, const QString &ger
 QString PortFehlerText(const QString &port)
 {
     return QCoreApplication::translate("telefonsuche", "%1 konnte nicht geöffnet werden").arg(port);
+}
+
+QString PortGrundText(const platform::SerialPort *port, const QString &geraet)
+{
+    using Oeffnungsfehler = platform::SerialPort::Oeffnungsfehler;
+    const QString name = QDir::toNativeSeparators(geraet);
+    switch (port ? port->oeffnungsfehler() : Oeffnungsfehler::Sonstiger) {
+    case Oeffnungsfehler::Fehlt:
+        return QCoreApplication::translate("telefonsuche",
+                                           "Das Gerät %1 gibt es nicht: Ist das Kabel (der USB-Adapter) angesteckt?")
+            .arg(name);
+    case Oeffnungsfehler::Belegt:
+        return QCoreApplication::translate("telefonsuche", "Ein anderes Programm benutzt das Gerät %1.").arg(name);
+    case Oeffnungsfehler::KeinRecht:
+        return QCoreApplication::translate("telefonsuche",
+                                           "Keine Berechtigung für das Gerät %1: Der Benutzer muss Mitglied der "
+                                           "Gruppe „dialout“ sein (sudo adduser $USER dialout, dann neu anmelden).")
+            .arg(name);
+    case Oeffnungsfehler::Keiner:
+    case Oeffnungsfehler::Sonstiger:
+        break;
+    }
+    return QCoreApplication::translate("telefonsuche", "Das Gerät %1 lässt sich nicht öffnen.").arg(name);
 }
 
 QString PortBelegtText(const QString &port)

@@ -9,6 +9,10 @@
 
 class Telefonkanal;
 
+namespace platform {
+class SerialPort;
+}
+
 // The phone search: the probe with "ATZ", the model, the SIM card and the
 // short error reports. The start window's search and the command-line
 // program run the same search; the start window counts the probe's steps
@@ -63,6 +67,9 @@ struct Suchergebnis {
     // The model index found (also with KeineSim).
     qint32 telefontyp = 0;
     QByteArray befehl;
+    // PortNichtGeoeffnet and PortBelegt: the device and why it could not be
+    // opened, a line to go under the message (PortGrundText).
+    QString grund;
 
     explicit operator bool() const { return fehler == Fehler::Keiner; }
 };
@@ -94,6 +101,10 @@ QString PortBelegtText(const QString &port);
 QString KeinTelefonText(const QString &port);
 extern const QString ModemText;
 extern const QString KeineSimText;
+
+// The device a port failed to open and why: missing, held by another
+// program, no right to it (with the group that gives it), or else.
+QString PortGrundText(const platform::SerialPort *port, const QString &geraet);
 
 // The message for a search that failed, in the chosen language.
 QString FehlerText(const Suchergebnis &ergebnis, const QString &port);

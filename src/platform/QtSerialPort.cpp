@@ -42,7 +42,7 @@ SerialPort::Oeffnungsfehler oeffnungsfehlerNach(QSerialPort::SerialPortError feh
         return Oeffnungsfehler::Belegt;
 #else
         return ::access(QFile::encodeName(geraet).constData(), R_OK | W_OK) == 0 ? Oeffnungsfehler::Belegt
-                                                                                  : Oeffnungsfehler::Sonstiger;
+                                                                                  : Oeffnungsfehler::KeinRecht;
 #endif
     default:
         return Oeffnungsfehler::Sonstiger;

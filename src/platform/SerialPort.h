@@ -35,8 +35,9 @@ public:
     virtual bool istGestoert() const = 0;
 
     // Why the last open() failed: the device is missing, another program
-    // holds it, or something else (no right to it, a device that refuses).
-    enum class Oeffnungsfehler { Keiner, Fehlt, Belegt, Sonstiger };
+    // holds it, the user may not use it, or something else (a device that
+    // refuses).
+    enum class Oeffnungsfehler { Keiner, Fehlt, Belegt, KeinRecht, Sonstiger };
     virtual Oeffnungsfehler oeffnungsfehler() const { return Oeffnungsfehler::Sonstiger; }
 
 signals:

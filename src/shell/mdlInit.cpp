@@ -80,11 +80,13 @@ void PortFrage()
     dialog.abbruchZeigen(false);
 }
 
-void PortFehler()
+// `grund`: the device and why it could not be opened, a line under the text.
+void PortFehler(const QString &grund = {})
 {
     StartTimerAnhalten();
     platform::Warten(0.3);
-    zeigen(telefonsuche::PortFehlerText(QStringLiteral("COM ") + g_portText), Symbol::Ausrufezeichen, Knoepfe::Ok,
+    const QString text = telefonsuche::PortFehlerText(QStringLiteral("COM ") + g_portText);
+    zeigen(grund.isEmpty() ? text : text + QLatin1Char('\r') + grund, Symbol::Ausrufezeichen, Knoepfe::Ok,
            titelProgrammstart());
     PortFrage();
 }
@@ -145,7 +147,7 @@ Weiter sucheBeenden(const telefonsuche::Suchergebnis &suche)
     switch (suche.fehler) {
     case Fehler::PortNichtGeoeffnet:
     case Fehler::PortBelegt:
-        PortFehler();
+        PortFehler(suche.grund);
         return Weiter::Fertig;
     case Fehler::KeinTelefon:
         PortFrage();

@@ -43,6 +43,7 @@
 #include <optional>
 
 #include <signal.h>
+#include <unistd.h>
 
 
 namespace {
@@ -477,14 +478,45 @@ private slots:
         QVERIFY2(zeile.value("message").toString().contains(meldung), qPrintable(zeile.value("message").toString()));
     }
 
+    // A port that cannot be opened: the message names the device and why,
+    // missing or not the user's to use (with the group that gives the right).
+    void portNichtZuOeffnen_data()
+    {
+        QTest::addColumn<bool>("alsNobody");
+        QTest::addColumn<QString>("grund");
+        QTest::newRow("fehlt") << false << "Das Gerät %1 gibt es nicht: Ist das Kabel (der USB-Adapter) angesteckt?";
+        QTest::newRow("keine Berechtigung") << true << "Keine Berechtigung für das Gerät %1: Der Benutzer muss "
+                                                       "Mitglied der Gruppe „dialout“ sein";
+    }
+
     void portNichtZuOeffnen()
     {
-        const Lauf lauf = starten({"identify", "--port", datei("gibt-es-nicht")});
+        QFETCH(bool, alsNobody);
+        QFETCH(QString, grund);
+        std::unique_ptr<SimuliertesTelefon> telefon;
+        QString geraet = datei("gibt-es-nicht");
+        Lauf lauf;
+        if (alsNobody) {
+            // The simulated phone's device belongs to this user; the program
+            // runs as another.
+            if (::geteuid() != 0)
+                QSKIP("needs root to run the program as another user");
+            telefon = telefonStarten(OhneTakt);
+            geraet = QFileInfo(telefon->geraet()).canonicalFilePath();
+            QProcess prozess;
+            ohneAnzeige(prozess);
+            prozess.start("setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups", cli_, "identify", "--port",
+                                      geraet});
+            lauf = beendet(prozess);
+        } else {
+            lauf = starten({"identify", "--port", geraet});
+        }
         QCOMPARE(lauf.code, 3);
         // A failure goes to standard error, nothing to standard output.
         QVERIFY(lauf.aus.isEmpty());
-        QCOMPARE(QString::fromUtf8(lauf.fehler),
-                 datei("gibt-es-nicht") + ": Fehler: " + datei("gibt-es-nicht") + " konnte nicht geöffnet werden\n");
+        const QString fehler = QString::fromUtf8(lauf.fehler);
+        QVERIFY2(fehler.startsWith(geraet + ": Fehler: " + geraet + " konnte nicht geöffnet werden. "), qPrintable(fehler));
+        QVERIFY2(fehler.contains(grund.arg(geraet)), qPrintable(fehler));
     }
 
     void standardPortAusEinstellungen()

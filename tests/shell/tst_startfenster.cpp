@@ -124,8 +124,9 @@ private slots:
         QVERIFY(f->windowFlags() & Qt::Tool);
     }
 
-    // A port that cannot be opened: the message names the port, then the
-    // change-port question decides between the dialog and the end.
+    // A port that cannot be opened: the message names the port (and, under
+    // the design's text, the device and why), then the change-port question
+    // decides between the dialog and the end.
     void portFehler_data()
     {
         QTest::addColumn<QString>("comport");
@@ -152,7 +153,12 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(umgebung_->meldungen().boxen().size(), 2, 10000);
 
         const auto &boxen = umgebung_->meldungen().boxen();
-        QCOMPARE(boxen[0].text, "COM " + portText + " konnte nicht geöffnet werden");
+        const QString text = "COM " + portText + " konnte nicht geöffnet werden";
+        if (portText == comport && comport.toInt() >= 1 && comport.toInt() <= 8)
+            QCOMPARE(boxen[0].text, text + "\rDas Gerät " + umgebung_->ordner()
+                                        + "/kein-geraet gibt es nicht: Ist das Kabel (der USB-Adapter) angesteckt?");
+        else
+            QCOMPARE(boxen[0].text, text);
         QCOMPARE(boxen[0].titel, QString("zevizizaz - Programmstart"));
         QCOMPARE(boxen[0].symbol, Symbol::Ausrufezeichen);
         QCOMPARE(boxen[1].text, QString("Möchten Sie die Schnittstelleneinstellungen ändern ?"));
