@@ -1249,6 +1249,10 @@ Exit codes:
         <source>[%1] %2 %  Block %3 von %4</source>
         <translation>[%1] %2 %  block %3 of %4</translation>
     </message>
+    <message>
+        <source>Die Standardausgabe ist ein Terminal: Binärdaten darauf können es durcheinanderbringen. Geben Sie einen Dateinamen an oder leiten Sie die Ausgabe um (&gt; datei).</source>
+        <translation>Standard output is a terminal: binary output can mess up your terminal. Use a file name or redirect the output (&gt; file).</translation>
+    </message>
 </context>
 <context>
     <name>frmBmpMid</name>

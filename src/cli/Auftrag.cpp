@@ -221,6 +221,14 @@ bool Auftrag::brauchtTelefon() const
         && befehl != Befehl::KlingeltonAnpassen;
 }
 
+bool Auftrag::schreibtAufStandardausgabe() const
+{
+    const auto standard = [](const QString &datei) { return datei == QLatin1String("-"); };
+    if (befehl == Befehl::KlingeltonAnpassen)
+        return standard(ziel);
+    return (befehl == Befehl::LogoLesen || befehl == Befehl::KlingeltonLesen) && standard(datei);
+}
+
 QString Auftrag::name() const
 {
     for (const Befehlsform &form : befehlsformen()) {

@@ -69,6 +69,9 @@ struct Auftrag {
     QString name() const;
     // It talks to a phone (all but help, version, ports and ringtone fit).
     bool brauchtTelefon() const;
+    // The file it reads or writes is "-", standard output (logo read,
+    // ringtone read, the target of ringtone fit).
+    bool schreibtAufStandardausgabe() const;
 };
 
 // A wrong command line, told in German.

@@ -8,6 +8,7 @@
 #include "Klingeltondatei.h"
 #include "Leseziele.h"
 #include "MidiTestdatei.h"
+#include "Pseudoterminal.h"
 #include "SimuliertesTelefon.h"
 #include "Testfoto.h"
 #include "Testumgebung.h"
@@ -149,6 +150,29 @@ class tst_cli : public QObject {
         lauf.code = prozess.exitCode();
         lauf.aus = prozess.readAllStandardOutput();
         lauf.fehler = prozess.readAllStandardError();
+        return lauf;
+    }
+
+    enum class Terminalkanal { Ausgabe, Fehler };
+
+    // Runs with standard output or standard error on a terminal; `terminal`
+    // gets what was written there.
+    Lauf aufTerminal(const QStringList &argumente, Terminalkanal kanal, QByteArray &terminal)
+    {
+        Pseudoterminal pty;
+        if (!pty.offen()) {
+            terminal = "<kein Terminal>";
+            return {};
+        }
+        QProcess prozess;
+        ohneAnzeige(prozess);
+        if (kanal == Terminalkanal::Ausgabe)
+            prozess.setStandardOutputFile(pty.geraet());
+        else
+            prozess.setStandardErrorFile(pty.geraet());
+        prozess.start(cli_, argumente);
+        const Lauf lauf = beendet(prozess);
+        terminal = pty.gelesen();
         return lauf;
     }
 
@@ -678,6 +702,35 @@ private slots:
         lauf = starten({"ringtone", "read", "-", "--slot", "0", "--port", "COM1", "--port", "COM2"});
         QCOMPARE(lauf.code, 2);
         QVERIFY(lauf.aus.isEmpty());
+    }
+
+    // A file read or fitted onto standard output is binary: on a terminal it
+    // is refused before anything is asked of the phone, into a pipe it goes.
+    void binaerNichtAufsTerminal_data()
+    {
+        QTest::addColumn<QStringList>("argumente");
+        QTest::newRow("logo read") << QStringList{"logo", "read", "-"};
+        QTest::newRow("ringtone read") << QStringList{"ringtone", "read", "-", "--slot", "0"};
+        QTest::newRow("ringtone fit") << QStringList{"ringtone", "fit", datei("lied.mid"), "-"};
+    }
+
+    void binaerNichtAufsTerminal()
+    {
+        QFETCH(QStringList, argumente);
+        QVERIFY(dateiAnlegen(datei("lied.mid"), MidiTestdatei(400)));
+        auto telefon = telefonStarten(OhneTakt + QStringList{"--logo", datei("klein.bmp"), "--ringtone", datei("ton.mid")});
+        if (argumente.first() != "ringtone" || argumente.at(1) != "fit")
+            argumente << "--port" << telefon->geraet();
+        QByteArray terminal;
+        const Lauf lauf = aufTerminal(argumente, Terminalkanal::Ausgabe, terminal);
+        QCOMPARE(lauf.code, 2);
+        QVERIFY2(terminal.isEmpty(), terminal.constData());
+        QVERIFY2(lauf.fehler.contains("Die Standardausgabe ist ein Terminal"), lauf.fehler.constData());
+        QVERIFY(telefon->empfangen().isEmpty());
+
+        const Lauf inRohr = starten(argumente);
+        QVERIFY2(inRohr.code == 0, inRohr.fehler.constData());
+        QVERIFY(!inRohr.aus.isEmpty());
     }
 
     // A MIDI file larger than the phone takes: refused with the hint, sent
