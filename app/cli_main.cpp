@@ -124,7 +124,7 @@ int telefonBefehl(const Auftrag &gegeben)
     const bool laufendMelden = auftrag.warten && !ausgabeBelegt;
     QList<Portergebnis> ergebnisse;
     {
-        Fortschrittsbalken balken;
+        Fortschrittsbalken balken(auftrag.still);
         FortschrittAnzeige anzeige;
         if (balken.aktiv())
             anzeige = [&balken](const QList<const Fortschrittsstand *> &staende) { balken.zeichnen(staende); };

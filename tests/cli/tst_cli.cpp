@@ -674,6 +674,31 @@ private slots:
         QVERIFY2(lauf.fehler.startsWith("Fehler: "), lauf.fehler.constData());
     }
 
+    // The progress bar is drawn on a terminal, but --quiet keeps standard
+    // error as silent as standard output on success.
+    void stillAuchAufDemTerminal_data()
+    {
+        QTest::addColumn<QStringList>("schalter");
+        QTest::addColumn<bool>("balken");
+        QTest::newRow("mit Balken") << QStringList{} << true;
+        QTest::newRow("still") << QStringList{"--quiet"} << false;
+    }
+
+    void stillAuchAufDemTerminal()
+    {
+        QFETCH(QStringList, schalter);
+        QFETCH(bool, balken);
+        auto telefon = telefonStarten(OhneTakt);
+        QByteArray terminal;
+        const Lauf lauf = aufTerminal(QStringList{"logo", "send", datei("foto.jpg"), "--port", telefon->geraet()} + schalter,
+                                      Terminalkanal::Fehler, terminal);
+        QCOMPARE(lauf.code, 0);
+        QCOMPARE(terminal.contains("Block"), balken);
+        QCOMPARE(lauf.aus.isEmpty(), !balken);
+        if (!balken)
+            QVERIFY2(terminal.isEmpty(), terminal.constData());
+    }
+
     // "-" is standard input for a file to send and standard output for a
     // file read or written; the result line then goes to standard error.
     void standardEinUndAusgabe()
