@@ -512,8 +512,7 @@ private slots:
         const QString ziel = datei("gelesen.bmp");
         QJsonObject zeile = einePort({"logo", "read", ziel}, *telefon, 0);
         zeilePruefen(zeile, telefon->geraet(), "logo read", 0);
-        // The phone's logo file ends with the reader's 0x00.
-        QCOMPARE(dateiInhalt(ziel), logo + '\0');
+        QCOMPARE(dateiInhalt(ziel), logo);
         QCOMPARE(zeile.value("file").toString(), ziel);
 
         zeile = einePort({"logo", "delete"}, *telefon, 0);
@@ -523,6 +522,35 @@ private slots:
         zeile = einePort({"logo", "read", datei("nichts.bmp")}, *telefon, 5);
         QCOMPARE(zeile.value("message").toString(), "Es ist kein Bild im Telefon gespeichert");
         QVERIFY(!QFile::exists(datei("nichts.bmp")));
+    }
+
+    // The file read holds the picture as many bytes as its BMP header
+    // counts: nothing of what the phone's reader appends, nothing of what the
+    // phone keeps beyond it; a header counting more than there is cuts nothing.
+    void logoDateiGenau_data()
+    {
+        QTest::addColumn<QByteArray>("imTelefon");
+        QTest::addColumn<QByteArray>("datei");
+        const QByteArray logo = fensterLogo(datei("klein.bmp"), 5);
+        QByteArray zuLang = logo;
+        zuLang[2] = char(zuLang.at(2) + 8);
+        QTest::newRow("wie gesendet") << logo << logo;
+        QTest::newRow("mit Anhang") << logo + "\x01\x02\x03" << logo;
+        QTest::newRow("Kopf zählt mehr") << zuLang << zuLang;
+    }
+
+    void logoDateiGenau()
+    {
+        QFETCH(QByteArray, imTelefon);
+        QFETCH(QByteArray, datei);
+        QVERIFY(dateiAnlegen(this->datei("genau-im-telefon.bmp"), imTelefon));
+        auto telefon = telefonStarten(OhneTakt + QStringList{"--logo", this->datei("genau-im-telefon.bmp")});
+        const QString ziel = this->datei("genau.bmp");
+        QCOMPARE(einePort({"logo", "read", ziel}, *telefon, 0).value("bytes").toInt(), datei.size());
+        QCOMPARE(dateiInhalt(ziel), datei);
+        const Lauf lauf = starten({"logo", "read", "-", "--port", telefon->geraet()});
+        QCOMPARE(lauf.code, 0);
+        QCOMPARE(lauf.aus, datei);
     }
 
     void gescheitertesLesenLaesstDateiHeil()
@@ -1003,8 +1031,8 @@ private slots:
         const QString erste = liste.at(0).value("file").toString();
         const QString zweite = liste.at(1).value("file").toString();
         QVERIFY2(erste != zweite, qPrintable(erste));
-        QCOMPARE(dateiInhalt(erste), logos.at(0) + '\0');
-        QCOMPARE(dateiInhalt(zweite), logos.at(1) + '\0');
+        QCOMPARE(dateiInhalt(erste), logos.at(0));
+        QCOMPARE(dateiInhalt(zweite), logos.at(1));
         QVERIFY(!QFile::exists(datei("alle-x.bmp")));
     }
 
@@ -1074,8 +1102,8 @@ private slots:
         // Reading from several: each port its own file.
         const Lauf lesen = starten({"logo", "read", datei("alle.bmp"), "--port", "COM2", "--port", "COM3"});
         QCOMPARE(lesen.code, 0);
-        QCOMPARE(dateiInhalt(datei("alle-COM2.bmp")), fensterLogo(datei("foto.jpg"), 1) + '\0');
-        QCOMPARE(dateiInhalt(datei("alle-COM3.bmp")), fensterLogo(datei("foto.jpg"), 4) + '\0');
+        QCOMPARE(dateiInhalt(datei("alle-COM2.bmp")), fensterLogo(datei("foto.jpg"), 1));
+        QCOMPARE(dateiInhalt(datei("alle-COM3.bmp")), fensterLogo(datei("foto.jpg"), 4));
         QVERIFY(!QFile::exists(datei("alle.bmp")));
     }
 
