@@ -181,7 +181,7 @@ int main(int argc, char **argv)
                    "Geben Sie einen Dateinamen an oder leiten Sie die Ausgabe um (> datei)."));
     switch (auftrag.befehl) {
     case Auftrag::Befehl::Hilfe:
-        schreiben(stdout, Hilfetext());
+        schreiben(stdout, Hilfetext(auftrag.hilfeZu));
         return alsZahl(Ausgang::Erfolg);
     case Auftrag::Befehl::Version:
         schreiben(stdout, QCoreApplication::translate(

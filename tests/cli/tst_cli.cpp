@@ -97,6 +97,18 @@ class tst_cli : public QObject {
         prozess.setProcessEnvironment(umgebung);
     }
 
+    // No display, and the user's languages as given ("" with an English LANG).
+    static void inSprache(QProcess &prozess, const QString &sprachen)
+    {
+        ohneAnzeige(prozess);
+        QProcessEnvironment umgebung = prozess.processEnvironment();
+        umgebung.remove("LC_ALL");
+        umgebung.remove("LC_MESSAGES");
+        umgebung.insert("LANG", sprachen.isEmpty() ? "en_GB.UTF-8" : "de_DE.UTF-8");
+        umgebung.insert("LANGUAGE", sprachen);
+        prozess.setProcessEnvironment(umgebung);
+    }
+
     // Started and left running, for a command that waits.
     std::unique_ptr<QProcess> imHintergrund(const QStringList &argumente)
     {
@@ -260,7 +272,14 @@ private slots:
         QTest::addColumn<QString>("meldung");
         QTest::newRow("nichts") << QStringList{} << "Kein Befehl angegeben.";
         QTest::newRow("unbekannter Befehl") << QStringList{"flash"} << "Unbekannter Befehl: flash";
-        QTest::newRow("logo allein") << QStringList{"logo"} << "Unbekannter Befehl: logo";
+        QTest::newRow("logo allein") << QStringList{"logo"}
+                                     << "Unbekannter Befehl: logo\nMeinten Sie „logo send“, „logo read“ oder „logo delete“?";
+        QTest::newRow("vertippt") << QStringList{"idenitfy", "--port", "COM1"}
+                                  << "Unbekannter Befehl: idenitfy\nMeinten Sie „identify“?";
+        QTest::newRow("zweites Wort vertippt") << QStringList{"ringtone", "raed", "x.mid", "--slot", "0"}
+                                               << "Unbekannter Befehl: ringtone raed\nMeinten Sie „ringtone read“?";
+        QTest::newRow("Option vertippt") << QStringList{"identify", "--jsno"}
+                                         << "Unbekannte Option: --jsno\nMeinten Sie „--json“?";
         QTest::newRow("ohne Datei") << QStringList{"logo", "send"} << "braucht eine Datei";
         QTest::newRow("ohne Speicher") << QStringList{"ringtone", "send", "ton.mid"} << "braucht --slot";
         QTest::newRow("Speicher 3") << QStringList{"ringtone", "delete", "--slot", "3"} << "Ungültiger Wert für --slot";
@@ -304,16 +323,68 @@ private slots:
         QCOMPARE(lauf.code, 2);
         QVERIFY(lauf.aus.isEmpty());
         QVERIFY2(QString::fromUtf8(lauf.fehler).contains(meldung), lauf.fehler.constData());
+        // Only a near word is offered: "flash" is no slip of "ports".
+        QCOMPARE(lauf.fehler.contains("Meinten Sie"), meldung.contains("Meinten Sie"));
     }
 
-    void hilfeUndVersion()
+    // --help: the whole help, or after a command's words only that command's
+    // (or that group's); in both languages within 80 columns, ending with
+    // examples.
+    void hilfe_data()
     {
-        const Lauf hilfe = starten({"logo", "send", "--help"});
-        QCOMPARE(hilfe.code, 0);
-        const QString text = QString::fromUtf8(hilfe.aus);
-        QVERIFY(text.contains("Exit-Codes"));
-        for (int code = 0; code <= 6; ++code)
-            QVERIFY2(text.contains(QStringLiteral("\n  %1  ").arg(code)), qPrintable(QString::number(code)));
+        QTest::addColumn<QStringList>("argumente");
+        QTest::addColumn<QString>("sprachen");
+        QTest::addColumn<QStringList>("enthalten");
+        QTest::addColumn<QStringList>("fehlen");
+        const QStringList alleBefehle{"ports", "identify", "logo send", "logo read", "logo delete", "ringtone send",
+                                      "ringtone fit", "ringtone read", "ringtone delete", "ringer show", "ringer set",
+                                      "backup", "restore"};
+        QTest::newRow("ganz") << QStringList{"--help"} << "de"
+                              << alleBefehle + QStringList{"Exit-Codes:", "\n  8  ", "\n  130  ", "--version"}
+                              << QStringList{};
+        QTest::newRow("ganz englisch") << QStringList{"-h"} << "en" << QStringList{"Exit codes:", "Commands:"}
+                                       << QStringList{"Befehle:"};
+        QTest::newRow("unbekannter Befehl") << QStringList{"flash", "--help"} << "de" << alleBefehle << QStringList{};
+        QTest::newRow("Gruppe") << QStringList{"logo", "--help"} << "de"
+                                << QStringList{"logo send DATEI", "logo read DATEI", "logo delete", "--port"}
+                                << QStringList{"ringtone", "\n  130  ", "--version"};
+        QTest::newRow("ein Befehl") << QStringList{"ringtone", "read", "--help", "--slot", "0"} << "de"
+                                    << QStringList{"ringtone read DATEI", "--wait"}
+                                    << QStringList{"ringtone send", "ringtone delete", "logo"};
+        QTest::newRow("ohne Telefon englisch") << QStringList{"ringtone", "fit", "--help"} << "en"
+                                               << QStringList{"ringtone fit FILE TARGET", "--quiet"}
+                                               << QStringList{"--port", "--wait", "ringtone send"};
+    }
+
+    void hilfe()
+    {
+        QFETCH(QStringList, argumente);
+        QFETCH(QString, sprachen);
+        QFETCH(QStringList, enthalten);
+        QFETCH(QStringList, fehlen);
+        QProcess prozess;
+        inSprache(prozess, sprachen);
+        prozess.start(cli_, argumente);
+        const Lauf lauf = beendet(prozess);
+        QCOMPARE(lauf.code, 0);
+        const QString text = QString::fromUtf8(lauf.aus);
+        for (const QString &teil : enthalten)
+            QVERIFY2(text.contains(teil), qPrintable(teil));
+        for (const QString &teil : fehlen)
+            QVERIFY2(!text.contains(teil), qPrintable(teil));
+        const QStringList zeilen = text.split('\n');
+        for (const QString &zeile : zeilen)
+            QVERIFY2(zeile.size() <= 80, qPrintable(zeile));
+        // The last block: the heading, then one example a line.
+        QStringList beispiele = text.trimmed().split("\n\n").last().split('\n');
+        QCOMPARE(beispiele.takeFirst(), sprachen == "en" ? "Examples:" : "Beispiele:");
+        QVERIFY(!beispiele.isEmpty());
+        for (const QString &beispiel : beispiele)
+            QVERIFY2(beispiel.startsWith("  zevizizaz-cli "), qPrintable(beispiel));
+    }
+
+    void version()
+    {
         const Lauf version = starten({"--version"});
         QCOMPARE(version.code, 0);
         QVERIFY(QString::fromUtf8(version.aus).startsWith(QStringLiteral("zevizizaz-cli %1\n").arg(platform::ProgrammVersion)));
@@ -1150,13 +1221,7 @@ private slots:
         QFETCH(QString, sprachen);
         QFETCH(QString, meldung);
         QProcess prozess;
-        ohneAnzeige(prozess);
-        QProcessEnvironment umgebung = prozess.processEnvironment();
-        umgebung.remove("LC_ALL");
-        umgebung.remove("LC_MESSAGES");
-        umgebung.insert("LANG", sprachen.isEmpty() ? "en_GB.UTF-8" : "de_DE.UTF-8");
-        umgebung.insert("LANGUAGE", sprachen);
-        prozess.setProcessEnvironment(umgebung);
+        inSprache(prozess, sprachen);
         const QString port = datei("nirgends");
         prozess.start(cli_, {"identify", "--json", "--port", port});
         const Lauf lauf = beendet(prozess);
