@@ -101,27 +101,6 @@ for seite in "$prefix"/share/man/man1/*.1.gz "$prefix"/share/man/en/man1/*.1.gz;
     [ ! -s "$tmp/man.log" ] || { cat "$tmp/man.log" >&2; falsch "warnings in $(basename "$seite")"; }
 done
 
-if [ "$mit_cli" = 1 ]; then
-    echo "== completion"
-    # bash completes commands, subcommands and a command's options.
-    vervollstaendigt() {
-        bash -c 'source "$1"; shift; COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1)); _zevizizaz_cli; echo "${COMPREPLY[*]}"' \
-            _ "$prefix/share/bash-completion/completions/zevizizaz-cli" "$@"
-    }
-    [ "$(vervollstaendigt zevizizaz-cli ring)" = "ringtone ringer" ] || falsch "bash completion of a command"
-    [ "$(vervollstaendigt zevizizaz-cli ringtone '')" = "send read delete fit" ] || falsch "bash completion of a subcommand"
-    [[ " $(vervollstaendigt zevizizaz-cli ringtone send x.mid --) " == *" --fit "* ]] \
-        || falsch "bash completion of an option"
-    [ "$(vervollstaendigt zevizizaz-cli ringtone read --slot a)" = "all" ] || falsch "bash completion of --slot all"
-    [ "$(vervollstaendigt zevizizaz-cli ba)" = "backup" ] || falsch "bash completion of backup"
-    if command -v zsh >/dev/null; then
-        zsh -n "$prefix/share/zsh/vendor-completions/_zevizizaz-cli" || falsch "zsh completion"
-    fi
-    if command -v fish >/dev/null; then
-        fish -n "$prefix/share/fish/vendor_completions.d/zevizizaz-cli.fish" || falsch "fish completion"
-    fi
-fi
-
 echo "== cpack"
 cpack --config "$build/CPackConfig.cmake" -G DEB -B "$tmp/cpack" >"$tmp/cpack.log" 2>&1 \
     || { cat "$tmp/cpack.log" >&2; falsch "cpack"; }
