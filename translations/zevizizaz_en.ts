@@ -1069,7 +1069,7 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
     <message>
         <source>„%1“</source>
-        <translation>"%1"</translation>
+        <translation>&quot;%1&quot;</translation>
     </message>
     <message>
         <source>%1 oder %2</source>
@@ -1090,7 +1090,7 @@ There is NO WARRANTY, to the extent permitted by law.
     <message>
         <source>  identify                      Modell und SIM-Karte des Telefons
 </source>
-        <translation>  identify                      the phone's model and SIM card
+        <translation>  identify                      the phone&apos;s model and SIM card
 </translation>
     </message>
     <message>
@@ -1103,16 +1103,16 @@ There is NO WARRANTY, to the extent permitted by law.
 </source>
         <translation>  logo send FILE [--dither] [--keep-aspect]
                                 send a picture (BMP, JPEG, GIF, PNG, WebP, TIFF)
-                                as the logo, fitted to the model's size and 16
+                                as the logo, fitted to the model&apos;s size and 16
                                 colours; --dither spreads the colour error, good
                                 for photos; --keep-aspect fills the logo with
-                                the picture's centre instead of squeezing it
+                                the picture&apos;s centre instead of squeezing it
 </translation>
     </message>
     <message>
         <source>  logo read DATEI               Logo des Telefons als BMP-Datei speichern
 </source>
-        <translation>  logo read FILE                save the phone's logo as a BMP file
+        <translation>  logo read FILE                save the phone&apos;s logo as a BMP file
 </translation>
     </message>
     <message>
@@ -1225,10 +1225,10 @@ There is NO WARRANTY, to the extent permitted by law.
                       /dev/ttyUSB0; mehrfach möglich; ohne Angabe der Port der
                       Einstellungsdatei
 </source>
-        <translation>  --port COMn|DEVICE  the phone's port: COM1 to COM8 as in the settings
+        <translation>  --port COMn|DEVICE  the phone&apos;s port: COM1 to COM8 as in the settings
                       (section Schnittstellen) or a device like
                       /dev/ttyUSB0; may be repeated; without it, the
-                      settings file's port
+                      settings file&apos;s port
 </translation>
     </message>
     <message>
@@ -1284,7 +1284,7 @@ There is NO WARRANTY, to the extent permitted by law.
     <message>
         <source>  --help              diese Hilfe; nach einem Befehl nur dessen Hilfe
 </source>
-        <translation>  --help              this help; after a command, that command's help only
+        <translation>  --help              this help; after a command, that command&apos;s help only
 </translation>
     </message>
     <message>
@@ -1339,7 +1339,7 @@ As FILE, - stands for standard input (a file to send) or standard
 output (a file read or written, one port only, not a terminal); the result
 line then goes to standard error.
 Several ports are served at once, one result line per port. Reading from
-several ports gives each file the port's name: logo.bmp becomes logo-COM1.bmp,
+several ports gives each file the port&apos;s name: logo.bmp becomes logo-COM1.bmp,
 for device names that end alike with the whole path: logo-pts_3.bmp. Nothing
 is ever written into a device, a pipe or a folder; that is checked before
 the transfer.
@@ -1558,6 +1558,14 @@ terminal and for scripts: zevizizaz-cli --help.
 Options:
   --help     this help
   --version  version number
+</translation>
+    </message>
+    <message>
+        <source>zevizizaz: Unbekannte Option: %1
+Hilfe: zevizizaz --help
+</source>
+        <translation>zevizizaz: Unknown option: %1
+Help: zevizizaz --help
 </translation>
     </message>
 </context>
