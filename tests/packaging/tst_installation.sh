@@ -7,7 +7,8 @@
 #    zevizizaz-cli (the command-line program without Qt Widgets or FluidSynth),
 #    whose contents are the same files under /usr and whose Depends were
 #    computed from the binaries; lintian reports no error and no warning on
-#    either, and both unpack into one root without a file in common;
+#    either, nor a lack of hardening (bind now, fortified functions, relro,
+#    PIE), and both unpack into one root without a file in common;
 #  - an installed program (from the prefix and from the unpacked .deb) keeps
 #    its settings in the user's ~/.config/zevizizaz, reads them from there, and
 #    writes nothing beside its executable.
@@ -145,6 +146,14 @@ grep -v 'running with root privileges' "$tmp/lintian.log" >"$tmp/lintian-befund.
 if [ -s "$tmp/lintian-befund.log" ]; then
     cat "$tmp/lintian-befund.log" >&2
     falsch "lintian reports errors or warnings"
+fi
+# The programs are built with Debian's hardening flags: lintian reports these
+# at its info level only, so they are asked for by name.
+env LC_ALL=C.UTF-8 LANGUAGE= lintian --display-info \
+    --tags hardening-no-bindnow,hardening-no-fortify-functions,hardening-no-relro,hardening-no-pie \
+    "$tmp"/cpack/*.deb >"$tmp/lintian-haertung.log" 2>&1 || true
+if grep -E '^[EWI]: .*hardening-' "$tmp/lintian-haertung.log" >&2; then
+    falsch "lintian: the programs lack hardening"
 fi
 
 # Starts the installed program with HOME in a temporary folder, its settings
