@@ -15,6 +15,8 @@
 
 #include <csignal>
 
+#include <unistd.h>
+
 using namespace cli;
 
 namespace {
@@ -127,7 +129,7 @@ int telefonBefehl(const Auftrag &gegeben)
     const bool laufendMelden = auftrag.warten && !ausgabeBelegt;
     QList<Portergebnis> ergebnisse;
     {
-        Fortschrittsbalken balken;
+        Fortschrittsbalken balken(auftrag.still);
         FortschrittAnzeige anzeige;
         if (balken.aktiv())
             anzeige = [&balken](const QList<const Fortschrittsstand *> &staende) { balken.zeichnen(staende); };
@@ -176,9 +178,15 @@ int main(int argc, char **argv)
     if (const Aufruffehler *fehler = std::get_if<Aufruffehler>(&gelesen))
         return aufruffehler(fehler->text);
     const Auftrag &auftrag = std::get<Auftrag>(gelesen);
+    // A logo or a MIDI file is binary: on a terminal it shows as garbage and
+    // its control bytes can leave the terminal in a strange state.
+    if (auftrag.schreibtAufStandardausgabe() && ::isatty(STDOUT_FILENO) == 1)
+        return aufruffehler(QCoreApplication::translate(
+            "cli", "Die Standardausgabe ist ein Terminal: Binärdaten darauf können es durcheinanderbringen. "
+                   "Geben Sie einen Dateinamen an oder leiten Sie die Ausgabe um (> datei)."));
     switch (auftrag.befehl) {
     case Auftrag::Befehl::Hilfe:
-        schreiben(stdout, Hilfetext());
+        schreiben(stdout, Hilfetext(auftrag.hilfeZu));
         return alsZahl(Ausgang::Erfolg);
     case Auftrag::Befehl::Version:
         schreiben(stdout, QCoreApplication::translate(

@@ -5,9 +5,12 @@
 #include <QApplication>
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <optional>
+#include <string_view>
 
 namespace {
 
@@ -23,22 +26,68 @@ const char Aufruf[] =
                       "  --help     diese Hilfe\n"
                       "  --version  Versionsnummer\n");
 
-// The usage in the desktop's language. A QCoreApplication, for the
+// Qt's own options, which QApplication takes off the command line (with one
+// dash or two, the value after a blank or an "="): they stay allowed.
+const char *const QtOptionenMitWert[] = {"platform", "platformpluginpath", "platformtheme", "plugin",
+                                         "qmljsdebugger", "qwindowgeometry", "qwindowicon", "qwindowtitle",
+                                         "session", "style", "stylesheet", "display", "geometry", "title", "name"};
+const char *const QtSchalter[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
+
+bool enthaelt(const auto &namen, std::string_view name)
+{
+    return std::any_of(std::begin(namen), std::end(namen), [name](const char *n) { return name == n; });
+}
+
+// The text in the desktop's language. A QCoreApplication, for the
 // translations, needs no display.
-void aufrufZeigen(int argc, char **argv)
+void uebersetztAusgeben(int argc, char **argv, std::FILE *ziel, const char *text, const QString &wert = {})
 {
     QCoreApplication app(argc, argv);
     platform::SpracheWaehlen(app);
-    std::fputs(QCoreApplication::translate("main", Aufruf).toUtf8().constData(), stdout);
+    QString uebersetzt = QCoreApplication::translate("main", text);
+    if (!wert.isNull())
+        uebersetzt = uebersetzt.arg(wert);
+    std::fputs(uebersetzt.toUtf8().constData(), ziel);
+}
+
+// The first option neither the program nor Qt knows, if any. Words that are
+// no options are left to Qt, as before.
+std::optional<std::string_view> unbekannteOption(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg.size() < 2 || arg[0] != '-')
+            continue;
+        if (arg == "--help" || arg == "-h" || arg == "--version")
+            continue;
+        std::string_view name = arg.substr(arg.starts_with("--") ? 2 : 1);
+        const bool mitGleich = name.find('=') != std::string_view::npos;
+        name = name.substr(0, name.find('='));
+        if (enthaelt(QtOptionenMitWert, name)) {
+            i += mitGleich ? 0 : 1;
+            continue;
+        }
+        if (!enthaelt(QtSchalter, name) || mitGleich)
+            return arg;
+    }
+    return std::nullopt;
 }
 
 // --help and --version are answered before QApplication exists, so that they
-// need no display and never start the program. The exit code when answered.
+// need no display and never start the program; an unknown option is refused
+// as early, for want of a display Qt would otherwise abort. The exit code
+// when answered.
 std::optional<int> fragenBeantworten(int argc, char **argv)
 {
+    if (const std::optional<std::string_view> unbekannt = unbekannteOption(argc, argv)) {
+        uebersetztAusgeben(argc, argv, stderr,
+                           QT_TRANSLATE_NOOP("main", "zevizizaz: Unbekannte Option: %1\nHilfe: zevizizaz --help\n"),
+                           QString::fromLocal8Bit(unbekannt->data(), qsizetype(unbekannt->size())));
+        return 2;
+    }
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-            aufrufZeigen(argc, argv);
+            uebersetztAusgeben(argc, argv, stdout, Aufruf);
             return 0;
         }
         if (std::strcmp(argv[i], "--version") == 0) {

@@ -780,192 +780,6 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation>“ringer set” needs at least one of the options --type, --volume, --alert, --vibration.</translation>
     </message>
     <message>
-        <source>Aufruf: zevizizaz-cli BEFEHL [OPTIONEN]
-
-Logo, Klingeltöne und Klingeleinstellungen der Korvane-Telefone R10, P60a, N60a,
-T60a und VX70 über das Datenkabel, ohne Fenster. Jeder Befehl an ein Telefon sucht
-es zuerst wie das Programm zevizizaz (ATZ, Modell, SIM-Karte).
-
-Befehle:
-  ports                         COM-Zuordnungen der Einstellungsdatei und vorhandene
-                                serielle Geräte
-  identify                      Modell und SIM-Karte des Telefons
-  logo send DATEI [--dither] [--keep-aspect]
-                                Bild (BMP, JPEG, GIF, PNG, WebP, TIFF) als Logo
-                                senden, angepasst an Größe und 16 Farben des
-                                Modells; --dither verteilt Farbfehler, gut für
-                                Fotos; --keep-aspect füllt das Logo mit der
-                                Bildmitte, statt das Bild zu verzerren
-  logo read DATEI               Logo des Telefons als BMP-Datei speichern
-  logo delete                   Logo im Telefon löschen
-  ringtone send DATEI --slot N [--fit]
-                                Klingelton in Speicher N senden (0, 1, 2; 1 und 2
-                                nur VX70): MIDI (MID, SRT) oder Text-Klingelton
-                                (RTTTL, iMelody, als MIDI gesendet); das Telefon
-                                nimmt höchstens 1470 Bytes, mit --fit geht eine
-                                größere Datei gekürzt ins Telefon (wie ringtone fit)
-  ringtone fit DATEI ZIEL [--max BYTES]
-                                Klingelton in höchstens BYTES (1470) passend machen
-                                und als MIDI-Datei ZIEL schreiben, ohne Telefon:
-                                eine Spur, nur was zu hören ist, gröberes Zeitraster,
-                                Schlagzeug und leise Kanäle zuerst weggelassen, dann
-                                nach dem letzten ganzen Takt gekürzt, der passt
-  ringtone read DATEI --slot N|all
-                                Klingelton aus Speicher N als MIDI-Datei speichern;
-                                all: jeden Speicher des Modells in eine eigene
-                                Datei (ton.mid wird ton-0.mid, ton-2.mid)
-  ringtone delete --slot N|all  Speicher N (all: jeden Speicher) leeren
-  ringer show                   Klingeltyp, Lautstärke, Alarmart, Vibrationsalarm
-  ringer set [--type N] [--volume N] [--alert normal|silent|beep]
-             [--vibration on|off]
-                                Klingeleinstellungen ändern (Typ 1-42, beim P60a
-                                und N60a 1-21; Lautstärke 0-4, beim VX70 1-5;
-                                Alarmart und Vibration nicht beim R10)
-  backup ORDNER                 Logo, alle Klingeltöne und die Klingeleinstellungen
-                                in einen neuen oder leeren Ordner sichern, mit
-                                manifest.json (Modell, Datum, Größe und SHA-256)
-  restore ORDNER                Sicherung zurückschreiben, nur in ein Telefon
-                                desselben Modells; jedes Objekt wird zurückgelesen
-                                und verglichen
-
-Optionen:
-  --port COMn|GERÄT   Port des Telefons: COM1 bis COM8 wie in den Einstellungen
-                      (Abschnitt Schnittstellen) oder ein Gerät wie /dev/ttyUSB0;
-                      mehrfach möglich. Ohne Angabe der Port der Einstellungsdatei
-  --all-ports         alle in den Einstellungen eingetragenen COM-Ports, der
-                      eingestellte Port und alle /dev/ttyUSB*- und /dev/ttyACM*-Geräte
-  --wait              warten, bis am Port ein Telefon antwortet; mit --all-ports
-                      Telefon um Telefon bedienen (anstecken, bedienen,
-                      abziehen), bis Strg+C oder --timeout
-  --timeout SEKUNDEN  den ganzen Befehl nach so vielen Sekunden beenden
-  --json              Ergebnis als JSON, eine Zeile je Port (englische Schlüssel,
-                      siehe man zevizizaz-cli)
-  --quiet             keine Ausgabe bei Erfolg; Fehler stehen weiter auf der
-                      Standardfehlerausgabe, der Exit-Code sagt das Ergebnis
-  --                  Ende der Optionen: was folgt, ist Befehl oder Datei, auch
-                      wenn es mit - beginnt
-  --help              diese Hilfe
-  --version           Versionsnummer
-
-Ergebnisse stehen auf der Standardausgabe, Fehler und der Fortschritt auf der
-Standardfehlerausgabe (mit --json alle Ergebniszeilen auf der Standardausgabe).
-Als DATEI steht - für die Standardeingabe (zu sendende Datei) oder die
-Standardausgabe (gelesene oder geschriebene Datei, nur mit einem Port); die
-Ergebniszeile steht dann auf der Standardfehlerausgabe.
-Mehrere Ports werden gleichzeitig bedient, je Port eine Ergebniszeile. Beim Lesen
-mit mehreren Ports erhält jede Datei den Portnamen: logo.bmp wird logo-COM1.bmp,
-bei Gerätenamen, die gleich enden, mit dem ganzen Pfad: logo-pts_3.bmp. In ein
-Gerät, eine Pipe oder einen Ordner wird nie geschrieben; das wird vor der
-Übertragung geprüft.
-
-Exit-Codes:
-  0  Erfolg
-  1  mehrere Ports mit Fehlern verschiedener Art
-  2  falscher Aufruf (Befehl, Option oder Wert)
-  3  kein Telefon (Port nicht zu öffnen, keine Antwort, unbekanntes Gerät)
-  4  Übertragungsfehler
-  5  abgelehnt (Datei zu groß, nichts im Telefon gespeichert, Speicher oder
-     Einstellung beim Modell nicht vorhanden, keine SIM-Karte)
-  6  Dateifehler (nicht lesbar, kein Bild, nicht zu schreiben, Sicherung
-     beschädigt oder Sicherungsordner nicht leer)
-  7  Port wird von einem anderen Programm benutzt
-  8  --timeout abgelaufen
-  130  --wait unterbrochen, während ein Telefon bedient wurde
-</source>
-        <translation>Usage: zevizizaz-cli COMMAND [OPTIONS]
-
-Logo, ringtones and ringer settings of the Korvane phones R10, P60a, N60a,
-T60a and VX70 over the data cable, without a window. Every command to a phone
-first finds it as the program zevizizaz does (ATZ, model, SIM card).
-
-Commands:
-  ports                         COM mappings of the settings file and the serial
-                                devices present
-  identify                      the phone&apos;s model and SIM card
-  logo send FILE [--dither] [--keep-aspect]
-                                send a picture (BMP, JPEG, GIF, PNG, WebP, TIFF) as
-                                the logo, fitted to the model&apos;s size and 16
-                                colours; --dither spreads the colour error, good
-                                for photos; --keep-aspect fills the logo with the
-                                picture&apos;s centre instead of squeezing the picture
-  logo read FILE                save the phone&apos;s logo as a BMP file
-  logo delete                   delete the logo in the phone
-  ringtone send FILE --slot N [--fit]
-                                send a ringtone into slot N (0, 1, 2; 1 and 2
-                                VX70 only): MIDI (MID, SRT) or a text ringtone
-                                (RTTTL, iMelody, sent as MIDI); the phone takes
-                                at most 1470 bytes, with --fit a larger file goes
-                                into the phone shortened (as ringtone fit does)
-  ringtone fit FILE TARGET [--max BYTES]
-                                fit a ringtone into at most BYTES (1470) and write
-                                it as the MIDI file TARGET, without a phone: one
-                                track, only what is heard, a coarser time grid,
-                                drums and quiet channels left out first, then cut
-                                after the last whole bar that fits
-  ringtone read FILE --slot N|all
-                                save the ringtone of slot N as a MIDI file;
-                                all: every slot of the model into its own
-                                file (tone.mid becomes tone-0.mid, tone-2.mid)
-  ringtone delete --slot N|all  empty slot N (all: every slot)
-  ringer show                   ringer type, volume, alert mode, vibration
-  ringer set [--type N] [--volume N] [--alert normal|silent|beep]
-             [--vibration on|off]
-                                change the ringer settings (type 1-42, on the P60a
-                                and N60a 1-21; volume 0-4, on the VX70 1-5;
-                                alert mode and vibration not on the R10)
-  backup FOLDER                 back up the logo, all ringtones and the ringer
-                                settings into a new or empty folder, with
-                                manifest.json (model, date, size and SHA-256)
-  restore FOLDER                write a backup back, only into a phone of the
-                                same model; every object is read back and
-                                compared
-
-Options:
-  --port COMn|DEVICE  the phone&apos;s port: COM1 to COM8 as in the settings
-                      (section Schnittstellen) or a device like /dev/ttyUSB0;
-                      may be repeated. Without it, the settings file&apos;s port
-  --all-ports         every COM port listed in the settings, the configured
-                      port and every /dev/ttyUSB* and /dev/ttyACM* device
-  --wait              wait until a phone answers on the port; with --all-ports
-                      serve phone after phone (plug in, serve, unplug)
-                      until Ctrl+C or --timeout
-  --timeout SECONDS   end the whole command after so many seconds
-  --json              result as JSON, one line per port (keys as listed
-                      in man zevizizaz-cli)
-  --quiet             no output on success; failures still go to standard
-                      error, the exit code tells the result
-  --                  end of the options: what follows is a command or a file,
-                      even when it begins with -
-  --help              this help
-  --version           version number
-
-Results go to standard output, failures and progress to standard error
-(with --json every result line goes to standard output).
-As FILE, - stands for standard input (a file to send) or standard
-output (a file read or written, one port only); the result line
-then goes to standard error.
-Several ports are served at once, one result line per port. Reading from
-several ports gives each file the port&apos;s name: logo.bmp becomes logo-COM1.bmp,
-for device names that end alike with the whole path: logo-pts_3.bmp. Nothing
-is ever written into a device, a pipe or a folder; that is checked before
-the transfer.
-
-Exit codes:
-  0  success
-  1  several ports failed in different ways
-  2  wrong command line (command, option or value)
-  3  no phone (port cannot be opened, no answer, unknown device)
-  4  transfer failure
-  5  refused (file too large, nothing stored in the phone, slot or
-     setting the model lacks, no SIM card)
-  6  file error (not readable, not a picture, cannot be written, backup
-     damaged or backup folder not empty)
-  7  port in use by another program
-  8  --timeout ran out
-  130  --wait interrupted while a phone was being served
-</translation>
-    </message>
-    <message>
         <source>COM-Ports (Einstellungsdatei %1):
 </source>
         <translation>COM ports (settings file %1):
@@ -1289,6 +1103,330 @@ Exit codes:
         <source>%1, keine SIM-Karte</source>
         <translation>%1, no SIM card</translation>
     </message>
+    <message>
+        <source>Die Standardausgabe ist ein Terminal: Binärdaten darauf können es durcheinanderbringen. Geben Sie einen Dateinamen an oder leiten Sie die Ausgabe um (&gt; datei).</source>
+        <translation>Standard output is a terminal: binary output can mess up your terminal. Use a file name or redirect the output (&gt; file).</translation>
+    </message>
+    <message>
+        <source>„%1“</source>
+        <translation>&quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1 oder %2</source>
+        <translation>%1 or %2</translation>
+    </message>
+    <message>
+        <source>Meinten Sie %1?</source>
+        <translation>Did you mean %1?</translation>
+    </message>
+    <message>
+        <source>  ports                         COM-Zuordnungen der Einstellungsdatei und
+                                vorhandene serielle Geräte
+</source>
+        <translation>  ports                         COM mappings of the settings file and the serial
+                                devices present
+</translation>
+    </message>
+    <message>
+        <source>  identify                      Modell und SIM-Karte des Telefons
+</source>
+        <translation>  identify                      the phone&apos;s model and SIM card
+</translation>
+    </message>
+    <message>
+        <source>  logo send DATEI [--dither] [--keep-aspect]
+                                Bild (BMP, JPEG, GIF, PNG, WebP, TIFF) als Logo
+                                senden, angepasst an Größe und 16 Farben des
+                                Modells; --dither verteilt Farbfehler, gut für
+                                Fotos; --keep-aspect füllt das Logo mit der
+                                Bildmitte, statt das Bild zu verzerren
+</source>
+        <translation>  logo send FILE [--dither] [--keep-aspect]
+                                send a picture (BMP, JPEG, GIF, PNG, WebP, TIFF)
+                                as the logo, fitted to the model&apos;s size and 16
+                                colours; --dither spreads the colour error, good
+                                for photos; --keep-aspect fills the logo with
+                                the picture&apos;s centre instead of squeezing it
+</translation>
+    </message>
+    <message>
+        <source>  logo read DATEI               Logo des Telefons als BMP-Datei speichern
+</source>
+        <translation>  logo read FILE                save the phone&apos;s logo as a BMP file
+</translation>
+    </message>
+    <message>
+        <source>  logo delete                   Logo im Telefon löschen
+</source>
+        <translation>  logo delete                   delete the logo in the phone
+</translation>
+    </message>
+    <message>
+        <source>  ringtone send DATEI --slot N [--fit]
+                                Klingelton in Speicher N senden (0, 1, 2;
+                                1 und 2 nur VX70): MIDI (MID, SRT) oder
+                                Text-Klingelton (RTTTL, iMelody, als MIDI
+                                gesendet); das Telefon nimmt höchstens 1470
+                                Bytes, mit --fit geht eine größere Datei
+                                gekürzt ins Telefon (wie ringtone fit)
+</source>
+        <translation>  ringtone send FILE --slot N [--fit]
+                                send a ringtone into slot N (0, 1, 2; 1 and 2
+                                VX70 only): MIDI (MID, SRT) or a text ringtone
+                                (RTTTL, iMelody, sent as MIDI); the phone takes
+                                at most 1470 bytes, with --fit a larger file
+                                goes into the phone shortened (as ringtone
+                                fit does)
+</translation>
+    </message>
+    <message>
+        <source>  ringtone fit DATEI ZIEL [--max BYTES]
+                                Klingelton in höchstens BYTES (1470) passend
+                                machen und als MIDI-Datei ZIEL schreiben, ohne
+                                Telefon: eine Spur, nur was zu hören ist,
+                                gröberes Zeitraster, Schlagzeug und leise
+                                Kanäle zuerst weggelassen, dann nach dem
+                                letzten ganzen Takt gekürzt, der passt
+</source>
+        <translation>  ringtone fit FILE TARGET [--max BYTES]
+                                fit a ringtone into at most BYTES (1470) and
+                                write it as the MIDI file TARGET, without a
+                                phone: one track, only what is heard, a coarser
+                                time grid, drums and quiet channels left out
+                                first, then cut after the last whole bar that
+                                fits
+</translation>
+    </message>
+    <message>
+        <source>  ringtone read DATEI --slot N|all
+                                Klingelton aus Speicher N als MIDI-Datei
+                                speichern; all: jeden Speicher des Modells in
+                                eine eigene Datei (ton.mid wird ton-0.mid,
+                                ton-2.mid)
+</source>
+        <translation>  ringtone read FILE --slot N|all
+                                save the ringtone of slot N as a MIDI file;
+                                all: every slot of the model into its own
+                                file (tone.mid becomes tone-0.mid,
+                                tone-2.mid)
+</translation>
+    </message>
+    <message>
+        <source>  ringtone delete --slot N|all  Speicher N (all: jeden Speicher) leeren
+</source>
+        <translation>  ringtone delete --slot N|all  empty slot N (all: every slot)
+</translation>
+    </message>
+    <message>
+        <source>  ringer show                   Klingeltyp, Lautstärke, Alarmart und
+                                Vibrationsalarm
+</source>
+        <translation>  ringer show                   ringer type, volume, alert mode and
+                                vibration
+</translation>
+    </message>
+    <message>
+        <source>  ringer set [--type N] [--volume N] [--alert normal|silent|beep]
+             [--vibration on|off]
+                                Klingeleinstellungen ändern (Typ 1-42, beim P60a
+                                und N60a 1-21; Lautstärke 0-4, beim VX70 1-5;
+                                Alarmart und Vibration nicht beim R10)
+</source>
+        <translation>  ringer set [--type N] [--volume N] [--alert normal|silent|beep]
+             [--vibration on|off]
+                                change the ringer settings (type 1-42, on the
+                                P60a and N60a 1-21; volume 0-4, on the VX70
+                                1-5; alert mode and vibration not on the R10)
+</translation>
+    </message>
+    <message>
+        <source>  backup ORDNER                 Logo, alle Klingeltöne und Klingeleinstellungen
+                                in einen neuen oder leeren Ordner sichern, mit
+                                manifest.json (Modell, Datum, Größe und SHA-256)
+</source>
+        <translation>  backup FOLDER                 back up the logo, all ringtones and the ringer
+                                settings into a new or empty folder, with
+                                manifest.json (model, date, size and SHA-256)
+</translation>
+    </message>
+    <message>
+        <source>  restore ORDNER                Sicherung zurückschreiben, nur in ein Telefon
+                                desselben Modells; jedes Objekt wird
+                                zurückgelesen und verglichen
+</source>
+        <translation>  restore FOLDER                write a backup back, only into a phone of the
+                                same model; every object is read back and
+                                compared
+</translation>
+    </message>
+    <message>
+        <source>  --port COMn|GERÄT   Port des Telefons: COM1 bis COM8 wie in den Einstellungen
+                      (Abschnitt Schnittstellen) oder ein Gerät wie
+                      /dev/ttyUSB0; mehrfach möglich; ohne Angabe der Port der
+                      Einstellungsdatei
+</source>
+        <translation>  --port COMn|DEVICE  the phone&apos;s port: COM1 to COM8 as in the settings
+                      (section Schnittstellen) or a device like
+                      /dev/ttyUSB0; may be repeated; without it, the
+                      settings file&apos;s port
+</translation>
+    </message>
+    <message>
+        <source>  --all-ports         alle in den Einstellungen eingetragenen COM-Ports, der
+                      eingestellte Port und alle /dev/ttyUSB*- und
+                      /dev/ttyACM*-Geräte
+</source>
+        <translation>  --all-ports         every COM port listed in the settings, the
+                      configured port and every /dev/ttyUSB* and
+                      /dev/ttyACM* device
+</translation>
+    </message>
+    <message>
+        <source>  --wait              warten, bis am Port ein Telefon antwortet; mit --all-ports
+                      Telefon um Telefon bedienen (anstecken, bedienen,
+                      abziehen), bis Strg+C oder --timeout
+</source>
+        <translation>  --wait              wait until a phone answers on the port; with --all-ports
+                      serve phone after phone (plug in, serve, unplug)
+                      until Ctrl+C or --timeout
+</translation>
+    </message>
+    <message>
+        <source>  --timeout SEKUNDEN  den ganzen Befehl nach so vielen Sekunden beenden
+</source>
+        <translation>  --timeout SECONDS   end the whole command after so many seconds
+</translation>
+    </message>
+    <message>
+        <source>  --json              Ergebnis als JSON, eine Zeile je Port (englische
+                      Schlüssel, siehe man zevizizaz-cli)
+</source>
+        <translation>  --json              result as JSON, one line per port (keys as listed
+                      in man zevizizaz-cli)
+</translation>
+    </message>
+    <message>
+        <source>  --quiet             keine Ausgabe bei Erfolg; Fehler stehen weiter auf der
+                      Standardfehlerausgabe, der Exit-Code sagt das Ergebnis
+</source>
+        <translation>  --quiet             no output on success; failures still go to standard
+                      error, the exit code tells the result
+</translation>
+    </message>
+    <message>
+        <source>  --                  Ende der Optionen: was folgt, ist Befehl oder Datei, auch
+                      wenn es mit - beginnt
+</source>
+        <translation>  --                  end of the options: what follows is a command or a file,
+                      even when it begins with -
+</translation>
+    </message>
+    <message>
+        <source>  --help              diese Hilfe; nach einem Befehl nur dessen Hilfe
+</source>
+        <translation>  --help              this help; after a command, that command&apos;s help only
+</translation>
+    </message>
+    <message>
+        <source>  --version           Versionsnummer
+</source>
+        <translation>  --version           version number
+</translation>
+    </message>
+    <message>
+        <source>Befehle:
+</source>
+        <translation>Commands:
+</translation>
+    </message>
+    <message>
+        <source>Optionen:
+</source>
+        <translation>Options:
+</translation>
+    </message>
+    <message>
+        <source>Aufruf: zevizizaz-cli BEFEHL [OPTIONEN]
+        zevizizaz-cli BEFEHL --help
+
+Logo, Klingeltöne und Klingeleinstellungen der Korvane-Telefone R10, P60a,
+N60a, T60a und VX70 über das Datenkabel, ohne Fenster. Jeder Befehl an ein
+Telefon sucht es zuerst wie das Programm zevizizaz (ATZ, Modell, SIM-Karte).
+</source>
+        <translation>Usage: zevizizaz-cli COMMAND [OPTIONS]
+       zevizizaz-cli COMMAND --help
+
+Logo, ringtones and ringer settings of the Korvane phones R10, P60a, N60a,
+T60a and VX70 over the data cable, without a window. Every command to a phone
+first finds it as the program zevizizaz does (ATZ, model, SIM card).
+</translation>
+    </message>
+    <message>
+        <source>Ergebnisse stehen auf der Standardausgabe, Fehler und der Fortschritt auf der
+Standardfehlerausgabe (mit --json alle Ergebniszeilen auf der Standardausgabe).
+Als DATEI steht - für die Standardeingabe (zu sendende Datei) oder die
+Standardausgabe (gelesene oder geschriebene Datei, nur mit einem Port, nicht auf
+ein Terminal); die Ergebniszeile steht dann auf der Standardfehlerausgabe.
+Mehrere Ports werden gleichzeitig bedient, je Port eine Ergebniszeile. Beim
+Lesen mit mehreren Ports erhält jede Datei den Portnamen: logo.bmp wird
+logo-COM1.bmp, bei Gerätenamen, die gleich enden, mit dem ganzen Pfad:
+logo-pts_3.bmp. In ein Gerät, eine Pipe oder einen Ordner wird nie geschrieben;
+das wird vor der Übertragung geprüft.
+</source>
+        <translation>Results go to standard output, failures and progress to standard error
+(with --json every result line goes to standard output).
+As FILE, - stands for standard input (a file to send) or standard
+output (a file read or written, one port only, not a terminal); the result
+line then goes to standard error.
+Several ports are served at once, one result line per port. Reading from
+several ports gives each file the port&apos;s name: logo.bmp becomes logo-COM1.bmp,
+for device names that end alike with the whole path: logo-pts_3.bmp. Nothing
+is ever written into a device, a pipe or a folder; that is checked before
+the transfer.
+</translation>
+    </message>
+    <message>
+        <source>Exit-Codes:
+  0  Erfolg
+  1  mehrere Ports mit Fehlern verschiedener Art
+  2  falscher Aufruf (Befehl, Option oder Wert)
+  3  kein Telefon (Port nicht zu öffnen, keine Antwort, unbekanntes Gerät)
+  4  Übertragungsfehler
+  5  abgelehnt (Datei zu groß, nichts im Telefon gespeichert, Speicher oder
+     Einstellung beim Modell nicht vorhanden, keine SIM-Karte)
+  6  Dateifehler (nicht lesbar, kein Bild, nicht zu schreiben, Sicherung
+     beschädigt oder Sicherungsordner nicht leer)
+  7  Port wird von einem anderen Programm benutzt
+  8  --timeout abgelaufen
+  130  --wait unterbrochen, während ein Telefon bedient wurde
+</source>
+        <translation>Exit codes:
+  0  success
+  1  several ports failed in different ways
+  2  wrong command line (command, option or value)
+  3  no phone (port cannot be opened, no answer, unknown device)
+  4  transfer failure
+  5  refused (file too large, nothing stored in the phone, slot or
+     setting the model lacks, no SIM card)
+  6  file error (not readable, not a picture, cannot be written, backup
+     damaged or backup folder not empty)
+  7  port in use by another program
+  8  --timeout ran out
+  130  --wait interrupted while a phone was being served
+</translation>
+    </message>
+    <message>
+        <source>Beispiele:
+</source>
+        <translation>Examples:
+</translation>
+    </message>
+    <message>
+        <source>Alle Befehle, Optionen und Exit-Codes: zevizizaz-cli --help
+</source>
+        <translation>All commands, options and exit codes: zevizizaz-cli --help
+</translation>
+    </message>
 </context>
 <context>
     <name>frmBmpMid</name>
@@ -1464,6 +1602,14 @@ terminal and for scripts: zevizizaz-cli --help.
 Options:
   --help     this help
   --version  version number
+</translation>
+    </message>
+    <message>
+        <source>zevizizaz: Unbekannte Option: %1
+Hilfe: zevizizaz --help
+</source>
+        <translation>zevizizaz: Unknown option: %1
+Help: zevizizaz --help
 </translation>
     </message>
 </context>

@@ -11,18 +11,6 @@ _zevizizaz_cli()
         cword=$COMP_CWORD
     fi
 
-    local allgemein="--port --all-ports --wait --timeout --json --quiet --help --version"
-    case $prev in
-        --port)
-            COMPREPLY=($(compgen -W "COM1 COM2 COM3 COM4 COM5 COM6 COM7 COM8" -- "$cur")
-                       $(compgen -f -- "${cur:-/dev/tty}"))
-            return ;;
-        --slot) COMPREPLY=($(compgen -W "0 1 2 all" -- "$cur")); return ;;
-        --alert) COMPREPLY=($(compgen -W "normal silent beep" -- "$cur")); return ;;
-        --vibration) COMPREPLY=($(compgen -W "on off" -- "$cur")); return ;;
-        --type | --volume | --max | --timeout) return ;;
-    esac
-
     # The command's words so far (options and their values left out).
     local befehl=() i
     for ((i = 1; i < cword; i++)); do
@@ -32,6 +20,30 @@ _zevizizaz_cli()
             *) befehl+=("${words[i]}") ;;
         esac
     done
+
+    local allgemein="--port --all-ports --wait --timeout --json --quiet --help --version"
+    case $prev in
+        --port)
+            # COM names and serial devices only: a virtual console
+            # (/dev/tty0 ...) is never a phone's port.
+            local geraete=(/dev/ttyS* /dev/ttyUSB* /dev/ttyACM* /dev/serial/by-id/*) vorhanden=() geraet
+            for geraet in "${geraete[@]}"; do
+                [ -e "$geraet" ] && vorhanden+=("$geraet")
+            done
+            COMPREPLY=($(compgen -W "COM1 COM2 COM3 COM4 COM5 COM6 COM7 COM8 ${vorhanden[*]}" -- "$cur"))
+            return ;;
+        --slot)
+            # "all" is for reading and deleting; a send goes into one slot.
+            if [ "${befehl[1]:-}" = send ]; then
+                COMPREPLY=($(compgen -W "0 1 2" -- "$cur"))
+            else
+                COMPREPLY=($(compgen -W "0 1 2 all" -- "$cur"))
+            fi
+            return ;;
+        --alert) COMPREPLY=($(compgen -W "normal silent beep" -- "$cur")); return ;;
+        --vibration) COMPREPLY=($(compgen -W "on off" -- "$cur")); return ;;
+        --type | --volume | --max | --timeout) return ;;
+    esac
 
     case ${#befehl[@]} in
         0) COMPREPLY=($(compgen -W "ports identify logo ringtone ringer backup restore $allgemein" -- "$cur")); return ;;

@@ -6,11 +6,20 @@ complete -c zevizizaz-cli -f -n "__fish_seen_subcommand_from ringtone; and not _
 complete -c zevizizaz-cli -f -n "__fish_seen_subcommand_from ringer; and not __fish_seen_subcommand_from show set" -a "show set"
 complete -c zevizizaz-cli -F -n "__fish_seen_subcommand_from send read fit"
 complete -c zevizizaz-cli -x -n "__fish_seen_subcommand_from backup restore" -a "(__fish_complete_directories)"
-complete -c zevizizaz-cli -l port -r -a "COM1 COM2 COM3 COM4 COM5 COM6 COM7 COM8" -d "Port des Telefons"
+# COM names and serial devices only: a virtual console is never a phone's port.
+function __zevizizaz_cli_ports
+    printf '%s\n' COM1 COM2 COM3 COM4 COM5 COM6 COM7 COM8
+    for geraet in /dev/ttyS* /dev/ttyUSB* /dev/ttyACM* /dev/serial/by-id/*
+        echo $geraet
+    end
+end
+complete -c zevizizaz-cli -l port -x -a "(__zevizizaz_cli_ports)" -d "Port des Telefons"
 complete -c zevizizaz-cli -l all-ports -d "alle Ports"
 complete -c zevizizaz-cli -l json -d "Ergebnis als JSON"
 complete -c zevizizaz-cli -l quiet -d "keine Ausgabe bei Erfolg"
-complete -c zevizizaz-cli -l slot -x -a "0 1 2 all" -d "Klingeltonspeicher"
+# "all" is for reading and deleting; a send goes into one slot.
+complete -c zevizizaz-cli -l slot -x -n "__fish_seen_subcommand_from send" -a "0 1 2" -d "Klingeltonspeicher"
+complete -c zevizizaz-cli -l slot -x -n "not __fish_seen_subcommand_from send" -a "0 1 2 all" -d "Klingeltonspeicher"
 complete -c zevizizaz-cli -l wait -d "auf ein Telefon warten"
 complete -c zevizizaz-cli -l timeout -x -d "den Befehl nach so vielen Sekunden beenden"
 complete -c zevizizaz-cli -l fit -d "zu große Klingeltöne gekürzt senden"

@@ -4,6 +4,8 @@
 #include <QHash>
 
 #include <algorithm>
+#include <limits>
+#include <vector>
 
 namespace cli {
 
@@ -65,6 +67,22 @@ struct Zerlegt {
     QStringList woerter;
 };
 
+// "Meinten Sie „identify“?" on a line of its own, for the words nearest to
+// a mistyped one; nothing when none is near.
+QString vorschlag(const QStringList &worte)
+{
+    if (worte.isEmpty())
+        return {};
+    QStringList zitiert;
+    for (const QString &wort : worte)
+        zitiert << QCoreApplication::translate("cli", "„%1“").arg(wort);
+    const QString liste = zitiert.size() == 1
+        ? zitiert.first()
+        : QCoreApplication::translate("cli", "%1 oder %2")
+              .arg(zitiert.mid(0, zitiert.size() - 1).join(QStringLiteral(", ")), zitiert.last());
+    return QLatin1Char('\n') + QCoreApplication::translate("cli", "Meinten Sie %1?").arg(liste);
+}
+
 std::variant<Zerlegt, Aufruffehler> zerlegen(const QStringList &argumente)
 {
     Zerlegt z;
@@ -98,7 +116,8 @@ std::variant<Zerlegt, Aufruffehler> zerlegen(const QStringList &argumente)
                 return Aufruffehler{QCoreApplication::translate("cli", "Die Option %1 braucht einen Wert.").arg(name)};
             }
         } else {
-            return Aufruffehler{QCoreApplication::translate("cli", "Unbekannte Option: %1").arg(name)};
+            return Aufruffehler{QCoreApplication::translate("cli", "Unbekannte Option: %1").arg(name)
+                                + vorschlag(AehnlicheWorte(name, Schalter + WertOptionen))};
         }
     }
     return z;
@@ -124,6 +143,44 @@ const Befehlsform *befehlsformFinden(const QStringList &woerter, qsizetype &verb
         }
     }
     return nullptr;
+}
+
+// The commands nearest to mistyped words ("idenitfy", "logo sned"); for a
+// group's first word with no command of it ("logo"), the group's commands.
+QStringList befehlsvorschlaege(const QStringList &woerter)
+{
+    QStringList einWort;
+    QStringList zweiWorte;
+    for (const Befehlsform &form : befehlsformen()) {
+        const QString worte = QString::fromLatin1(form.worte);
+        (worte.contains(QLatin1Char(' ')) ? zweiWorte : einWort) << worte;
+    }
+    QStringList naechste = AehnlicheWorte(woerter.mid(0, 2).join(QLatin1Char(' ')), zweiWorte)
+        + AehnlicheWorte(woerter.first(), einWort);
+    if (naechste.isEmpty()) {
+        for (const QString &worte : zweiWorte) {
+            if (worte.startsWith(woerter.first() + QLatin1Char(' ')))
+                naechste << worte;
+        }
+    }
+    return naechste;
+}
+
+// The words --help was given after, when they name a command or a group of
+// commands; empty for the whole help.
+QString hilfeWorte(const QStringList &woerter)
+{
+    for (const qsizetype anzahl : {2, 1}) {
+        if (woerter.size() < anzahl)
+            continue;
+        const QString worte = woerter.mid(0, anzahl).join(QLatin1Char(' '));
+        for (const Befehlsform &form : befehlsformen()) {
+            const QString name = QString::fromLatin1(form.worte);
+            if (name == worte || name.startsWith(worte + QLatin1Char(' ')))
+                return worte;
+        }
+    }
+    return {};
 }
 
 std::optional<Aufruffehler> wertUebernehmen(Auftrag &auftrag, const Option &option)
@@ -221,6 +278,14 @@ bool Auftrag::brauchtTelefon() const
         && befehl != Befehl::KlingeltonAnpassen;
 }
 
+bool Auftrag::schreibtAufStandardausgabe() const
+{
+    const auto standard = [](const QString &datei) { return datei == QLatin1String("-"); };
+    if (befehl == Befehl::KlingeltonAnpassen)
+        return standard(ziel);
+    return (befehl == Befehl::LogoLesen || befehl == Befehl::KlingeltonLesen) && standard(datei);
+}
+
 QString Auftrag::name() const
 {
     for (const Befehlsform &form : befehlsformen()) {
@@ -241,8 +306,10 @@ std::variant<Auftrag, Aufruffehler> BefehlszeileLesen(const QStringList &argumen
                            [name](const Option &o) { return o.name == QLatin1String(name); });
     };
     Auftrag auftrag;
-    if (hat("--help"))
+    if (hat("--help")) {
+        auftrag.hilfeZu = hilfeWorte(z.woerter);
         return auftrag;
+    }
     if (hat("--version")) {
         auftrag.befehl = Befehl::Version;
         return auftrag;
@@ -254,7 +321,8 @@ std::variant<Auftrag, Aufruffehler> BefehlszeileLesen(const QStringList &argumen
     const Befehlsform *form = befehlsformFinden(z.woerter, verbraucht);
     if (!form)
         return Aufruffehler{QCoreApplication::translate("cli", "Unbekannter Befehl: %1")
-                                .arg(z.woerter.mid(0, 2).join(QLatin1Char(' ')))};
+                                .arg(z.woerter.mid(0, 2).join(QLatin1Char(' ')))
+                            + vorschlag(befehlsvorschlaege(z.woerter))};
     auftrag.befehl = form->befehl;
     QStringList rest = z.woerter.mid(verbraucht);
     if (form->datei) {
@@ -306,88 +374,240 @@ std::variant<Auftrag, Aufruffehler> BefehlszeileLesen(const QStringList &argumen
     return auftrag;
 }
 
-QString Hilfetext()
+int Abstand(const QString &a, const QString &b)
+{
+    // d[i][j]: the distance of a's first i characters and b's first j.
+    std::vector<std::vector<int>> d(size_t(a.size()) + 1, std::vector<int>(size_t(b.size()) + 1));
+    for (size_t i = 0; i <= size_t(a.size()); ++i)
+        d[i][0] = int(i);
+    for (size_t j = 0; j <= size_t(b.size()); ++j)
+        d[0][j] = int(j);
+    for (size_t i = 1; i <= size_t(a.size()); ++i) {
+        for (size_t j = 1; j <= size_t(b.size()); ++j) {
+            const int ersetzt = d[i - 1][j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1);
+            d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, ersetzt});
+            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
+                d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+        }
+    }
+    return d[size_t(a.size())][size_t(b.size())];
+}
+
+QStringList AehnlicheWorte(const QString &wort, const QStringList &kandidaten)
+{
+    // As git suggests commands: only the nearest, and only within a few
+    // slips of the finger (one in a short word, up to three in a long one),
+    // so that a word of its own is not taken for a typo.
+    int bester = std::numeric_limits<int>::max();
+    QStringList naechste;
+    for (const QString &kandidat : kandidaten) {
+        const int abstand = Abstand(wort, kandidat);
+        if (abstand > std::clamp(int(kandidat.size()) / 3, 1, 3) || abstand > bester)
+            continue;
+        if (abstand < bester)
+            naechste.clear();
+        bester = abstand;
+        naechste << kandidat;
+    }
+    return naechste;
+}
+
+namespace {
+
+// Each command's entry in the help, in the help's order, and an example.
+struct Befehlshilfe {
+    const char *worte;
+    const char *text;
+    const char *beispiel;
+};
+
+// Names left at 32 columns, what they do wrapped to 80.
+const Befehlshilfe Befehlshilfen[] = {
+    {"ports",
+     QT_TRANSLATE_NOOP("cli", "  ports                         COM-Zuordnungen der Einstellungsdatei und\n"
+                              "                                vorhandene serielle Geräte\n"),
+     "zevizizaz-cli ports --json"},
+    {"identify", QT_TRANSLATE_NOOP("cli", "  identify                      Modell und SIM-Karte des Telefons\n"),
+     "zevizizaz-cli identify --port /dev/ttyUSB0"},
+    {"logo send",
+     QT_TRANSLATE_NOOP("cli", "  logo send DATEI [--dither] [--keep-aspect]\n"
+                              "                                Bild (BMP, JPEG, GIF, PNG, WebP, TIFF) als Logo\n"
+                              "                                senden, angepasst an Größe und 16 Farben des\n"
+                              "                                Modells; --dither verteilt Farbfehler, gut für\n"
+                              "                                Fotos; --keep-aspect füllt das Logo mit der\n"
+                              "                                Bildmitte, statt das Bild zu verzerren\n"),
+     "zevizizaz-cli logo send photo.jpg --dither --port COM1"},
+    {"logo read", QT_TRANSLATE_NOOP("cli", "  logo read DATEI               Logo des Telefons als BMP-Datei speichern\n"),
+     "zevizizaz-cli logo read logo.bmp"},
+    {"logo delete", QT_TRANSLATE_NOOP("cli", "  logo delete                   Logo im Telefon löschen\n"),
+     "zevizizaz-cli logo delete --quiet"},
+    {"ringtone send",
+     QT_TRANSLATE_NOOP("cli", "  ringtone send DATEI --slot N [--fit]\n"
+                              "                                Klingelton in Speicher N senden (0, 1, 2;\n"
+                              "                                1 und 2 nur VX70): MIDI (MID, SRT) oder\n"
+                              "                                Text-Klingelton (RTTTL, iMelody, als MIDI\n"
+                              "                                gesendet); das Telefon nimmt höchstens 1470\n"
+                              "                                Bytes, mit --fit geht eine größere Datei\n"
+                              "                                gekürzt ins Telefon (wie ringtone fit)\n"),
+     "zevizizaz-cli ringtone send song.mid --slot 0 --fit"},
+    {"ringtone fit",
+     QT_TRANSLATE_NOOP("cli", "  ringtone fit DATEI ZIEL [--max BYTES]\n"
+                              "                                Klingelton in höchstens BYTES (1470) passend\n"
+                              "                                machen und als MIDI-Datei ZIEL schreiben, ohne\n"
+                              "                                Telefon: eine Spur, nur was zu hören ist,\n"
+                              "                                gröberes Zeitraster, Schlagzeug und leise\n"
+                              "                                Kanäle zuerst weggelassen, dann nach dem\n"
+                              "                                letzten ganzen Takt gekürzt, der passt\n"),
+     "zevizizaz-cli ringtone fit song.mid short.mid"},
+    {"ringtone read",
+     QT_TRANSLATE_NOOP("cli", "  ringtone read DATEI --slot N|all\n"
+                              "                                Klingelton aus Speicher N als MIDI-Datei\n"
+                              "                                speichern; all: jeden Speicher des Modells in\n"
+                              "                                eine eigene Datei (ton.mid wird ton-0.mid,\n"
+                              "                                ton-2.mid)\n"),
+     "zevizizaz-cli ringtone read tone.mid --slot all"},
+    {"ringtone delete",
+     QT_TRANSLATE_NOOP("cli", "  ringtone delete --slot N|all  Speicher N (all: jeden Speicher) leeren\n"),
+     "zevizizaz-cli ringtone delete --slot 2"},
+    {"ringer show",
+     QT_TRANSLATE_NOOP("cli", "  ringer show                   Klingeltyp, Lautstärke, Alarmart und\n"
+                              "                                Vibrationsalarm\n"),
+     "zevizizaz-cli ringer show --json"},
+    {"ringer set",
+     QT_TRANSLATE_NOOP("cli", "  ringer set [--type N] [--volume N] [--alert normal|silent|beep]\n"
+                              "             [--vibration on|off]\n"
+                              "                                Klingeleinstellungen ändern (Typ 1-42, beim P60a\n"
+                              "                                und N60a 1-21; Lautstärke 0-4, beim VX70 1-5;\n"
+                              "                                Alarmart und Vibration nicht beim R10)\n"),
+     "zevizizaz-cli ringer set --type 12 --volume 3 --vibration off"},
+    {"backup",
+     QT_TRANSLATE_NOOP("cli", "  backup ORDNER                 Logo, alle Klingeltöne und Klingeleinstellungen\n"
+                              "                                in einen neuen oder leeren Ordner sichern, mit\n"
+                              "                                manifest.json (Modell, Datum, Größe und SHA-256)\n"),
+     "zevizizaz-cli backup phone1 --port COM1"},
+    {"restore",
+     QT_TRANSLATE_NOOP("cli", "  restore ORDNER                Sicherung zurückschreiben, nur in ein Telefon\n"
+                              "                                desselben Modells; jedes Objekt wird\n"
+                              "                                zurückgelesen und verglichen\n"),
+     "zevizizaz-cli restore phone1 --port COM1"},
+};
+
+// The options every command (or every phone command) takes; those of one
+// command only are in its entry.
+struct Optionshilfe {
+    const char *name;
+    const char *text;
+};
+
+const Optionshilfe Optionshilfen[] = {
+    {"--port",
+     QT_TRANSLATE_NOOP("cli", "  --port COMn|GERÄT   Port des Telefons: COM1 bis COM8 wie in den Einstellungen\n"
+                              "                      (Abschnitt Schnittstellen) oder ein Gerät wie\n"
+                              "                      /dev/ttyUSB0; mehrfach möglich; ohne Angabe der Port der\n"
+                              "                      Einstellungsdatei\n")},
+    {"--all-ports",
+     QT_TRANSLATE_NOOP("cli", "  --all-ports         alle in den Einstellungen eingetragenen COM-Ports, der\n"
+                              "                      eingestellte Port und alle /dev/ttyUSB*- und\n"
+                              "                      /dev/ttyACM*-Geräte\n")},
+    {"--wait",
+     QT_TRANSLATE_NOOP("cli", "  --wait              warten, bis am Port ein Telefon antwortet; mit --all-ports\n"
+                              "                      Telefon um Telefon bedienen (anstecken, bedienen,\n"
+                              "                      abziehen), bis Strg+C oder --timeout\n")},
+    {"--timeout",
+     QT_TRANSLATE_NOOP("cli", "  --timeout SEKUNDEN  den ganzen Befehl nach so vielen Sekunden beenden\n")},
+    {"--json",
+     QT_TRANSLATE_NOOP("cli", "  --json              Ergebnis als JSON, eine Zeile je Port (englische\n"
+                              "                      Schlüssel, siehe man zevizizaz-cli)\n")},
+    {"--quiet",
+     QT_TRANSLATE_NOOP("cli", "  --quiet             keine Ausgabe bei Erfolg; Fehler stehen weiter auf der\n"
+                              "                      Standardfehlerausgabe, der Exit-Code sagt das Ergebnis\n")},
+    {"--",
+     QT_TRANSLATE_NOOP("cli", "  --                  Ende der Optionen: was folgt, ist Befehl oder Datei, auch\n"
+                              "                      wenn es mit - beginnt\n")},
+    {"--help", QT_TRANSLATE_NOOP("cli", "  --help              diese Hilfe; nach einem Befehl nur dessen Hilfe\n")},
+    {"--version", QT_TRANSLATE_NOOP("cli", "  --version           Versionsnummer\n")},
+};
+
+QString uebersetzt(const char *text) { return QCoreApplication::translate("cli", text); }
+
+// Whether a command's help shows the option: what the command takes, and
+// what every command takes.
+bool optionGezeigt(const QList<const Befehlsform *> &formen, const QString &option)
+{
+    if (option == QLatin1String("--") || option == QLatin1String("--help"))
+        return true;
+    return std::any_of(formen.begin(), formen.end(),
+                       [&option](const Befehlsform *form) { return erlaubt(*form, option); });
+}
+
+// The commands whose words begin with the given ones; all of them for none.
+QList<const Befehlsform *> formenZu(const QString &befehl)
+{
+    QList<const Befehlsform *> formen;
+    for (const Befehlsform &form : befehlsformen()) {
+        const QString worte = QString::fromLatin1(form.worte);
+        if (befehl.isEmpty() || worte == befehl || worte.startsWith(befehl + QLatin1Char(' ')))
+            formen.append(&form);
+    }
+    return formen;
+}
+
+QString befehleText(const QList<const Befehlsform *> &formen, QString &beispiele)
+{
+    QString text = QCoreApplication::translate("cli", "Befehle:\n");
+    for (const Befehlshilfe &hilfe : Befehlshilfen) {
+        const bool gezeigt = std::any_of(formen.begin(), formen.end(), [&hilfe](const Befehlsform *form) {
+            return qstrcmp(form->worte, hilfe.worte) == 0;
+        });
+        if (!gezeigt)
+            continue;
+        text += uebersetzt(hilfe.text);
+        beispiele += QStringLiteral("  %1\n").arg(QLatin1String(hilfe.beispiel));
+    }
+    return text;
+}
+
+QString optionenText(const QList<const Befehlsform *> &formen, bool alle)
+{
+    QString text = QCoreApplication::translate("cli", "Optionen:\n");
+    for (const Optionshilfe &hilfe : Optionshilfen) {
+        const QString name = QLatin1String(hilfe.name);
+        if (alle || (name != QLatin1String("--version") && optionGezeigt(formen, name)))
+            text += uebersetzt(hilfe.text);
+    }
+    return text;
+}
+
+QString kopfText()
 {
     return QCoreApplication::translate(
         "cli", "Aufruf: zevizizaz-cli BEFEHL [OPTIONEN]\n"
+               "        zevizizaz-cli BEFEHL --help\n"
                "\n"
-               "Logo, Klingeltöne und Klingeleinstellungen der Korvane-Telefone R10, P60a, N60a,\n"
-               "T60a und VX70 über das Datenkabel, ohne Fenster. Jeder Befehl an ein Telefon sucht\n"
-               "es zuerst wie das Programm zevizizaz (ATZ, Modell, SIM-Karte).\n"
-               "\n"
-               "Befehle:\n"
-               "  ports                         COM-Zuordnungen der Einstellungsdatei und vorhandene\n"
-               "                                serielle Geräte\n"
-               "  identify                      Modell und SIM-Karte des Telefons\n"
-               "  logo send DATEI [--dither] [--keep-aspect]\n"
-               "                                Bild (BMP, JPEG, GIF, PNG, WebP, TIFF) als Logo\n"
-               "                                senden, angepasst an Größe und 16 Farben des\n"
-               "                                Modells; --dither verteilt Farbfehler, gut für\n"
-               "                                Fotos; --keep-aspect füllt das Logo mit der\n"
-               "                                Bildmitte, statt das Bild zu verzerren\n"
-               "  logo read DATEI               Logo des Telefons als BMP-Datei speichern\n"
-               "  logo delete                   Logo im Telefon löschen\n"
-               "  ringtone send DATEI --slot N [--fit]\n"
-               "                                Klingelton in Speicher N senden (0, 1, 2; 1 und 2\n"
-               "                                nur VX70): MIDI (MID, SRT) oder Text-Klingelton\n"
-               "                                (RTTTL, iMelody, als MIDI gesendet); das Telefon\n"
-               "                                nimmt höchstens 1470 Bytes, mit --fit geht eine\n"
-               "                                größere Datei gekürzt ins Telefon (wie ringtone fit)\n"
-               "  ringtone fit DATEI ZIEL [--max BYTES]\n"
-               "                                Klingelton in höchstens BYTES (1470) passend machen\n"
-               "                                und als MIDI-Datei ZIEL schreiben, ohne Telefon:\n"
-               "                                eine Spur, nur was zu hören ist, gröberes Zeitraster,\n"
-               "                                Schlagzeug und leise Kanäle zuerst weggelassen, dann\n"
-               "                                nach dem letzten ganzen Takt gekürzt, der passt\n"
-               "  ringtone read DATEI --slot N|all\n"
-               "                                Klingelton aus Speicher N als MIDI-Datei speichern;\n"
-               "                                all: jeden Speicher des Modells in eine eigene\n"
-               "                                Datei (ton.mid wird ton-0.mid, ton-2.mid)\n"
-               "  ringtone delete --slot N|all  Speicher N (all: jeden Speicher) leeren\n"
-               "  ringer show                   Klingeltyp, Lautstärke, Alarmart, Vibrationsalarm\n"
-               "  ringer set [--type N] [--volume N] [--alert normal|silent|beep]\n"
-               "             [--vibration on|off]\n"
-               "                                Klingeleinstellungen ändern (Typ 1-42, beim P60a\n"
-               "                                und N60a 1-21; Lautstärke 0-4, beim VX70 1-5;\n"
-               "                                Alarmart und Vibration nicht beim R10)\n"
-               "  backup ORDNER                 Logo, alle Klingeltöne und die Klingeleinstellungen\n"
-               "                                in einen neuen oder leeren Ordner sichern, mit\n"
-               "                                manifest.json (Modell, Datum, Größe und SHA-256)\n"
-               "  restore ORDNER                Sicherung zurückschreiben, nur in ein Telefon\n"
-               "                                desselben Modells; jedes Objekt wird zurückgelesen\n"
-               "                                und verglichen\n"
-               "\n"
-               "Optionen:\n"
-               "  --port COMn|GERÄT   Port des Telefons: COM1 bis COM8 wie in den Einstellungen\n"
-               "                      (Abschnitt Schnittstellen) oder ein Gerät wie /dev/ttyUSB0;\n"
-               "                      mehrfach möglich. Ohne Angabe der Port der Einstellungsdatei\n"
-               "  --all-ports         alle in den Einstellungen eingetragenen COM-Ports, der\n"
-               "                      eingestellte Port und alle /dev/ttyUSB*- und /dev/ttyACM*-Geräte\n"
-               "  --wait              warten, bis am Port ein Telefon antwortet; mit --all-ports\n"
-               "                      Telefon um Telefon bedienen (anstecken, bedienen,\n"
-               "                      abziehen), bis Strg+C oder --timeout\n"
-               "  --timeout SEKUNDEN  den ganzen Befehl nach so vielen Sekunden beenden\n"
-               "  --json              Ergebnis als JSON, eine Zeile je Port (englische Schlüssel,\n"
-               "                      siehe man zevizizaz-cli)\n"
-               "  --quiet             keine Ausgabe bei Erfolg; Fehler stehen weiter auf der\n"
-               "                      Standardfehlerausgabe, der Exit-Code sagt das Ergebnis\n"
-               "  --                  Ende der Optionen: was folgt, ist Befehl oder Datei, auch\n"
-               "                      wenn es mit - beginnt\n"
-               "  --help              diese Hilfe\n"
-               "  --version           Versionsnummer\n"
-               "\n"
-               "Ergebnisse stehen auf der Standardausgabe, Fehler und der Fortschritt auf der\n"
+               "Logo, Klingeltöne und Klingeleinstellungen der Korvane-Telefone R10, P60a,\n"
+               "N60a, T60a und VX70 über das Datenkabel, ohne Fenster. Jeder Befehl an ein\n"
+               "Telefon sucht es zuerst wie das Programm zevizizaz (ATZ, Modell, SIM-Karte).\n");
+}
+
+QString ausgabenText()
+{
+    return QCoreApplication::translate(
+        "cli", "Ergebnisse stehen auf der Standardausgabe, Fehler und der Fortschritt auf der\n"
                "Standardfehlerausgabe (mit --json alle Ergebniszeilen auf der Standardausgabe).\n"
                "Als DATEI steht - für die Standardeingabe (zu sendende Datei) oder die\n"
-               "Standardausgabe (gelesene oder geschriebene Datei, nur mit einem Port); die\n"
-               "Ergebniszeile steht dann auf der Standardfehlerausgabe.\n"
-               "Mehrere Ports werden gleichzeitig bedient, je Port eine Ergebniszeile. Beim Lesen\n"
-               "mit mehreren Ports erhält jede Datei den Portnamen: logo.bmp wird logo-COM1.bmp,\n"
-               "bei Gerätenamen, die gleich enden, mit dem ganzen Pfad: logo-pts_3.bmp. In ein\n"
-               "Gerät, eine Pipe oder einen Ordner wird nie geschrieben; das wird vor der\n"
-               "Übertragung geprüft.\n"
-               "\n"
-               "Exit-Codes:\n"
+               "Standardausgabe (gelesene oder geschriebene Datei, nur mit einem Port, nicht auf\n"
+               "ein Terminal); die Ergebniszeile steht dann auf der Standardfehlerausgabe.\n"
+               "Mehrere Ports werden gleichzeitig bedient, je Port eine Ergebniszeile. Beim\n"
+               "Lesen mit mehreren Ports erhält jede Datei den Portnamen: logo.bmp wird\n"
+               "logo-COM1.bmp, bei Gerätenamen, die gleich enden, mit dem ganzen Pfad:\n"
+               "logo-pts_3.bmp. In ein Gerät, eine Pipe oder einen Ordner wird nie geschrieben;\n"
+               "das wird vor der Übertragung geprüft.\n");
+}
+
+QString ausgangText()
+{
+    return QCoreApplication::translate(
+        "cli", "Exit-Codes:\n"
                "  0  Erfolg\n"
                "  1  mehrere Ports mit Fehlern verschiedener Art\n"
                "  2  falscher Aufruf (Befehl, Option oder Wert)\n"
@@ -400,6 +620,24 @@ QString Hilfetext()
                "  7  Port wird von einem anderen Programm benutzt\n"
                "  8  --timeout abgelaufen\n"
                "  130  --wait unterbrochen, während ein Telefon bedient wurde\n");
+}
+
+} // namespace
+
+QString Hilfetext(const QString &befehl)
+{
+    const QList<const Befehlsform *> formen = formenZu(befehl);
+    const bool alle = befehl.isEmpty() || formen.isEmpty();
+    QString beispiele;
+    const QString befehle = befehleText(alle ? formenZu({}) : formen, beispiele);
+    const QString optionen = optionenText(formen, alle);
+    const QString schluss = QCoreApplication::translate("cli", "Beispiele:\n") + beispiele;
+    if (!alle)
+        return befehle + QLatin1Char('\n') + optionen + QLatin1Char('\n')
+            + QCoreApplication::translate("cli", "Alle Befehle, Optionen und Exit-Codes: zevizizaz-cli --help\n")
+            + QLatin1Char('\n') + schluss;
+    return kopfText() + QLatin1Char('\n') + befehle + QLatin1Char('\n') + optionen + QLatin1Char('\n')
+        + ausgabenText() + QLatin1Char('\n') + ausgangText() + QLatin1Char('\n') + schluss;
 }
 
 } // namespace cli

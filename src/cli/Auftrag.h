@@ -58,6 +58,9 @@ struct Auftrag {
     bool still = false;
     // --timeout: the whole command ends after so many seconds.
     std::optional<int> zeitgrenze;
+    // --help after a command's words ("logo", "logo send"): that command's
+    // help only. Empty: the whole help.
+    QString hilfeZu;
     // --wait: each port waits for a phone to answer; with --all-ports it
     // serves phone after phone until interrupted.
     bool warten = false;
@@ -69,6 +72,9 @@ struct Auftrag {
     QString name() const;
     // It talks to a phone (all but help, version, ports and ringtone fit).
     bool brauchtTelefon() const;
+    // The file it reads or writes is "-", standard output (logo read,
+    // ringtone read, the target of ringtone fit).
+    bool schreibtAufStandardausgabe() const;
 };
 
 // A wrong command line, told in German.
@@ -84,7 +90,17 @@ std::optional<int> AlarmartAusName(const QString &name);
 // The arguments without the program's name.
 std::variant<Auftrag, Aufruffehler> BefehlszeileLesen(const QStringList &argumente);
 
-// The help text of --help, with the exit codes.
-QString Hilfetext();
+// The help text of --help, with the exit codes, ending with examples; or,
+// for the words of a command or of a group of commands ("logo"), only theirs.
+// No line is longer than 80 columns.
+QString Hilfetext(const QString &befehl = {});
+
+// The distance of two words in edits (a character inserted, deleted,
+// replaced, or two neighbours swapped): optimal string alignment.
+int Abstand(const QString &a, const QString &b);
+
+// The candidates nearest to a mistyped word, when they are near enough to
+// be what was meant; empty when none is.
+QStringList AehnlicheWorte(const QString &wort, const QStringList &kandidaten);
 
 } // namespace cli

@@ -113,7 +113,7 @@ void schreiben(std::FILE *ziel, const QString &text)
     std::fflush(ziel);
 }
 
-Fortschrittsbalken::Fortschrittsbalken() : aktiv_(::isatty(STDERR_FILENO) == 1) {}
+Fortschrittsbalken::Fortschrittsbalken(bool still) : aktiv_(!still && ::isatty(STDERR_FILENO) == 1) {}
 
 Fortschrittsbalken::~Fortschrittsbalken()
 {

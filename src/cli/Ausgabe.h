@@ -28,11 +28,12 @@ QString Portliste(bool json);
 // UTF-8, as the terminal shows it.
 void schreiben(std::FILE *ziel, const QString &text);
 
-// The transfer's progress on standard error, only when it is a terminal:
-// one bar for all ports together, drawn over itself, gone at the end.
+// The transfer's progress on standard error, only when it is a terminal and
+// the user wants output at all (not --quiet): one bar for all ports together,
+// drawn over itself, gone at the end.
 class Fortschrittsbalken {
 public:
-    Fortschrittsbalken();
+    explicit Fortschrittsbalken(bool still);
     ~Fortschrittsbalken();
     Fortschrittsbalken(const Fortschrittsbalken &) = delete;
     Fortschrittsbalken &operator=(const Fortschrittsbalken &) = delete;

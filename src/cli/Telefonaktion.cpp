@@ -56,6 +56,11 @@ QString geloeschtText() { return platform::Uebersetzt(klingeltonobjekt::Kontext,
 
 Ergebnis fehler(Ausgang code, const QString &meldung) { return {code, meldung, {}}; }
 
+QString keinOrdnerText()
+{
+    return QCoreApplication::translate("cli", "Es konnte kein temporärer Ordner angelegt werden.");
+}
+
 Ergebnis uebertragungsfehler(const QByteArray &befehl)
 {
     return fehler(Ausgang::Uebertragung, uebertragungsfehler::FuerBefehl(befehl));
@@ -67,6 +72,13 @@ QString antwortFehlerhaft()
 }
 
 QString dateiName(const QString &pfad) { return QDir::toNativeSeparators(pfad); }
+
+Ergebnis gespeichert(const QString &erfolg, const QString &ziel, qint64 groesse)
+{
+    return {Ausgang::Erfolg,
+            QCoreApplication::translate("cli", "%1: %2 (%3 Bytes)").arg(erfolg, dateiName(ziel)).arg(groesse),
+            {{QStringLiteral("file"), ziel}, {QStringLiteral("bytes"), groesse}}};
+}
 
 QString keinBildText(const QString &pfad)
 {
@@ -101,6 +113,7 @@ private:
     Ergebnis lesen(const QByteArray &typ, int slot, const QString &ziel, const QString &keinObjekt,
                    const QString &erfolg);
     Ergebnis loeschen(const QByteArray &typ, int slot, const QString &erfolg);
+    Ergebnis logoLesen(const QString &ziel);
 
     Ergebnis identifizieren() const;
     Ergebnis logoSenden(const Auftrag &auftrag);
@@ -153,10 +166,26 @@ Ergebnis Aktion::lesen(const QByteArray &typ, int slot, const QString &ziel, con
     case Art::DateiFehler:
         return fehler(Ausgang::Datei, gelesen.text);
     }
-    const qint64 groesse = QFileInfo(ziel).size();
-    return {Ausgang::Erfolg,
-            QCoreApplication::translate("cli", "%1: %2 (%3 Bytes)").arg(erfolg, dateiName(ziel)).arg(groesse),
-            {{QStringLiteral("file"), ziel}, {QStringLiteral("bytes"), groesse}}};
+    return gespeichert(erfolg, ziel, QFileInfo(ziel).size());
+}
+
+// The window program's work file keeps the 0x00 the reader appends; the
+// command line's file is the picture exactly, as its BMP header counts it.
+Ergebnis Aktion::logoLesen(const QString &ziel)
+{
+    const QTemporaryDir ablage;
+    if (!ablage.isValid())
+        return fehler(Ausgang::Datei, keinOrdnerText());
+    auto geholt = objektHolen(logoobjekt::Typ, logoobjekt::Slot, ablage);
+    if (const Ergebnis *e = std::get_if<Ergebnis>(&geholt))
+        return *e;
+    const QByteArray bild = logoobjekt::Bilddatei(std::get<QByteArray>(geholt));
+    if (bild.isEmpty())
+        return fehler(Ausgang::Abgelehnt, keinLogoText());
+    if (!platform::DateiSchreiben(ziel, bild))
+        return fehler(Ausgang::Datei,
+                      mdlKommunikation::SchreibFehlerText(mdlKommunikation::SchreibErgebnis::DateiFehler, ziel));
+    return gespeichert(QCoreApplication::translate("cli", "Bild gespeichert"), ziel, bild.size());
 }
 
 Ergebnis Aktion::loeschen(const QByteArray &typ, int slot, const QString &erfolg)
@@ -457,7 +486,7 @@ Ergebnis Aktion::sichern(const QString &ordner, const QString &port)
     const QTemporaryDir ablage;
     if (!ablage.isValid())
         return fehler(Ausgang::Datei,
-                      QCoreApplication::translate("cli", "Es konnte kein temporärer Ordner angelegt werden."));
+                      keinOrdnerText());
     Sicherung sicherung{modellName(), modell_.index, QDateTime::currentDateTimeUtc().toString(Qt::ISODate), port, {}, {}};
     qint64 bytes = 0;
     int klingeltoene = 0;
@@ -546,7 +575,7 @@ Ergebnis Aktion::wiederherstellen(const Sicherung &sicherung)
     const QTemporaryDir ablage;
     if (!ablage.isValid())
         return fehler(Ausgang::Datei,
-                      QCoreApplication::translate("cli", "Es konnte kein temporärer Ordner angelegt werden."));
+                      keinOrdnerText());
     QStringList geschrieben;
     for (const Sicherungsobjekt &objekt : sicherung.objekte) {
         if (objekt.daten.isEmpty())
@@ -574,8 +603,7 @@ Ergebnis Aktion::ausfuehren(const Auftrag &auftrag, const Vorbereitung &vorberei
     case Befehl::LogoSenden:
         return logoSenden(auftrag);
     case Befehl::LogoLesen:
-        return lesen(logoobjekt::Typ, logoobjekt::Slot, ziel, keinLogoText(),
-                     QCoreApplication::translate("cli", "Bild gespeichert"));
+        return logoLesen(ziel);
     case Befehl::LogoLoeschen:
         return loeschen(logoobjekt::Typ, logoobjekt::Slot, QCoreApplication::translate("cli", "Logo gelöscht"));
     case Befehl::KlingeltonSenden:

@@ -8,6 +8,7 @@
 #include "Klingeltondatei.h"
 #include "Leseziele.h"
 #include "MidiTestdatei.h"
+#include "Pseudoterminal.h"
 #include "SimuliertesTelefon.h"
 #include "Testfoto.h"
 #include "Testumgebung.h"
@@ -184,6 +185,18 @@ class tst_cli : public QObject {
         prozess.setProcessEnvironment(umgebung);
     }
 
+    // No display, and the user's languages as given ("" with an English LANG).
+    static void inSprache(QProcess &prozess, const QString &sprachen)
+    {
+        ohneAnzeige(prozess);
+        QProcessEnvironment umgebung = prozess.processEnvironment();
+        umgebung.remove("LC_ALL");
+        umgebung.remove("LC_MESSAGES");
+        umgebung.insert("LANG", sprachen.isEmpty() ? "en_GB.UTF-8" : "de_DE.UTF-8");
+        umgebung.insert("LANGUAGE", sprachen);
+        prozess.setProcessEnvironment(umgebung);
+    }
+
     // Started and left running, for a command that waits.
     std::unique_ptr<QProcess> imHintergrund(const QStringList &argumente)
     {
@@ -237,6 +250,29 @@ class tst_cli : public QObject {
         lauf.code = prozess.exitCode();
         lauf.aus = prozess.readAllStandardOutput();
         lauf.fehler = prozess.readAllStandardError();
+        return lauf;
+    }
+
+    enum class Terminalkanal { Ausgabe, Fehler };
+
+    // Runs with standard output or standard error on a terminal; `terminal`
+    // gets what was written there.
+    Lauf aufTerminal(const QStringList &argumente, Terminalkanal kanal, QByteArray &terminal)
+    {
+        Pseudoterminal pty;
+        if (!pty.offen()) {
+            terminal = "<kein Terminal>";
+            return {};
+        }
+        QProcess prozess;
+        ohneAnzeige(prozess);
+        if (kanal == Terminalkanal::Ausgabe)
+            prozess.setStandardOutputFile(pty.geraet());
+        else
+            prozess.setStandardErrorFile(pty.geraet());
+        prozess.start(cli_, argumente);
+        const Lauf lauf = beendet(prozess);
+        terminal = pty.gelesen();
         return lauf;
     }
 
@@ -324,7 +360,14 @@ private slots:
         QTest::addColumn<QString>("meldung");
         QTest::newRow("nichts") << QStringList{} << "Kein Befehl angegeben.";
         QTest::newRow("unbekannter Befehl") << QStringList{"flash"} << "Unbekannter Befehl: flash";
-        QTest::newRow("logo allein") << QStringList{"logo"} << "Unbekannter Befehl: logo";
+        QTest::newRow("logo allein") << QStringList{"logo"}
+                                     << "Unbekannter Befehl: logo\nMeinten Sie „logo send“, „logo read“ oder „logo delete“?";
+        QTest::newRow("vertippt") << QStringList{"idenitfy", "--port", "COM1"}
+                                  << "Unbekannter Befehl: idenitfy\nMeinten Sie „identify“?";
+        QTest::newRow("zweites Wort vertippt") << QStringList{"ringtone", "raed", "x.mid", "--slot", "0"}
+                                               << "Unbekannter Befehl: ringtone raed\nMeinten Sie „ringtone read“?";
+        QTest::newRow("Option vertippt") << QStringList{"identify", "--jsno"}
+                                         << "Unbekannte Option: --jsno\nMeinten Sie „--json“?";
         QTest::newRow("ohne Datei") << QStringList{"logo", "send"} << "braucht eine Datei";
         QTest::newRow("ohne Speicher") << QStringList{"ringtone", "send", "ton.mid"} << "braucht --slot";
         QTest::newRow("Speicher 3") << QStringList{"ringtone", "delete", "--slot", "3"} << "Ungültiger Wert für --slot";
@@ -368,16 +411,68 @@ private slots:
         QCOMPARE(lauf.code, 2);
         QVERIFY(lauf.aus.isEmpty());
         QVERIFY2(QString::fromUtf8(lauf.fehler).contains(meldung), lauf.fehler.constData());
+        // Only a near word is offered: "flash" is no slip of "ports".
+        QCOMPARE(lauf.fehler.contains("Meinten Sie"), meldung.contains("Meinten Sie"));
     }
 
-    void hilfeUndVersion()
+    // --help: the whole help, or after a command's words only that command's
+    // (or that group's); in both languages within 80 columns, ending with
+    // examples.
+    void hilfe_data()
     {
-        const Lauf hilfe = starten({"logo", "send", "--help"});
-        QCOMPARE(hilfe.code, 0);
-        const QString text = QString::fromUtf8(hilfe.aus);
-        QVERIFY(text.contains("Exit-Codes"));
-        for (int code = 0; code <= 6; ++code)
-            QVERIFY2(text.contains(QStringLiteral("\n  %1  ").arg(code)), qPrintable(QString::number(code)));
+        QTest::addColumn<QStringList>("argumente");
+        QTest::addColumn<QString>("sprachen");
+        QTest::addColumn<QStringList>("enthalten");
+        QTest::addColumn<QStringList>("fehlen");
+        const QStringList alleBefehle{"ports", "identify", "logo send", "logo read", "logo delete", "ringtone send",
+                                      "ringtone fit", "ringtone read", "ringtone delete", "ringer show", "ringer set",
+                                      "backup", "restore"};
+        QTest::newRow("ganz") << QStringList{"--help"} << "de"
+                              << alleBefehle + QStringList{"Exit-Codes:", "\n  8  ", "\n  130  ", "--version"}
+                              << QStringList{};
+        QTest::newRow("ganz englisch") << QStringList{"-h"} << "en" << QStringList{"Exit codes:", "Commands:"}
+                                       << QStringList{"Befehle:"};
+        QTest::newRow("unbekannter Befehl") << QStringList{"flash", "--help"} << "de" << alleBefehle << QStringList{};
+        QTest::newRow("Gruppe") << QStringList{"logo", "--help"} << "de"
+                                << QStringList{"logo send DATEI", "logo read DATEI", "logo delete", "--port"}
+                                << QStringList{"ringtone", "\n  130  ", "--version"};
+        QTest::newRow("ein Befehl") << QStringList{"ringtone", "read", "--help", "--slot", "0"} << "de"
+                                    << QStringList{"ringtone read DATEI", "--wait"}
+                                    << QStringList{"ringtone send", "ringtone delete", "logo"};
+        QTest::newRow("ohne Telefon englisch") << QStringList{"ringtone", "fit", "--help"} << "en"
+                                               << QStringList{"ringtone fit FILE TARGET", "--quiet"}
+                                               << QStringList{"--port", "--wait", "ringtone send"};
+    }
+
+    void hilfe()
+    {
+        QFETCH(QStringList, argumente);
+        QFETCH(QString, sprachen);
+        QFETCH(QStringList, enthalten);
+        QFETCH(QStringList, fehlen);
+        QProcess prozess;
+        inSprache(prozess, sprachen);
+        prozess.start(cli_, argumente);
+        const Lauf lauf = beendet(prozess);
+        QCOMPARE(lauf.code, 0);
+        const QString text = QString::fromUtf8(lauf.aus);
+        for (const QString &teil : enthalten)
+            QVERIFY2(text.contains(teil), qPrintable(teil));
+        for (const QString &teil : fehlen)
+            QVERIFY2(!text.contains(teil), qPrintable(teil));
+        const QStringList zeilen = text.split('\n');
+        for (const QString &zeile : zeilen)
+            QVERIFY2(zeile.size() <= 80, qPrintable(zeile));
+        // The last block: the heading, then one example a line.
+        QStringList beispiele = text.trimmed().split("\n\n").last().split('\n');
+        QCOMPARE(beispiele.takeFirst(), sprachen == "en" ? "Examples:" : "Beispiele:");
+        QVERIFY(!beispiele.isEmpty());
+        for (const QString &beispiel : beispiele)
+            QVERIFY2(beispiel.startsWith("  zevizizaz-cli "), qPrintable(beispiel));
+    }
+
+    void version()
+    {
         const Lauf version = starten({"--version"});
         QCOMPARE(version.code, 0);
         QVERIFY(QString::fromUtf8(version.aus).startsWith(QStringLiteral("zevizizaz-cli %1\n").arg(platform::ProgrammVersion)));
@@ -619,8 +714,7 @@ private slots:
         const QString ziel = datei("gelesen.bmp");
         QJsonObject zeile = einePort({"logo", "read", ziel}, *telefon, 0);
         zeilePruefen(zeile, telefon->geraet(), "logo read", 0);
-        // The phone's logo file ends with the reader's 0x00.
-        QCOMPARE(dateiInhalt(ziel), logo + '\0');
+        QCOMPARE(dateiInhalt(ziel), logo);
         QCOMPARE(zeile.value("file").toString(), ziel);
 
         zeile = einePort({"logo", "delete"}, *telefon, 0);
@@ -630,6 +724,35 @@ private slots:
         zeile = einePort({"logo", "read", datei("nichts.bmp")}, *telefon, 5);
         QCOMPARE(zeile.value("message").toString(), "Es ist kein Bild im Telefon gespeichert");
         QVERIFY(!QFile::exists(datei("nichts.bmp")));
+    }
+
+    // The file read holds the picture as many bytes as its BMP header
+    // counts: nothing of what the phone's reader appends, nothing of what the
+    // phone keeps beyond it; a header counting more than there is cuts nothing.
+    void logoDateiGenau_data()
+    {
+        QTest::addColumn<QByteArray>("imTelefon");
+        QTest::addColumn<QByteArray>("datei");
+        const QByteArray logo = fensterLogo(datei("klein.bmp"), 5);
+        QByteArray zuLang = logo;
+        zuLang[2] = char(zuLang.at(2) + 8);
+        QTest::newRow("wie gesendet") << logo << logo;
+        QTest::newRow("mit Anhang") << logo + "\x01\x02\x03" << logo;
+        QTest::newRow("Kopf zählt mehr") << zuLang << zuLang;
+    }
+
+    void logoDateiGenau()
+    {
+        QFETCH(QByteArray, imTelefon);
+        QFETCH(QByteArray, datei);
+        QVERIFY(dateiAnlegen(this->datei("genau-im-telefon.bmp"), imTelefon));
+        auto telefon = telefonStarten(OhneTakt + QStringList{"--logo", this->datei("genau-im-telefon.bmp")});
+        const QString ziel = this->datei("genau.bmp");
+        QCOMPARE(einePort({"logo", "read", ziel}, *telefon, 0).value("bytes").toInt(), datei.size());
+        QCOMPARE(dateiInhalt(ziel), datei);
+        const Lauf lauf = starten({"logo", "read", "-", "--port", telefon->geraet()});
+        QCOMPARE(lauf.code, 0);
+        QCOMPARE(lauf.aus, datei);
     }
 
     void gescheitertesLesenLaesstDateiHeil()
@@ -781,6 +904,31 @@ private slots:
         QVERIFY2(lauf.fehler.startsWith("Fehler: "), lauf.fehler.constData());
     }
 
+    // The progress bar is drawn on a terminal, but --quiet keeps standard
+    // error as silent as standard output on success.
+    void stillAuchAufDemTerminal_data()
+    {
+        QTest::addColumn<QStringList>("schalter");
+        QTest::addColumn<bool>("balken");
+        QTest::newRow("mit Balken") << QStringList{} << true;
+        QTest::newRow("still") << QStringList{"--quiet"} << false;
+    }
+
+    void stillAuchAufDemTerminal()
+    {
+        QFETCH(QStringList, schalter);
+        QFETCH(bool, balken);
+        auto telefon = telefonStarten(OhneTakt);
+        QByteArray terminal;
+        const Lauf lauf = aufTerminal(QStringList{"logo", "send", datei("foto.jpg"), "--port", telefon->geraet()} + schalter,
+                                      Terminalkanal::Fehler, terminal);
+        QCOMPARE(lauf.code, 0);
+        QCOMPARE(terminal.contains("Block"), balken);
+        QCOMPARE(lauf.aus.isEmpty(), !balken);
+        if (!balken)
+            QVERIFY2(terminal.isEmpty(), terminal.constData());
+    }
+
     // "-" is standard input for a file to send and standard output for a
     // file read or written; the result line then goes to standard error.
     void standardEinUndAusgabe()
@@ -853,6 +1001,35 @@ private slots:
             QVERIFY2(ausLeitung.fehler.contains("kein lesbares Bild"), ausLeitung.fehler.constData());
             QVERIFY(!telefon->empfangen().contains("AT^KBNW"));
         }
+    }
+
+    // A file read or fitted onto standard output is binary: on a terminal it
+    // is refused before anything is asked of the phone, into a pipe it goes.
+    void binaerNichtAufsTerminal_data()
+    {
+        QTest::addColumn<QStringList>("argumente");
+        QTest::newRow("logo read") << QStringList{"logo", "read", "-"};
+        QTest::newRow("ringtone read") << QStringList{"ringtone", "read", "-", "--slot", "0"};
+        QTest::newRow("ringtone fit") << QStringList{"ringtone", "fit", datei("lied.mid"), "-"};
+    }
+
+    void binaerNichtAufsTerminal()
+    {
+        QFETCH(QStringList, argumente);
+        QVERIFY(dateiAnlegen(datei("lied.mid"), MidiTestdatei(400)));
+        auto telefon = telefonStarten(OhneTakt + QStringList{"--logo", datei("klein.bmp"), "--ringtone", datei("ton.mid")});
+        if (argumente.first() != "ringtone" || argumente.at(1) != "fit")
+            argumente << "--port" << telefon->geraet();
+        QByteArray terminal;
+        const Lauf lauf = aufTerminal(argumente, Terminalkanal::Ausgabe, terminal);
+        QCOMPARE(lauf.code, 2);
+        QVERIFY2(terminal.isEmpty(), terminal.constData());
+        QVERIFY2(lauf.fehler.contains("Die Standardausgabe ist ein Terminal"), lauf.fehler.constData());
+        QVERIFY(telefon->empfangen().isEmpty());
+
+        const Lauf inRohr = starten(argumente);
+        QVERIFY2(inRohr.code == 0, inRohr.fehler.constData());
+        QVERIFY(!inRohr.aus.isEmpty());
     }
 
     // A MIDI file larger than the phone takes: refused with the hint, sent
@@ -1100,8 +1277,8 @@ private slots:
         const QString erste = liste.at(0).value("file").toString();
         const QString zweite = liste.at(1).value("file").toString();
         QVERIFY2(erste != zweite, qPrintable(erste));
-        QCOMPARE(dateiInhalt(erste), logos.at(0) + '\0');
-        QCOMPARE(dateiInhalt(zweite), logos.at(1) + '\0');
+        QCOMPARE(dateiInhalt(erste), logos.at(0));
+        QCOMPARE(dateiInhalt(zweite), logos.at(1));
         QVERIFY(!QFile::exists(datei("alle-x.bmp")));
     }
 
@@ -1171,8 +1348,8 @@ private slots:
         // Reading from several: each port its own file.
         const Lauf lesen = starten({"logo", "read", datei("alle.bmp"), "--port", "COM2", "--port", "COM3"});
         QCOMPARE(lesen.code, 0);
-        QCOMPARE(dateiInhalt(datei("alle-COM2.bmp")), fensterLogo(datei("foto.jpg"), 1) + '\0');
-        QCOMPARE(dateiInhalt(datei("alle-COM3.bmp")), fensterLogo(datei("foto.jpg"), 4) + '\0');
+        QCOMPARE(dateiInhalt(datei("alle-COM2.bmp")), fensterLogo(datei("foto.jpg"), 1));
+        QCOMPARE(dateiInhalt(datei("alle-COM3.bmp")), fensterLogo(datei("foto.jpg"), 4));
         QVERIFY(!QFile::exists(datei("alle.bmp")));
     }
 
@@ -1219,13 +1396,7 @@ private slots:
         QFETCH(QString, sprachen);
         QFETCH(QString, meldung);
         QProcess prozess;
-        ohneAnzeige(prozess);
-        QProcessEnvironment umgebung = prozess.processEnvironment();
-        umgebung.remove("LC_ALL");
-        umgebung.remove("LC_MESSAGES");
-        umgebung.insert("LANG", sprachen.isEmpty() ? "en_GB.UTF-8" : "de_DE.UTF-8");
-        umgebung.insert("LANGUAGE", sprachen);
-        prozess.setProcessEnvironment(umgebung);
+        inSprache(prozess, sprachen);
         const QString port = datei("nirgends");
         prozess.start(cli_, {"identify", "--json", "--port", port});
         const Lauf lauf = beendet(prozess);

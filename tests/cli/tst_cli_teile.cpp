@@ -20,6 +20,52 @@ class tst_cli_teile : public QObject {
     Q_OBJECT
 
 private slots:
+    void abstand_data()
+    {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<int>("abstand");
+        QTest::newRow("gleich") << "identify" << "identify" << 0;
+        QTest::newRow("vertauscht") << "idenitfy" << "identify" << 1;
+        QTest::newRow("eingefügt") << "--jsonn" << "--json" << 1;
+        QTest::newRow("ausgelassen") << "restre" << "restore" << 1;
+        QTest::newRow("ersetzt") << "logo sand" << "logo send" << 1;
+        QTest::newRow("leer") << "" << "ports" << 5;
+        QTest::newRow("fremd") << "flash" << "ports" << 5;
+    }
+
+    void abstand()
+    {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(int, abstand);
+        QCOMPARE(Abstand(a, b), abstand);
+        QCOMPARE(Abstand(b, a), abstand);
+    }
+
+    // Only the nearest, and only a slip of the finger away.
+    void aehnlicheWorte_data()
+    {
+        QTest::addColumn<QString>("wort");
+        QTest::addColumn<QStringList>("kandidaten");
+        QTest::addColumn<QStringList>("vorschlaege");
+        const QStringList befehle{"ports", "identify", "backup", "restore"};
+        QTest::newRow("vertippt") << "idenitfy" << befehle << QStringList{"identify"};
+        QTest::newRow("kurz, ein Fehler") << "prts" << befehle << QStringList{"ports"};
+        QTest::newRow("kurz, zwei Fehler") << "prst" << befehle << QStringList{};
+        QTest::newRow("fremdes Wort") << "flash" << befehle << QStringList{};
+        QTest::newRow("der nächste") << "--slt" << QStringList{"--slot", "--salt"} << QStringList{"--slot", "--salt"};
+        QTest::newRow("näher gewinnt") << "--jsn" << QStringList{"--jason", "--json"} << QStringList{"--json"};
+    }
+
+    void aehnlicheWorte()
+    {
+        QFETCH(QString, wort);
+        QFETCH(QStringList, kandidaten);
+        QFETCH(QStringList, vorschlaege);
+        QCOMPARE(AehnlicheWorte(wort, kandidaten), vorschlaege);
+    }
+
     void geraeteMitIhrenNamen()
     {
         QTemporaryDir dev;

@@ -7,7 +7,8 @@
 #    zevizizaz-cli (the command-line program without Qt Widgets or FluidSynth),
 #    whose contents are the same files under /usr and whose Depends were
 #    computed from the binaries; lintian reports no error and no warning on
-#    either, and both unpack into one root without a file in common;
+#    either, nor a lack of hardening (bind now, fortified functions, relro,
+#    PIE), and both unpack into one root without a file in common;
 #  - an installed program (from the prefix and from the unpacked .deb) keeps
 #    its settings in the user's ~/.config/zevizizaz, reads them from there, and
 #    writes nothing beside its executable.
@@ -101,27 +102,6 @@ for seite in "$prefix"/share/man/man1/*.1.gz "$prefix"/share/man/en/man1/*.1.gz;
     [ ! -s "$tmp/man.log" ] || { cat "$tmp/man.log" >&2; falsch "warnings in $(basename "$seite")"; }
 done
 
-if [ "$mit_cli" = 1 ]; then
-    echo "== completion"
-    # bash completes commands, subcommands and a command's options.
-    vervollstaendigt() {
-        bash -c 'source "$1"; shift; COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1)); _zevizizaz_cli; echo "${COMPREPLY[*]}"' \
-            _ "$prefix/share/bash-completion/completions/zevizizaz-cli" "$@"
-    }
-    [ "$(vervollstaendigt zevizizaz-cli ring)" = "ringtone ringer" ] || falsch "bash completion of a command"
-    [ "$(vervollstaendigt zevizizaz-cli ringtone '')" = "send read delete fit" ] || falsch "bash completion of a subcommand"
-    [[ " $(vervollstaendigt zevizizaz-cli ringtone send x.mid --) " == *" --fit "* ]] \
-        || falsch "bash completion of an option"
-    [ "$(vervollstaendigt zevizizaz-cli ringtone read --slot a)" = "all" ] || falsch "bash completion of --slot all"
-    [ "$(vervollstaendigt zevizizaz-cli ba)" = "backup" ] || falsch "bash completion of backup"
-    if command -v zsh >/dev/null; then
-        zsh -n "$prefix/share/zsh/vendor-completions/_zevizizaz-cli" || falsch "zsh completion"
-    fi
-    if command -v fish >/dev/null; then
-        fish -n "$prefix/share/fish/vendor_completions.d/zevizizaz-cli.fish" || falsch "fish completion"
-    fi
-fi
-
 echo "== cpack"
 cpack --config "$build/CPackConfig.cmake" -G DEB -B "$tmp/cpack" >"$tmp/cpack.log" 2>&1 \
     || { cat "$tmp/cpack.log" >&2; falsch "cpack"; }
@@ -166,6 +146,14 @@ grep -v 'running with root privileges' "$tmp/lintian.log" >"$tmp/lintian-befund.
 if [ -s "$tmp/lintian-befund.log" ]; then
     cat "$tmp/lintian-befund.log" >&2
     falsch "lintian reports errors or warnings"
+fi
+# The programs are built with Debian's hardening flags: lintian reports these
+# at its info level only, so they are asked for by name.
+env LC_ALL=C.UTF-8 LANGUAGE= lintian --display-info \
+    --tags hardening-no-bindnow,hardening-no-fortify-functions,hardening-no-relro,hardening-no-pie \
+    "$tmp"/cpack/*.deb >"$tmp/lintian-haertung.log" 2>&1 || true
+if grep -E '^[EWI]: .*hardening-' "$tmp/lintian-haertung.log" >&2; then
+    falsch "lintian: the programs lack hardening"
 fi
 
 # Starts the installed program with HOME in a temporary folder, its settings

@@ -1,5 +1,6 @@
 // The window program asked for its usage or version from a terminal: it
-// answers and ends, with or without a display, and starts nothing.
+// answers and ends, with or without a display, and starts nothing; an
+// unknown option is refused as a usage error, a display or none.
 #include "platform/Version.h"
 
 #include <QFile>
@@ -12,6 +13,42 @@ class tst_aufruf : public QObject {
 
     QTemporaryDir ordner_;
     QString programm_;
+
+    struct Antwort {
+        bool beendet = false;
+        QProcess::ExitStatus status = QProcess::CrashExit;
+        int code = -1;
+        QByteArray aus;
+        QByteArray fehler;
+
+        // Answered and ended by itself, neither started nor crashed.
+        bool geantwortet() const { return beendet && status == QProcess::NormalExit; }
+    };
+
+    // Runs the program with no display, or on the given Qt platform, and
+    // waits until it ends (or kills it: then it started instead of answering).
+    Antwort fragen(const QStringList &argumente, const QString &plattform)
+    {
+        QProcess prozess;
+        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            umgebung.remove(QString::fromLatin1(name));
+        if (!plattform.isEmpty())
+            umgebung.insert("QT_QPA_PLATFORM", plattform);
+        prozess.setProcessEnvironment(umgebung);
+        prozess.start(programm_, argumente);
+        Antwort antwort;
+        antwort.beendet = prozess.waitForFinished(30000);
+        if (!antwort.beendet) {
+            prozess.kill();
+            prozess.waitForFinished();
+        }
+        antwort.status = prozess.exitStatus();
+        antwort.code = prozess.exitCode();
+        antwort.aus = prozess.readAllStandardOutput();
+        antwort.fehler = prozess.readAllStandardError();
+        return antwort;
+    }
 
 private slots:
     void initTestCase()
@@ -43,28 +80,49 @@ private slots:
         QFETCH(QStringList, argumente);
         QFETCH(QString, plattform);
         QFETCH(QString, ausgabe);
-        QProcess prozess;
-        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
-        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-            umgebung.remove(QString::fromLatin1(name));
-        if (!plattform.isEmpty())
-            umgebung.insert("QT_QPA_PLATFORM", plattform);
-        prozess.setProcessEnvironment(umgebung);
-        prozess.start(programm_, argumente);
-        const bool beendet = prozess.waitForFinished(30000);
-        if (!beendet) {
-            prozess.kill();
-            prozess.waitForFinished();
-        }
-        QVERIFY2(beendet, "the program started instead of answering");
-        QCOMPARE(prozess.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(prozess.exitCode(), 0);
-        const QString aus = QString::fromUtf8(prozess.readAllStandardOutput());
+        const Antwort antwort = fragen(argumente, plattform);
+        QVERIFY2(antwort.geantwortet(), antwort.beendet ? "it crashed" : "the program started instead of answering");
+        QCOMPARE(antwort.code, 0);
+        const QString aus = QString::fromUtf8(antwort.aus);
         QVERIFY2(aus.startsWith(ausgabe), qPrintable(aus));
         if (ausgabe.startsWith("Aufruf"))
             QVERIFY(aus.contains("  --version  Versionsnummer\n"));
-        QVERIFY2(prozess.readAllStandardError().isEmpty(), "nothing on standard error");
+        QVERIFY2(antwort.fehler.isEmpty(), "nothing on standard error");
         // Nothing of a started program: no work folder beside it.
+        QVERIFY(!QFile::exists(ordner_.filePath("config")));
+    }
+
+    // Exit code 2 and the message on standard error, before any display is
+    // needed: without one, Qt used to abort in its platform plugin. Qt's own
+    // options stay allowed.
+    void unbekannteOption_data()
+    {
+        QTest::addColumn<QStringList>("argumente");
+        QTest::addColumn<QString>("plattform");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("fehler");
+        const QString hinweis = QStringLiteral("zevizizaz: Unbekannte Option: %1\nHilfe: zevizizaz --help\n");
+        QTest::newRow("ohne Bildschirm") << QStringList{"--bogus"} << QString() << 2 << hinweis.arg("--bogus");
+        QTest::newRow("kurz") << QStringList{"-x"} << QString() << 2 << hinweis.arg("-x");
+        QTest::newRow("mit Bildschirm") << QStringList{"--bogus"} << "offscreen" << 2 << hinweis.arg("--bogus");
+        QTest::newRow("vor der Hilfe") << QStringList{"--bogus", "--help"} << QString() << 2 << hinweis.arg("--bogus");
+        QTest::newRow("Schalter mit Wert") << QStringList{"-reverse=1"} << QString() << 2 << hinweis.arg("-reverse=1");
+        QTest::newRow("Qt-Optionen") << QStringList{"-platform", "offscreen", "--style=fusion", "-reverse", "--version"}
+                                     << QString() << 0 << QString();
+    }
+
+    void unbekannteOption()
+    {
+        QFETCH(QStringList, argumente);
+        QFETCH(QString, plattform);
+        QFETCH(int, code);
+        QFETCH(QString, fehler);
+        const Antwort antwort = fragen(argumente, plattform);
+        QVERIFY2(antwort.geantwortet(), antwort.beendet ? "it crashed" : "the program started instead of answering");
+        QCOMPARE(antwort.code, code);
+        QCOMPARE(QString::fromUtf8(antwort.fehler), fehler);
+        if (code != 0)
+            QVERIFY(antwort.aus.isEmpty());
         QVERIFY(!QFile::exists(ordner_.filePath("config")));
     }
 
