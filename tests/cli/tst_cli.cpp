@@ -1385,10 +1385,14 @@ private slots:
     {
         QTest::addColumn<QString>("sprachen");
         QTest::addColumn<QString>("meldung");
-        QTest::newRow("englisch") << "en" << "%1 could not be opened";
-        QTest::newRow("britisch über LANG") << "" << "%1 could not be opened";
-        QTest::newRow("deutsch") << "de" << "%1 konnte nicht geöffnet werden";
-        QTest::newRow("französisch") << "fr" << "%1 konnte nicht geöffnet werden";
+        const QString englisch = "%1 could not be opened. There is no device %1: is the cable (the USB adapter) "
+                                 "plugged in?";
+        const QString deutsch = "%1 konnte nicht geöffnet werden. Das Gerät %1 gibt es nicht: Ist das Kabel (der "
+                                "USB-Adapter) angesteckt?";
+        QTest::newRow("englisch") << "en" << englisch;
+        QTest::newRow("britisch über LANG") << "" << englisch;
+        QTest::newRow("deutsch") << "de" << deutsch;
+        QTest::newRow("französisch") << "fr" << deutsch;
     }
 
     void sprache()
