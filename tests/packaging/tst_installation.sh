@@ -12,7 +12,8 @@
 #  - an installed program (from the prefix and from the unpacked .deb) keeps
 #    its settings in the user's ~/.config/zevizizaz, reads them from there, and
 #    writes nothing beside its executable.
-# Usage: tst_installation.sh BUILD_DIR APP_ID VERSION PHONESIM WITH_CLI(0|1)
+# Usage: tst_installation.sh BUILD_DIR APP_ID VERSION PHONESIM WITH_CLI(0|1) HARDENED(0|1)
+# (HARDENED: built with the hardening flags; the checking build keeps its own.)
 set -euo pipefail
 
 build=$1
@@ -20,6 +21,7 @@ id=$2
 version=$3
 phonesim=$4
 mit_cli=$5
+gehaertet=${6:-1}
 
 tmp=$(mktemp -d)
 telefon_pid=""
@@ -149,11 +151,13 @@ if [ -s "$tmp/lintian-befund.log" ]; then
 fi
 # The programs are built with Debian's hardening flags: lintian reports these
 # at its info level only, so they are asked for by name.
-env LC_ALL=C.UTF-8 LANGUAGE= lintian --display-info \
-    --tags hardening-no-bindnow,hardening-no-fortify-functions,hardening-no-relro,hardening-no-pie \
-    "$tmp"/cpack/*.deb >"$tmp/lintian-haertung.log" 2>&1 || true
-if grep -E '^[EWI]: .*hardening-' "$tmp/lintian-haertung.log" >&2; then
-    falsch "lintian: the programs lack hardening"
+if [ "$gehaertet" = 1 ]; then
+    env LC_ALL=C.UTF-8 LANGUAGE= lintian --display-info \
+        --tags hardening-no-bindnow,hardening-no-fortify-functions,hardening-no-relro,hardening-no-pie \
+        "$tmp"/cpack/*.deb >"$tmp/lintian-haertung.log" 2>&1 || true
+    if grep -E '^[EWI]: .*hardening-' "$tmp/lintian-haertung.log" >&2; then
+        falsch "lintian: the programs lack hardening"
+    fi
 fi
 
 # Starts the installed program with HOME in a temporary folder, its settings
