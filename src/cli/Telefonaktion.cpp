@@ -30,6 +30,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <functional>
+
 namespace cli {
 
 namespace {
@@ -733,15 +735,32 @@ QStringList alleSlotDateien(const QStringList &ziele)
     return dateien;
 }
 
-// Sleeps up to `millisekunden`, in steps short enough to notice an abort.
-void ruhen(int millisekunden, const std::atomic<bool> &abbruch)
+// Sleeps up to `millisekunden`, in steps short enough to notice an abort;
+// true as soon as `vorbei` (when given), asked after each step, says so.
+bool ruhen(int millisekunden, const std::atomic<bool> &abbruch, const std::function<bool()> &vorbei = {})
 {
-    for (int geschlafen = 0; geschlafen < millisekunden && !abbruch; geschlafen += Telefonkanal::AbbruchtaktMs)
+    for (int geschlafen = 0; geschlafen < millisekunden && !abbruch; geschlafen += Telefonkanal::AbbruchtaktMs) {
         QThread::msleep(Telefonkanal::AbbruchtaktMs);
+        if (vorbei && vorbei())
+            return true;
+    }
+    return false;
 }
 
 // Between two looks at a port: a probe pass itself takes about a second.
 constexpr int WarteAbstandMs = 1000;
+
+// A look's channel: the port opened with pending input dropped; false when
+// it cannot be opened. It closes with `eigener`.
+bool zumSehenOeffnen(EigenerKanal &eigener, const Portangabe &port, const std::atomic<bool> &abbruch)
+{
+    Telefonkanal &kanal = eigener.kanal();
+    kanal.setzeAbbruch(&abbruch);
+    if (!kanal.PortOeffnen(port.nummer, port.geraet))
+        return false;
+    kanal.EingangLeeren();
+    return true;
+}
 
 // One look: the port opened and probed once; closed again at the end. A
 // probe unanswered ends a data entry a phone may have been left in, so the
@@ -749,11 +768,9 @@ constexpr int WarteAbstandMs = 1000;
 bool telefonAntwortet(const Portangabe &port, const std::atomic<bool> &abbruch)
 {
     EigenerKanal eigener;
-    Telefonkanal &kanal = eigener.kanal();
-    kanal.setzeAbbruch(&abbruch);
-    if (!kanal.PortOeffnen(port.nummer, port.geraet))
+    if (!zumSehenOeffnen(eigener, port, abbruch))
         return false;
-    kanal.EingangLeeren();
+    Telefonkanal &kanal = eigener.kanal();
     if (telefonsuche::ProbeDurchgang(kanal))
         return true;
     kanal.DateneingabeBeenden();
@@ -777,11 +794,9 @@ Blick nachDemTelefonSehen(const Portangabe &port, const BedientesTelefon &bedien
     if (platform::GeraetKennung(port.geraet) != bedient.geraet)
         return Blick::Weg;
     EigenerKanal eigener;
-    Telefonkanal &kanal = eigener.kanal();
-    kanal.setzeAbbruch(&abbruch);
-    if (!kanal.PortOeffnen(port.nummer, port.geraet))
+    if (!zumSehenOeffnen(eigener, port, abbruch))
         return Blick::Stumm;
-    kanal.EingangLeeren();
+    Telefonkanal &kanal = eigener.kanal();
     const bool antwortet = telefonsuche::ProbeDurchgang(kanal);
     if (!kanal.PortBereit() || platform::GeraetKennung(port.geraet) != bedient.geraet)
         return Blick::Weg;
@@ -789,19 +804,6 @@ Blick nachDemTelefonSehen(const Portangabe &port, const BedientesTelefon &bedien
         return Blick::Stumm;
     const std::optional<qint32> modell = telefonsuche::ModellAbfragen(kanal);
     return modell && bedient.modell != 0 && *modell != bedient.modell ? Blick::Weg : Blick::DasTelefon;
-}
-
-// Sleeps up to `millisekunden` as ruhen does; true as soon as the device node
-// under the port's name is no longer the one the phone was served on.
-bool geraetWechseltWaehrend(int millisekunden, const Portangabe &port, const BedientesTelefon &bedient,
-                            const std::atomic<bool> &abbruch)
-{
-    for (int geschlafen = 0; geschlafen < millisekunden && !abbruch; geschlafen += Telefonkanal::AbbruchtaktMs) {
-        QThread::msleep(Telefonkanal::AbbruchtaktMs);
-        if (platform::GeraetKennung(port.geraet) != bedient.geraet)
-            return true;
-    }
-    return false;
 }
 
 } // namespace
@@ -829,12 +831,14 @@ bool TelefonWegAbwarten(const Portangabe &port, const QString &modell, const std
 {
     const BedientesTelefon bedient{platform::GeraetKennung(port.geraet),
                                    platform::ModellIndexFuerName(modell.toLatin1())};
+    // Between the looks too: a cable pulled and another plugged in.
+    const auto geraetGewechselt = [&port, &bedient] { return platform::GeraetKennung(port.geraet) != bedient.geraet; };
     // Two passes unanswered in a row: a phone busy for a moment is not gone.
     int stumm = 0;
     while (!abbruch) {
         const Blick blick = nachDemTelefonSehen(port, bedient, abbruch);
         stumm = blick == Blick::Stumm ? stumm + 1 : 0;
-        if (blick == Blick::Weg || stumm >= 2 || geraetWechseltWaehrend(WarteAbstandMs, port, bedient, abbruch))
+        if (blick == Blick::Weg || stumm >= 2 || ruhen(WarteAbstandMs, abbruch, geraetGewechselt))
             return !abbruch;
     }
     return false;
