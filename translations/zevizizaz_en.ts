@@ -968,10 +968,6 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation>The %1 has neither alert modes nor vibration.</translation>
     </message>
     <message>
-        <source>Der Klingeltyp %1 liegt beim %2 nicht im Bereich 1 bis %3.</source>
-        <translation>Ringer type %1 is outside the %2&apos;s range of 1 to %3.</translation>
-    </message>
-    <message>
         <source>Die Lautstärke %1 liegt beim %2 nicht im Bereich %3 bis %4.</source>
         <translation>Volume %1 is outside the %2&apos;s range of %3 to %4.</translation>
     </message>
@@ -1226,20 +1222,6 @@ There is NO WARRANTY, to the extent permitted by law.
 </translation>
     </message>
     <message>
-        <source>  ringer set [--type N] [--volume N] [--alert normal|silent|beep]
-             [--vibration on|off]
-                                Klingeleinstellungen ändern (Typ 1-42, beim P60a
-                                und N60a 1-21; Lautstärke 0-4, beim VX70 1-5;
-                                Alarmart und Vibration nicht beim R10)
-</source>
-        <translation>  ringer set [--type N] [--volume N] [--alert normal|silent|beep]
-             [--vibration on|off]
-                                change the ringer settings (type 1-42, on the
-                                P60a and N60a 1-21; volume 0-4, on the VX70
-                                1-5; alert mode and vibration not on the R10)
-</translation>
-    </message>
-    <message>
         <source>  backup ORDNER                 Logo, alle Klingeltöne und Klingeleinstellungen
                                 in einen neuen oder leeren Ordner sichern, mit
                                 manifest.json (Modell, Datum, Größe und SHA-256)
@@ -1426,6 +1408,34 @@ the transfer.
 </source>
         <translation>All commands, options and exit codes: zevizizaz-cli --help
 </translation>
+    </message>
+    <message>
+        <source>eine Zahl oder individuell1 bis individuell3</source>
+        <translation>a number or custom1 to custom3</translation>
+    </message>
+    <message>
+        <source>  ringer set [--type N] [--volume N] [--alert normal|silent|beep]
+             [--vibration on|off]
+                                Klingeleinstellungen ändern (Typ wie im Fenster:
+                                2-43, beim P60a und N60a 2-22, beim VX70 2-40
+                                und individuell1-3; Lautstärke 0-4, beim VX70
+                                1-5; Alarmart und Vibration nicht beim R10)
+</source>
+        <translation>  ringer set [--type N] [--volume N] [--alert normal|silent|beep]
+             [--vibration on|off]
+                                change the ringer settings (type as the window
+                                shows it: 2-43, P60a and N60a 2-22, VX70 2-40
+                                and custom1-3; volume 0-4, VX70 1-5; alert
+                                mode and vibration not on the R10)
+</translation>
+    </message>
+    <message>
+        <source>Das %1 hat keinen Klingeltyp „Individuell %2“.</source>
+        <translation>The %1 has no ringer type “Custom %2”.</translation>
+    </message>
+    <message>
+        <source>Der Klingeltyp %1 liegt beim %2 nicht im Bereich %3 bis %4.</source>
+        <translation>Ringer type %1 is outside the %2&apos;s range of %3 to %4.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <limits>
@@ -133,6 +134,16 @@ std::optional<int> zahl(const QString &text)
     return text.toInt();
 }
 
+// "individuell2", "Individuell 2", "custom-2" (as the English window
+// names it): the model's own slot N.
+std::optional<int> individuellerTyp(const QString &text)
+{
+    static const QRegularExpression form(QStringLiteral("^(?:individuell|individual|custom)[ -]?([1-3])$"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch treffer = form.match(text);
+    return treffer.hasMatch() ? std::optional<int>(treffer.captured(1).toInt()) : std::nullopt;
+}
+
 const Befehlsform *befehlsformFinden(const QStringList &woerter, qsizetype &verbraucht)
 {
     for (const Befehlsform &form : befehlsformen()) {
@@ -200,11 +211,15 @@ std::optional<Aufruffehler> wertUebernehmen(Auftrag &auftrag, const Option &opti
                               : QCoreApplication::translate("cli", "0, 1, 2 oder all"));
         auftrag.alleSlots = alle;
         auftrag.slot = alle ? std::optional<int>() : slot;
-    } else if (option.name == QLatin1String("--type") || option.name == QLatin1String("--volume")) {
-        const std::optional<int> wert = zahl(option.wert);
-        if (!wert)
+    } else if (option.name == QLatin1String("--type")) {
+        auftrag.individuellerTyp = individuellerTyp(option.wert);
+        auftrag.typ = auftrag.individuellerTyp ? std::nullopt : zahl(option.wert);
+        if (!auftrag.typ && !auftrag.individuellerTyp)
+            return falsch(QCoreApplication::translate("cli", "eine Zahl oder individuell1 bis individuell3"));
+    } else if (option.name == QLatin1String("--volume")) {
+        auftrag.lautstaerke = zahl(option.wert);
+        if (!auftrag.lautstaerke)
             return falsch(QCoreApplication::translate("cli", "eine Zahl"));
-        (option.name == QLatin1String("--type") ? auftrag.typ : auftrag.lautstaerke) = wert;
     } else if (option.name == QLatin1String("--alert")) {
         auftrag.alarmart = AlarmartAusName(option.wert);
         if (!auftrag.alarmart)
@@ -366,7 +381,7 @@ std::variant<Auftrag, Aufruffehler> BefehlszeileLesen(const QStringList &argumen
                                                "die Datei des vorigen überschreiben. Lesen Sie je Telefon mit --wait "
                                                "und --port.")
                 .arg(auftrag.name())};
-    if (auftrag.befehl == Befehl::KlingelSetzen && !auftrag.typ && !auftrag.lautstaerke && !auftrag.alarmart
+    if (auftrag.befehl == Befehl::KlingelSetzen && !auftrag.typ && !auftrag.individuellerTyp && !auftrag.lautstaerke && !auftrag.alarmart
         && !auftrag.vibration)
         return Aufruffehler{
             QCoreApplication::translate("cli", "„ringer set“ braucht mindestens eine der Optionen --type, --volume, "
@@ -476,9 +491,10 @@ const Befehlshilfe Befehlshilfen[] = {
     {"ringer set",
      QT_TRANSLATE_NOOP("cli", "  ringer set [--type N] [--volume N] [--alert normal|silent|beep]\n"
                               "             [--vibration on|off]\n"
-                              "                                Klingeleinstellungen ändern (Typ 1-42, beim P60a\n"
-                              "                                und N60a 1-21; Lautstärke 0-4, beim VX70 1-5;\n"
-                              "                                Alarmart und Vibration nicht beim R10)\n"),
+                              "                                Klingeleinstellungen ändern (Typ wie im Fenster:\n"
+                              "                                2-43, beim P60a und N60a 2-22, beim VX70 2-40\n"
+                              "                                und individuell1-3; Lautstärke 0-4, beim VX70\n"
+                              "                                1-5; Alarmart und Vibration nicht beim R10)\n"),
      "zevizizaz-cli ringer set --type 12 --volume 3 --vibration off"},
     {"backup",
      QT_TRANSLATE_NOOP("cli", "  backup ORDNER                 Logo, alle Klingeltöne und Klingeleinstellungen\n"

@@ -45,8 +45,10 @@ struct Auftrag {
     std::optional<int> slot;
     // --slot all: every slot the model has (ringtone read and delete).
     bool alleSlots = false;
-    // ringer set: only what is given is changed.
+    // ringer set: only what is given is changed. The type as the ringtone
+    // page shows it: its number, or N of a model's own slot "Individuell N".
     std::optional<int> typ;
+    std::optional<int> individuellerTyp;
     std::optional<int> lautstaerke;
     std::optional<int> alarmart;
     std::optional<int> vibration;

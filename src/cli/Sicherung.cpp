@@ -6,6 +6,7 @@
 #include "platform/Bild.h"
 #include "platform/Datei.h"
 #include "platform/Modelle.h"
+#include "ringtone/Klingelstand.h"
 #include "ringtone/Klingeltondatei.h"
 
 #include <QCoreApplication>
@@ -23,7 +24,10 @@ namespace cli {
 namespace {
 
 const QString Format = QStringLiteral("zevizizaz-backup");
-constexpr int FormatVersion = 1;
+// Version 2 names the ringer type as the ringtone page shows it (the
+// phone's type plus one); version 1 named the phone's own number.
+constexpr int FormatVersion = 2;
+constexpr int TypAlsTelefonnummer = 1;
 // A manifest of three slots is well under a kilobyte.
 constexpr qint64 GroessteManifestlaenge = 64 * 1024;
 
@@ -135,7 +139,7 @@ QJsonObject manifest(const Sicherung &sicherung)
     }
     const Klingelwerte &k = sicherung.klingel;
     const QJsonObject klingel{
-        {QStringLiteral("type"), k.typ},
+        {QStringLiteral("type"), klingelstand::AngezeigteTypnummer(k.typ)},
         {QStringLiteral("volume"), k.lautstaerke},
         {QStringLiteral("alert"), k.alarmart ? QJsonValue(AlarmartName(*k.alarmart)) : QJsonValue()},
         {QStringLiteral("vibration"),
@@ -156,14 +160,14 @@ QString beschaedigt(const QString &ordner, const QString &grund)
         .arg(QDir::toNativeSeparators(ordner), grund);
 }
 
-std::variant<Klingelwerte, QString> klingelLesen(const QJsonObject &k, const platform::Modell &modell)
+std::variant<Klingelwerte, QString> klingelLesen(const QJsonObject &k, const platform::Modell &modell, int version)
 {
     Klingelwerte werte;
     const QJsonValue typ = k.value(QStringLiteral("type"));
     const QJsonValue lautstaerke = k.value(QStringLiteral("volume"));
     if (!typ.isDouble() || !lautstaerke.isDouble())
         return QCoreApplication::translate("cli", "die Klingeleinstellungen fehlen.");
-    werte.typ = typ.toInt();
+    werte.typ = version == TypAlsTelefonnummer ? typ.toInt() : klingelstand::TypAusAngezeigter(typ.toInt());
     werte.lautstaerke = lautstaerke.toInt();
     if (werte.typ < 1 || werte.typ > modell.typBis || werte.lautstaerke < modell.lautstaerkeVon
         || werte.lautstaerke > modell.lautstaerkeBis)
@@ -241,8 +245,9 @@ std::variant<QList<Sicherungsobjekt>, QString> objekteLesen(const QDir &ordner, 
 
 std::variant<Sicherung, QString> manifestAuswerten(const QDir &ordner, const QJsonObject &m)
 {
-    if (m.value(QStringLiteral("format")).toString() != Format
-        || m.value(QStringLiteral("version")).toInt() != FormatVersion)
+    const int version = m.value(QStringLiteral("version")).toInt();
+    if (m.value(QStringLiteral("format")).toString() != Format || version < TypAlsTelefonnummer
+        || version > FormatVersion)
         return QCoreApplication::translate("cli",
                                            "das Manifest hat nicht das Format einer Sicherung dieses Programms.");
     Sicherung sicherung;
@@ -257,7 +262,7 @@ std::variant<Sicherung, QString> manifestAuswerten(const QDir &ordner, const QJs
     if (const QString *fehler = std::get_if<QString>(&objekte))
         return *fehler;
     sicherung.objekte = std::get<QList<Sicherungsobjekt>>(objekte);
-    auto klingel = klingelLesen(m.value(QStringLiteral("ringer")).toObject(), *modell);
+    auto klingel = klingelLesen(m.value(QStringLiteral("ringer")).toObject(), *modell, version);
     if (const QString *fehler = std::get_if<QString>(&klingel))
         return *fehler;
     sicherung.klingel = std::get<Klingelwerte>(klingel);

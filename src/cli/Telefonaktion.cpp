@@ -125,6 +125,7 @@ private:
     std::variant<klingelablauf::Klingelbericht, Ergebnis> klingelAbfragen();
     Ergebnis klingelZeigen();
     std::optional<Ergebnis> einstellungAbgelehnt(const Auftrag &auftrag) const;
+    std::variant<std::optional<int>, Ergebnis> gewaehlterTyp(const Auftrag &auftrag) const;
     Ergebnis klingelSetzen(const Auftrag &auftrag);
 
     QList<int> waehlbareSpeicher() const;
@@ -274,9 +275,9 @@ const klingelstand::Klingelstand &letzterStand(const klingelablauf::Klingelberic
 Ergebnis klingelBericht(const klingelablauf::Klingelbericht &bericht, const platform::Modell &modell)
 {
     const klingelstand::Klingelstand &stand = letzterStand(bericht);
-    const int typ = *stand.typ;
+    const int typ = klingelstand::AngezeigteTypnummer(*stand.typ);
     const int lautstaerke = *stand.lautstaerke;
-    const QString typText = klingelstand::TypText(&modell, typ);
+    const QString typText = klingelstand::TypText(&modell, *stand.typ);
     const QString lautstaerkeText = klingelstand::LautstaerkeText(&modell, lautstaerke);
     QJsonObject daten{{QStringLiteral("type"), typ},
                       {QStringLiteral("type_label"), typText},
@@ -327,12 +328,6 @@ std::optional<Ergebnis> Aktion::einstellungAbgelehnt(const Auftrag &auftrag) con
         return fehler(
             Ausgang::Abgelehnt,
             QCoreApplication::translate("cli", "Das %1 kennt weder Alarmart noch Vibrationsalarm.").arg(modellName()));
-    if (auftrag.typ && (*auftrag.typ < 1 || *auftrag.typ > modell_.typBis))
-        return fehler(Ausgang::Abgelehnt,
-                      QCoreApplication::translate("cli", "Der Klingeltyp %1 liegt beim %2 nicht im Bereich 1 bis %3.")
-                          .arg(*auftrag.typ)
-                          .arg(modellName())
-                          .arg(modell_.typBis));
     if (auftrag.lautstaerke
         && (*auftrag.lautstaerke < modell_.lautstaerkeVon || *auftrag.lautstaerke > modell_.lautstaerkeBis))
         return fehler(Ausgang::Abgelehnt,
@@ -344,15 +339,44 @@ std::optional<Ergebnis> Aktion::einstellungAbgelehnt(const Auftrag &auftrag) con
     return std::nullopt;
 }
 
+// The phone's type for the type given as the ringtone page shows it;
+// nothing when none was given.
+std::variant<std::optional<int>, Ergebnis> Aktion::gewaehlterTyp(const Auftrag &auftrag) const
+{
+    if (const std::optional<int> nummer = auftrag.individuellerTyp) {
+        if (const std::optional<int> typ = klingelstand::IndividuellerTyp(modell_, *nummer))
+            return typ;
+        return fehler(Ausgang::Abgelehnt,
+                      QCoreApplication::translate("cli", "Das %1 hat keinen Klingeltyp „Individuell %2“.")
+                          .arg(modellName())
+                          .arg(*nummer));
+    }
+    if (!auftrag.typ)
+        return std::optional<int>();
+    const int typ = klingelstand::TypAusAngezeigter(*auftrag.typ);
+    if (typ < 1 || typ > modell_.typBis)
+        return fehler(Ausgang::Abgelehnt,
+                      QCoreApplication::translate("cli", "Der Klingeltyp %1 liegt beim %2 nicht im Bereich %3 bis %4.")
+                          .arg(*auftrag.typ)
+                          .arg(modellName())
+                          .arg(klingelstand::AngezeigteTypnummer(1))
+                          .arg(klingelstand::AngezeigteTypnummer(modell_.typBis)));
+    return std::optional<int>(typ);
+}
+
 // Each change as the ringtone page makes it, in the page's order: alert
 // mode, type and volume, vibration; then what the phone reports now.
 Ergebnis Aktion::klingelSetzen(const Auftrag &auftrag)
 {
     if (auto abgelehnt = einstellungAbgelehnt(auftrag))
         return *abgelehnt;
+    const auto typWahl = gewaehlterTyp(auftrag);
+    if (const Ergebnis *abgelehnt = std::get_if<Ergebnis>(&typWahl))
+        return *abgelehnt;
+    const std::optional<int> typ = std::get<std::optional<int>>(typWahl);
     klingelablauf::DirekterRahmen direkt(kanal_);
     const klingelablauf::Befehlsrahmen rahmen = direkt.rahmen();
-    const bool typOderLautstaerke = auftrag.typ || auftrag.lautstaerke;
+    const bool typOderLautstaerke = typ || auftrag.lautstaerke;
     klingelablauf::Klingelbericht vorher;
     if (typOderLautstaerke) {
         vorher = klingelablauf::Abfragen(rahmen, &modell_);
@@ -370,7 +394,7 @@ Ergebnis Aktion::klingelSetzen(const Auftrag &auftrag)
     if (typOderLautstaerke) {
         const klingelstand::Klingelstand &stand = letzterStand(vorher);
         const int lautstaerke = auftrag.lautstaerke.value_or(*stand.lautstaerke);
-        const QByteArray befehl = auftrag.typ ? klingelstand::TypBefehl(*auftrag.typ, lautstaerke)
+        const QByteArray befehl = typ ? klingelstand::TypBefehl(*typ, lautstaerke)
                                               : klingelstand::LautstaerkeBefehl(*stand.typ, lautstaerke);
         if (!klingelablauf::KlingeltonSetzen(rahmen, befehl).gesetzt)
             return uebertragungsfehler(direkt.fehlgeschlagen().value_or(befehl));

@@ -71,7 +71,22 @@ QString TypText(const platform::Modell *modell, int typ)
         if (slot >= 0 && slot < int(modell->individuelleTypen.size()) && modell->individuelleTypen[slot])
             return QCoreApplication::translate("Modelle", modell->individuelleTypen[slot]);
     }
-    return QString::number(typ + 1);
+    return QString::number(AngezeigteTypnummer(typ));
+}
+
+int AngezeigteTypnummer(int typ) { return typ + 1; }
+
+int TypAusAngezeigter(int nummer) { return nummer - 1; }
+
+std::optional<int> IndividuellerTyp(const platform::Modell &modell, int nummer)
+{
+    const QString gesucht = QStringLiteral("Individuell %1").arg(nummer);
+    for (std::size_t i = 0; i < modell.individuelleTypen.size(); ++i) {
+        if (modell.individuellAbTyp > 0 && modell.individuelleTypen[i]
+            && QLatin1String(modell.individuelleTypen[i]) == gesucht)
+            return modell.individuellAbTyp + int(i);
+    }
+    return std::nullopt;
 }
 
 QString LautstaerkeText(const platform::Modell *modell, int lautstaerke)

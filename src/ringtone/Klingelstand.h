@@ -46,6 +46,14 @@ QByteArray VibrationBefehl(int wert);
 // The type as shown: the type plus one, or the name of the model's own
 // slot it stands for ("Individuell 1" for type 42 on the VX70).
 QString TypText(const platform::Modell *modell, int typ);
+// The number a type is shown as (the type plus one), and the type a shown
+// number stands for: the command line takes and reports the number the
+// ringtone page shows, so "12" there is "12" here.
+int AngezeigteTypnummer(int typ);
+int TypAusAngezeigter(int nummer);
+// The type of the model's own slot "Individuell N"; nothing where the
+// model has no such slot.
+std::optional<int> IndividuellerTyp(const platform::Modell &modell, int nummer);
 // The volume as shown: "ansteigend" for the model's rising volume, else the number.
 QString LautstaerkeText(const platform::Modell *modell, int lautstaerke);
 

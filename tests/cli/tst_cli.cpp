@@ -1147,14 +1147,36 @@ private slots:
         QCOMPARE(zeile.value("alert").toString(), "normal");
         QCOMPARE(zeile.value("vibration").toString(), "off");
 
-        zeile = einePort({"ringer", "set", "--type", "41", "--volume", "5"}, *telefon, 0);
-        QCOMPARE(zeile.value("type").toInt(), 41);
+        // The type counts as the window's "Typ" shows it: the phone's 41 is
+        // shown as "Individuell 2", its number as 42.
+        zeile = einePort({"ringer", "set", "--type", "42", "--volume", "5"}, *telefon, 0);
+        QCOMPARE(zeile.value("type").toInt(), 42);
         QCOMPARE(zeile.value("type_label").toString(), "Individuell 2");
         QCOMPARE(zeile.value("volume_label").toString(), "ansteigend");
         QVERIFY(telefon->befehle().contains("AT^KRTC= 41,5\r"));
 
         zeile = einePort({"ringer", "set", "--volume", "2"}, *telefon, 0);
         QVERIFY(telefon->befehle().contains("AT^KRTC=41,2\r"));
+
+        // What the user reads under "Typ" is what is given and what is reported.
+        const struct {
+            const char *angabe;
+            const char *befehl;
+            int nummer;
+            const char *text;
+        } typen[] = {
+            {"12", "AT^KRTC= 11,2\r", 12, "12"},
+            {"2", "AT^KRTC= 1,2\r", 2, "2"},
+            {"40", "AT^KRTC= 39,2\r", 40, "40"},
+            {"individuell1", "AT^KRTC= 42,2\r", 43, "Individuell 1"},
+            {"Individual-3", "AT^KRTC= 40,2\r", 41, "Individuell 3"},
+        };
+        for (const auto &t : typen) {
+            zeile = einePort({"ringer", "set", "--type", t.angabe}, *telefon, 0);
+            QVERIFY2(telefon->befehle().contains(t.befehl), t.angabe);
+            QCOMPARE(zeile.value("type").toInt(), t.nummer);
+            QCOMPARE(zeile.value("type_label").toString(), t.text);
+        }
 
         zeile = einePort({"ringer", "set", "--alert", "beep", "--vibration", "on"}, *telefon, 0);
         QCOMPARE(zeile.value("alert").toString(), "beep");
@@ -1167,8 +1189,11 @@ private slots:
         QTest::addColumn<QString>("modell");
         QTest::addColumn<QStringList>("optionen");
         QTest::addColumn<QString>("meldung");
-        QTest::newRow("Typ zu hoch") << "P60a" << QStringList{"--type", "22"} << "nicht im Bereich 1 bis 21";
-        QTest::newRow("Typ 0") << "VX70" << QStringList{"--type", "0"} << "nicht im Bereich 1 bis 42";
+        QTest::newRow("Typ zu hoch") << "P60a" << QStringList{"--type", "23"} << "nicht im Bereich 2 bis 22";
+        QTest::newRow("Typ 1") << "VX70" << QStringList{"--type", "1"} << "nicht im Bereich 2 bis 43";
+        QTest::newRow("Typ 44") << "VX70" << QStringList{"--type", "44"} << "nicht im Bereich 2 bis 43";
+        QTest::newRow("individuell beim T60a") << "T60a" << QStringList{"--type", "individuell2"}
+                                               << "hat keinen Klingeltyp „Individuell 2“";
         QTest::newRow("Lautstärke 0 beim VX70") << "VX70" << QStringList{"--volume", "0"} << "nicht im Bereich 1 bis 5";
         QTest::newRow("R10 ohne Optionen") << "R10" << QStringList{"--vibration", "on"} << "kennt weder Alarmart";
         QTest::newRow("lautlos") << "T60a" << QStringList{"--alert", "silent", "--type", "3"} << "nur bei normalem Alarm";
@@ -1511,6 +1536,41 @@ private slots:
             for (const char *schluessel : {"type", "volume", "alert", "vibration"})
                 QVERIFY2(vorher.value(schluessel) == nachher.value(schluessel), schluessel);
         }
+    }
+
+    // A backup names the ringer type as the window shows it; one written
+    // before, which named the phone's own number, restores the same type.
+    void sicherungsversionUndKlingeltyp_data()
+    {
+        QTest::addColumn<int>("version");
+        QTest::addColumn<int>("gespeichert");
+        QTest::addColumn<int>("angezeigt");
+        QTest::newRow("heute") << 2 << 12 << 12;
+        QTest::newRow("ältere Sicherung") << 1 << 12 << 13;
+    }
+
+    void sicherungsversionUndKlingeltyp()
+    {
+        QFETCH(int, version);
+        QFETCH(int, gespeichert);
+        QFETCH(int, angezeigt);
+        auto quelle = telefonStarten(OhneTakt);
+        QCOMPARE(starten({"ringer", "set", "--type", "12", "--port", quelle->geraet()}).code, 0);
+        const QString ordner = datei(QStringLiteral("sicherung-v%1").arg(version));
+        QCOMPARE(starten({"backup", ordner, "--port", quelle->geraet()}).code, 0);
+        QJsonObject manifest = QJsonDocument::fromJson(dateiInhalt(manifestPfad(ordner))).object();
+        QCOMPARE(manifest.value("version").toInt(), 2);
+        QCOMPARE(manifest.value("ringer").toObject().value("type").toInt(), 12);
+        QVERIFY(manifestAendern([&](QJsonObject &m) {
+            m.insert("version", version);
+            QJsonObject klingel = m.value("ringer").toObject();
+            klingel.insert("type", gespeichert);
+            m.insert("ringer", klingel);
+        })(ordner));
+
+        auto ziel = telefonStarten(OhneTakt);
+        QCOMPARE(einePort({"restore", ordner}, *ziel, 0).value("code").toInt(-1), 0);
+        QCOMPARE(einePort({"ringer", "show"}, *ziel, 0).value("type").toInt(), angezeigt);
     }
 
     void zurueckschreibenAbgelehnt()

@@ -187,6 +187,35 @@ private slots:
         QCOMPARE(genommen.value_or(-1), zahl);
     }
 
+    // A model's own slots are named as the window shows them, in either language.
+    void individuellerTypBenannt_data()
+    {
+        QTest::addColumn<QString>("wert");
+        QTest::addColumn<int>("nummer");
+        QTest::newRow("klein") << "individuell1" << 1;
+        QTest::newRow("wie im Fenster") << "Individuell 2" << 2;
+        QTest::newRow("englisch mit Strich") << "custom-3" << 3;
+        QTest::newRow("vierter") << "individuell4" << 0;
+        QTest::newRow("ohne Nummer") << "individuell" << 0;
+        QTest::newRow("null") << "individuell0" << 0;
+        QTest::newRow("zwei Blanks") << "individuell  1" << 0;
+    }
+
+    void individuellerTypBenannt()
+    {
+        QFETCH(QString, wert);
+        QFETCH(int, nummer);
+        const auto gelesen = BefehlszeileLesen({"ringer", "set", "--type", wert});
+        const Auftrag *auftrag = std::get_if<Auftrag>(&gelesen);
+        if (nummer == 0) {
+            QVERIFY2(!auftrag, "taken as a slot's name");
+            return;
+        }
+        QVERIFY(auftrag);
+        QVERIFY(!auftrag->typ);
+        QCOMPARE(auftrag->individuellerTyp.value_or(-1), nummer);
+    }
+
     void gesamtAusgang_data()
     {
         QTest::addColumn<QList<Ausgang>>("codes");
