@@ -38,43 +38,82 @@ const float Zeiten[] = {0.05f, 0.1f, 0.5f, 1.0f, 2.0f, 3.5f, 5.0f, 10.0f};
 const QByteArray Erfolgsenden[] = {"\nOK\r\n", "\r\r\n> ", "RED\r\n"};
 const QByteArray Schluesse[] = {"ROR\r\n", "ORD\r\n", "\nOK\r\n", "\r\r\n> ", "RED\r\n"};
 
-bool beginntMitAt(const QByteArray &text) { return text.startsWith("AT") || text.startsWith("at"); }
+bool beginntMitAt(QByteArrayView text) { return text.startsWith("AT") || text.startsWith("at"); }
 
-// Where the answer at the front of the text ends: after its first final
-// result code, a "+CME ERROR:" line among them; -1 while none has come.
-qsizetype erstesEnde(const QByteArray &text)
+// Walks a text answer by answer. Every search only moves forward, so a
+// stream of a million bytes of short late answers costs one pass, not one
+// pass per answer (which took minutes).
+class Antwortleser
 {
-    qsizetype ende = -1;
-    const auto frueher = [&ende](qsizetype schlussEnde) {
-        if (ende < 0 || schlussEnde < ende)
-            ende = schlussEnde;
+public:
+    explicit Antwortleser(QByteArrayView text) : text_(text) {}
+
+    // Where the answer starting at `von` ends: after its first final result
+    // code, a "+CME ERROR:" line among them; -1 while none has come.
+    qsizetype erstesEnde(qsizetype von)
+    {
+        qsizetype ende = -1;
+        const auto frueher = [&ende](qsizetype schlussEnde) {
+            if (ende < 0 || schlussEnde < ende)
+                ende = schlussEnde;
+        };
+        // No code starting at or after the earliest end found can end before it.
+        for (qsizetype i = von; i < text_.size() && (ende < 0 || i < ende); ++i) {
+            const QByteArrayView hier = text_.sliced(i);
+            for (const QByteArray &schluss : Schluesse) {
+                if (hier.startsWith(schluss))
+                    frueher(i + schluss.size());
+            }
+            if (hier.startsWith("+CME ERROR:")) {
+                if (const qsizetype zeile = naechstes(zeilenende_, "\r\n", i); zeile >= 0)
+                    frueher(zeile + 2);
+            }
+        }
+        return ende;
+    }
+
+    // Where the first CR at or after `von` is; -1 where none follows.
+    qsizetype naechstesCr(qsizetype von) { return naechstes(cr_, "\r", von); }
+
+private:
+    // The last answer of one search, reused while the start stays before it.
+    struct Fund {
+        qsizetype von = -1;
+        qsizetype wo = -1;
     };
-    for (const QByteArray &schluss : Schluesse) {
-        if (const qsizetype pos = text.indexOf(schluss); pos >= 0)
-            frueher(pos + schluss.size());
+
+    qsizetype naechstes(Fund &fund, QByteArrayView was, qsizetype von)
+    {
+        if (fund.von < 0 || von < fund.von || (fund.wo >= 0 && von > fund.wo))
+            fund = {von, text_.indexOf(was, von)};
+        return fund.wo;
     }
-    if (const qsizetype cme = text.indexOf("+CME ERROR:"); cme >= 0) {
-        if (const qsizetype zeile = text.indexOf("\r\n", cme); zeile >= 0)
-            frueher(zeile + 2);
-    }
-    return ende;
-}
+
+    QByteArrayView text_;
+    Fund zeilenende_;
+    Fund cr_;
+};
+
+qsizetype erstesEnde(QByteArrayView text) { return Antwortleser(text).erstesEnde(0); }
 
 // Text that starts with the echo of another command is the late answer of an
 // earlier one: it is not this command's reply, up to its own first final
 // result code, however many such answers come one after another.
-QByteArray ohneSpaeteAntworten(QByteArray text, const QByteArray &befehl)
+QByteArray ohneSpaeteAntworten(const QByteArray &text, const QByteArray &befehl)
 {
-    while (beginntMitAt(text)) {
-        const qsizetype zeilenEnde = text.indexOf('\r');
-        if (zeilenEnde < 0 || text.first(zeilenEnde + 1).compare(befehl, Qt::CaseInsensitive) == 0)
+    Antwortleser leser(text);
+    qsizetype anfang = 0;
+    while (beginntMitAt(QByteArrayView(text).sliced(anfang))) {
+        const qsizetype zeilenEnde = leser.naechstesCr(anfang);
+        if (zeilenEnde < 0
+            || QByteArrayView(text).sliced(anfang, zeilenEnde + 1 - anfang).compare(befehl, Qt::CaseInsensitive) == 0)
             break;
-        const qsizetype ende = erstesEnde(text);
+        const qsizetype ende = leser.erstesEnde(anfang);
         if (ende < 0)
             break;
-        text.remove(0, ende);
+        anfang = ende;
     }
-    return text;
+    return text.sliced(anfang);
 }
 
 // What of the last attempt's text is this command's own: a block read's
