@@ -6,6 +6,7 @@
 #include "link/ObjektLesen.h"
 #include "link/Vorgangshilfen.h"
 #include "platform/Datei.h"
+#include "platform/Spieldauer.h"
 #include "ringtone/Klingeltonanpassung.h"
 #include "ringtone/Klingeltondatei.h"
 
@@ -18,7 +19,7 @@ namespace cli {
 
 namespace {
 
-QString sekunden(double s) { return QString::number(s, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(',')); }
+QString sekunden(double s) { return QString::number(platform::GanzeSekunden(s)); }
 
 Ausgang leseAusgang(klingeltondatei::Klingelton::Fehler fehler)
 {
@@ -48,8 +49,8 @@ QJsonObject daten(const klingeltonanpassung::Ergebnis &angepasst)
     for (int kanal : angepasst.weggelasseneKanaele)
         kanaele.append(kanal);
     return {{QStringLiteral("bytes"), angepasst.midi.size()},
-            {QStringLiteral("seconds"), angepasst.sekunden},
-            {QStringLiteral("whole_seconds"), angepasst.ganzeSekunden},
+            {QStringLiteral("seconds"), platform::SekundenAufMs(angepasst.sekunden)},
+            {QStringLiteral("whole_seconds"), platform::SekundenAufMs(angepasst.ganzeSekunden)},
             {QStringLiteral("shortened"), angepasst.gekuerzt},
             {QStringLiteral("dropped_channels"), kanaele}};
 }

@@ -3,12 +3,12 @@
 #include "Textklingelton.h"
 
 #include "platform/Datei.h"
+#include "platform/Spieldauer.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
-#include <cmath>
 
 namespace klingeltondatei {
 
@@ -91,7 +91,7 @@ Klingelton Lesen(const QString &pfad, bool inhaltPruefen)
 QString KuerzenFrage(double sekunden)
 {
     return QCoreApplication::translate("klingeltondatei", "Soll eine gekürzte Fassung (%1 Sekunden) übertragen werden?")
-        .arg(static_cast<int>(std::floor(sekunden)));
+        .arg(platform::GanzeSekunden(sekunden));
 }
 
 } // namespace klingeltondatei

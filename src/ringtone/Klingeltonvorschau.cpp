@@ -9,6 +9,7 @@
 #include "platform/Meldung.h"
 #include "platform/MidiAbspieler.h"
 #include "platform/ProgrammOrdner.h"
+#include "platform/Spieldauer.h"
 #include "platform/Steuerelemente.h"
 #include "platform/Twips.h"
 
@@ -28,7 +29,7 @@ bool istSrt(const QString &pfad)
 
 QString zeit(int ms)
 {
-    const int s = std::max(0, ms) / 1000;
+    const int s = platform::SekundenAusMs(ms);
     return QStringLiteral("%1:%2").arg(s / 60).arg(s % 60, 2, 10, QLatin1Char('0'));
 }
 

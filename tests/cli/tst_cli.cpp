@@ -1061,6 +1061,19 @@ private slots:
         // The same fitting as the send's.
         QCOMPARE(dateiInhalt(datei("passend.mid")), gesendet);
 
+        // The length to the millisecond in JSON, in whole seconds rounded from
+        // it in the text, as the window's question and clock show it: a piece
+        // at a second per quarter note is cut at 235.99976 s.
+        QByteArray langsam = lang;
+        QVERIFY(langsam.replace(QByteArray::fromHex("FF510307A120"), QByteArray::fromHex("FF51030F423F")) != lang);
+        QVERIFY(dateiAnlegen(datei("langsam.mid"), langsam));
+        lauf = starten({"ringtone", "fit", datei("langsam.mid"), datei("langsam-passend.mid"), "--json"});
+        QCOMPARE(lauf.code, 0);
+        const double sekunden = zeilen(lauf).value(0).value("seconds").toDouble();
+        QCOMPARE(sekunden, 236.0);
+        lauf = starten({"ringtone", "fit", datei("langsam.mid"), datei("langsam-passend2.mid")});
+        QVERIFY2(lauf.aus.contains("spielt 236 von 400 Sekunden"), lauf.aus.constData());
+
         lauf = starten({"ringtone", "fit", datei("lang.mid"), datei("klein.mid"), "--max", "600"});
         QCOMPARE(lauf.code, 0);
         QVERIFY2(lauf.aus.startsWith("Klingelton angepasst: "), lauf.aus.constData());

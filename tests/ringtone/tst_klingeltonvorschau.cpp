@@ -13,6 +13,9 @@
 
 #include "platform/FluidSynthAbspieler.h"
 #include "platform/MidiAbspieler.h"
+#include "platform/Spieldauer.h"
+#include "ringtone/Klingeltonanpassung.h"
+#include "ringtone/Klingeltondatei.h"
 #include "ringtone/Klingeltonvorschau.h"
 
 #include <QFile>
@@ -158,6 +161,40 @@ private slots:
         QVERIFY(!spieler.abspielen());
     }
 
+    // A shortened piece is as long in the question before its send as in the
+    // preview's clock, whatever its fraction of a second (the question cut
+    // 59.99996 s to 59 where the clock showed 1:00).
+    void gekuerzteFassungUeberallGleichLang_data()
+    {
+        QTest::addColumn<int>("tempo"); // microseconds per quarter note
+        QTest::newRow("120 bpm") << 500000;
+        QTest::newRow("krumm") << 666667;
+        QTest::newRow("schnell und krumm") << 437777;
+        QTest::newRow("knapp unter einer Sekunde") << 999999;
+    }
+
+    void gekuerzteFassungUeberallGleichLang()
+    {
+        QFETCH(int, tempo);
+        QByteArray quelle = MidiTestdatei(400);
+        QByteArray tempoBytes;
+        for (const int schieben : {16, 8, 0})
+            tempoBytes += char(tempo >> schieben);
+        quelle.replace(QByteArray::fromHex("FF510307A120"), QByteArray::fromHex("FF5103") + tempoBytes);
+        const klingeltonanpassung::Ergebnis e = klingeltonanpassung::Anpassen(quelle, 1470);
+        QVERIFY2(e && e.gekuerzt, qPrintable(e.fehler));
+
+        auto *spieler = new FluidSynthAbspieler({}, FluidSynthAbspieler::Ausgabe::Keine);
+        Klingeltonvorschau &vorschau = vorschauMit(spieler);
+        waehlen(midiDatei(QStringLiteral("gekuerzt.mid"), e.midi));
+        QVERIFY(spieler->offen());
+        const QString uhr = vorschau.lblMidiPosition->text().section(QStringLiteral(" / "), 1);
+        const int uhrSekunden = uhr.section(QLatin1Char(':'), 0, 0).toInt() * 60 + uhr.section(QLatin1Char(':'), 1).toInt();
+        const QString frage = klingeltondatei::KuerzenFrage(e.sekunden);
+        QVERIFY2(frage.contains(QStringLiteral("(%1 Sekunden)").arg(uhrSekunden)),
+                 qPrintable(QStringLiteral("%1 / %2 (%3 s)").arg(frage, uhr).arg(e.sekunden, 0, 'f', 6)));
+    }
+
     // Stop keeps the position; Play goes on from there, as often as the user
     // likes, and the position label shows where the piece stands.
     void spieltNachStoppWeiter()
@@ -175,7 +212,8 @@ private slots:
             spieler->anhalten();
             stand = spieler->positionMs();
             QCOMPARE(stand, gespielt);
-            QCOMPARE(vorschau.lblMidiPosition->text(), QStringLiteral("0:0%1 / 0:08").arg(stand / 1000));
+            QCOMPARE(vorschau.lblMidiPosition->text(),
+                     QStringLiteral("0:0%1 / 0:08").arg(platform::SekundenAusMs(stand)));
             rendern(*spieler, 300);
             QCOMPARE(spieler->positionMs(), stand);
         }
@@ -216,7 +254,8 @@ private slots:
         // Stop and Prev: at the start, not playing, and it plays again.
         QVERIFY(!spieler->spielt());
         QCOMPARE(spieler->positionMs(), 0);
-        QCOMPARE(vorschau.lblMidiPosition->text(), QStringLiteral("0:00 / 0:00"));
+        // Half a second reads as a second, rounded as every length is.
+        QCOMPARE(vorschau.lblMidiPosition->text(), QStringLiteral("0:00 / 0:01"));
         QVERIFY(spieler->abspielen());
         QVERIFY(rendern(*spieler, 200) > 0.01f);
         keinProgrammende();
