@@ -1,4 +1,5 @@
 #include "platform/EscTaste.h"
+#include "platform/Programmende.h"
 #include "platform/Sprache.h"
 #include "shell/Programm.h"
 
@@ -119,5 +120,9 @@ int main(int argc, char **argv)
     platform::EscTasteBeobachten();
     if (!Programm::starten())
         return 0;
-    return app.exec();
+    const int code = app.exec();
+    // Ended by a termination request: the shell's code for the signal.
+    if (const int signal = platform::EmpfangenesSignal())
+        return 128 + signal;
+    return code;
 }

@@ -10,4 +10,10 @@ namespace vorgang {
 // for each port it serves and never uses this one.
 Telefonkanal &Programmkanal();
 
+// The program is to end: every wait of the channel ends and every command
+// fails without a resend, the data entry of a transfer broken off ended
+// (Ctrl-Z), so the phone is left in command state.
+void ProgrammendeAnfordern();
+bool ProgrammendeAngefordert();
+
 } // namespace vorgang

@@ -95,13 +95,23 @@ int titelBreite(const QString &titel)
     return fm.horizontalAdvance(titel) + 6 * fm.height();
 }
 
+bool &stumm()
+{
+    static bool s = false;
+    return s;
+}
+
 Antwort zeigen(const QString &text, Symbol symbol, Knoepfe knoepfe, const QString &titel, Antwort vorgabe)
 {
+    if (stumm())
+        return knoepfe == Knoepfe::JaNein ? Antwort::Nein : Antwort::Ok;
     const Box box{text, titel, symbol, knoepfe, vorgabe};
     if (responder())
         return responder()(box);
     return echteBox(box);
 }
+
+void verstummen() { stumm() = true; }
 
 void setzeResponder(Responder r) { responder() = std::move(r); }
 

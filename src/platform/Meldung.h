@@ -36,6 +36,11 @@ Antwort zeigen(const QString &text, Symbol symbol, Knoepfe knoepfe, const QStrin
 // the frame. A real message box is at least this wide (at most the screen).
 int titelBreite(const QString &titel);
 
+// From now on no box is shown: each is answered as if closed without a
+// button. For the program's end while an operation is broken off, whose
+// failure nobody is left to read.
+void verstummen();
+
 // Replaces the real message box (tests). An empty responder restores it.
 void setzeResponder(Responder responder);
 

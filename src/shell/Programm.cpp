@@ -6,6 +6,8 @@
 
 #include "link/Programmkanal.h"
 #include "link/Telefonkanal.h"
+#include "platform/Meldung.h"
+#include "platform/Programmende.h"
 #include "platform/QtSerialPort.h"
 #include "platform/Modelle.h"
 #include "settings/frmEinstellungen.h"
@@ -35,6 +37,21 @@ void nachAbbruchImPortDialog()
         HauptfensterZeigen();
 }
 
+// A termination request (the desktop's logout, kill, Ctrl+C in the
+// terminal): the program ends as if from its own code, a running phone
+// operation broken off first so that the phone is left in command state;
+// main() exits with the signal's code.
+void aufSignal(int)
+{
+    if (frmBmpMid::geladen() && frmBmpMid::instanz().isVisible()) {
+        frmBmpMid::instanz().schliessenSobaldFrei(frmBmpMid::Schliessen::VomProgramm);
+        return;
+    }
+    vorgang::ProgrammendeAnfordern();
+    platform::Meldung::verstummen();
+    platform::ProgrammBeenden();
+}
+
 // Every window, dialogs and message boxes included, carries the program's
 // icon, and a desktop matches the windows to the menu entry.
 void kennzeichnen()
@@ -54,6 +71,7 @@ bool starten()
     if (!kanal.port())
         kanal.setzePort(new platform::QtSerialPort(QCoreApplication::instance()));
     FensterVerbinden();
+    platform::SignaleBeobachten(aufSignal);
     return frmStart::ladenUndZeigen();
 }
 

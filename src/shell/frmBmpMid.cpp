@@ -19,6 +19,7 @@
 #include "logo/Logobefehle.h"
 #include "logo/mdlKonverter.h"
 #include "platform/Hintergrund.h"
+#include "platform/Meldung.h"
 #include "platform/Modelle.h"
 #include "platform/ProgrammOrdner.h"
 #include "platform/Programmende.h"
@@ -46,6 +47,8 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
+
+#include <utility>
 
 using mdlBmpMid::TabBildeditor;
 using mdlBmpMid::TabDisplaybild;
@@ -444,10 +447,12 @@ void frmBmpMid::closeEvent(QCloseEvent *ereignis)
 {
     const bool vomProgramm = vomProgramm_;
     vomProgramm_ = false;
-    // While a phone operation runs the user cannot close the window; the
-    // operation ends first.
+    // While a phone operation runs the window closes once the operation,
+    // broken off, has ended.
     if (!vomProgramm && !isEnabled()) {
         ereignis->ignore();
+        if (kanal_.belegt())
+            schliessenSobaldFrei(Schliessen::WieBenutzer);
         return;
     }
     mdlBmpMid::PfadSichern(*this, tabTag_);
@@ -481,6 +486,25 @@ bool frmBmpMid::eventFilter(QObject *objekt, QEvent *ereignis)
 
 bool frmBmpMid::bedienbar() const { return isEnabled(); }
 
+void frmBmpMid::schliessenSobaldFrei(Schliessen wie)
+{
+    if (nachVorgang_ != Schliessen::VomProgramm)
+        nachVorgang_ = wie;
+    if (!isEnabled() && kanal_.belegt()) {
+        vorgang::ProgrammendeAnfordern();
+        platform::Meldung::verstummen();
+        return;
+    }
+    // Not from inside whatever asked: the closing destroys what it ran in.
+    QTimer::singleShot(0, this, [this] {
+        const Schliessen wie = std::exchange(nachVorgang_, Schliessen::Nicht);
+        if (wie == Schliessen::VomProgramm)
+            vomProgrammSchliessen();
+        else if (wie == Schliessen::WieBenutzer)
+            close();
+    });
+}
+
 void frmBmpMid::setzeBedienbar(bool bedienbar)
 {
     // A disabled window loses its keyboard focus: without this, a user who
@@ -490,6 +514,10 @@ void frmBmpMid::setzeBedienbar(bool bedienbar)
         fokusVorDemVorgang_ = fokus && isAncestorOf(fokus) ? fokus : nullptr;
     }
     setEnabled(bedienbar);
+    if (bedienbar && nachVorgang_ != Schliessen::Nicht) {
+        schliessenSobaldFrei(nachVorgang_);
+        return;
+    }
     if (bedienbar && fokusVorDemVorgang_ && fokusVorDemVorgang_->isEnabled() && fokusVorDemVorgang_->isVisible())
         fokusVorDemVorgang_->setFocus(Qt::OtherFocusReason);
 }

@@ -31,6 +31,13 @@ public:
     // Destroys the window (tests; the next instanz() loads it afresh).
     static void entladen();
 
+    // Closes the window as the user (with the exit screen) or the program
+    // (without) closes it: at once, or, while a phone operation runs, once
+    // the operation, broken off, has given the window back. No box asks
+    // anything meanwhile.
+    enum class Schliessen { Nicht, WieBenutzer, VomProgramm };
+    void schliessenSobaldFrei(Schliessen wie);
+
     // Runs whenever the window is brought up: shown by a search, or back
     // from the port dialog. Applies the model's layout and puts the lists on
     // the saved folders (the logo tab's last); without usable folder keys
@@ -127,6 +134,7 @@ private:
     // The model the window's per-model controls are set up for.
     qint32 eingerichtetFuer_ = 0;
     bool vomProgramm_ = false;
+    Schliessen nachVorgang_ = Schliessen::Nicht;
     // The control that had the keyboard focus when an operation took the
     // window; it gets it back when the window is given back.
     QPointer<QWidget> fokusVorDemVorgang_;

@@ -14,6 +14,7 @@
 
 #include "platform/Version.h"
 
+#include <QBuffer>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
@@ -31,6 +32,8 @@
 
 #include <memory>
 #include <optional>
+
+#include <csignal>
 
 namespace {
 
@@ -383,6 +386,17 @@ public:
     }
 
     QString ini() const { return ordner_.filePath(QStringLiteral("config/zevizizaz.ini")); }
+
+    void signalSenden(int signal) { ::kill(pid_t(prozess_.processId()), signal); }
+
+    // The program's exit code once it has ended by itself within the time;
+    // nothing while it runs on.
+    std::optional<int> endeAbwarten(int millisekunden)
+    {
+        if (!prozess_.waitForFinished(millisekunden) || prozess_.exitStatus() != QProcess::NormalExit)
+            return std::nullopt;
+        return prozess_.exitCode();
+    }
 
     // A file beside the program, where its file lists start.
     bool ablegen(const QString &name, const QByteArray &inhalt)
@@ -917,6 +931,70 @@ private slots:
         QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
         fehler = boxUeberHaupt(QStringLiteral("Soll eine gekürzte Fassung"), QStringLiteral("Nein"));
         QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
+    }
+
+    // Closing the window, or a termination request, in the middle of a
+    // logo's blocks at the line's real speed: the transfer is broken off
+    // with the phone left in command state (it takes the next command as a
+    // command, not as data), no box asks or reports anything, and the
+    // window goes (closed: to the exit screen; a request: the program ends
+    // with the signal's code).
+    void endeWaehrendUebertragung_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("Fenster schließen") << 0;
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("Strg+C") << int(SIGINT);
+    }
+
+    void endeWaehrendUebertragung()
+    {
+        QFETCH(int, signal);
+        QImage bild(640, 480, QImage::Format_RGB32);
+        for (int y = 0; y < bild.height(); ++y) {
+            for (int x = 0; x < bild.width(); ++x)
+                bild.setPixel(x, y, qRgb(x % 256, y % 256, (x * y) % 256));
+        }
+        QByteArray png;
+        {
+            QBuffer puffer(&png);
+            QVERIFY(puffer.open(QIODevice::WriteOnly) && bild.save(&puffer, "PNG"));
+        }
+        starten({}, {}, {{QStringLiteral("bunt.png"), png}});
+        const qulonglong haupt = fensterAbwarten(HauptfensterTitel);
+        QVERIFY2(haupt, "no main window");
+        QVERIFY2(anklicken(QStringLiteral("list item"), QStringLiteral("bunt.png")), "bunt.png is not listed");
+        const auto senden = objektAbwarten(QStringLiteral("push button"), QStringLiteral("übertragen"));
+        QVERIFY(senden);
+        const QDeadlineTimer bereit(Frist);
+        while (!vorleser().freigegeben(*senden) && !bereit.hasExpired())
+            QTest::qWait(20);
+        QVERIFY(x().klickenBei(senden->flaeche.center()));
+        const QDeadlineTimer bloecke(Frist);
+        while (telefon().empfangen().count("AT^KBNW") < 3 && !bloecke.hasExpired())
+            QTest::qWait(20);
+        QVERIFY2(telefon().empfangen().count("AT^KBNW") >= 3, "the transfer did not start");
+
+        if (signal) {
+            programm_->signalSenden(signal);
+            QCOMPARE(programm_->endeAbwarten(Frist).value_or(-1), 128 + signal);
+        } else {
+            QVERIFY(x().aktivieren(haupt));
+            QVERIFY(x().taste(QStringLiteral("alt+F4")));
+            QVERIFY2(verschwunden(HauptfensterTitel), "the main window stayed");
+            QVERIFY2(fensterAbwarten(ZevizizazTitel), "no exit screen");
+        }
+        QVERIFY(telefon().gespeichert("logo.bmp").isEmpty());
+        // In command state the phone takes a command as one; in a data
+        // entry it would take it for data.
+        const qsizetype vorher = telefon().befehle().count("AT+CGMM\r");
+        QFile geraet(telefon().geraet());
+        QVERIFY(geraet.open(QIODevice::ReadWrite | QIODevice::Unbuffered));
+        QVERIFY(geraet.write("AT+CGMM\r") > 0);
+        const QDeadlineTimer antwort(Frist);
+        while (telefon().befehle().count("AT+CGMM\r") == vorher && !antwort.hasExpired())
+            QTest::qWait(20);
+        QVERIFY2(telefon().befehle().count("AT+CGMM\r") > vorher, "the phone was left in data entry");
     }
 
     // On an English desktop nothing German is left: the start window with
