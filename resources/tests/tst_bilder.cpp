@@ -88,6 +88,27 @@ private slots:
         QCOMPARE(bild.size(), groesse);
     }
 
+    void doppelteGroesse_data()
+    {
+        QTest::addColumn<QString>("pfad");
+        QTest::addColumn<QSize>("groesse");
+        for (const Bild &bild : programmBilder()) {
+            QString doppelt = bild.pfad;
+            doppelt.insert(doppelt.lastIndexOf(QLatin1Char('.')), QStringLiteral("@2x"));
+            if (QFile::exists(doppelt))
+                QTest::newRow(qPrintable(doppelt)) << doppelt << bild.groesse * 2;
+        }
+    }
+
+    // A scaled screen shows the rendering at twice the size in place of the
+    // picture, laid out at the picture's size: it must be exactly twice as large.
+    void doppelteGroesse()
+    {
+        QFETCH(QString, pfad);
+        QFETCH(QSize, groesse);
+        QCOMPARE(laden(pfad).size(), groesse);
+    }
+
     // The previews are blanked with exactly this grey.
     void hintergrundIstHellgrau()
     {

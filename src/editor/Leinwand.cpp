@@ -52,6 +52,27 @@ QPoint Leinwand::einrasten(QPointF leinwandpunkt)
                   Block * int(std::floor(leinwandpunkt.y() / Block)));
 }
 
+namespace {
+
+// A grid line of one layout pixel, laid on whole device pixels: on a screen
+// scaled by 150 % a line of 1.5 device pixels would come out one or two
+// pixels wide by where it falls, so every line takes the same whole number
+// of device pixels, starting at the first device pixel that the logo's
+// blocks, scaled without smoothing, give to its layout pixel (the first whose
+// centre lies on or after the layout pixel's edge).
+struct Geraetelinie {
+    explicit Geraetelinie(qreal verhaeltnis)
+        : verhaeltnis(verhaeltnis), breite(std::max<qreal>(1.0, std::round(verhaeltnis)) / verhaeltnis)
+    {
+    }
+    qreal anfang(int layoutpixel) const { return std::ceil(layoutpixel * verhaeltnis - 0.5) / verhaeltnis; }
+
+    qreal verhaeltnis;
+    qreal breite;
+};
+
+} // namespace
+
 void Leinwand::malen(QPainter &maler, QRect bereich) const
 {
     bereich &= QRect(QPoint(0, 0), contentsRect().size());
@@ -71,10 +92,11 @@ void Leinwand::malen(QPainter &maler, QRect bereich) const
     // Each line on the first column or row of a block, so every block but
     // the first ones shows framed; what lies beyond the area is clipped.
     const auto erste = [](int von) { return std::max(Block, (von + Block - 1) / Block * Block); };
+    const Geraetelinie linie(maler.device()->devicePixelRatioF());
     for (int x = erste(bereich.left()); x <= std::min(modell->gitterBisX, bereich.right()); x += Block)
-        maler.fillRect(x, bereich.top(), 1, bereich.height(), Gitterfarbe);
+        maler.fillRect(QRectF(linie.anfang(x), bereich.top(), linie.breite, bereich.height()), Gitterfarbe);
     for (int y = erste(bereich.top()); y <= std::min(modell->gitterBisY, bereich.bottom()); y += Block)
-        maler.fillRect(bereich.left(), y, bereich.width(), 1, Gitterfarbe);
+        maler.fillRect(QRectF(bereich.left(), linie.anfang(y), bereich.width(), linie.breite), Gitterfarbe);
 }
 
 void Leinwand::paintEvent(QPaintEvent *event)

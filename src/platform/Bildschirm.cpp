@@ -9,15 +9,29 @@
 
 namespace platform {
 
+namespace {
+
+// The dpi the text is asked to run at, in device-independent pixels. Qt 6
+// turns the screen's scale (QT_SCALE_FACTOR, QT_SCREEN_SCALE_FACTORS, Xft.dpi,
+// Windows scaling) into the device pixel ratio and, with its default rounding
+// policy, keeps 96 dpi, so the windows keep 15 twips to a pixel at any scale;
+// where a policy rounds the scale, the rest shows in the logical dpi. QT_FONT_DPI asks for larger
+// text than the screen's scale, but Qt folds it into the device pixel ratio
+// as well, where it looks exactly like a scale: the request itself tells.
+double schriftDpi(const QScreen &bildschirm)
+{
+    const int erzwungen = qEnvironmentVariableIntValue("QT_FONT_DPI");
+    return erzwungen > 0 ? erzwungen : bildschirm.logicalDotsPerInchY();
+}
+
+} // namespace
+
 std::optional<int> BildschirmZeichenhoehe()
 {
     const QScreen *bildschirm = QGuiApplication::primaryScreen();
     if (!bildschirm)
         return std::nullopt;
-    // Qt scales a larger font setting (QT_FONT_DPI, Xft.dpi, Windows scaling)
-    // partly into the logical dpi and partly into the device pixel ratio.
-    const double dpi = bildschirm->logicalDotsPerInchY() * bildschirm->devicePixelRatio();
-    return static_cast<int>(std::lround(16.0 * dpi / 96.0));
+    return static_cast<int>(std::lround(16.0 * schriftDpi(*bildschirm) / 96.0));
 }
 
 namespace {

@@ -6,8 +6,10 @@ class QWidget;
 
 namespace platform {
 
-// Character height of the screen font in pixels: 16 exactly at 96 dpi, more at
-// larger font settings. Empty when there is no screen to ask.
+// Character height of the screen font in device-independent pixels: 16 at
+// any screen scale, more when the text is asked to be larger than the scale
+// (QT_FONT_DPI=120 gives 20, as a larger font setting did on a 96-dpi
+// screen). Empty when there is no screen to ask.
 std::optional<int> BildschirmZeichenhoehe();
 
 // Puts a top-level window in the middle of the primary screen's available area,

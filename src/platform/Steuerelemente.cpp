@@ -1,6 +1,10 @@
 #include "Steuerelemente.h"
 
+#include <QFile>
+#include <QGuiApplication>
 #include <QIcon>
+#include <QImage>
+#include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
 #include <QToolButton>
@@ -29,9 +33,28 @@ QLabel *textLabel(QWidget *eltern, const QString &name, const QString &text)
     return label;
 }
 
+QPixmap ProgrammBild(const QString &pfad)
+{
+    const qreal verhaeltnis = qApp->devicePixelRatio();
+    const qsizetype punkt = pfad.lastIndexOf(QLatin1Char('.'));
+    const QString doppelt = pfad.left(punkt) + QStringLiteral("@2x") + pfad.mid(punkt);
+    if (verhaeltnis <= 1.0 || punkt < 0 || !QFile::exists(doppelt))
+        return QPixmap(pfad);
+    const QSize einfach = QImageReader(pfad).size();
+    QImage bild(doppelt);
+    if (bild.isNull() || !einfach.isValid())
+        return QPixmap(pfad);
+    // Smoothly: between 1 and 2 (125 %, 150 %) the drawing is brought down.
+    const QSize ziel = (QSizeF(einfach) * verhaeltnis).toSize();
+    if (bild.size() != ziel)
+        bild = bild.scaled(ziel, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    bild.setDevicePixelRatio(verhaeltnis);
+    return QPixmap::fromImage(bild);
+}
+
 void bildSetzen(QToolButton *knopf, const QString &bild, Beschriftung art)
 {
-    const QPixmap pixmap(bild);
+    const QPixmap pixmap = ProgrammBild(bild);
     if (pixmap.isNull()) {
         knopf->setIcon(QIcon());
         knopf->setToolButtonStyle(Qt::ToolButtonTextOnly);

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class QAbstractButton;
+class QPixmap;
 class QLabel;
 class QToolButton;
 
@@ -28,6 +29,12 @@ void benennen(QWidget *w, const QString &name, const QString &sichtbarerText, co
 QLabel *textLabel(QWidget *eltern, const QString &name, const QString &text = {});
 
 enum class Beschriftung { Sichtbar, NurBild };
+
+// A picture of the program as sharp as the screen can show it: where the
+// screen has more device pixels than layout pixels, the drawing's rendering
+// at twice the size (name@2x.png beside the picture), brought to the exact
+// ratio. Its device-independent size is the picture's designed size.
+QPixmap ProgrammBild(const QString &pfad);
 
 // A graphical button: the picture (usually a resource) above the caption.
 // With Beschriftung::NurBild the caption is only its accessible name, as long

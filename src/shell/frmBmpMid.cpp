@@ -230,7 +230,7 @@ void frmBmpMid::telefonBilderBauen()
     for (const platform::Modell &modell : platform::Modelle()) {
         auto *bild = new QLabel(this);
         benennen(bild, QString::fromLatin1(modell.bildName), QString::fromLatin1(modell.name));
-        bild->setPixmap(QPixmap(QStringLiteral(":/bilder/") + QString::fromLatin1(modell.bildDatei)));
+        bild->setPixmap(platform::ProgrammBild(QStringLiteral(":/bilder/") + QString::fromLatin1(modell.bildDatei)));
         bild->setScaledContents(true);
         platzieren(bild, 9120, 120, modell.bildBreite, modell.bildHoehe);
         bild->hide();

@@ -236,13 +236,24 @@ std::optional<std::tuple<int, int, int>> Vorleser::wert(const Objekt &o) const
     return std::make_tuple(*von, *bis, *jetzt);
 }
 
+bool Vorleser::zustand(const Objekt &o, int bit) const
+{
+    // The states come as a bit set in two 32-bit words.
+    Schnittstelle zugang(o.dienst, o.pfad.path(), Zugang, *bus_);
+    const QDBusReply<QList<uint>> zustaende = zugang.call(QStringLiteral("GetState"));
+    return zustaende.isValid() && !zustaende.value().isEmpty() && (zustaende.value().first() & (1u << bit));
+}
+
 bool Vorleser::freigegeben(const Objekt &o) const
 {
-    // The states come as a bit set in two 32-bit words; "enabled" is bit 8.
     constexpr int Freigegeben = 8;
-    Schnittstelle zugang(o.dienst, o.pfad.path(), Zugang, *bus_);
-    const QDBusReply<QList<uint>> zustand = zugang.call(QStringLiteral("GetState"));
-    return zustand.isValid() && !zustand.value().isEmpty() && (zustand.value().first() & (1u << Freigegeben));
+    return zustand(o, Freigegeben);
+}
+
+bool Vorleser::angekreuzt(const Objekt &o) const
+{
+    constexpr int Angekreuzt = 4;
+    return zustand(o, Angekreuzt);
 }
 
 bool Vorleser::fokusGeben(const Objekt &o) const

@@ -51,11 +51,14 @@ public:
     std::optional<std::tuple<int, int, int>> wert(const Objekt &o) const;
     // The object takes input now (AT-SPI's state "enabled").
     bool freigegeben(const Objekt &o) const;
+    // A check box is ticked now (AT-SPI's state "checked").
+    bool angekreuzt(const Objekt &o) const;
     // Asks the program to give the object the keyboard focus, as assistive
     // tools do.
     bool fokusGeben(const Objekt &o) const;
 
 private:
+    bool zustand(const Objekt &o, int bit) const;
     void sammeln(const QString &dienst, const QDBusObjectPath &pfad, QList<Objekt> &objekte, int tiefe) const;
 
     std::optional<QDBusConnection> bus_;

@@ -51,6 +51,7 @@ const QString ZevizizazTitel = QStringLiteral("^zevizizaz$");
 // The search's no-phone and modem questions.
 const QString ProgrammstartTitel = QStringLiteral("Programmstart$");
 const QString AnderesTitel = QStringLiteral("^Anderes Programm$");
+const QString SchriftWarnungTitel = QStringLiteral("Warnung Schriftgr");
 // The same windows in English.
 const QString HauptfensterTitelEnglisch = QStringLiteral("^zevizizaz v1\\.0\\.2  -  Korvane picture");
 const QString PortDialogTitelEnglisch = QStringLiteral("^zevizizaz - Settings$");
@@ -87,7 +88,7 @@ public:
     static QStringList fehlendeWerkzeuge()
     {
         QStringList fehlend;
-        for (const char *name : {"Xvfb", "openbox", "xdotool", "xwininfo", "xprop", "xmessage", "dbus-daemon"}) {
+        for (const char *name : {"Xvfb", "openbox", "xdotool", "xwininfo", "xprop", "xmessage", "dbus-daemon", "xwd", "xwdtopnm"}) {
             if (QStandardPaths::findExecutable(QLatin1String(name)).isEmpty())
                 fehlend.append(QLatin1String(name));
         }
@@ -288,6 +289,48 @@ public:
             .has_value();
     }
 
+    // A real drag with button 1 from one point of the screen to another.
+    bool ziehen(QPoint von, QPoint nach) const
+    {
+        const auto punkt = [](QPoint p) { return QStringList{QString::number(p.x()), QString::number(p.y())}; };
+        return werkzeug(QStringLiteral("xdotool"), QStringList{QStringLiteral("mousemove")} + punkt(von)
+                                                       + QStringList{QStringLiteral("mousedown"), QStringLiteral("1"),
+                                                                     QStringLiteral("mousemove")}
+                                                       + punkt(nach) + QStringList{QStringLiteral("mouseup"), QStringLiteral("1")})
+            .has_value();
+    }
+
+    // What the screen shows now, pixel for pixel as the X server holds it.
+    QImage bildschirmfoto() const
+    {
+        // Into a file: a whole screen is more than a pipe holds.
+        const QString datei = konfig_.filePath(QStringLiteral("bildschirm.ppm"));
+        QProcess xwd, pnm;
+        xwd.setProcessEnvironment(umgebung());
+        xwd.setStandardOutputProcess(&pnm);
+        pnm.setStandardOutputFile(datei);
+        pnm.setStandardErrorFile(QProcess::nullDevice());
+        xwd.start(QStringLiteral("xwd"), {QStringLiteral("-root"), QStringLiteral("-silent")});
+        pnm.start(QStringLiteral("xwdtopnm"), {});
+        if (!xwd.waitForFinished(Frist) || !pnm.waitForFinished(Frist) || pnm.exitCode() != 0)
+            return {};
+        return QImage(datei, "PPM");
+    }
+
+    // Sets the X resources (RESOURCE_MANAGER) that programs read at their
+    // start, as a desktop does; empty removes them.
+    bool ressourcenSetzen(const QString &text) const
+    {
+        if (text.isEmpty())
+            return werkzeug(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("-remove"),
+                                                      QStringLiteral("RESOURCE_MANAGER")})
+                .has_value();
+        return werkzeug(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("-f"),
+                                                  QStringLiteral("RESOURCE_MANAGER"), QStringLiteral("8s"),
+                                                  QStringLiteral("-set"), QStringLiteral("RESOURCE_MANAGER"), text})
+            .has_value();
+    }
+
 private:
     // A session bus of its own with the accessibility bus on it, switched on
     // as a desktop does for a screen reader: the program then shows itself there.
@@ -348,9 +391,11 @@ public:
     ~LaufendesProgramm() { beenden(prozess_); }
 
     // `sprache`: the desktop's language settings for the program (LANGUAGE,
-    // LANG); none, the test's own (German).
+    // LANG); none, the test's own (German). `bildschirm`: the screen's
+    // settings for Qt (QT_SCALE_FACTOR and the like).
     bool starten(const XSitzung &x, const QString &geraet, QString &fehler,
-                 const QList<std::pair<QString, QString>> &sprache = {})
+                 const QList<std::pair<QString, QString>> &sprache = {},
+                 const QList<std::pair<QString, QString>> &bildschirm = {})
     {
         const QString programm = ordner_.filePath(QStringLiteral("zevizizaz"));
         if (!ordner_.isValid() || !QFile::copy(QStringLiteral(ZEVIZIZAZ_PROGRAMM), programm)
@@ -371,7 +416,7 @@ public:
             umgebung.remove(QStringLiteral("LC_ALL"));
             umgebung.remove(QStringLiteral("LC_MESSAGES"));
         }
-        for (const auto &[name, wert] : sprache)
+        for (const auto &[name, wert] : sprache + bildschirm)
             umgebung.insert(name, wert);
         prozess_.setProcessEnvironment(umgebung);
         prozess_.setWorkingDirectory(ordner_.path());
@@ -525,7 +570,8 @@ class tst_desktop : public QObject {
     // on a German desktop or on the given language settings, with the files
     // beside it.
     void starten(const QStringList &telefonOptionen, const QList<std::pair<QString, QString>> &sprache = {},
-                 const QList<std::pair<QString, QByteArray>> &dateien = {})
+                 const QList<std::pair<QString, QByteArray>> &dateien = {},
+                 const QList<std::pair<QString, QString>> &bildschirm = {})
     {
         telefon_ = std::make_unique<SimuliertesTelefon>(telefonOptionen);
         QVERIFY2(telefon_->starten(), qPrintable(telefon_->fehler()));
@@ -533,7 +579,7 @@ class tst_desktop : public QObject {
         for (const auto &[name, inhalt] : dateien)
             QVERIFY2(programm_->ablegen(name, inhalt), qPrintable(name));
         QString fehler;
-        QVERIFY2(programm_->starten(x(), telefon_->geraet(), fehler, sprache), qPrintable(fehler));
+        QVERIFY2(programm_->starten(x(), telefon_->geraet(), fehler, sprache, bildschirm), qPrintable(fehler));
     }
 
     // Every window title and everything a screen reader reads of the
@@ -694,6 +740,17 @@ class tst_desktop : public QObject {
         return false;
     }
 
+    template<class Bedingung> static bool bisWahr(Bedingung bedingung)
+    {
+        const QDeadlineTimer frist(Frist);
+        while (!bedingung()) {
+            if (frist.hasExpired())
+                return false;
+            QTest::qWait(50);
+        }
+        return true;
+    }
+
     bool verschwunden(const QString &titel)
     {
         const QDeadlineTimer frist(Frist);
@@ -742,6 +799,7 @@ private slots:
     void cleanup()
     {
         beenden(anderes_);
+        x().ressourcenSetzen({});
         programm_.reset();
         telefon_.reset();
         // The next case starts on an empty screen.
@@ -1138,6 +1196,69 @@ private slots:
             QVERIFY2(bedienen(*bar, schritt.bedienung), qPrintable(name(schritt.bedienung)));
             QCOMPARE(liestAbwarten(*lblMalBreite, schritt.anzeige), schritt.anzeige);
         }
+    }
+
+    void skaliert_data()
+    {
+        // The desktop's X resources and Qt's settings for the screen.
+        QTest::addColumn<QString>("ressourcen");
+        QTest::addColumn<QStringList>("einstellungen");
+        QTest::addColumn<double>("geraetePixel");
+        QTest::newRow("QT_SCALE_FACTOR 2") << QString() << QStringList{"QT_SCALE_FACTOR=2"} << 2.0;
+        QTest::newRow("QT_SCREEN_SCALE_FACTORS 1.5") << QString() << QStringList{"QT_SCREEN_SCALE_FACTORS=1.5"} << 1.5;
+        // A desktop scaled to 150 % sets Xft.dpi, which Qt takes as the scale.
+        QTest::newRow("Xft.dpi 144") << QStringLiteral("Xft.dpi:\t144\n") << QStringList{} << 1.5;
+    }
+
+    // On a scaled screen Qt lays out in device-independent pixels, where the
+    // windows keep their designed sizes: no warning about the font size, the
+    // adjustment box takes a click and the editor draws under the pointer.
+    void skaliert()
+    {
+        QFETCH(QString, ressourcen);
+        QFETCH(QStringList, einstellungen);
+        QFETCH(double, geraetePixel);
+        // The accessibility bus gives places in device-independent pixels;
+        // the pointer and the screen are in the X server's.
+        const auto geraet = [geraetePixel](const QRect &r) {
+            return QRect((QPointF(r.topLeft()) * geraetePixel).toPoint(), (QSizeF(r.size()) * geraetePixel).toSize());
+        };
+        if (!ressourcen.isEmpty())
+            QVERIFY(x().ressourcenSetzen(ressourcen));
+        QList<std::pair<QString, QString>> bildschirm;
+        for (const QString &e : einstellungen)
+            bildschirm.append({e.section(QLatin1Char('='), 0, 0), e.section(QLatin1Char('='), 1)});
+        starten({}, {}, {}, bildschirm);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(fensterAbwarten(HauptfensterTitel), "no main window");
+        // The warning would have come before the main window.
+        QVERIFY(x().fenster(SchriftWarnungTitel).isEmpty());
+
+        const auto anpassen = objektAbwarten(QStringLiteral("check box"), QStringLiteral("Bilder anpassen"));
+        QVERIFY(anpassen);
+        QVERIFY(vorleser().freigegeben(*anpassen));
+        const bool angekreuzt = vorleser().angekreuzt(*anpassen);
+        QVERIFY(x().klickenBei(geraet(anpassen->flaeche).center()));
+        QVERIFY(bisWahr([&] { return vorleser().angekreuzt(*anpassen) != angekreuzt; }));
+
+        const auto reiter = objektAbwarten(QStringLiteral("page tab"), QStringLiteral("Bildeditor"));
+        QVERIFY(reiter);
+        QVERIFY(x().klickenBei(geraet(reiter->flaeche).center()));
+        const auto leinwand = objektAbwarten(QStringLiteral("label"), QStringLiteral("Zeichenfläche"));
+        QVERIFY(leinwand);
+        QVERIFY(vorleser().freigegeben(*leinwand));
+        const auto warnung = vorleser().finden(QStringLiteral("label"),
+                                               QStringLiteral("Deaktiviert  -  falsche Standardschriftgröße"));
+        QVERIFY(!warnung || warnung->flaeche.isEmpty());
+
+        const QRect flaeche = geraet(leinwand->flaeche);
+        const QImage vorher = x().bildschirmfoto().copy(flaeche);
+        QVERIFY(!vorher.isNull());
+        const QPoint schritt(flaeche.width() / 4, 0);
+        QVERIFY(x().ziehen(flaeche.center() - schritt, flaeche.center() + schritt));
+        QVERIFY2(bisWahr([&] { return x().bildschirmfoto().copy(flaeche) != vorher; }),
+                 "the drag left the canvas as it was");
     }
 };
 
