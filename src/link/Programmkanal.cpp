@@ -24,4 +24,10 @@ void ProgrammendeAnfordern()
 
 bool ProgrammendeAngefordert() { return programmende.load(); }
 
+void ProgrammendeZuruecknehmen()
+{
+    programmende = false;
+    Programmkanal().setzeAbbruch(nullptr);
+}
+
 } // namespace vorgang

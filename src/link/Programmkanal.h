@@ -15,5 +15,7 @@ Telefonkanal &Programmkanal();
 // (Ctrl-Z), so the phone is left in command state.
 void ProgrammendeAnfordern();
 bool ProgrammendeAngefordert();
+// The channel works again (a new run in the same process: tests).
+void ProgrammendeZuruecknehmen();
 
 } // namespace vorgang

@@ -111,7 +111,7 @@ Antwort zeigen(const QString &text, Symbol symbol, Knoepfe knoepfe, const QStrin
     return echteBox(box);
 }
 
-void verstummen() { stumm() = true; }
+void verstummen(bool s) { stumm() = s; }
 
 void setzeResponder(Responder r) { responder() = std::move(r); }
 

@@ -39,7 +39,9 @@ int titelBreite(const QString &titel);
 // From now on no box is shown: each is answered as if closed without a
 // button. For the program's end while an operation is broken off, whose
 // failure nobody is left to read.
-void verstummen();
+// verstummen(false) lets them be shown again (a new run in the same
+// process: tests).
+void verstummen(bool stumm = true);
 
 // Replaces the real message box (tests). An empty responder restores it.
 void setzeResponder(Responder responder);

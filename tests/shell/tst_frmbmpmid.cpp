@@ -283,7 +283,10 @@ private slots:
         QCOMPARE(ini("PathMidi"), programm());
     }
 
-    void schliessenWaehrendEinerOperationWirdAbgewiesen()
+    // Closed while a phone operation runs: the operation is broken off (its
+    // commands fail, no box reports it), and the window closes as the user
+    // closes it once the operation has given it back.
+    void schliessenWaehrendEinerOperationBrichtSieAb()
     {
         frmBmpMid &f = gezeigt();
         {
@@ -292,8 +295,16 @@ private slots:
             QVERIFY(f.isVisible());
             QVERIFY(umgebung_->port().isOpen());
             QVERIFY(!frmEnde::geladenes());
+            QVERIFY(testkanal().abgebrochen());
+            QCOMPARE(platform::Meldung::zeigen(QStringLiteral("Fehler"), platform::Meldung::Symbol::Stop,
+                                               platform::Meldung::Knoepfe::Ok, QStringLiteral("zevizizaz")),
+                     platform::Meldung::Antwort::Ok);
+            QVERIFY(umgebung_->meldungen().boxen().isEmpty());
         }
-        QVERIFY(f.isEnabled());
+        QTRY_VERIFY(frmEnde::geladenes() && frmEnde::geladenes()->isVisible());
+        QVERIFY(!f.isVisible());
+        QVERIFY(!umgebung_->port().isOpen());
+        QCOMPARE(umgebung_->programmEnden(), 0);
     }
 
     void endeKnopf()

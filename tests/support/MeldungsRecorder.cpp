@@ -15,7 +15,11 @@ MeldungsRecorder::MeldungsRecorder()
     });
 }
 
-MeldungsRecorder::~MeldungsRecorder() { platform::Meldung::setzeResponder({}); }
+MeldungsRecorder::~MeldungsRecorder()
+{
+    platform::Meldung::setzeResponder({});
+    platform::Meldung::verstummen(false);
+}
 
 QStringList MeldungsRecorder::texte() const
 {

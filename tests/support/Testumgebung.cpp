@@ -41,6 +41,7 @@ Telefonkanal &Testumgebung::kanal() { return testkanal(); }
 
 Testumgebung::~Testumgebung()
 {
+    vorgang::ProgrammendeZuruecknehmen();
     kanal().setzeTelefontyp(0);
     kanal().setzePort(nullptr);
     platform::setzeProgrammendeAktion({});
