@@ -5,10 +5,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QRegularExpression>
 
-#include <algorithm>
 #include <utility>
 
 namespace cli {
@@ -22,25 +20,7 @@ QString comName(int nummer) { return QStringLiteral("COM%1").arg(nummer); }
 
 Portangabe comPort(int nummer) { return {comName(nummer), nummer, settings::GeraetFuerPort(nummer)}; }
 
-// Device names are a stem and a number: ttyS2 comes before ttyS10.
-void natuerlichSortieren(QStringList &liste)
-{
-    const auto zerlegt = [](const QString &name) {
-        qsizetype ende = name.size();
-        while (ende > 0 && name.at(ende - 1) >= u'0' && name.at(ende - 1) <= u'9')
-            --ende;
-        return std::pair(name.left(ende), name.mid(ende).toLongLong());
-    };
-    std::sort(liste.begin(), liste.end(), [&zerlegt](const QString &a, const QString &b) { return zerlegt(a) < zerlegt(b); });
-}
-
 } // namespace
-
-QString EchtesGeraet(const QString &geraet)
-{
-    const QString echt = QFileInfo(geraet).canonicalFilePath();
-    return echt.isEmpty() ? geraet : echt;
-}
 
 QString Portangabe::anzeige() const { return nummer > 0 ? QStringLiteral("COM %1").arg(nummer) : geraet; }
 
@@ -79,35 +59,11 @@ QList<Zuordnung> Zuordnungen()
     return liste;
 }
 
-QList<Geraet> Geraeteliste(const QString &wurzel)
-{
-    const QDir dev(wurzel);
-    QStringList namen = dev.entryList({QStringLiteral("ttyS*"), QStringLiteral("ttyUSB*"), QStringLiteral("ttyACM*")},
-                                      QDir::System | QDir::Files | QDir::NoDotAndDotDot);
-    natuerlichSortieren(namen);
-    const QFileInfoList verweise =
-        QDir(dev.filePath(QStringLiteral("serial/by-id"))).entryInfoList(QDir::System | QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
-    QList<Geraet> liste;
-    for (const QString &name : std::as_const(namen)) {
-        Geraet geraet{dev.filePath(name), {}};
-        const QString ziel = EchtesGeraet(geraet.pfad);
-        for (const QFileInfo &verweis : verweise) {
-            if (verweis.isSymLink() && EchtesGeraet(verweis.absoluteFilePath()) == ziel)
-                geraet.namen << verweis.absoluteFilePath();
-        }
-        liste << geraet;
-    }
-    return liste;
-}
-
 QList<Portangabe> Adapterports(const QString &wurzel)
 {
     QList<Portangabe> ports;
-    for (const Geraet &geraet : Geraeteliste(wurzel)) {
-        const QString name = QFileInfo(geraet.pfad).fileName();
-        if (name.startsWith(QLatin1String("ttyUSB")) || name.startsWith(QLatin1String("ttyACM")))
-            ports << Portangabe{geraet.pfad, 0, geraet.pfad};
-    }
+    for (const Geraet &geraet : platform::Adapterliste(wurzel))
+        ports << Portangabe{geraet.pfad, 0, geraet.pfad};
     return ports;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/SerielleGeraete.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -38,23 +40,14 @@ struct Zuordnung {
 };
 QList<Zuordnung> Zuordnungen();
 
-// A serial device present, with its /dev/serial/by-id names.
-struct Geraet {
-    QString pfad;
-    QStringList namen;
-};
+// The serial devices of the machine, as the port dialog lists them too.
+using Geraet = platform::SeriellesGeraet;
+using platform::EchtesGeraet;
+using platform::Geraeteliste;
 
-// The devices ttyS*, ttyUSB* and ttyACM* in the folder `wurzel` (/dev), in
-// natural order, each with the names in wurzel/serial/by-id that point at it.
-QList<Geraet> Geraeteliste(const QString &wurzel = QStringLiteral("/dev"));
-
-// The USB serial adapters present (ttyUSB*, ttyACM* in `wurzel`), each as a
-// port named by its device.
-QList<Portangabe> Adapterports(const QString &wurzel = QStringLiteral("/dev"));
-
-// The device a port's path ends at: two names of one device (a link, a COM
-// port mapped to it) give the same.
-QString EchtesGeraet(const QString &geraet);
+// The USB serial adapters present (ttyUSB*, ttyACM* and the devices of
+// serial/by-id in `wurzel`), each as a port named by its device.
+QList<Portangabe> Adapterports(const QString &wurzel = platform::Geraeteordner());
 
 // The ports for a phone command: those given, or with --all-ports the COM
 // ports the settings file names, the configured port and every USB serial
