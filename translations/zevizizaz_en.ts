@@ -1483,6 +1483,10 @@ the transfer.
         <source>Speichern</source>
         <translation>Save</translation>
     </message>
+    <message>
+        <source>%1 (nicht angeschlossen)</source>
+        <translation>%1 (not connected)</translation>
+    </message>
 </context>
 <context>
     <name>frmEnde</name>
