@@ -20,6 +20,15 @@ QString comName(int nummer) { return QStringLiteral("COM%1").arg(nummer); }
 
 Portangabe comPort(int nummer) { return {comName(nummer), nummer, settings::GeraetFuerPort(nummer)}; }
 
+// The port the settings choose: COM n, or a device chosen in the port dialog.
+std::optional<Portangabe> eingestellteAngabe()
+{
+    const std::optional<settings::Portwahl> wahl = settings::EingestelltePortwahl();
+    if (!wahl)
+        return std::nullopt;
+    return wahl->nummer > 0 ? comPort(wahl->nummer) : Portangabe{wahl->geraet, 0, wahl->geraet};
+}
+
 } // namespace
 
 QString Portangabe::anzeige() const { return nummer > 0 ? QStringLiteral("COM %1").arg(nummer) : geraet; }
@@ -41,12 +50,10 @@ std::optional<Portangabe> PortAufloesen(const QString &angabe)
 
 std::optional<int> EingestellterPort()
 {
-    const QString wert = mdlMain::IniLesen(QStringLiteral("frmEinstellungen"), QStringLiteral("Comport"));
-    bool ok = false;
-    const int nummer = wert.trimmed().toInt(&ok);
-    if (!ok || nummer < 1 || nummer > HoechsterComPort)
+    const std::optional<settings::Portwahl> wahl = settings::EingestelltePortwahl();
+    if (!wahl || wahl->nummer == 0)
         return std::nullopt;
-    return nummer;
+    return wahl->nummer;
 }
 
 QList<Zuordnung> Zuordnungen()
@@ -79,19 +86,22 @@ std::variant<QList<Portangabe>, QString> PortsBestimmen(const QStringList &angab
         ports << *port;
     }
     const std::optional<int> eingestellt = EingestellterPort();
+    const std::optional<Portangabe> eingestellteWahl = eingestellteAngabe();
     if (allePorts) {
         for (const Zuordnung &zuordnung : Zuordnungen()) {
             if (zuordnung.eingetragen || zuordnung.nummer == eingestellt)
                 ports << comPort(zuordnung.nummer);
         }
+        if (eingestellteWahl && eingestellteWahl->nummer == 0)
+            ports << *eingestellteWahl;
         ports << Adapterports();
     } else if (ports.isEmpty()) {
-        if (!eingestellt)
+        if (!eingestellteWahl)
             return QCoreApplication::translate(
                        "cli", "Kein Port angegeben, und die Einstellungsdatei %1 nennt keinen (frmEinstellungen, "
                               "Comport). Bitte --port angeben.")
                 .arg(QDir::toNativeSeparators(mdlMain::IniDatei()));
-        ports << comPort(*eingestellt);
+        ports << *eingestellteWahl;
     }
     if (ports.isEmpty())
         return QCoreApplication::translate("cli", "Es wurde kein Port gefunden.");

@@ -29,7 +29,8 @@ struct Portangabe {
 // for COM0, COM9 and beyond.
 std::optional<Portangabe> PortAufloesen(const QString &angabe);
 
-// frmEinstellungen/Comport, when it is a whole number from 1 to 8.
+// frmEinstellungen/Comport, when it is a whole number from 1 to 8 (not a
+// device chosen in the port dialog).
 std::optional<int> EingestellterPort();
 
 // COM 1 to 8 with their devices; `eingetragen` when the settings file names one.
@@ -50,8 +51,8 @@ using platform::Geraeteliste;
 QList<Portangabe> Adapterports(const QString &wurzel = platform::Geraeteordner());
 
 // The ports for a phone command: those given, or with --all-ports the COM
-// ports the settings file names, the configured port and every USB serial
-// device, or else the configured port. A text for the user when none can
+// ports the settings file names, the configured port (a COM port or a
+// device) and every USB serial device, or else the configured port. A text for the user when none can
 // be found or a port is wrong; the same device twice is refused.
 std::variant<QList<Portangabe>, QString> PortsBestimmen(const QStringList &angaben, bool allePorts);
 
