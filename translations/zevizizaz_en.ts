@@ -1684,6 +1684,14 @@ Help: zevizizaz --help
         <source>Zentrova  -  Warnung Schriftgröße</source>
         <translation>Zentrova  -  Font size warning</translation>
     </message>
+    <message>
+        <source>Gerät: %1</source>
+        <translation>Device: %1</translation>
+    </message>
+    <message>
+        <source>Suche Mobile an %1</source>
+        <translation>Looking for the phone on %1</translation>
+    </message>
 </context>
 <context>
     <name>mdlKommunikation</name>
