@@ -1483,6 +1483,10 @@ the transfer.
         <source>Speichern</source>
         <translation>Save</translation>
     </message>
+    <message>
+        <source>%1 (nicht angeschlossen)</source>
+        <translation>%1 (not connected)</translation>
+    </message>
 </context>
 <context>
     <name>frmEnde</name>
@@ -1679,6 +1683,14 @@ Help: zevizizaz --help
     <message>
         <source>Zentrova  -  Warnung Schriftgröße</source>
         <translation>Zentrova  -  Font size warning</translation>
+    </message>
+    <message>
+        <source>Gerät: %1</source>
+        <translation>Device: %1</translation>
+    </message>
+    <message>
+        <source>Suche Mobile an %1</source>
+        <translation>Looking for the phone on %1</translation>
     </message>
 </context>
 <context>

@@ -5,10 +5,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QRegularExpression>
 
-#include <algorithm>
 #include <utility>
 
 namespace cli {
@@ -22,25 +20,16 @@ QString comName(int nummer) { return QStringLiteral("COM%1").arg(nummer); }
 
 Portangabe comPort(int nummer) { return {comName(nummer), nummer, settings::GeraetFuerPort(nummer)}; }
 
-// Device names are a stem and a number: ttyS2 comes before ttyS10.
-void natuerlichSortieren(QStringList &liste)
+// The port the settings choose: COM n, or a device chosen in the port dialog.
+std::optional<Portangabe> eingestellteAngabe()
 {
-    const auto zerlegt = [](const QString &name) {
-        qsizetype ende = name.size();
-        while (ende > 0 && name.at(ende - 1) >= u'0' && name.at(ende - 1) <= u'9')
-            --ende;
-        return std::pair(name.left(ende), name.mid(ende).toLongLong());
-    };
-    std::sort(liste.begin(), liste.end(), [&zerlegt](const QString &a, const QString &b) { return zerlegt(a) < zerlegt(b); });
+    const std::optional<settings::Portwahl> wahl = settings::EingestelltePortwahl();
+    if (!wahl)
+        return std::nullopt;
+    return wahl->nummer > 0 ? comPort(wahl->nummer) : Portangabe{wahl->geraet, 0, wahl->geraet};
 }
 
 } // namespace
-
-QString EchtesGeraet(const QString &geraet)
-{
-    const QString echt = QFileInfo(geraet).canonicalFilePath();
-    return echt.isEmpty() ? geraet : echt;
-}
 
 QString Portangabe::anzeige() const { return nummer > 0 ? QStringLiteral("COM %1").arg(nummer) : geraet; }
 
@@ -61,12 +50,10 @@ std::optional<Portangabe> PortAufloesen(const QString &angabe)
 
 std::optional<int> EingestellterPort()
 {
-    const QString wert = mdlMain::IniLesen(QStringLiteral("frmEinstellungen"), QStringLiteral("Comport"));
-    bool ok = false;
-    const int nummer = wert.trimmed().toInt(&ok);
-    if (!ok || nummer < 1 || nummer > HoechsterComPort)
+    const std::optional<settings::Portwahl> wahl = settings::EingestelltePortwahl();
+    if (!wahl || wahl->nummer == 0)
         return std::nullopt;
-    return nummer;
+    return wahl->nummer;
 }
 
 QList<Zuordnung> Zuordnungen()
@@ -79,35 +66,11 @@ QList<Zuordnung> Zuordnungen()
     return liste;
 }
 
-QList<Geraet> Geraeteliste(const QString &wurzel)
-{
-    const QDir dev(wurzel);
-    QStringList namen = dev.entryList({QStringLiteral("ttyS*"), QStringLiteral("ttyUSB*"), QStringLiteral("ttyACM*")},
-                                      QDir::System | QDir::Files | QDir::NoDotAndDotDot);
-    natuerlichSortieren(namen);
-    const QFileInfoList verweise =
-        QDir(dev.filePath(QStringLiteral("serial/by-id"))).entryInfoList(QDir::System | QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
-    QList<Geraet> liste;
-    for (const QString &name : std::as_const(namen)) {
-        Geraet geraet{dev.filePath(name), {}};
-        const QString ziel = EchtesGeraet(geraet.pfad);
-        for (const QFileInfo &verweis : verweise) {
-            if (verweis.isSymLink() && EchtesGeraet(verweis.absoluteFilePath()) == ziel)
-                geraet.namen << verweis.absoluteFilePath();
-        }
-        liste << geraet;
-    }
-    return liste;
-}
-
 QList<Portangabe> Adapterports(const QString &wurzel)
 {
     QList<Portangabe> ports;
-    for (const Geraet &geraet : Geraeteliste(wurzel)) {
-        const QString name = QFileInfo(geraet.pfad).fileName();
-        if (name.startsWith(QLatin1String("ttyUSB")) || name.startsWith(QLatin1String("ttyACM")))
-            ports << Portangabe{geraet.pfad, 0, geraet.pfad};
-    }
+    for (const Geraet &geraet : platform::Adapterliste(wurzel))
+        ports << Portangabe{geraet.pfad, 0, geraet.pfad};
     return ports;
 }
 
@@ -123,19 +86,22 @@ std::variant<QList<Portangabe>, QString> PortsBestimmen(const QStringList &angab
         ports << *port;
     }
     const std::optional<int> eingestellt = EingestellterPort();
+    const std::optional<Portangabe> eingestellteWahl = eingestellteAngabe();
     if (allePorts) {
         for (const Zuordnung &zuordnung : Zuordnungen()) {
             if (zuordnung.eingetragen || zuordnung.nummer == eingestellt)
                 ports << comPort(zuordnung.nummer);
         }
+        if (eingestellteWahl && eingestellteWahl->nummer == 0)
+            ports << *eingestellteWahl;
         ports << Adapterports();
     } else if (ports.isEmpty()) {
-        if (!eingestellt)
+        if (!eingestellteWahl)
             return QCoreApplication::translate(
                        "cli", "Kein Port angegeben, und die Einstellungsdatei %1 nennt keinen (frmEinstellungen, "
                               "Comport). Bitte --port angeben.")
                 .arg(QDir::toNativeSeparators(mdlMain::IniDatei()));
-        ports << comPort(*eingestellt);
+        ports << *eingestellteWahl;
     }
     if (ports.isEmpty())
         return QCoreApplication::translate("cli", "Es wurde kein Port gefunden.");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/SerielleGeraete.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -27,7 +29,8 @@ struct Portangabe {
 // for COM0, COM9 and beyond.
 std::optional<Portangabe> PortAufloesen(const QString &angabe);
 
-// frmEinstellungen/Comport, when it is a whole number from 1 to 8.
+// frmEinstellungen/Comport, when it is a whole number from 1 to 8 (not a
+// device chosen in the port dialog).
 std::optional<int> EingestellterPort();
 
 // COM 1 to 8 with their devices; `eingetragen` when the settings file names one.
@@ -38,27 +41,18 @@ struct Zuordnung {
 };
 QList<Zuordnung> Zuordnungen();
 
-// A serial device present, with its /dev/serial/by-id names.
-struct Geraet {
-    QString pfad;
-    QStringList namen;
-};
+// The serial devices of the machine, as the port dialog lists them too.
+using Geraet = platform::SeriellesGeraet;
+using platform::EchtesGeraet;
+using platform::Geraeteliste;
 
-// The devices ttyS*, ttyUSB* and ttyACM* in the folder `wurzel` (/dev), in
-// natural order, each with the names in wurzel/serial/by-id that point at it.
-QList<Geraet> Geraeteliste(const QString &wurzel = QStringLiteral("/dev"));
-
-// The USB serial adapters present (ttyUSB*, ttyACM* in `wurzel`), each as a
-// port named by its device.
-QList<Portangabe> Adapterports(const QString &wurzel = QStringLiteral("/dev"));
-
-// The device a port's path ends at: two names of one device (a link, a COM
-// port mapped to it) give the same.
-QString EchtesGeraet(const QString &geraet);
+// The USB serial adapters present (ttyUSB*, ttyACM* and the devices of
+// serial/by-id in `wurzel`), each as a port named by its device.
+QList<Portangabe> Adapterports(const QString &wurzel = platform::Geraeteordner());
 
 // The ports for a phone command: those given, or with --all-ports the COM
-// ports the settings file names, the configured port and every USB serial
-// device, or else the configured port. A text for the user when none can
+// ports the settings file names, the configured port (a COM port or a
+// device) and every USB serial device, or else the configured port. A text for the user when none can
 // be found or a port is wrong; the same device twice is refused.
 std::variant<QList<Portangabe>, QString> PortsBestimmen(const QStringList &angaben, bool allePorts);
 

@@ -21,6 +21,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QRadioButton>
+#include <QTimer>
 #include <QToolButton>
 
 #include <utility>
@@ -42,12 +43,40 @@ constexpr QRect FrameCom = twips(120, 120, 3975, 1695);
 constexpr QRect CmdAbbruch = twips(4200, 240, 975, 735);
 constexpr QRect CmdOK = twips(4200, 1080, 975, 735);
 
+// The devices' rows below the frame, in line with the COM options' first
+// column and across the window; each row makes the window taller by its height.
+constexpr int GeraeteOben = 1860;
+constexpr int GeraeteZeile = 300;
+constexpr int GeraeteLinks = 120 + 240;
+constexpr int GeraeteBreite = 5280 - GeraeteLinks - 120;
+// Often enough that a device plugged in shows within a second; a look at a
+// folder or two costs next to nothing.
+constexpr int GeraeteTaktMs = 500;
+
 // Places of "COM 1" to "COM 8" inside the frame: three columns, top to bottom.
 constexpr std::array<QRect, 8> OptCOM = {
     twips(240, 360, 855, 255),  twips(240, 660, 855, 255),  twips(240, 960, 855, 255),
     twips(1320, 360, 855, 255), twips(1320, 660, 855, 255), twips(1320, 960, 855, 255),
     twips(2520, 360, 855, 255), twips(2520, 660, 855, 255),
 };
+
+QStringList adapterPfade(const QList<platform::SeriellesGeraet> &adapter)
+{
+    QStringList pfade;
+    for (const platform::SeriellesGeraet &geraet : adapter)
+        pfade << geraet.pfad;
+    return pfade;
+}
+
+// A long name gives way in its middle, where by-id names differ least; the
+// style decides how much room the mark takes, so the text shrinks until the
+// whole option fits.
+void beschriftungEinpassen(QRadioButton &option, const QString &text)
+{
+    option.setText(text);
+    for (int platz = option.width(); option.sizeHint().width() > option.width() && platz > 0; platz -= 4)
+        option.setText(option.fontMetrics().elidedText(text, Qt::ElideMiddle, platz));
+}
 
 QToolButton *bildKnopf(QWidget *eltern, const char *name, const QString &beschriftung, const QString &bild,
                        const QRect &platz)
@@ -136,6 +165,9 @@ void frmEinstellungen::steuerelementeAnlegen()
     hell.setColor(QPalette::Text, Qt::white);
     frameCom_->setPalette(hell);
 
+    optionFarben_ = hell;
+    optionFarben_.setColor(QPalette::Text, ursprung.color(QPalette::Text));
+
     gruppe_ = new QButtonGroup(this);
     gruppe_->setExclusive(true);
     for (int i = 0; i < int(optCOM_.size()); ++i) {
@@ -143,9 +175,7 @@ void frmEinstellungen::steuerelementeAnlegen()
         option->setObjectName(QStringLiteral("optCOM%1").arg(i + 1));
         option->setAccessibleName(option->text());
         option->setGeometry(OptCOM[i]);
-        QPalette optionFarben = hell;
-        optionFarben.setColor(QPalette::Text, ursprung.color(QPalette::Text));
-        option->setPalette(optionFarben);
+        option->setPalette(optionFarben_);
         gruppe_->addButton(option, i + 1);
         optCOM_[i] = option;
     }
@@ -157,6 +187,11 @@ void frmEinstellungen::steuerelementeAnlegen()
                        QStringLiteral(":/bilder/knopf_speichern.png"), CmdOK);
     connect(cmdOK_, &QToolButton::clicked, this, &frmEinstellungen::speichern);
     connect(cmdAbbruch_, &QToolButton::clicked, this, &frmEinstellungen::abbrechen);
+
+    tmrGeraete_ = new QTimer(this);
+    tmrGeraete_->setObjectName(QStringLiteral("tmrGeraete"));
+    tmrGeraete_->setInterval(GeraeteTaktMs);
+    connect(tmrGeraete_, &QTimer::timeout, this, &frmEinstellungen::geraeteAuffrischen);
 }
 
 void frmEinstellungen::optionWaehlen(int portNummer)
@@ -165,7 +200,40 @@ void frmEinstellungen::optionWaehlen(int portNummer)
         optCOM_[portNummer - 1]->setChecked(true);
 }
 
-int frmEinstellungen::gewaehlterPort() const { return qMax(0, gruppe_->checkedId()); }
+int frmEinstellungen::gewaehlterPort() const
+{
+    const int id = gruppe_->checkedId();
+    return id >= 1 && id <= int(optCOM_.size()) ? id : 0;
+}
+
+void frmEinstellungen::geraetWaehlen(const QString &geraet)
+{
+    if (!genannt_.contains(geraet)) {
+        genannt_ << geraet;
+        angebotErneuern();
+    }
+    for (qsizetype i = 0; i < angebot_.size(); ++i) {
+        if (angebot_.at(i).geraet == geraet)
+            optGeraete_.at(i)->setChecked(true);
+    }
+}
+
+QString frmEinstellungen::gewaehltesGeraet() const
+{
+    const qsizetype zeile = optGeraete_.indexOf(gruppe_->checkedButton());
+    return zeile < 0 ? QString() : angebot_.at(zeile).geraet;
+}
+
+void frmEinstellungen::ersteWahlTreffen()
+{
+    geraeteAuffrischen();
+    const bool nichtsGespeichert = mdlMain::IniLesen(Abschnitt, QStringLiteral("Comport")) == QLatin1String("<no value>");
+    const bool einAdapter = adapter_.size() == 1 && angebot_.size() == 1;
+    if (nichtsGespeichert && einAdapter)
+        optGeraete_.first()->setChecked(true);
+    else
+        optionWaehlen(1);
+}
 
 void frmEinstellungen::abbruchZeigen(bool sichtbar) { cmdAbbruch_->setVisible(sichtbar); }
 
@@ -206,6 +274,9 @@ void frmEinstellungen::setzeNachAbbruch(std::function<void()> a) { nachAbbruch_ 
 void frmEinstellungen::showEvent(QShowEvent *ev)
 {
     geraeteAlsTipps();
+    eingestelltesGeraet_ = settings::EingestelltesGeraet();
+    geraeteAuffrischen();
+    tmrGeraete_->start();
     // Opening the dialog shows the saved port. Coming back to it from another
     // application (the window system's show after minimising included) keeps
     // a choice not saved yet.
@@ -217,6 +288,8 @@ void frmEinstellungen::showEvent(QShowEvent *ev)
 void frmEinstellungen::hideEvent(QHideEvent *ev)
 {
     QWidget::hideEvent(ev);
+    tmrGeraete_->stop();
+    genannt_.clear();
     // A spontaneous hide is the window system's (minimised, other desktop).
     if (!ev->spontaneous())
         emit verborgen();
@@ -252,10 +325,68 @@ void frmEinstellungen::geraeteAlsTipps()
     }
 }
 
+// Asks the system about the devices only when the folders show a change.
+void frmEinstellungen::geraeteAuffrischen()
+{
+    const QList<platform::SeriellesGeraet> adapter = platform::Adapterliste();
+    // A device named once in this showing stays offered, plugged in or not.
+    QStringList genannt = genannt_;
+    for (const QString &name : {eingestelltesGeraet_, gewaehltesGeraet()}) {
+        if (!name.isEmpty() && !genannt.contains(name))
+            genannt << name;
+    }
+    if (adapter == adapter_ && genannt == genannt_)
+        return;
+    adapter_ = adapter;
+    genannt_ = genannt;
+    angebotErneuern();
+}
+
+void frmEinstellungen::angebotErneuern()
+{
+    const QList<settings::Geraeteangebot> angebot =
+        settings::GeraeteAnbieten(adapter_, platform::GeraeteBeschreiben(adapterPfade(adapter_)), genannt_);
+    if (angebot != angebot_)
+        geraeteZeigen(angebot);
+}
+
+// The rows are made anew; the device chosen stays chosen.
+void frmEinstellungen::geraeteZeigen(const QList<settings::Geraeteangebot> &angebot)
+{
+    const QString gewaehlt = gewaehltesGeraet();
+    qDeleteAll(optGeraete_);
+    optGeraete_.clear();
+    angebot_ = angebot;
+    for (int zeile = 0; zeile < int(angebot.size()); ++zeile) {
+        QRadioButton *option = geraeteOption(zeile, angebot.at(zeile));
+        option->setChecked(angebot.at(zeile).geraet == gewaehlt);
+        optGeraete_ << option;
+    }
+    setFixedSize(Fenstergroesse + QSize(0, platform::Pixel(GeraeteZeile * int(angebot.size()))));
+}
+
+QRadioButton *frmEinstellungen::geraeteOption(int zeile, const settings::Geraeteangebot &angebot)
+{
+    auto *option = new QRadioButton(this);
+    option->setObjectName(QStringLiteral("optGeraet%1").arg(zeile + 1));
+    option->setGeometry(twips(GeraeteLinks, GeraeteOben + zeile * GeraeteZeile, GeraeteBreite, 255));
+    option->setPalette(optionFarben_);
+    beschriftungEinpassen(*option, angebot.beschriftung);
+    option->setAccessibleName(option->text());
+    option->setToolTip(angebot.geraet);
+    option->setAccessibleDescription(angebot.geraet);
+    gruppe_->addButton(option);
+    option->show();
+    return option;
+}
+
 void frmEinstellungen::speichern()
 {
     mdlMain::IniSchreiben(Abschnitt, QStringLiteral("Version"), platform::ProgrammVersion);
-    if (const int port = gewaehlterPort())
+    const QString geraet = gewaehltesGeraet();
+    if (!geraet.isEmpty())
+        mdlMain::IniSchreiben(Abschnitt, QStringLiteral("Comport"), geraet);
+    else if (const int port = gewaehlterPort())
         mdlMain::IniSchreiben(Abschnitt, QStringLiteral("Comport"), QString::number(port));
     vorgang::Programmkanal().PortSchliessen();
     hide();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Geraeteangebot.h"
+
 #include <QWidget>
 
 #include <array>
@@ -9,8 +11,11 @@ class QButtonGroup;
 class QGroupBox;
 class QToolButton;
 class QRadioButton;
+class QTimer;
 
-// The port dialog: choose COM 1 to COM 8, save and restart the search.
+// The port dialog: choose COM 1 to COM 8, or below them a serial device
+// plugged in (kept up to date while the dialog shows), save and restart the
+// search.
 class frmEinstellungen final : public QWidget {
     Q_OBJECT
 public:
@@ -22,8 +27,15 @@ public:
 
     // Selects "COM n"; other numbers change nothing.
     void optionWaehlen(int portNummer);
-    // The selected option's number, or 0 when none is selected.
+    // The selected option's number, or 0 when none (or a device) is selected.
     int gewaehlterPort() const;
+    // Selects the device's option, offering it first when it is not listed.
+    void geraetWaehlen(const QString &geraet);
+    // The selected device, or empty when none (or a COM option) is selected.
+    QString gewaehltesGeraet() const;
+    // The choice a first start offers: with no port saved yet and exactly
+    // one adapter plugged in, that adapter; otherwise "COM 1".
+    void ersteWahlTreffen();
 
     void abbruchZeigen(bool sichtbar);
 
@@ -54,6 +66,10 @@ private:
     bool beschriftungenPassen() const;
     void schriftEinpassen();
     void geraeteAlsTipps();
+    void geraeteAuffrischen();
+    void angebotErneuern();
+    void geraeteZeigen(const QList<settings::Geraeteangebot> &angebot);
+    QRadioButton *geraeteOption(int zeile, const settings::Geraeteangebot &angebot);
     void anzeigen(Qt::WindowModality modalitaet);
     void speichern();
     void abbrechen();
@@ -62,6 +78,16 @@ private:
     QGroupBox *frameCom_ = nullptr;
     std::array<QRadioButton *, 8> optCOM_{};
     QButtonGroup *gruppe_ = nullptr;
+    QPalette optionFarben_;
+    // The devices offered below the COM options, and what they were made from.
+    QList<QRadioButton *> optGeraete_;
+    QList<settings::Geraeteangebot> angebot_;
+    QList<platform::SeriellesGeraet> adapter_;
+    QStringList genannt_;
+    // The device the settings name, as read when the dialog showed.
+    QString eingestelltesGeraet_;
+    // Looks for devices plugged in or out while the dialog shows.
+    QTimer *tmrGeraete_ = nullptr;
     QToolButton *cmdAbbruch_ = nullptr;
     QToolButton *cmdOK_ = nullptr;
     std::function<void()> nachSpeichern_;

@@ -1,5 +1,6 @@
 #include "mdlEinstellungen.h"
 
+#include "Schnittstellen.h"
 #include "frmEinstellungen.h"
 #include "mdlMain.h"
 
@@ -31,8 +32,12 @@ qint64 FuehrendeZahl(const QString &text)
 void EinstellungenLaden(frmEinstellungen &dialog)
 {
     try {
-        const qint64 port = FuehrendeZahl(mdlMain::IniLesen(QStringLiteral("frmEinstellungen"),
-                                                            QStringLiteral("Comport")));
+        const QString wert = mdlMain::IniLesen(QStringLiteral("frmEinstellungen"), QStringLiteral("Comport"));
+        if (settings::IstGeraetepfad(wert)) {
+            dialog.geraetWaehlen(wert);
+            return;
+        }
+        const qint64 port = FuehrendeZahl(wert);
         if (port >= 1 && port <= 8)
             dialog.optionWaehlen(static_cast<int>(port));
     } catch (const std::exception &) {

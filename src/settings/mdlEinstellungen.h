@@ -11,8 +11,8 @@ namespace mdlEinstellungen {
 qint64 FuehrendeZahl(const QString &text);
 
 // Selects in the port dialog the COM option saved under
-// frmEinstellungen/Comport (by its leading number; 1 to 8 only). When
-// anything fails, "COM 1" is selected.
+// frmEinstellungen/Comport (by its leading number; 1 to 8 only), or the
+// device saved there by its path. When anything fails, "COM 1" is selected.
 void EinstellungenLaden(frmEinstellungen &dialog);
 
 } // namespace mdlEinstellungen

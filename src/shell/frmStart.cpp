@@ -145,7 +145,7 @@ bool frmStart::laden()
 void frmStart::portDialogZeigen()
 {
     frmEinstellungen &dialog = frmEinstellungen::instanz();
-    dialog.optionWaehlen(1);
+    dialog.ersteWahlTreffen();
     versteckt_ = true;
     hide();
     dialog.zeigen();

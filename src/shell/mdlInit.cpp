@@ -18,6 +18,7 @@
 #include "settings/mdlMain.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QProgressBar>
 #include <QTimer>
 
@@ -33,8 +34,10 @@ const QString Titel = QStringLiteral("zevizizaz");
 Telefonkanal &kanal() { return vorgang::Programmkanal(); }
 QString titelProgrammstart() { return QCoreApplication::translate("mdlInit", "zevizizaz - Programmstart"); }
 
-// The port number of the running search, as the messages name it.
-QString g_portText;
+// The port of the running search as the messages name it ("COM 1" or the
+// device), and the device it stands for.
+QString g_portName;
+QString g_geraet;
 
 // The search's progress count on the start window.
 void FortschrittSetzen(int wert)
@@ -49,15 +52,30 @@ void StartTimerAnhalten()
         start->tmrStart()->stop();
 }
 
-// Step 2 of a pass: the port number is the settings value read as a whole
-// number; 1 to 8 are the ports the program knows.
-bool PortNummerLesen(int &nummer)
+// Step 2 of a pass: the port is the settings value read as a whole number
+// (1 to 8 are the ports the program knows) or the device chosen by its path.
+std::optional<settings::Portwahl> PortLesen()
 {
     const QString wert = mdlMain::IniLesen(QStringLiteral("frmEinstellungen"), QStringLiteral("Comport"));
     bool ok = false;
-    nummer = wert.trimmed().toInt(&ok);
-    g_portText = ok ? QString::number(nummer) : wert;
-    return ok && nummer >= 1 && nummer <= 8;
+    const int nummer = wert.trimmed().toInt(&ok);
+    g_portName = QStringLiteral("COM ") + (ok ? QString::number(nummer) : wert);
+    g_geraet.clear();
+    const std::optional<settings::Portwahl> wahl = settings::EingestelltePortwahl();
+    if (wahl) {
+        g_portName = wahl->anzeige();
+        g_geraet = wahl->geraet;
+    }
+    return wahl;
+}
+
+// The line under a message of the search that names the device it used.
+QString mitGeraet(const QString &text)
+{
+    if (g_geraet.isEmpty())
+        return text;
+    return text + QLatin1Char('\r')
+        + QCoreApplication::translate("mdlInit", "Gerät: %1").arg(QDir::toNativeSeparators(g_geraet));
 }
 
 // Asks whether to change the port. No ends the program; Yes hands over to the
@@ -85,7 +103,7 @@ void PortFehler(const QString &grund = {})
 {
     StartTimerAnhalten();
     platform::Warten(0.3);
-    const QString text = telefonsuche::PortFehlerText(QStringLiteral("COM ") + g_portText);
+    const QString text = telefonsuche::PortFehlerText(g_portName);
     zeigen(grund.isEmpty() ? text : text + QLatin1Char('\r') + grund, Symbol::Ausrufezeichen, Knoepfe::Ok,
            titelProgrammstart());
     PortFrage();
@@ -97,7 +115,7 @@ bool ModemFrageWiederholen()
         QCoreApplication::translate("mdlInit",
                                     "%1\r\rSoll die Suche mit den gleichen Einstellungen wiederholt werden ?")
             .arg(platform::Uebersetzt(telefonsuche::Kontext, telefonsuche::ModemText));
-    return zeigen(text, Symbol::Frage, Knoepfe::JaNein,
+    return zeigen(mitGeraet(text), Symbol::Frage, Knoepfe::JaNein,
                   QCoreApplication::translate("mdlInit", "zevizizaz  -  Programmstart"), Antwort::Ja)
         == Antwort::Ja;
 }
@@ -106,8 +124,8 @@ bool KeinTelefonFrageWiederholen()
 {
     const QString text =
         QCoreApplication::translate("mdlInit", "%1 Soll die Suche mit den gleichen Einstellungen wiederholt werden ?")
-            .arg(telefonsuche::KeinTelefonText(QStringLiteral("COM ") + g_portText));
-    return zeigen(text, Symbol::Frage, Knoepfe::JaNein, titelProgrammstart(), Antwort::Ja) == Antwort::Ja;
+            .arg(telefonsuche::KeinTelefonText(g_portName));
+    return zeigen(mitGeraet(text), Symbol::Frage, Knoepfe::JaNein, titelProgrammstart(), Antwort::Ja) == Antwort::Ja;
 }
 
 void NeuerDurchgangVorbereiten()
@@ -116,10 +134,15 @@ void NeuerDurchgangVorbereiten()
     platform::Warten(0.5);
 }
 
-void StartfensterBeschriften(int nummer)
+void StartfensterBeschriften(const settings::Portwahl &wahl)
 {
-    if (frmStart *start = frmStart::geladenes())
-        start->setWindowTitle(QCoreApplication::translate("mdlInit", "Suche Mobile an COM %1").arg(nummer));
+    frmStart *start = frmStart::geladenes();
+    if (!start)
+        return;
+    start->setWindowTitle(wahl.nummer > 0
+                              ? QCoreApplication::translate("mdlInit", "Suche Mobile an COM %1").arg(wahl.nummer)
+                              : QCoreApplication::translate("mdlInit", "Suche Mobile an %1")
+                                    .arg(QDir::toNativeSeparators(wahl.geraet)));
 }
 
 // The start window's part in the probe: the bar counts its steps, Escape
@@ -188,14 +211,14 @@ void TelefonSuchen()
         // SIM message or the port dialog must not cut this pass's probe short.
         platform::EscVergessen();
         FortschrittSetzen(0);
-        int nummer = 0;
-        if (!PortNummerLesen(nummer)) {
+        const std::optional<settings::Portwahl> wahl = PortLesen();
+        if (!wahl) {
             PortFehler();
             return;
         }
-        StartfensterBeschriften(nummer);
+        StartfensterBeschriften(*wahl);
         const telefonsuche::Suchergebnis suche =
-            telefonsuche::TelefonErkennen(kanal(), nummer, settings::GeraetFuerPort(nummer), startfensterBegleitung());
+            telefonsuche::TelefonErkennen(kanal(), wahl->nummer, wahl->geraet, startfensterBegleitung());
         if (sucheBeenden(suche) == Weiter::Fertig)
             return;
     }

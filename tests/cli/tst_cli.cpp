@@ -614,13 +614,29 @@ private slots:
         QVERIFY2(fehler.contains(grund.arg(geraet)), qPrintable(fehler));
     }
 
+    void standardPortAusEinstellungen_data()
+    {
+        // "@" stands for the phone's device.
+        QTest::addColumn<QString>("comport");
+        QTest::addColumn<QString>("com3");
+        QTest::addColumn<QString>("port");
+        QTest::newRow("COM-Nummer") << "3" << "@" << "COM3 (@)";
+        QTest::newRow("Gerät aus dem Portdialog") << "@" << "" << "@";
+    }
+
     void standardPortAusEinstellungen()
     {
+        QFETCH(QString, comport);
+        QFETCH(QString, com3);
+        QFETCH(QString, port);
         auto telefon = telefonStarten(OhneTakt + QStringList{"--model", "T60a"});
-        einstellungen({{3, telefon->geraet()}}, 3);
+        const QString geraet = telefon->geraet();
+        const QByteArray ini = "[frmEinstellungen]\r\nVersion=1.0.2\r\nComport=" + comport.replace('@', geraet).toUtf8()
+            + "\r\n[Schnittstellen]\r\nCOM3=" + com3.replace('@', geraet).toUtf8() + "\r\n";
+        QVERIFY(dateiAnlegen(programm_.filePath("config/zevizizaz.ini"), ini));
         const Lauf lauf = starten({"identify"});
         QCOMPARE(lauf.code, 0);
-        QCOMPARE(QString::fromUtf8(lauf.aus), "COM3 (" + telefon->geraet() + "): T60a, SIM-Karte vorhanden\n");
+        QCOMPARE(QString::fromUtf8(lauf.aus), port.replace('@', geraet) + ": T60a, SIM-Karte vorhanden\n");
     }
 
     void logoWieImFenster_data()

@@ -397,12 +397,8 @@ public:
                  const QList<std::pair<QString, QString>> &sprache = {},
                  const QList<std::pair<QString, QString>> &bildschirm = {})
     {
-        const QString programm = ordner_.filePath(QStringLiteral("zevizizaz"));
-        if (!ordner_.isValid() || !QFile::copy(QStringLiteral(ZEVIZIZAZ_PROGRAMM), programm)
-            || !QDir(ordner_.path()).mkpath(QStringLiteral("config"))) {
-            fehler = QStringLiteral("cannot set up the program folder ") + ordner_.path();
+        if (!einrichten(fehler))
             return false;
-        }
         QFile datei(ini());
         const QByteArray text = "[frmEinstellungen]\r\nVersion=" + platform::ProgrammVersion.toUtf8()
             + "\r\nComport=1\r\n\r\n[Schnittstellen]\r\nCOM1=" + geraet.toUtf8() + "\r\nCOM4=" + geraet.toUtf8() + "\r\n";
@@ -418,16 +414,23 @@ public:
         }
         for (const auto &[name, wert] : sprache + bildschirm)
             umgebung.insert(name, wert);
-        prozess_.setProcessEnvironment(umgebung);
-        prozess_.setWorkingDirectory(ordner_.path());
-        prozess_.setProcessChannelMode(QProcess::MergedChannels);
-        prozess_.setStandardOutputFile(ordner_.filePath(QStringLiteral("ausgabe.txt")));
-        prozess_.start(programm, {});
-        if (!prozess_.waitForStarted(Frist)) {
-            fehler = QStringLiteral("the program did not start: ") + prozess_.errorString();
-            return false;
-        }
-        return true;
+        return ausfuehren(umgebung, fehler);
+    }
+
+    // As on a machine where it never ran: no settings file; the serial
+    // devices are looked for in `geraeteordner` in place of /dev.
+    bool erstmalsStarten(const XSitzung &x, const QString &geraeteordner, QString &fehler)
+    {
+        QProcessEnvironment umgebung = x.umgebung();
+        umgebung.insert(QStringLiteral("ZEVIZIZAZ_GERAETEORDNER"), geraeteordner);
+        return einrichten(fehler) && ausfuehren(umgebung, fehler);
+    }
+
+    // Ends the program and starts it again in its folder, as it was started.
+    bool neuStarten(QString &fehler)
+    {
+        beenden(prozess_);
+        return ausfuehren(prozess_.processEnvironment(), fehler);
     }
 
     QString ini() const { return ordner_.filePath(QStringLiteral("config/zevizizaz.ini")); }
@@ -457,6 +460,31 @@ public:
     }
 
 private:
+    bool einrichten(QString &fehler)
+    {
+        const QString programm = ordner_.filePath(QStringLiteral("zevizizaz"));
+        if (!ordner_.isValid() || !QFile::copy(QStringLiteral(ZEVIZIZAZ_PROGRAMM), programm)
+            || !QDir(ordner_.path()).mkpath(QStringLiteral("config"))) {
+            fehler = QStringLiteral("cannot set up the program folder ") + ordner_.path();
+            return false;
+        }
+        return true;
+    }
+
+    bool ausfuehren(const QProcessEnvironment &umgebung, QString &fehler)
+    {
+        prozess_.setProcessEnvironment(umgebung);
+        prozess_.setWorkingDirectory(ordner_.path());
+        prozess_.setProcessChannelMode(QProcess::MergedChannels);
+        prozess_.setStandardOutputFile(ordner_.filePath(QStringLiteral("ausgabe.txt")), QIODevice::Append);
+        prozess_.start(ordner_.filePath(QStringLiteral("zevizizaz")), {});
+        if (!prozess_.waitForStarted(Frist)) {
+            fehler = QStringLiteral("the program did not start: ") + prozess_.errorString();
+            return false;
+        }
+        return true;
+    }
+
     QTemporaryDir ordner_;
     QProcess prozess_;
 };
@@ -891,6 +919,38 @@ private slots:
         QVERIFY(verschwunden(PortDialogTitel));
         const QByteArray ini = programm_->einstellungen();
         QVERIFY2(ini.contains("Comport=4\r\n"), ini.constData());
+    }
+
+    // A phone on a USB adapter: plugged in while the port dialog of a first
+    // start shows, it is offered there, chosen with the pointer and saved; the
+    // search finds it, and after the program starts again it goes straight
+    // to the search there and finds it without asking.
+    void adapterImPortdialog()
+    {
+        QTemporaryDir geraete;
+        QVERIFY(geraete.isValid());
+        telefon_ = std::make_unique<SimuliertesTelefon>(QStringList{});
+        QVERIFY2(telefon_->starten(), qPrintable(telefon_->fehler()));
+        programm_ = std::make_unique<LaufendesProgramm>();
+        QString fehler;
+        QVERIFY2(programm_->erstmalsStarten(x(), geraete.path(), fehler), qPrintable(fehler));
+        const qulonglong dialog = fensterAbwarten(PortDialogTitel);
+        QVERIFY2(dialog, "no port dialog on the first start");
+
+        const QString adapter = geraete.filePath(QStringLiteral("ttyUSB0"));
+        QVERIFY(QFile::link(telefon().geraet(), adapter));
+        const auto option = objektAbwarten(QStringLiteral("radio button"), adapter);
+        QVERIFY2(option, "the adapter plugged in is not offered");
+        QVERIFY(x().klickenBei(QPoint(option->flaeche.left() + 8, option->flaeche.center().y())));
+        QVERIFY(x().klicken(dialog, SpeichernKnopf));
+        QVERIFY2(sucheFindetTelefon(0), "the search on the adapter asked instead of finding the phone");
+        const QByteArray ini = programm_->einstellungen();
+        QVERIFY2(ini.contains("Comport=" + QFile::encodeName(adapter) + "\n"), ini.constData());
+
+        const qsizetype cmeeVorher = gesendet("AT+CMEE=0\r");
+        QVERIFY2(programm_->neuStarten(fehler), qPrintable(fehler));
+        QVERIFY2(sucheFindetTelefon(cmeeVorher), "after the restart the search asked instead of finding the phone");
+        QVERIFY(x().fenster(PortDialogTitel).isEmpty());
     }
 
     void rahmenMittig_data()

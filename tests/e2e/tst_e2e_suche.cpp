@@ -35,6 +35,8 @@ const QString PortFrage = QStringLiteral("Möchten Sie die Schnittstelleneinstel
 const QString KeinTelefon = QStringLiteral(
     "An COM 1 konnte via Kabel kein Mobiltelefon gefunden werde. Soll die Suche mit den gleichen Einstellungen "
     "wiederholt werden ?");
+// The search's questions name the device under their text.
+QString mitGeraet(const QString &text, E2eUmgebung &u) { return text + "\rGerät: " + u.telefon().geraet(); }
 const QString OhneSim = QStringLiteral("Der Betrieb ohne SIM Karte ist nicht möglich.");
 const QString Uebertragungsfehler = QStringLiteral(
     "Es ist ein Übertragungsfehler aufgetreten. Bitte Überprüfen Sie, ob das Datenkabel richtig angeschlossen ist. "
@@ -107,7 +109,7 @@ private slots:
         QCOMPARE(boxen[0].text, Uebertragungsfehler + "AT+CGMM\r");
         QCOMPARE(boxen[0].titel, QString("zevizizaz"));
         QCOMPARE(boxen[0].symbol, Symbol::Ausrufezeichen);
-        QCOMPARE(boxen[1].text, ModemFrage);
+        QCOMPARE(boxen[1].text, mitGeraet(ModemFrage, u));
         QCOMPARE(boxen[1].titel, QString("zevizizaz  -  Programmstart"));
         QCOMPARE(boxen[1].knoepfe, Knoepfe::JaNein);
         QCOMPARE(boxen[1].vorgabe, Antwort::Ja);
@@ -123,14 +125,14 @@ private slots:
         QVERIFY2(u.einrichten(), qPrintable(u.fehler()));
         // Yes: search again with the same settings, which finds a VX70 this time.
         u.meldungen().setzeBeantworter([&](const MeldungsRecorder::Box &box) {
-            if (box.text == ModemFrage)
+            if (box.text == mitGeraet(ModemFrage, u))
                 u.telefon().ok("model VX70");
             return box.vorgabe;
         });
 
         mdlInit::TelefonSuchen();
 
-        QCOMPARE(u.meldungen().texte(), QStringList{ModemFrage});
+        QCOMPARE(u.meldungen().texte(), QStringList{mitGeraet(ModemFrage, u)});
         QCOMPARE(testkanal().telefontyp(), 5);
         QVERIFY(u.port().isOpen());
     }
@@ -164,14 +166,14 @@ private slots:
         frmStart::geladenes()->tmrStart()->stop();
         int fortschrittBeiFrage = -1;
         u.meldungen().setzeBeantworter([&](const MeldungsRecorder::Box &box) {
-            if (box.text == KeinTelefon)
+            if (box.text == mitGeraet(KeinTelefon, u))
                 fortschrittBeiFrage = fortschritt();
             return Antwort::Nein;
         });
 
         mdlInit::TelefonSuchen();
 
-        QCOMPARE(u.meldungen().texte(), (QStringList{KeinTelefon, PortFrage}));
+        QCOMPARE(u.meldungen().texte(), (QStringList{mitGeraet(KeinTelefon, u), PortFrage}));
         QVERIFY(beendet(u));
         QCOMPARE(u.meldungen().boxen()[0].titel, QString("zevizizaz - Programmstart"));
         QCOMPARE(u.meldungen().boxen()[0].vorgabe, Antwort::Ja);
@@ -189,7 +191,7 @@ private slots:
         start->tmrStart()->stop();
         QList<int> fortschrittBeiFrage;
         u.meldungen().setzeBeantworter([&](const MeldungsRecorder::Box &box) {
-            if (box.text != KeinTelefon)
+            if (box.text != mitGeraet(KeinTelefon, u))
                 return Antwort::Nein;
             fortschrittBeiFrage.append(fortschritt());
             if (fortschrittBeiFrage.size() > 1)
@@ -228,7 +230,7 @@ private slots:
                            [] { QTest::keyClick(frmStart::geladenes(), Qt::Key_Escape); });
 
         mdlInit::TelefonSuchen();
-        QCOMPARE(u.meldungen().texte(), QStringList{KeinTelefon});
+        QCOMPARE(u.meldungen().texte(), QStringList{mitGeraet(KeinTelefon, u)});
         QCOMPARE(testkanal().telefontyp(), 2);
     }
 

@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QShowEvent>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QtTest/qtestspontaneevent.h>
@@ -68,6 +69,9 @@ class tst_frmEinstellungen : public QObject {
     Q_OBJECT
 
     std::optional<Testumgebung> umgebung_;
+    // The device folder the dialog looks in, in place of /dev: each test
+    // plugs in its own adapters. A short name, so the rows show it whole.
+    QTemporaryDir geraete_{QDir::tempPath() + QStringLiteral("/g-XXXXXX")};
     int gespeichert_ = 0;
     int abgebrochen_ = 0;
 
@@ -104,7 +108,48 @@ class tst_frmEinstellungen : public QObject {
         QVERIFY(QTest::qWaitForWindowActive(&dialog()));
     }
 
+    // An adapter plugged in: a name in the device folder for a device elsewhere.
+    QString anstecken(const QString &name, const QString &ziel = QStringLiteral("/dev/null"))
+    {
+        const QString pfad = geraete_.filePath(name);
+        return QFile::link(ziel, pfad) ? pfad : QString();
+    }
+
+    static QList<QRadioButton *> geraeteOptionen()
+    {
+        QList<QRadioButton *> optionen;
+        for (int n = 1;; ++n) {
+            auto *o = element<QRadioButton>(qPrintable(QStringLiteral("optGeraet%1").arg(n)));
+            if (!o)
+                return optionen;
+            optionen << o;
+        }
+    }
+
+    static QStringList geraeteTexte()
+    {
+        QStringList texte;
+        for (const QRadioButton *o : geraeteOptionen())
+            texte << o->text();
+        return texte;
+    }
+
+    static QString gewaehltesGeraetGezeigt()
+    {
+        for (const QRadioButton *o : geraeteOptionen()) {
+            if (o->isChecked())
+                return o->text();
+        }
+        return {};
+    }
+
 private slots:
+    void initTestCase()
+    {
+        QVERIFY(geraete_.isValid());
+        qputenv("ZEVIZIZAZ_GERAETEORDNER", QFile::encodeName(geraete_.path()));
+    }
+
     void init()
     {
         // No port on the channel: a test that needs one gives it its own.
@@ -119,6 +164,9 @@ private slots:
     {
         frmEinstellungen::entladen();
         umgebung_.reset();
+        QDir ordner(geraete_.path());
+        for (const QString &name : ordner.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
+            QVERIFY(ordner.remove(name));
     }
 
     // --- EinstellungenLaden and the device names ---
@@ -587,6 +635,148 @@ private slots:
         QTRY_VERIFY(alt.isNull());
         QCOMPARE(dialog().gewaehlterPort(), 0); // a fresh one loads
         QVERIFY(dialog().isHidden());
+    }
+
+    // --- devices plugged in ---
+
+    // The adapters show below the eight options, which keep their places;
+    // the window grows by a row for each.
+    void geraeteUnterDenOptionen()
+    {
+        const QString usb = anstecken(QStringLiteral("ttyUSB0"));
+        const QString acm = anstecken(QStringLiteral("ttyACM3"));
+        dialog().zeigen();
+        QCOMPARE(geraeteTexte(), (QStringList{acm, usb}));
+        const QList<QRadioButton *> optionen = geraeteOptionen();
+        QCOMPARE(optionen.at(0)->geometry(), QRect(24, 124, 320, 17));
+        QCOMPARE(optionen.at(1)->geometry(), QRect(24, 144, 320, 17));
+        QCOMPARE(optionen.at(1)->toolTip(), usb);
+        QCOMPARE(optionen.at(1)->accessibleName(), usb);
+        QCOMPARE(optionen.at(1)->accessibleDescription(), usb);
+        QCOMPARE(dialog().size(), QSize(352, 131 + 2 * 20));
+        QCOMPARE(element<QGroupBox>("frameCom")->geometry(), QRect(8, 8, 265, 113));
+        QCOMPARE(option(1)->geometry(), QRect(16, 24, 57, 17));
+        QCOMPARE(option(8)->geometry(), QRect(168, 44, 57, 17));
+        QCOMPARE(element<QAbstractButton>("cmdOK")->geometry(), QRect(280, 72, 65, 49));
+    }
+
+    // Plugged in or pulled out while the dialog shows: the rows follow; the
+    // device chosen stays offered when pulled out.
+    void ansteckenUndAbziehen()
+    {
+        dialog().zeigen();
+        QVERIFY(geraeteTexte().isEmpty());
+        const QString usb = anstecken(QStringLiteral("ttyUSB0"));
+        QTRY_COMPARE_WITH_TIMEOUT(geraeteTexte(), QStringList{usb}, 10000);
+        QCOMPARE(dialog().size(), QSize(352, 151));
+        const QString zweites = anstecken(QStringLiteral("ttyUSB1"));
+        QTRY_COMPARE_WITH_TIMEOUT(geraeteTexte(), (QStringList{usb, zweites}), 10000);
+
+        QTest::mouseClick(geraeteOptionen().at(1), Qt::LeftButton, {}, QPoint(5, 8));
+        QCOMPARE(dialog().gewaehltesGeraet(), zweites);
+        QCOMPARE(dialog().gewaehlterPort(), 0);
+        QVERIFY(QFile::remove(usb));
+        QTRY_COMPARE_WITH_TIMEOUT(geraeteTexte(), QStringList{zweites}, 10000);
+        QCOMPARE(dialog().gewaehltesGeraet(), zweites);
+        QVERIFY(QFile::remove(zweites));
+        const QStringList abgezogen{zweites + QStringLiteral(" (nicht angeschlossen)")};
+        QTRY_COMPARE_WITH_TIMEOUT(geraeteTexte(), abgezogen, 10000);
+        QCOMPARE(gewaehltesGeraetGezeigt(), abgezogen.first());
+
+        // Hidden, the dialog stops looking.
+        dialog().hide();
+        QVERIFY(!dialog().findChild<QTimer *>(QStringLiteral("tmrGeraete"))->isActive());
+    }
+
+    // A device and a COM option are one group: choosing one clears the other.
+    void geraetUndComSchliessenSichAus()
+    {
+        anstecken(QStringLiteral("ttyUSB0"));
+        dialog().zeigen();
+        dialog().optionWaehlen(3);
+        QTest::mouseClick(geraeteOptionen().at(0), Qt::LeftButton, {}, QPoint(5, 8));
+        QVERIFY(gewaehlte().isEmpty());
+        QTest::mouseClick(option(3), Qt::LeftButton);
+        QCOMPARE(gewaehlte(), QList<int>{3});
+        QVERIFY(dialog().gewaehltesGeraet().isEmpty());
+    }
+
+    // Speichern stores the device where the port number goes; the next
+    // opening shows it chosen, plugged in or not.
+    void geraetSpeichernUndWiederLaden()
+    {
+        const QString usb = anstecken(QStringLiteral("ttyUSB0"));
+        dateiSchreiben("[frmEinstellungen]\nVersion=1.0.2\nComport=2\n");
+        zeigenUndAktivieren();
+        QCOMPARE(gewaehlte(), QList<int>{2});
+        QTest::mouseClick(geraeteOptionen().at(0), Qt::LeftButton, {}, QPoint(5, 8));
+        QTest::mouseClick(element<QAbstractButton>("cmdOK"), Qt::LeftButton);
+        QCOMPARE(dateiInhalt(), "[frmEinstellungen]\nVersion=1.0.2\nComport=" + QFile::encodeName(usb) + "\n");
+        QCOMPARE(settings::EingestelltePortwahl()->geraet, usb);
+        QCOMPARE(settings::EingestelltePortwahl()->nummer, 0);
+
+        frmEinstellungen::entladen();
+        dialog().optionWaehlen(1);
+        dialog().zeigen();
+        QVERIFY(gewaehlte().isEmpty());
+        QCOMPARE(dialog().gewaehltesGeraet(), usb);
+
+        frmEinstellungen::entladen();
+        QVERIFY(QFile::remove(usb));
+        dialog().zeigen();
+        QCOMPARE(gewaehltesGeraetGezeigt(), usb + QStringLiteral(" (nicht angeschlossen)"));
+        QCOMPARE(dialog().gewaehltesGeraet(), usb);
+    }
+
+    // A name too long for its row gives way in the middle; the tool tip
+    // keeps it whole.
+    void langerNameGekuerzt()
+    {
+        const QString lang = QStringLiteral("/dev/serial/by-id/usb-Korvane_Datenkabel_mit_einem_sehr_langen_"
+                                            "Namen_0123456789ABCDEF-if00-port0");
+        dateiSchreiben("[frmEinstellungen]\nComport=" + lang.toUtf8() + "\n");
+        dialog().zeigen();
+        const QList<QRadioButton *> optionen = geraeteOptionen();
+        QCOMPARE(optionen.size(), 1);
+        const QString text = optionen.first()->text();
+        QVERIFY2(text.startsWith(QStringLiteral("/dev/serial/by-id/")) && text.contains(QChar(0x2026))
+                     && text.endsWith(QStringLiteral(" (nicht angeschlossen)")),
+                 qPrintable(text));
+        QVERIFY(optionen.first()->sizeHint().width() <= optionen.first()->width());
+        QCOMPARE(optionen.first()->accessibleName(), text);
+        QCOMPARE(optionen.first()->toolTip(), lang);
+        QVERIFY(optionen.first()->isChecked());
+    }
+
+    void ersteWahl_data()
+    {
+        QTest::addColumn<QByteArray>("datei");
+        QTest::addColumn<QStringList>("adapter");
+        QTest::addColumn<int>("port");
+        QTest::addColumn<QString>("geraet");
+        QTest::newRow("kein Adapter") << QByteArray() << QStringList{} << 1 << QString();
+        QTest::newRow("ein Adapter") << QByteArray() << QStringList{"ttyUSB0"} << 0 << "ttyUSB0";
+        QTest::newRow("ein Adapter, alte Version ohne Port")
+            << QByteArray("[frmEinstellungen]\nVersion=1.0.1\n") << QStringList{"ttyACM0"} << 0 << "ttyACM0";
+        QTest::newRow("zwei Adapter") << QByteArray() << QStringList{"ttyUSB0", "ttyUSB1"} << 1 << QString();
+        QTest::newRow("Port schon gespeichert")
+            << QByteArray("[frmEinstellungen]\nComport=4\n") << QStringList{"ttyUSB0"} << 1 << QString();
+    }
+
+    // A first start picks the one adapter plugged in; otherwise "COM 1".
+    void ersteWahl()
+    {
+        QFETCH(QByteArray, datei);
+        QFETCH(QStringList, adapter);
+        QFETCH(int, port);
+        QFETCH(QString, geraet);
+        if (!datei.isEmpty())
+            dateiSchreiben(datei);
+        for (const QString &name : adapter)
+            QVERIFY(!anstecken(name).isEmpty());
+        dialog().ersteWahlTreffen();
+        QCOMPARE(dialog().gewaehlterPort(), port);
+        QCOMPARE(dialog().gewaehltesGeraet(), geraet.isEmpty() ? QString() : geraete_.filePath(geraet));
     }
 };
 

@@ -136,12 +136,17 @@ private slots:
         QTest::newRow("fehlendes Gerät, Ja") << "5" << "5" << true;
         QTest::newRow("keine ganze Zahl") << "3x" << "3x" << false;
         QTest::newRow("außerhalb 1 bis 8") << "9" << "9" << true;
+        // A device chosen in the port dialog; "@" stands for the program folder.
+        QTest::newRow("Gerät statt Nummer") << "@/ttyUSB9" << "@/ttyUSB9" << true;
     }
     void portFehler()
     {
         QFETCH(QString, comport);
         QFETCH(QString, portText);
         QFETCH(bool, aendern);
+        comport.replace('@', umgebung_->ordner());
+        portText.replace('@', umgebung_->ordner());
+        const bool geraet = comport.startsWith('/');
         iniSchreiben("frmEinstellungen", "Version", "1.0.2");
         iniSchreiben("frmEinstellungen", "Comport", comport);
         for (int n = 1; n <= 8; ++n)
@@ -153,8 +158,11 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(umgebung_->meldungen().boxen().size(), 2, 10000);
 
         const auto &boxen = umgebung_->meldungen().boxen();
-        const QString text = "COM " + portText + " konnte nicht geöffnet werden";
-        if (portText == comport && comport.toInt() >= 1 && comport.toInt() <= 8)
+        const QString text = (geraet ? portText : "COM " + portText) + " konnte nicht geöffnet werden";
+        if (geraet)
+            QCOMPARE(boxen[0].text, text + "\rDas Gerät " + comport
+                                        + " gibt es nicht: Ist das Kabel (der USB-Adapter) angesteckt?");
+        else if (portText == comport && comport.toInt() >= 1 && comport.toInt() <= 8)
             QCOMPARE(boxen[0].text, text + "\rDas Gerät " + umgebung_->ordner()
                                         + "/kein-geraet gibt es nicht: Ist das Kabel (der USB-Adapter) angesteckt?");
         else
