@@ -641,6 +641,20 @@ class tst_desktop : public QObject {
         return o && x().klickenBei(o->flaeche.center());
     }
 
+    // Clicks it once the main window takes input: entering a tab may ask
+    // the phone first, and while it does the window takes none, so a click as
+    // soon as the object shows would be lost (the ringtone tab's ringer query
+    // at the line's speed outlasted the test on a busy machine). A list item
+    // reads enabled all the while; the window's Ende button tells.
+    bool bedienbarAnklicken(const QString &rolle, const QString &name)
+    {
+        const auto ende = objektAbwarten(QStringLiteral("push button"), QStringLiteral("Ende"));
+        const QDeadlineTimer frist(Frist);
+        while (ende && !vorleser().freigegeben(*ende) && !frist.hasExpired())
+            QTest::qWait(20);
+        return ende && vorleser().freigegeben(*ende) && anklicken(rolle, name);
+    }
+
     // Waits until exactly one visible window has the title; its id.
     qulonglong fensterAbwarten(const QString &titel)
     {
@@ -1000,8 +1014,11 @@ private slots:
         starten({}, {}, {{QStringLiteral("lied.mid"), MidiTestdatei(400)}});
         const qulonglong haupt = fensterAbwarten(HauptfensterTitel);
         QVERIFY2(haupt, "no main window");
+        // The tab's ringer query answered slowly: the window is locked a
+        // while after the tab shows, as on a busy machine.
+        QVERIFY(telefon().ok("fault slow 1500 3"));
         QVERIFY(anklicken(QStringLiteral("page tab"), QStringLiteral("Klingeltöne")));
-        QVERIFY2(anklicken(QStringLiteral("list item"), QStringLiteral("lied.mid")), "lied.mid is not listed");
+        QVERIFY2(bedienbarAnklicken(QStringLiteral("list item"), QStringLiteral("lied.mid")), "lied.mid is not listed");
         // The send button takes a click once the file's preview is ready.
         const auto senden = objektAbwarten(QStringLiteral("push button"), QStringLiteral("übertragen"));
         QVERIFY(senden);
@@ -1081,7 +1098,7 @@ private slots:
         starten({}, {}, {{QStringLiteral("bunt.png"), png}});
         const qulonglong haupt = fensterAbwarten(HauptfensterTitel);
         QVERIFY2(haupt, "no main window");
-        QVERIFY2(anklicken(QStringLiteral("list item"), QStringLiteral("bunt.png")), "bunt.png is not listed");
+        QVERIFY2(bedienbarAnklicken(QStringLiteral("list item"), QStringLiteral("bunt.png")), "bunt.png is not listed");
         const auto senden = objektAbwarten(QStringLiteral("push button"), QStringLiteral("übertragen"));
         QVERIFY(senden);
         const QDeadlineTimer bereit(Frist);
