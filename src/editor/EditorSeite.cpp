@@ -228,6 +228,9 @@ void EditorSeite::leinwandBauen()
     picDD->setPalette(schwarz);
     picDD->setAttribute(Qt::WA_TransparentForMouseEvents);
     platzieren(picDD, 8280, 1920, 615, 495);
+    // Shown only while the pointer is over the canvas: placed beside it, it
+    // would sit there as a stray black square until the pointer moves.
+    picDD->hide();
 }
 
 void EditorSeite::vorschauBauen()
@@ -403,6 +406,7 @@ void EditorSeite::verbinden()
     connect(Command2, &QToolButton::clicked, dokument_, [this] { dokument_->HistorieSchritt(false); });
 
     picEdit->setMouseTracking(true);
+    picEdit->installEventFilter(this);
     connect(picEdit, &Leinwand::bewegt, this, [this](Qt::MouseButtons, QPoint punkt) { zeigerVerfolgen(punkt); });
     frameBmpEditor->setMouseTracking(true);
     frameBmpEditor->installEventFilter(this);
@@ -420,8 +424,12 @@ void EditorSeite::zeigerVerfolgen(QPoint eingerastet)
 
 bool EditorSeite::eventFilter(QObject *objekt, QEvent *ereignis)
 {
+    // The pointer off the canvas (onto another control, or out of the window):
+    // the square goes with it.
+    if (objekt == picEdit && ereignis->type() == QEvent::Leave)
+        picDD->hide();
     if (objekt == frameBmpEditor && ereignis->type() == QEvent::MouseMove) {
-        // Only the page itself: leaving the canvas onto another control keeps the square.
+        // Only the page itself: on another control the coordinates stay.
         const auto *zeiger = static_cast<QMouseEvent *>(ereignis);
         if (!frameBmpEditor->childAt(zeiger->position().toPoint())) {
             picDD->hide();

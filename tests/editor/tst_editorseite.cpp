@@ -87,6 +87,8 @@ private slots:
         EditorSeite &e = s.editor;
         QVERIFY(QTest::qWaitForWindowExposed(&s.fenster));
         QCOMPARE(teil<QLabel>(e, "lblEditorX")->text(), QStringLiteral("-"));
+        // No square before the pointer is over the canvas.
+        QVERIFY(!teil<QLabel>(e, "picDD")->isVisible());
         const QPoint flaeche = teil<Leinwand>(e, "picEdit")->contentsRect().topLeft();
 
         QTest::mouseMove(teil<Leinwand>(e, "picEdit"), flaeche + QPoint(4, 4));
@@ -106,6 +108,14 @@ private slots:
         QTRY_COMPARE(teil<QLabel>(e, "lblEditorX")->text(), QStringLiteral("-2"));
         QCOMPARE(teil<QLabel>(e, "lblEditorY")->text(), QStringLiteral("2"));
         QTest::mouseRelease(teil<Leinwand>(e, "picEdit"), Qt::LeftButton, {}, flaeche + QPoint(-11, 7));
+
+        // Onto another control: the square goes, the coordinates stay.
+        QTest::mouseMove(teil<Leinwand>(e, "picEdit"), flaeche + QPoint(4, 4));
+        QTRY_VERIFY(teil<QLabel>(e, "picDD")->isVisible());
+        QCheckBox *gitter = teil<QCheckBox>(e, "chkEditorGitter");
+        QTest::mouseMove(gitter, gitter->rect().center());
+        QTRY_VERIFY(!teil<QLabel>(e, "picDD")->isVisible());
+        QCOMPARE(teil<QLabel>(e, "lblEditorX")->text(), QStringLiteral("1"));
 
         // On the page beside the canvas: no coordinates, no square.
         const auto frei = freieStelle(teil<QGroupBox>(e, "frameBmpEditor"));
