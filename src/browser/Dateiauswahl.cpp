@@ -127,6 +127,9 @@ void Dateiauswahl::VorschauAktualisieren()
 
 void Dateiauswahl::modellAnwenden(const platform::Modell &modell)
 {
+    // A picture decoded for another model's size is read anew.
+    if (modell.index != telefontyp_)
+        bildPfad_.clear();
     telefontyp_ = modell.index;
     imgLaden->resize(modell.imgLaden.pixel());
 }
@@ -134,18 +137,43 @@ void Dateiauswahl::modellAnwenden(const platform::Modell &modell)
 void Dateiauswahl::bildVorschau(const QString &pfad)
 {
     // The conversion hands back the decoded picture, so the file is read once.
-    const platform::Bild bild = mdlKonverter::LogoAnpassen(pfad, telefontyp_, logooptionen_);
+    bild_ = mdlKonverter::LogoAnpassen(pfad, telefontyp_, logooptionen_);
+    bildPfad_ = pfad;
+    logoVorschau();
+    emit sendenFreigeben(true);
+}
+
+void Dateiauswahl::LogooptionenAnwenden(const mdlKonverter::Logooptionen &optionen)
+{
+    logooptionen_ = optionen;
+    const QString pfad = hauptfenster_.auswahlPfad();
+    if (pfad != bildPfad_ || DateiartVon(pfad) != Dateiart::Bild) {
+        VorschauAktualisieren();
+        return;
+    }
+    mdlKonverter::LogoAnpassen(bild_, telefontyp_, logooptionen_);
+    logoVorschau();
+}
+
+// The logo is made of the canvas just drawn, by the chain the send runs on
+// convpre.tmp, so the preview shows what the phone will get.
+void Dateiauswahl::logoVorschau()
+{
     // A file that is no picture leaves the preview as it was; the canvas has
     // the white rectangle, which is what the send would deliver.
-    if (bild.geladen())
-        emit vorschauBild(bild.pixel);
-    emit sendenFreigeben(true);
+    if (!bild_.geladen())
+        return;
+    const std::optional<QByteArray> logo =
+        mdlKonverter::LogoAusLeinwand(mdlKonverter::Leinwand().bild(), logooptionen_.reduktion);
+    emit vorschauBild(bild_.pixel, logo ? QImage::fromData(*logo, "BMP") : QImage());
 }
 
 void Dateiauswahl::vorschauLeeren()
 {
     const QPixmap grau = Bildanzeige::Hintergrund(imgHintergrund_);
     mdlKonverter::Leinwand().BildSetzen(grau.toImage());
+    bildPfad_.clear();
+    bild_ = {};
     emit sendenFreigeben(false);
     // Nothing to send: the preview shows no picture either.
     emit vorschauGeleert();

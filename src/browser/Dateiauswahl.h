@@ -41,6 +41,10 @@ public:
     void setzeHintergrund(QLabel *imgHintergrund) { imgHintergrund_ = imgHintergrund; }
     // How pictures become the logo from now on, as the logo tab's boxes say.
     void setzeLogooptionen(const mdlKonverter::Logooptionen &optionen) { logooptionen_ = optionen; }
+    // The same, and the picked picture converted anew at once: drawn from
+    // the picture decoded when it was picked, so a large photo is not read
+    // again for a tick of a box.
+    void LogooptionenAnwenden(const mdlKonverter::Logooptionen &optionen);
     // The send button is offered: Enter in the file list plays the ringtone
     // or sends the picture only then.
     void setzeSendenAngeboten(bool angeboten) { sendenAngeboten_ = angeboten; }
@@ -71,9 +75,10 @@ signals:
     void vorschauSchliessen();
     void klingeltonGewaehlt(const QString &pfad);
     void klingeltonAbspielen();
-    // For the logo tab: the converted picture to preview, or none (the
-    // preview blanked), and whether the send button is offered.
-    void vorschauBild(const QImage &bild);
+    // For the logo tab: the picked picture and the logo made of it as the
+    // phone gets it (conv.bmp's pixels, at most 16 colours) to preview, or
+    // none (the preview blanked), and whether the send button is offered.
+    void vorschauBild(const QImage &bild, const QImage &logo);
     void vorschauGeleert();
     void sendenFreigeben(bool frei);
     // Enter in the file list on the logo tab, while sending is offered.
@@ -88,6 +93,7 @@ private:
     bool klingeltonSeite() const;
     void laufwerkNichtVerfuegbar();
     void bildVorschau(const QString &pfad);
+    void logoVorschau();
     void vorschauLeeren();
 
     platform::Hauptfenster &hauptfenster_;
@@ -95,6 +101,9 @@ private:
     // The model pictures are converted for (0 before one is applied).
     qint32 telefontyp_ = 0;
     mdlKonverter::Logooptionen logooptionen_;
+    // The picture picked last as decoded for the conversion, and its path.
+    platform::Bild bild_;
+    QString bildPfad_;
     bool sendenAngeboten_ = false;
     QLabel *imgHintergrund_ = nullptr;
     // The folder last shown on each drive, where a change of drive returns to.

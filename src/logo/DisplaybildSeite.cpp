@@ -111,9 +111,26 @@ bool DisplaybildSeite::bilderAnpassen() const { return chkBmpKonv->isChecked(); 
 
 void DisplaybildSeite::anpassungEinschalten() { chkBmpKonv->setChecked(true); }
 
-void DisplaybildSeite::vorschauZeigen(const QImage &bild) { Bildanzeige::Zeigen(imgVorschauUser, bild); }
+void DisplaybildSeite::vorschauZeigen(const QImage &bild, const QImage &logo)
+{
+    vorschauBild_ = bild;
+    vorschauLogo_ = logo;
+    vorschauNeuZeigen();
+}
 
-void DisplaybildSeite::vorschauLeeren() { imgVorschauUser->setPixmap(Bildanzeige::Hintergrund(imgHintergrund_)); }
+void DisplaybildSeite::vorschauNeuZeigen()
+{
+    const QImage &zeigen = chkBmpKonv->isChecked() && !vorschauLogo_.isNull() ? vorschauLogo_ : vorschauBild_;
+    if (!zeigen.isNull())
+        Bildanzeige::Zeigen(imgVorschauUser, zeigen);
+}
+
+void DisplaybildSeite::vorschauLeeren()
+{
+    vorschauBild_ = {};
+    vorschauLogo_ = {};
+    imgVorschauUser->setPixmap(Bildanzeige::Hintergrund(imgHintergrund_));
+}
 
 void DisplaybildSeite::sendenFreigeben(bool frei)
 {
@@ -170,6 +187,8 @@ void DisplaybildSeite::optionenBauen()
     for (QCheckBox *option : {chkFehlerstreuung, chkSeitenverhaeltnis})
         connect(option, &QCheckBox::clicked, this, &DisplaybildSeite::optionGeklickt);
     connect(chkBmpKonv, &QCheckBox::toggled, this, &DisplaybildSeite::optionenFreigeben);
+    // The program ticks the box too (editor, 96 dpi check): the preview follows.
+    connect(chkBmpKonv, &QCheckBox::toggled, this, &DisplaybildSeite::vorschauNeuZeigen);
     optionenFreigeben();
 }
 

@@ -2,13 +2,13 @@
 
 #include "mdlKonverter.h"
 
+#include <QImage>
 #include <QObject>
 
 class Logobefehle;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
-class QImage;
 class QToolButton;
 class Telefonkanal;
 
@@ -41,8 +41,10 @@ public:
     void anpassungEinschalten();
     // How a picture becomes the logo, as the boxes say.
     mdlKonverter::Logooptionen logooptionen() const;
-    // The preview shows the converted picture, or the light-grey imgHintergrund.
-    void vorschauZeigen(const QImage &bild);
+    // The preview shows the picked picture, or while "Bilder anpassen" is
+    // ticked the logo made of it as the phone gets it; or the light-grey
+    // imgHintergrund.
+    void vorschauZeigen(const QImage &bild, const QImage &logo);
     void vorschauLeeren();
     // The shared send button offered or not; clicked by the program (Enter
     // in the file list) while the tab shows it.
@@ -80,6 +82,10 @@ private:
 
     QGroupBox *frameBmpVorschau;
     QLabel *imgVorschauUser;
+    // What the preview shows, kept so that a change of "Bilder anpassen"
+    // switches between them.
+    QImage vorschauBild_;
+    QImage vorschauLogo_;
     QCheckBox *chkBmpKonv;
     // Beside and below "Bilder anpassen": error diffusion for photos, and the
     // picture's centre in place of the whole picture squeezed. Off by
@@ -108,5 +114,6 @@ private:
     void optionenBauen();
     void optionGeklickt();
     void optionenFreigeben();
+    void vorschauNeuZeigen();
     void telefonRahmenBauen(QWidget *fenster);
 };

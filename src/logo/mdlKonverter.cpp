@@ -98,15 +98,30 @@ void LogoZeichnen(platform::Raster &leinwand, const platform::Bild &bild, qint32
 
 platform::Bild LogoAnpassen(const QString &pfad, qint32 telefontyp, const Logooptionen &optionen)
 {
-    platform::Raster &leinwand = Leinwand();
     const platform::Bild bild = LogoBildLaden(pfad, telefontyp);
+    LogoAnpassen(bild, telefontyp, optionen);
+    return bild;
+}
+
+void LogoAnpassen(const platform::Bild &bild, qint32 telefontyp, const Logooptionen &optionen)
+{
+    platform::Raster &leinwand = Leinwand();
     LogoZeichnen(leinwand, bild, telefontyp, optionen);
 
     // A canvas that could not be saved must not leave the previous picture
     // behind to be sent in its place.
     if (!leinwand.Speichern(VorschauDatei()))
         QFile::remove(VorschauDatei());
-    return bild;
+}
+
+std::optional<QByteArray> LogoAusLeinwand(const QImage &leinwand, Farbreduktion reduktion)
+{
+    cDIBSection oberflaeche;
+    oberflaeche.CreateFromPicture(reduktion == Farbreduktion::Fehlerstreuung ? FehlerStreuen(leinwand) : leinwand);
+    const QByteArray daten = cDIBSectionSave::Daten16(oberflaeche, cDIBSectionSave::ReduktionZurueck);
+    if (daten.isEmpty())
+        return std::nullopt;
+    return daten;
 }
 
 std::optional<QByteArray> LogoErzeugen(const QString &pfad, qint32 telefontyp, const Logooptionen &optionen)
@@ -117,13 +132,7 @@ std::optional<QByteArray> LogoErzeugen(const QString &pfad, qint32 telefontyp, c
     // A canvas of its own: several phones may be served at once.
     platform::Raster leinwand;
     LogoZeichnen(leinwand, bild, telefontyp, optionen);
-    cDIBSection oberflaeche;
-    oberflaeche.CreateFromPicture(optionen.reduktion == Farbreduktion::Fehlerstreuung ? FehlerStreuen(leinwand.bild())
-                                                                                     : leinwand.bild());
-    const QByteArray daten = cDIBSectionSave::Daten16(oberflaeche, cDIBSectionSave::ReduktionZurueck);
-    if (daten.isEmpty())
-        return std::nullopt;
-    return daten;
+    return LogoAusLeinwand(leinwand.bild(), optionen.reduktion);
 }
 
 std::optional<QByteArray> LogoErzeugen(const QString &pfad, qint32 telefontyp, Farbreduktion reduktion)

@@ -63,6 +63,9 @@ struct Logooptionen {
 // a large JPEG or PNG; not geladen() when unreadable) so that a preview need
 // not decode the file again.
 platform::Bild LogoAnpassen(const QString &pfad, qint32 telefontyp, const Logooptionen &optionen = {});
+// The same for a picture already decoded by LogoBildLaden: a change of the
+// options draws the picked picture anew without reading its file again.
+void LogoAnpassen(const platform::Bild &bild, qint32 telefontyp, const Logooptionen &optionen);
 
 // Loads the picture file as LogoAnpassen does for the model `telefontyp`.
 platform::Bild LogoBildLaden(const QString &pfad, qint32 telefontyp);
@@ -86,6 +89,11 @@ std::optional<QByteArray> LogoErzeugen(const QString &pfad, qint32 telefontyp, c
 // The same with the default options but the reduction.
 std::optional<QByteArray> LogoErzeugen(const QString &pfad, qint32 telefontyp,
                                        Farbreduktion reduktion = Farbreduktion::Naechste);
+
+// The logo file made of a canvas (convpre.tmp's pixels), reduced as
+// `reduktion` says: what LogoUmwandeln writes as conv.bmp from that canvas.
+// Nothing when the canvas cannot be converted.
+std::optional<QByteArray> LogoAusLeinwand(const QImage &leinwand, Farbreduktion reduktion);
 
 // Reads convpre.tmp and writes it as the 16-colour conv.bmp, reduced as
 // `reduktion` says (what LogoErzeugen makes of the same picture). False when

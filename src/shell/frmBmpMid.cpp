@@ -178,10 +178,8 @@ void frmBmpMid::tabsVerbinden()
     // The browser converts the picked picture for the logo preview as the
     // logo tab's boxes say, and offers it for sending.
     dateiauswahl_->setzeLogooptionen(displaybild_->logooptionen());
-    connect(displaybild_, &DisplaybildSeite::logooptionenGeaendert, dateiauswahl_, [this] {
-        dateiauswahl_->setzeLogooptionen(displaybild_->logooptionen());
-        dateiauswahl_->VorschauAktualisieren();
-    });
+    connect(displaybild_, &DisplaybildSeite::logooptionenGeaendert, dateiauswahl_,
+            [this] { dateiauswahl_->LogooptionenAnwenden(displaybild_->logooptionen()); });
     connect(dateiauswahl_, &Dateiauswahl::vorschauBild, displaybild_, &DisplaybildSeite::vorschauZeigen);
     connect(dateiauswahl_, &Dateiauswahl::vorschauGeleert, displaybild_, &DisplaybildSeite::vorschauLeeren);
     connect(dateiauswahl_, &Dateiauswahl::sendenFreigeben, displaybild_, &DisplaybildSeite::sendenFreigeben);

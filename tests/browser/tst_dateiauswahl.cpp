@@ -3,8 +3,10 @@
 // drives and folders that cannot be read.
 
 #include "Seitenteil.h"
+#include "Bilddatei.h"
 #include "Dateien.h"
 #include "TestHauptfenster.h"
+#include "Testfoto.h"
 #include "Testumgebung.h"
 
 #include "browser/Dateiauswahl.h"
@@ -17,7 +19,9 @@
 #include "platform/Modelle.h"
 #include "platform/Raster.h"
 
+#include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -218,6 +222,62 @@ private slots:
         QVERIFY(!teil<QToolButton>(seite(), "cmdBmpSenden")->isEnabled());
         QCOMPARE(mitte(teil<QLabel>(seite(), "imgVorschauUser")->pixmap()), Hellgrau);
         QCOMPARE(mdlKonverter::Leinwand().Pixel(0, 0).value_or(0), Hellgrau);
+    }
+
+    // A changed option converts the picked photo anew from the picture
+    // decoded at the pick: no second run of the preview, no second read of
+    // the file (gone by now), and convpre.tmp holds the canvas drawn anew.
+    void optionenWandelnOhneNeuesLesen_data()
+    {
+        QTest::addColumn<bool>("fehlerstreuung");
+        QTest::addColumn<bool>("seitenverhaeltnis");
+        QTest::newRow("Fehlerstreuung") << true << false;
+        QTest::newRow("Seitenverhältnis") << false << true;
+        QTest::newRow("beide") << true << true;
+    }
+    void optionenWandelnOhneNeuesLesen()
+    {
+        QFETCH(bool, fehlerstreuung);
+        QFETCH(bool, seitenverhaeltnis);
+        QVERIFY(foto(QSize(640, 480)).save(bild("urlaub.jpg"), "JPG", 90));
+        browser().filDateien->aktualisieren();
+        klicken("urlaub.jpg");
+        const QLabel *vorschau = teil<QLabel>(seite(), "imgVorschauUser");
+        const QImage vorher = vorschau->pixmap().toImage();
+        const QImage leinwandVorher(mdlKonverter::VorschauDatei());
+        QVERIFY(farbenZahl(vorschau->pixmap().toImage()) <= 16);
+        QVERIFY(QFile::remove(bild("urlaub.jpg")));
+
+        const mdlKonverter::Logooptionen optionen{
+            .reduktion = fehlerstreuung ? mdlKonverter::Farbreduktion::Fehlerstreuung
+                                        : mdlKonverter::Farbreduktion::Naechste,
+            .seitenverhaeltnisBeibehalten = seitenverhaeltnis};
+        browser().LogooptionenAnwenden(optionen);
+
+        QCOMPARE(vorschauLaeufe_, 1);
+        QVERIFY(vorschau->pixmap().toImage() != vorher);
+        QVERIFY(farbenZahl(vorschau->pixmap().toImage()) <= 16);
+        const QImage leinwand(mdlKonverter::VorschauDatei());
+        QCOMPARE(leinwand.convertToFormat(QImage::Format_RGB32),
+                 mdlKonverter::Leinwand().bild().convertToFormat(QImage::Format_RGB32));
+        QCOMPARE(leinwand == leinwandVorher, !seitenverhaeltnis);
+    }
+
+    // Without "Bilder anpassen" the preview shows the picture as picked, in
+    // all its colours; ticked again, the logo.
+    void bilderAnpassenWechseltZwischenBildUndLogo()
+    {
+        QVERIFY(foto(QSize(640, 480)).save(bild("urlaub.jpg"), "JPG", 90));
+        browser().filDateien->aktualisieren();
+        klicken("urlaub.jpg");
+        auto *anpassen = teil<QCheckBox>(seite(), "chkBmpKonv");
+        const QLabel *vorschau = teil<QLabel>(seite(), "imgVorschauUser");
+        const QImage logo = vorschau->pixmap().toImage();
+
+        anpassen->setChecked(false);
+        QVERIFY(farbenZahl(vorschau->pixmap().toImage()) > 16);
+        anpassen->setChecked(true);
+        QCOMPARE(vorschau->pixmap().toImage(), logo);
     }
 
     void unlesbaresBildBehaeltDieVorschau()

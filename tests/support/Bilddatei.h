@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QColor>
 #include <QImage>
+#include <QSet>
 #include <QSize>
 
 // The bytes of a picture as a BMP file, as a user's file or the phone's logo holds them.
@@ -93,4 +94,14 @@ inline QByteArray einfarbigesGif(QSize groesse)
     gif += char(0);
     gif += ';';
     return gif;
+}
+
+// How many different colours a picture holds (a logo file's at most 16).
+inline qsizetype farbenZahl(const QImage &bild)
+{
+    QSet<QRgb> farben;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            farben.insert(bild.pixel(x, y));
+    return farben.size();
 }
