@@ -21,6 +21,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QGroupBox>
 #include <QLabel>
 
@@ -180,9 +181,13 @@ void Logobefehle::Senden()
     QFile::remove(mdlKonverter::LogoDatei());
     if (!vorgang::Uebertragen(ablauf, inhalt.daten, logoobjekt::Typ, logoobjekt::Slot))
         return;
-    // The picture as the user picked it, not conv.bmp.
-    if (!Bildanzeige::DateiZeigen(seite_.picLoad, fenster_.auswahlPfad()))
+    // "aktuell" shows the logo as it went to the phone (conv.bmp's pixels
+    // when adjusted), not the picture as picked.
+    const QImage gesendet = QImage::fromData(inhalt.daten);
+    if (gesendet.isNull())
         leeresDisplayZeigen();
+    else
+        Bildanzeige::Zeigen(seite_.picLoad, gesendet);
 }
 
 void Logobefehle::LogoVergessen()

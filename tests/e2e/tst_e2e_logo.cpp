@@ -49,6 +49,16 @@ QByteArray bmpMitGroesse(int groesse)
     return bytes + QByteArray(groesse - bytes.size(), '\0');
 }
 
+// What an image box shows, comparable pixel for pixel.
+QImage gezeigt(const QLabel *feld) { return feld->pixmap().toImage().convertToFormat(QImage::Format_RGB32); }
+
+// A logo as an image box shows it: stretched over the box in plain blocks.
+QImage imFeld(const QImage &logo, const QLabel *feld)
+{
+    return logo.scaled(feld->contentsRect().size(), Qt::IgnoreAspectRatio, Qt::FastTransformation)
+        .convertToFormat(QImage::Format_RGB32);
+}
+
 } // namespace
 
 class tst_e2e_logo : public QObject {
@@ -156,6 +166,65 @@ private slots:
         QCOMPARE(u.telefon().befehle().last(), QByteArray("AT^KBNW=\"BMP\",0,0\r"));
         ruhigPruefen();
         QVERIFY(QFile::remove(gespeichert));
+    }
+
+    // While "Bilder anpassen" is ticked the preview shows the logo as the
+    // phone gets it: the model's size and at most 16 colours, made anew at a
+    // click on "Fehlerstreuung", and pixel for pixel the logo the send then
+    // delivers, which "aktuell" shows afterwards.
+    void vorschauZeigtDasGesendeteLogo_data()
+    {
+        QTest::addColumn<QString>("modell");
+        QTest::addColumn<qint32>("telefontyp");
+        QTest::addColumn<bool>("seitenverhaeltnis");
+        QTest::newRow("R10 gestreckt") << "R10" << 1 << false;
+        QTest::newRow("T60a Bildmitte") << "T60a" << 4 << true;
+        QTest::newRow("VX70 gestreckt") << "VX70" << 5 << false;
+    }
+    void vorschauZeigtDasGesendeteLogo()
+    {
+        QFETCH(QString, modell);
+        QFETCH(qint32, telefontyp);
+        QFETCH(bool, seitenverhaeltnis);
+        E2eUmgebung u(OhneTakt + QStringList{"--model", modell});
+        QVERIFY(gefunden(u));
+        QVERIFY(teil<QCheckBox>(seite(), "chkBmpKonv")->isChecked());
+        auto *streuung = teil<QCheckBox>(seite(), "chkFehlerstreuung");
+        auto *mitte = teil<QCheckBox>(seite(), "chkSeitenverhaeltnis");
+        if (mitte->isChecked() != seitenverhaeltnis)
+            QTest::mouseClick(mitte, Qt::LeftButton);
+        QCOMPARE(mitte->isChecked(), seitenverhaeltnis);
+        const QLabel *vorschau = teil<QLabel>(seite(), "imgVorschauUser");
+
+        waehlen("urlaub.jpg");
+        const bool gestreutVorher = streuung->isChecked();
+        const QImage vorher = gezeigt(vorschau);
+        QVERIFY(farbenZahl(vorher) <= 16);
+        // The command line's conversion of the same file gives the same logo.
+        const mdlKonverter::Logooptionen optionenVorher{
+            .reduktion = gestreutVorher ? mdlKonverter::Farbreduktion::Fehlerstreuung
+                                        : mdlKonverter::Farbreduktion::Naechste,
+            .seitenverhaeltnisBeibehalten = seitenverhaeltnis};
+        const std::optional<QByteArray> logoVorher =
+            mdlKonverter::LogoErzeugen(bilder_.filePath("urlaub.jpg"), telefontyp, optionenVorher);
+        QVERIFY(logoVorher);
+        QCOMPARE(vorher, imFeld(QImage::fromData(*logoVorher), vorschau));
+
+        QTest::mouseClick(streuung, Qt::LeftButton);
+        QCOMPARE(streuung->isChecked(), !gestreutVorher);
+        const QImage nachher = gezeigt(vorschau);
+        QVERIFY(nachher != vorher);
+        QVERIFY(farbenZahl(nachher) <= 16);
+
+        klicken(teil<QToolButton>(seite(), "cmdBmpSenden"));
+
+        QVERIFY2(u.meldungen().boxen().isEmpty(), qPrintable(u.meldungen().texte().join('|')));
+        const QImage gesendet = QImage::fromData(u.telefon().gespeichert("logo.bmp"));
+        QCOMPARE(gesendet.size(), mdlKonverter::LeinwandGroesse(telefontyp) + QSize(1, 0));
+        QCOMPARE(nachher, imFeld(gesendet, vorschau));
+        const QLabel *aktuell = teil<QLabel>(seite(), "picLoad");
+        QCOMPARE(gezeigt(aktuell), imFeld(gesendet, aktuell));
+        ruhigPruefen();
     }
 
     // Without the adjustment the file goes as it is: 9,999 bytes in 91
