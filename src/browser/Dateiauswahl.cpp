@@ -145,13 +145,16 @@ void Dateiauswahl::bildVorschau(const QString &pfad)
 
 void Dateiauswahl::LogooptionenAnwenden(const mdlKonverter::Logooptionen &optionen)
 {
+    // The reduction acts on the canvas at send time: only the cut changes it.
+    const bool neuZeichnen = optionen.seitenverhaeltnisBeibehalten != logooptionen_.seitenverhaeltnisBeibehalten;
     logooptionen_ = optionen;
     const QString pfad = hauptfenster_.auswahlPfad();
     if (pfad != bildPfad_ || DateiartVon(pfad) != Dateiart::Bild) {
         VorschauAktualisieren();
         return;
     }
-    mdlKonverter::LogoAnpassen(bild_, telefontyp_, logooptionen_);
+    if (neuZeichnen)
+        mdlKonverter::LogoAnpassen(bild_, telefontyp_, logooptionen_);
     logoVorschau();
 }
 
