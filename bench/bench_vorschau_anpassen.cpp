@@ -114,6 +114,8 @@ int main(int argc, char **argv)
             return 1;
         }
         liste.setCurrentItem(gefunden.first());
+        // A user's tick comes through the event loop, after what the pick left there.
+        QCoreApplication::processEvents();
         if (!fenster.auswahlPfad().endsWith(QLatin1String(name)) || !hoechstens16Farben(gezeigt(vorschau))) {
             std::fprintf(stderr, "%s: the preview shows no logo\n", name);
             return 1;

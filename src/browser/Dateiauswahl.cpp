@@ -20,6 +20,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QSignalBlocker>
+#include <QTimer>
 
 using platform::benennen;
 using platform::platzieren;
@@ -128,8 +129,10 @@ void Dateiauswahl::VorschauAktualisieren()
 void Dateiauswahl::modellAnwenden(const platform::Modell &modell)
 {
     // A picture decoded for another model's size is read anew.
-    if (modell.index != telefontyp_)
+    if (modell.index != telefontyp_) {
         bildPfad_.clear();
+        leinwaendeVergessen();
+    }
     telefontyp_ = modell.index;
     imgLaden->resize(modell.imgLaden.pixel());
 }
@@ -139,8 +142,13 @@ void Dateiauswahl::bildVorschau(const QString &pfad)
     // The conversion hands back the decoded picture, so the file is read once.
     bild_ = mdlKonverter::LogoAnpassen(pfad, telefontyp_, logooptionen_);
     bildPfad_ = pfad;
+    leinwaendeVergessen();
+    leinwaende_[logooptionen_.seitenverhaeltnisBeibehalten] = mdlKonverter::Leinwand().bild();
     logoVorschau();
     emit sendenFreigeben(true);
+    // The other cut is drawn once the pick has been shown, so that the
+    // first tick of the box finds it ready.
+    QTimer::singleShot(0, this, &Dateiauswahl::andereLeinwandVorbereiten);
 }
 
 void Dateiauswahl::LogooptionenAnwenden(const mdlKonverter::Logooptionen &optionen)
@@ -153,9 +161,30 @@ void Dateiauswahl::LogooptionenAnwenden(const mdlKonverter::Logooptionen &option
         VorschauAktualisieren();
         return;
     }
-    if (neuZeichnen)
-        mdlKonverter::LogoAnpassen(bild_, telefontyp_, logooptionen_);
+    if (neuZeichnen) {
+        QImage &leinwand = leinwaende_[optionen.seitenverhaeltnisBeibehalten];
+        if (leinwand.isNull()) {
+            mdlKonverter::LogoAnpassen(bild_, telefontyp_, logooptionen_);
+            leinwand = mdlKonverter::Leinwand().bild();
+        } else {
+            mdlKonverter::LeinwandZuruecksetzen(leinwand);
+        }
+    }
     logoVorschau();
+}
+
+void Dateiauswahl::leinwaendeVergessen() { leinwaende_ = {}; }
+
+void Dateiauswahl::andereLeinwandVorbereiten()
+{
+    QImage &andere = leinwaende_[!logooptionen_.seitenverhaeltnisBeibehalten];
+    if (!bild_.geladen() || !andere.isNull() || leinwaende_[logooptionen_.seitenverhaeltnisBeibehalten].isNull())
+        return;
+    mdlKonverter::Logooptionen optionen = logooptionen_;
+    optionen.seitenverhaeltnisBeibehalten = !optionen.seitenverhaeltnisBeibehalten;
+    platform::Raster leinwand;
+    mdlKonverter::LogoZeichnen(leinwand, bild_, telefontyp_, optionen);
+    andere = leinwand.bild();
 }
 
 // The logo is made of the canvas just drawn, by the chain the send runs on
@@ -177,6 +206,7 @@ void Dateiauswahl::vorschauLeeren()
     mdlKonverter::Leinwand().BildSetzen(grau.toImage());
     bildPfad_.clear();
     bild_ = {};
+    leinwaendeVergessen();
     emit sendenFreigeben(false);
     // Nothing to send: the preview shows no picture either.
     emit vorschauGeleert();

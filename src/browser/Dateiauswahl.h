@@ -3,8 +3,11 @@
 #include "logo/mdlKonverter.h"
 
 #include <QHash>
+#include <QImage>
 #include <QObject>
 #include <QString>
+
+#include <array>
 
 class Dateiliste;
 class Laufwerksliste;
@@ -94,6 +97,8 @@ private:
     void laufwerkNichtVerfuegbar();
     void bildVorschau(const QString &pfad);
     void logoVorschau();
+    void leinwaendeVergessen();
+    void andereLeinwandVorbereiten();
     void vorschauLeeren();
 
     platform::Hauptfenster &hauptfenster_;
@@ -104,6 +109,10 @@ private:
     // The picture picked last as decoded for the conversion, and its path.
     platform::Bild bild_;
     QString bildPfad_;
+    // The canvas of that picture drawn whole [0] and as its centre [1]
+    // (seitenverhaeltnisBeibehalten), where drawn already: a tick of
+    // "Seitenverhältnis beibehalten" need not paint a large photo again.
+    std::array<QImage, 2> leinwaende_;
     bool sendenAngeboten_ = false;
     QLabel *imgHintergrund_ = nullptr;
     // The folder last shown on each drive, where a change of drive returns to.

@@ -30,6 +30,14 @@ QImage platzhalter()
 // picture handed back also serves the preview unblurred.
 QSize decodierGroesse(QSize rechteck) { return platform::DecodierGroesseFuer(rechteck).expandedTo(QSize(158, 79)); }
 
+// convpre.tmp from the canvas. A canvas that could not be saved must not
+// leave the previous picture behind to be sent in its place.
+void leinwandSichern()
+{
+    if (!Leinwand().Speichern(VorschauDatei()))
+        QFile::remove(VorschauDatei());
+}
+
 } // namespace
 
 QSize Zeichenrechteck(qint32 telefontyp)
@@ -105,13 +113,15 @@ platform::Bild LogoAnpassen(const QString &pfad, qint32 telefontyp, const Logoop
 
 void LogoAnpassen(const platform::Bild &bild, qint32 telefontyp, const Logooptionen &optionen)
 {
-    platform::Raster &leinwand = Leinwand();
-    LogoZeichnen(leinwand, bild, telefontyp, optionen);
+    LogoZeichnen(Leinwand(), bild, telefontyp, optionen);
+    leinwandSichern();
+}
 
-    // A canvas that could not be saved must not leave the previous picture
-    // behind to be sent in its place.
-    if (!leinwand.Speichern(VorschauDatei()))
-        QFile::remove(VorschauDatei());
+void LeinwandZuruecksetzen(const QImage &leinwand)
+{
+    Leinwand().GroesseSetzen(leinwand.size());
+    Leinwand().BildSetzen(leinwand);
+    leinwandSichern();
 }
 
 std::optional<QByteArray> LogoAusLeinwand(const QImage &leinwand, Farbreduktion reduktion)

@@ -66,6 +66,9 @@ platform::Bild LogoAnpassen(const QString &pfad, qint32 telefontyp, const Logoop
 // The same for a picture already decoded by LogoBildLaden: a change of the
 // options draws the picked picture anew without reading its file again.
 void LogoAnpassen(const platform::Bild &bild, qint32 telefontyp, const Logooptionen &optionen);
+// Puts a canvas drawn before by LogoZeichnen (for the same picture and
+// model) back as the conversion canvas and saves it as convpre.tmp.
+void LeinwandZuruecksetzen(const QImage &leinwand);
 
 // Loads the picture file as LogoAnpassen does for the model `telefontyp`.
 platform::Bild LogoBildLaden(const QString &pfad, qint32 telefontyp);

@@ -261,6 +261,11 @@ private slots:
         QCOMPARE(leinwand.convertToFormat(QImage::Format_RGB32),
                  mdlKonverter::Leinwand().bild().convertToFormat(QImage::Format_RGB32));
         QCOMPARE(leinwand == leinwandVorher, !seitenverhaeltnis);
+
+        // And back, from the canvas kept of the pick.
+        browser().LogooptionenAnwenden({});
+        QCOMPARE(vorschau->pixmap().toImage(), vorher);
+        QCOMPARE(QImage(mdlKonverter::VorschauDatei()), leinwandVorher);
     }
 
     // Without "Bilder anpassen" the preview shows the picture as picked, in
