@@ -47,8 +47,7 @@ void aufSignal(int)
         frmBmpMid::instanz().schliessenSobaldFrei(frmBmpMid::Schliessen::VomProgramm);
         return;
     }
-    vorgang::ProgrammendeAnfordern();
-    platform::Meldung::verstummen();
+    VorgangZumEndeAbbrechen();
     platform::ProgrammBeenden();
 }
 
@@ -80,6 +79,12 @@ void FensterVerbinden()
     frmEinstellungen &dialog = frmEinstellungen::instanz();
     dialog.setzeNachSpeichern(nachSpeichernImPortDialog);
     dialog.setzeNachAbbruch(nachAbbruchImPortDialog);
+}
+
+void VorgangZumEndeAbbrechen()
+{
+    vorgang::ProgrammendeAnfordern();
+    platform::Meldung::verstummen();
 }
 
 void HauptfensterZeigen()

@@ -19,6 +19,11 @@ bool starten();
 // windows. Part of starten(); tests that load the dialog afresh call it again.
 void FensterVerbinden();
 
+// The program is about to end while a phone operation may run: the
+// operation is broken off (the phone left in command state) and no box is
+// shown any more, since nobody is left to read it.
+void VorgangZumEndeAbbrechen();
+
 // Shows the main window at the end of a successful search.
 void HauptfensterZeigen();
 

@@ -19,7 +19,6 @@
 #include "logo/Logobefehle.h"
 #include "logo/mdlKonverter.h"
 #include "platform/Hintergrund.h"
-#include "platform/Meldung.h"
 #include "platform/Modelle.h"
 #include "platform/ProgrammOrdner.h"
 #include "platform/Programmende.h"
@@ -489,8 +488,7 @@ void frmBmpMid::schliessenSobaldFrei(Schliessen wie)
     if (nachVorgang_ != Schliessen::VomProgramm)
         nachVorgang_ = wie;
     if (!isEnabled() && kanal_.belegt()) {
-        vorgang::ProgrammendeAnfordern();
-        platform::Meldung::verstummen();
+        Programm::VorgangZumEndeAbbrechen();
         return;
     }
     // Not from inside whatever asked: the closing destroys what it ran in.
