@@ -8,24 +8,32 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <iterator>
 #include <optional>
 #include <string_view>
+#include <variant>
+#include <vector>
 
 namespace {
 
 const char Aufruf[] =
     QT_TRANSLATE_NOOP("main",
-                      "Aufruf: zevizizaz [--help | --version]\n"
+                      "Aufruf: zevizizaz [--modell MODELL] [DATEI]\n"
+                      "       zevizizaz --help | --version\n"
                       "\n"
                       "Logo, Klingeltöne und Klingeleinstellungen der Korvane-Telefone R10, P60a, N60a,\n"
                       "T60a und VX70 über das Datenkabel, mit Fenstern. Dasselbe ohne Fenster, für das\n"
                       "Terminal und für Skripte: zevizizaz-cli --help.\n"
                       "\n"
+                      "DATEI, ein Bild oder ein Klingelton, wird auf seiner Registerkarte gewählt, sobald\n"
+                      "das Hauptfenster offen ist; läuft das Programm schon, öffnet es die Datei dort.\n"
+                      "\n"
                       "Optionen:\n"
-                      "  --help     diese Hilfe\n"
-                      "  --version  Versionsnummer\n");
+                      "  --modell MODELL  das Hauptfenster für dieses Modell ohne Telefon öffnen\n"
+                      "                   (R10, P60a, N60a, T60a, VX70): Logo-Editor, Umwandlung,\n"
+                      "                   Vorschau und Klingeltöne am PC; Setup sucht das Telefon\n"
+                      "  --help           diese Hilfe\n"
+                      "  --version        Versionsnummer\n");
 
 // Qt's own options, which QApplication takes off the command line (with one
 // dash or two, the value after a blank or an "="): they stay allowed.
@@ -51,27 +59,92 @@ void uebersetztAusgeben(int argc, char **argv, std::FILE *ziel, const char *text
     std::fputs(uebersetzt.toUtf8().constData(), ziel);
 }
 
-// The first option neither the program nor Qt knows, if any. Words that are
-// no options are left to Qt, as before.
-std::optional<std::string_view> unbekannteOption(int argc, char **argv)
+// The command line read: the program's own options and the files, Qt's
+// options (with their values) left to QApplication.
+struct Befehlszeile {
+    std::optional<std::string_view> unbekannteOption;
+    // The first of --help, -h and --version.
+    std::optional<std::string_view> frage;
+    bool modellOhneWert = false;
+    std::optional<std::string_view> modell;
+    std::vector<std::string_view> dateien;
+};
+
+Befehlszeile aufrufLesen(int argc, char **argv)
 {
+    Befehlszeile aufruf;
+    bool nurDateien = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        if (arg.size() < 2 || arg[0] != '-')
+        if (nurDateien || arg.size() < 2 || arg[0] != '-') {
+            aufruf.dateien.push_back(arg);
             continue;
-        if (arg == "--help" || arg == "-h" || arg == "--version")
+        }
+        if (arg == "--") {
+            nurDateien = true;
             continue;
+        }
+        if (arg == "--help" || arg == "-h" || arg == "--version") {
+            aufruf.frage = aufruf.frage.value_or(arg);
+            continue;
+        }
         std::string_view name = arg.substr(arg.starts_with("--") ? 2 : 1);
-        const bool mitGleich = name.find('=') != std::string_view::npos;
-        name = name.substr(0, name.find('='));
+        const std::size_t gleich = name.find('=');
+        const bool mitGleich = gleich != std::string_view::npos;
+        name = name.substr(0, gleich);
+        if (arg.starts_with("--") && name == "modell") {
+            if (mitGleich)
+                aufruf.modell = arg.substr(arg.find('=') + 1);
+            else if (i + 1 < argc)
+                aufruf.modell = argv[++i];
+            else
+                aufruf.modellOhneWert = true;
+            continue;
+        }
         if (enthaelt(QtOptionenMitWert, name)) {
             i += mitGleich ? 0 : 1;
             continue;
         }
-        if (!enthaelt(QtSchalter, name) || mitGleich)
-            return arg;
+        if ((!enthaelt(QtSchalter, name) || mitGleich) && !aufruf.unbekannteOption)
+            aufruf.unbekannteOption = arg;
     }
-    return std::nullopt;
+    return aufruf;
+}
+
+QString lokal(std::string_view text) { return QString::fromLocal8Bit(text.data(), qsizetype(text.size())); }
+
+// A command line the program cannot follow: the message and what it names.
+struct Einwand {
+    const char *text;
+    QString wert;
+};
+
+// What the program was asked to open, or why it cannot be. Needs no
+// application object, so that it is answered without a display.
+std::variant<Programm::Startwunsch, Einwand> startwunschPruefen(const Befehlszeile &aufruf)
+{
+    Programm::Startwunsch wunsch;
+    if (aufruf.modell) {
+        wunsch.modell = Programm::ModellVonName(lokal(*aufruf.modell));
+        if (!wunsch.modell)
+            return Einwand{QT_TRANSLATE_NOOP("main", "zevizizaz: Unbekanntes Modell: %1 (bekannt: R10, P60a, N60a, "
+                                                     "T60a, VX70)\nHilfe: zevizizaz --help\n"),
+                           lokal(*aufruf.modell)};
+    }
+    // A desktop may hand several files: the first is opened.
+    if (!aufruf.dateien.empty()) {
+        const QString datei = lokal(aufruf.dateien.front());
+        switch (Programm::DateiPruefen(datei)) {
+        case Programm::Dateipruefung::Fehlt:
+            return Einwand{QT_TRANSLATE_NOOP("main", "zevizizaz: Datei nicht gefunden: %1\n"), datei};
+        case Programm::Dateipruefung::UnbekannteArt:
+            return Einwand{QT_TRANSLATE_NOOP("main", "zevizizaz: Weder Bild noch Klingelton: %1\n"), datei};
+        case Programm::Dateipruefung::Ok:
+            wunsch.datei = datei;
+            break;
+        }
+    }
+    return wunsch;
 }
 
 // --help and --version are answered before QApplication exists, so that they
@@ -80,21 +153,30 @@ std::optional<std::string_view> unbekannteOption(int argc, char **argv)
 // when answered.
 std::optional<int> fragenBeantworten(int argc, char **argv)
 {
-    if (const std::optional<std::string_view> unbekannt = unbekannteOption(argc, argv)) {
+    const Befehlszeile aufruf = aufrufLesen(argc, argv);
+    if (aufruf.unbekannteOption) {
         uebersetztAusgeben(argc, argv, stderr,
                            QT_TRANSLATE_NOOP("main", "zevizizaz: Unbekannte Option: %1\nHilfe: zevizizaz --help\n"),
-                           QString::fromLocal8Bit(unbekannt->data(), qsizetype(unbekannt->size())));
+                           lokal(*aufruf.unbekannteOption));
         return 2;
     }
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-            uebersetztAusgeben(argc, argv, stdout, Aufruf);
-            return 0;
-        }
-        if (std::strcmp(argv[i], "--version") == 0) {
-            std::printf("zevizizaz %s\n", Programm::Version.toUtf8().constData());
-            return 0;
-        }
+    if (aufruf.frage == "--version") {
+        std::printf("zevizizaz %s\n", Programm::Version.toUtf8().constData());
+        return 0;
+    }
+    if (aufruf.frage) {
+        uebersetztAusgeben(argc, argv, stdout, Aufruf);
+        return 0;
+    }
+    if (aufruf.modellOhneWert) {
+        uebersetztAusgeben(argc, argv, stderr,
+                           QT_TRANSLATE_NOOP("main", "zevizizaz: --modell braucht ein Modell\nHilfe: zevizizaz --help\n"));
+        return 2;
+    }
+    const std::variant<Programm::Startwunsch, Einwand> wunsch = startwunschPruefen(aufruf);
+    if (const Einwand *einwand = std::get_if<Einwand>(&wunsch)) {
+        uebersetztAusgeben(argc, argv, stderr, einwand->text, einwand->wert);
+        return 2;
     }
     return std::nullopt;
 }
@@ -117,8 +199,12 @@ int main(int argc, char **argv)
     // and dialogs speak the same language as the rest of the program.
     platform::SpracheWaehlen(app);
 
+    // Checked before; a file gone since is no longer opened.
+    const std::variant<Programm::Startwunsch, Einwand> wunsch = startwunschPruefen(aufrufLesen(argc, argv));
+    const Programm::Startwunsch *start = std::get_if<Programm::Startwunsch>(&wunsch);
+
     platform::EscTasteBeobachten();
-    if (!Programm::starten())
+    if (!Programm::starten(start ? *start : Programm::Startwunsch{}))
         return 0;
     const int code = app.exec();
     // Ended by a termination request: the shell's code for the signal.

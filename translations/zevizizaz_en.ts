@@ -1597,32 +1597,74 @@ the transfer.
 <context>
     <name>main</name>
     <message>
-        <source>Aufruf: zevizizaz [--help | --version]
+        <source>zevizizaz: Unbekannte Option: %1
+Hilfe: zevizizaz --help
+</source>
+        <translation>zevizizaz: Unknown option: %1
+Help: zevizizaz --help
+</translation>
+    </message>
+    <message>
+        <source>Aufruf: zevizizaz [--modell MODELL] [DATEI]
+       zevizizaz --help | --version
 
 Logo, Klingeltöne und Klingeleinstellungen der Korvane-Telefone R10, P60a, N60a,
 T60a und VX70 über das Datenkabel, mit Fenstern. Dasselbe ohne Fenster, für das
 Terminal und für Skripte: zevizizaz-cli --help.
 
+DATEI, ein Bild oder ein Klingelton, wird auf seiner Registerkarte gewählt, sobald
+das Hauptfenster offen ist; läuft das Programm schon, öffnet es die Datei dort.
+
 Optionen:
-  --help     diese Hilfe
-  --version  Versionsnummer
+  --modell MODELL  das Hauptfenster für dieses Modell ohne Telefon öffnen
+                   (R10, P60a, N60a, T60a, VX70): Logo-Editor, Umwandlung,
+                   Vorschau und Klingeltöne am PC; Setup sucht das Telefon
+  --help           diese Hilfe
+  --version        Versionsnummer
 </source>
-        <translation>Usage: zevizizaz [--help | --version]
+        <translation>Usage: zevizizaz [--modell MODEL] [FILE]
+       zevizizaz --help | --version
 
 Logo, ringtones and ringer settings of the Korvane phones R10, P60a, N60a, T60a
 and VX70 over the data cable, with windows. The same without windows, for the
 terminal and for scripts: zevizizaz-cli --help.
 
+FILE, a picture or a ringtone, is chosen on its tab once the main window is
+open; when the program runs already, the file is opened there.
+
 Options:
-  --help     this help
-  --version  version number
+  --modell MODEL   open the main window for this model without a phone
+                   (R10, P60a, N60a, T60a, VX70): logo editor, conversion,
+                   preview and ringtones on the PC; Setup looks for the phone
+  --help           this help
+  --version        version number
 </translation>
     </message>
     <message>
-        <source>zevizizaz: Unbekannte Option: %1
+        <source>zevizizaz: Unbekanntes Modell: %1 (bekannt: R10, P60a, N60a, T60a, VX70)
 Hilfe: zevizizaz --help
 </source>
-        <translation>zevizizaz: Unknown option: %1
+        <translation>zevizizaz: Unknown model: %1 (known: R10, P60a, N60a, T60a, VX70)
+Help: zevizizaz --help
+</translation>
+    </message>
+    <message>
+        <source>zevizizaz: Datei nicht gefunden: %1
+</source>
+        <translation>zevizizaz: File not found: %1
+</translation>
+    </message>
+    <message>
+        <source>zevizizaz: Weder Bild noch Klingelton: %1
+</source>
+        <translation>zevizizaz: Neither a picture nor a ringtone: %1
+</translation>
+    </message>
+    <message>
+        <source>zevizizaz: --modell braucht ein Modell
+Hilfe: zevizizaz --help
+</source>
+        <translation>zevizizaz: --modell needs a model
 Help: zevizizaz --help
 </translation>
     </message>
@@ -1952,6 +1994,10 @@ Help: zevizizaz --help
     <message>
         <source>Sollte dieser Fehler mehrfach auftreten, obwohl die Verbindung zum Telefon besteht und die übertragene Datei für das Telefon geeignet ist, schalten Sie das Telefon bitte einmal aus und wieder ein und starten das Programm neu.</source>
         <translation>Should this error occur again although the phone is connected and the file sent suits the phone, please switch the phone off and on again and restart the program.</translation>
+    </message>
+    <message>
+        <source>Es ist kein Telefon angeschlossen.<byte value="xd"/><byte value="xd"/>Schließen Sie das Telefon an und suchen Sie es über Setup.</source>
+        <translation>No phone is connected.<byte value="xd"/><byte value="xd"/>Connect the phone and look for it with Setup.</translation>
     </message>
 </context>
 </TS>

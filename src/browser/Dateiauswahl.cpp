@@ -108,6 +108,22 @@ Dateiauswahl::Dateiart Dateiauswahl::DateiartVon(const QString &pfad)
     return Dateiart::Nichts;
 }
 
+void Dateiauswahl::DateiZeigen(const QString &pfad)
+{
+    const QFileInfo datei(pfad);
+    const QString ordner = datei.absolutePath();
+    drvPlatte->setzeLaufwerk(Laufwerksliste::laufwerkVon(ordner));
+    if (!dirVerzeichnis->setzePfad(ordner))
+        return;
+    // A file made since the folder was listed is listed first.
+    if (!filDateien->waehlen(datei.fileName())) {
+        filDateien->aktualisieren();
+        filDateien->waehlen(datei.fileName());
+    }
+    // The file may have been selected already: no change of the selection.
+    AuswahlPfadSetzen();
+}
+
 void Dateiauswahl::VorschauAktualisieren()
 {
     emit vorschauSchliessen();

@@ -61,6 +61,10 @@ public:
     // selected: the folder alone, with its separator). Written to lblPfad.
     void AuswahlPfadSetzen();
 
+    // Puts the lists on the file's drive and folder and selects it, which
+    // previews it as a click does.
+    void DateiZeigen(const QString &pfad);
+
     // Runs on every change of the selected path: a picture is drawn into
     // the conversion canvas (convpre.tmp) and shown, a ringtone goes to the
     // player, and the send button follows.

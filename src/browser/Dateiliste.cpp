@@ -74,6 +74,17 @@ void Dateiliste::setzeMuster(const QString &muster)
 
 void Dateiliste::aktualisieren() { fuellen(dateiname()); }
 
+bool Dateiliste::waehlen(const QString &dateiname)
+{
+    const QList<QListWidgetItem *> treffer = findItems(dateiname, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (treffer.isEmpty())
+        return false;
+    setCurrentItem(treffer.first());
+    treffer.first()->setSelected(true);
+    scrollToItem(treffer.first());
+    return true;
+}
+
 QStringList Dateiliste::dateienLesen(const QString &ordner, const QString &muster)
 {
     if (ordner.isEmpty())

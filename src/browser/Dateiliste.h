@@ -24,6 +24,10 @@ public:
     // file stays selected while it is still listed.
     void aktualisieren();
 
+    // Selects the file of that name, as a click does; false when the list
+    // does not show it.
+    bool waehlen(const QString &dateiname);
+
     // Name of the selected file, empty when none is selected.
     QString dateiname() const;
 

@@ -45,7 +45,20 @@ public:
     // The identified model: 0 none, 1 "R10", 2 "P60a", 3 "N60a", 4 "T60a",
     // 5 "VX70". Set by the phone search; sizes, slots and options follow it.
     qint32 telefontyp() const { return telefontyp_; }
-    void setzeTelefontyp(qint32 telefontyp) { telefontyp_ = telefontyp; }
+    void setzeTelefontyp(qint32 telefontyp)
+    {
+        telefontyp_ = telefontyp;
+        ohneTelefon_ = false;
+    }
+    // The model chosen by the user with no phone connected (the window
+    // program started for a model): the windows work for it, and every phone
+    // operation says that no phone is connected until a search finds one.
+    void setzeModellOhneTelefon(qint32 telefontyp)
+    {
+        telefontyp_ = telefontyp;
+        ohneTelefon_ = true;
+    }
+    bool ohneTelefon() const { return ohneTelefon_; }
     // The model's row in the model table, or null while none is identified.
     const platform::Modell *modell() const;
 
@@ -126,6 +139,7 @@ private:
     platform::SerialPort *port_;
     int portNummer_ = 0;
     qint32 telefontyp_ = 0;
+    bool ohneTelefon_ = false;
     // Operations running now; more than one when one runs inside another
     // (the ringer queries inside the tab switch).
     int laufend_ = 0;

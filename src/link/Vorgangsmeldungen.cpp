@@ -8,7 +8,11 @@
 #include "Telefonkanal.h"
 
 #include "platform/Meldung.h"
+#include "platform/SerialPort.h"
 #include "platform/Sprache.h"
+
+#include <QCoreApplication>
+#include <QDir>
 
 using namespace platform::Meldung;
 
@@ -30,7 +34,18 @@ void AntwortFehlerhaftZeigen()
 
 void PortFehlerZeigen(const Telefonkanal &kanal)
 {
-    Fehler(telefonsuche::PortFehlerText(QStringLiteral("COM %1").arg(kanal.PortNummer())));
+    // A port chosen by its device (a USB adapter) has no COM number.
+    const QString port = kanal.PortNummer() > 0 || !kanal.port()
+        ? QStringLiteral("COM %1").arg(kanal.PortNummer())
+        : QDir::toNativeSeparators(kanal.port()->portName());
+    Fehler(telefonsuche::PortFehlerText(port));
+}
+
+QString KeinTelefonVerbundenText()
+{
+    return QCoreApplication::translate("vorgang",
+                                       "Es ist kein Telefon angeschlossen.\r\r"
+                                       "Schließen Sie das Telefon an und suchen Sie es über Setup.");
 }
 
 void SchreibfehlerZeigen(const QString &pfad)
@@ -59,8 +74,18 @@ bool Uebertragen(Telefonvorgang &ablauf, const QByteArray &daten, const QByteArr
     return static_cast<bool>(ergebnis);
 }
 
+bool TelefonAngeschlossen(const Telefonkanal &kanal)
+{
+    if (!kanal.ohneTelefon())
+        return true;
+    Fehler(KeinTelefonVerbundenText());
+    return false;
+}
+
 bool KanalBereit(Telefonvorgang &ablauf)
 {
+    if (!TelefonAngeschlossen(ablauf.kanal()))
+        return false;
     if (ablauf.kanalOffen())
         return true;
     PortFehlerZeigen(ablauf.kanal());

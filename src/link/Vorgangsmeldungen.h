@@ -22,8 +22,15 @@ void Fehler(const QString &text);
 void UebertragungsfehlerZeigen(const QByteArray &befehl);
 // A reply that is not of the expected shape: nothing was written.
 void AntwortFehlerhaftZeigen();
-// The port could not be opened again: "COM n konnte nicht geöffnet werden".
+// The port could not be opened again: "COM n konnte nicht geöffnet werden",
+// or the device in place of "COM n" for a port chosen by its device.
 void PortFehlerZeigen(const Telefonkanal &kanal);
+// The program runs for a model without a phone (Telefonkanal::ohneTelefon).
+QString KeinTelefonVerbundenText();
+// False, after KeinTelefonVerbundenText, when the program runs without a
+// phone: asked first by a command that asks the user something before it
+// talks to the phone, so that nobody answers a question in vain.
+bool TelefonAngeschlossen(const Telefonkanal &kanal);
 // A file that could not be written; an older one was kept.
 void SchreibfehlerZeigen(const QString &pfad);
 // True when a read may write into the target; otherwise says why (see
@@ -36,7 +43,8 @@ bool ZielBeschreibbar(const QString &pfad);
 bool Uebertragen(Telefonvorgang &ablauf, const QByteArray &daten, const QByteArray &typ, int slot);
 
 // The port is open for the operation (a port closed by a failing device is
-// opened again); false, after the port-failure message, when it is not.
+// opened again); false, after the port-failure message, when it is not, or
+// after KeinTelefonVerbundenText when the program runs without a phone.
 bool KanalBereit(Telefonvorgang &ablauf);
 
 } // namespace vorgang

@@ -108,6 +108,8 @@ void Logobefehle::BildLesen()
 
 void Logobefehle::BildLoeschen()
 {
+    if (!vorgang::TelefonAngeschlossen(kanal_))
+        return;
     if (zeigen(QCoreApplication::translate("Logobefehle", "Soll das aktuelle Bild wirklich gelöscht werden"),
                Symbol::Frage, Knoepfe::JaNein, titelLoeschen(), Antwort::Nein)
         != Antwort::Ja)

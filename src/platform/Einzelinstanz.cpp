@@ -12,20 +12,22 @@ namespace platform {
 
 namespace {
 
-QString standardSperrdatei()
+QString standardSperrdatei() { return InstanzPfad(QStringLiteral(".lock")); }
+
+} // namespace
+
+QString InstanzPfad(const QString &endung)
 {
     QString ordner = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (ordner.isEmpty())
         ordner = QDir::tempPath();
-    // One lock per installed copy: two copies in different folders may run side by side.
+    // One per installed copy: two copies in different folders may run side by side.
     const QByteArray kennung = QCryptographicHash::hash(QCoreApplication::applicationFilePath().toUtf8(),
                                                          QCryptographicHash::Sha1)
                                    .toHex()
                                    .left(16);
-    return ordner + QStringLiteral("/zevizizaz-") + QString::fromLatin1(kennung) + QStringLiteral(".lock");
+    return ordner + QStringLiteral("/zevizizaz-") + QString::fromLatin1(kennung) + endung;
 }
-
-} // namespace
 
 bool EinzigeInstanzSichern(const QString &sperrdatei)
 {

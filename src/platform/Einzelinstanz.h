@@ -10,4 +10,8 @@ namespace platform {
 // `sperrdatei` defaults to a per-user file named after the executable's path.
 bool EinzigeInstanzSichern(const QString &sperrdatei = {});
 
+// A per-user path of this installed copy with the given ending, in the
+// runtime folder: the lock (".lock") and the running instance's socket.
+QString InstanzPfad(const QString &endung);
+
 } // namespace platform

@@ -182,8 +182,9 @@ void Klingeleinstellungen::reglerGeaendert(Regler regler)
         nachzureichen_ = regler;
         return;
     }
-    if (kanal_.belegt()) {
-        // Some other operation has the channel: the bars go back to what the phone reported.
+    // Some other operation has the channel, or there is no phone: the bars
+    // go back to what the phone reported.
+    if (kanal_.belegt() || !vorgang::TelefonAngeschlossen(kanal_)) {
         setzeReglerIntern(true);
         if (gemeldet_.typ && imBereich(seite_.vscrlTyp, *gemeldet_.typ))
             seite_.vscrlTyp->setValue(*gemeldet_.typ);
@@ -219,7 +220,7 @@ void Klingeleinstellungen::klingelnGeklickt(bool an)
 {
     if (klingelnIntern())
         return;
-    if (klickAbgewiesen()) {
+    if (klickAbgewiesen() || !vorgang::TelefonAngeschlossen(kanal_)) {
         setzeKlingelnIntern(true);
         seite_.chkKlingeln->setChecked(!an);
         setzeKlingelnIntern(false);
@@ -293,7 +294,7 @@ void Klingeleinstellungen::klingelreglerFreigeben(bool frei)
 
 void Klingeleinstellungen::alarmoptionGewaehlt(int modus)
 {
-    if (klickAbgewiesen() || !hatKlingeloptionen(kanal_)) {
+    if (klickAbgewiesen() || !hatKlingeloptionen(kanal_) || !vorgang::TelefonAngeschlossen(kanal_)) {
         alarmartZeigen(alarmart_);
         return;
     }
@@ -351,7 +352,7 @@ void Klingeleinstellungen::vibrationsabfrageZeigen(std::optional<bool> an)
 
 void Klingeleinstellungen::vibrationGeklickt(bool an)
 {
-    if (klickAbgewiesen() || !hatKlingeloptionen(kanal_)) {
+    if (klickAbgewiesen() || !hatKlingeloptionen(kanal_) || !vorgang::TelefonAngeschlossen(kanal_)) {
         vibrationZeigen(!an);
         return;
     }

@@ -141,6 +141,8 @@ std::optional<Klingeltonbefehle::Klingeltonsendung> Klingeltonbefehle::gekuerztA
 
 void Klingeltonbefehle::Senden()
 {
+    if (!vorgang::TelefonAngeschlossen(kanal_))
+        return;
     // Read before the window is locked: a refusal is told on a usable window.
     const std::optional<Klingeltonsendung> sendung = klingeltonLesen();
     if (!sendung)
@@ -154,6 +156,8 @@ void Klingeltonbefehle::Senden()
 
 void Klingeltonbefehle::MidLesen()
 {
+    if (!vorgang::TelefonAngeschlossen(kanal_))
+        return;
     platform::Dateidialog::Aufruf aufruf;
     aufruf.art = platform::Dateidialog::Art::Speichern;
     aufruf.titel = QCoreApplication::translate("Klingeltonbefehle", "Midifile speichern");
@@ -194,6 +198,8 @@ void Klingeltonbefehle::MidLesen()
 
 void Klingeltonbefehle::MidLoeschen()
 {
+    if (!vorgang::TelefonAngeschlossen(kanal_))
+        return;
     if (zeigen(QCoreApplication::translate("Klingeltonbefehle",
                                            "Soll der individuelle Klingelton wirklich gelöscht werden"),
                Symbol::Frage, Knoepfe::JaNein, titelLoeschen(), Antwort::Nein)

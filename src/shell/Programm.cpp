@@ -4,20 +4,33 @@
 #include "frmBmpMid.h"
 #include "frmStart.h"
 
+#include "mdlInit.h"
+
+#include "browser/Dateiauswahl.h"
 #include "link/Programmkanal.h"
 #include "link/Telefonkanal.h"
+#include "platform/Einzelinstanz.h"
 #include "platform/Meldung.h"
+#include "platform/Modelle.h"
+#include "platform/ProgrammOrdner.h"
 #include "platform/Programmende.h"
 #include "platform/QtSerialPort.h"
-#include "platform/Modelle.h"
+#include "platform/Startuebergabe.h"
 #include "settings/frmEinstellungen.h"
+#include "settings/mdlEinstellungen.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QIcon>
+
+#include <utility>
 
 namespace Programm {
 
 namespace {
+
+// A file to choose once the main window is loaded.
+QString g_vorgemerkteDatei;
 
 // After Speichern in the port dialog: the search starts afresh on the saved
 // port; a main window already loaded waits hidden until it finds the phone.
@@ -61,17 +74,82 @@ void kennzeichnen()
     QApplication::setWindowIcon(symbol);
 }
 
+// The window the user deals with now, brought to the front for a later start.
+void nachVorneHolen()
+{
+    QWidget *fenster = QApplication::activeModalWidget();
+    if (!fenster && frmBmpMid::geladen() && frmBmpMid::instanz().isVisible())
+        fenster = &frmBmpMid::instanz();
+    if (!fenster && frmStart::geladenes() && frmStart::geladenes()->isVisible())
+        fenster = frmStart::geladenes();
+    if (!fenster)
+        return;
+    fenster->setWindowState(fenster->windowState() & ~Qt::WindowMinimized);
+    fenster->raise();
+    fenster->activateWindow();
+}
+
+// The program for a model without a phone: what the start window does
+// before its search, then the main window at once.
+bool ohneTelefonStarten(const platform::Modell &modell)
+{
+    platform::KonfigOrdnerAnlegen();
+    mdlEinstellungen::EinstellungenLaden(frmEinstellungen::instanz());
+    vorgang::Programmkanal().setzeModellOhneTelefon(modell.index);
+    mdlInit::SchriftWarnungZeigen();
+    HauptfensterZeigen();
+    return true;
+}
+
 } // namespace
 
-bool starten()
+Dateipruefung DateiPruefen(const QString &pfad)
+{
+    if (!QFileInfo(pfad).isFile())
+        return Dateipruefung::Fehlt;
+    if (!frmBmpMid::DateiOeffenbar(pfad))
+        return Dateipruefung::UnbekannteArt;
+    return Dateipruefung::Ok;
+}
+
+const platform::Modell *ModellVonName(const QString &name)
+{
+    for (const platform::Modell &modell : platform::Modelle())
+        if (name.compare(QLatin1String(modell.name), Qt::CaseInsensitive) == 0)
+            return &modell;
+    return nullptr;
+}
+
+bool starten(const Startwunsch &wunsch)
 {
     kennzeichnen();
+    const QString datei = wunsch.datei.isEmpty() ? QString() : QFileInfo(wunsch.datei).absoluteFilePath();
+    if (!platform::EinzigeInstanzSichern()) {
+        platform::AnLaufendeUebergeben(datei);
+        return false;
+    }
+    platform::UebergabenAnnehmen(VonSpaeteremStart);
+    g_vorgemerkteDatei = datei;
     Telefonkanal &kanal = vorgang::Programmkanal();
     if (!kanal.port())
         kanal.setzePort(new platform::QtSerialPort(QCoreApplication::instance()));
     FensterVerbinden();
     platform::SignaleBeobachten(aufSignal);
+    if (wunsch.modell)
+        return ohneTelefonStarten(*wunsch.modell);
     return frmStart::ladenUndZeigen();
+}
+
+void VonSpaeteremStart(const QString &datei)
+{
+    // Only what the program's own start would take.
+    if (QFileInfo(datei).isAbsolute() && DateiPruefen(datei) == Dateipruefung::Ok) {
+        if (frmBmpMid::geladen())
+            frmBmpMid::instanz().DateiOeffnen(datei);
+        else
+            g_vorgemerkteDatei = datei;
+    }
+    nachVorneHolen();
 }
 
 void FensterVerbinden()
@@ -90,6 +168,8 @@ void VorgangZumEndeAbbrechen()
 void HauptfensterZeigen()
 {
     frmBmpMid &fenster = frmBmpMid::instanz();
+    if (!g_vorgemerkteDatei.isEmpty())
+        fenster.DateiOeffnen(std::exchange(g_vorgemerkteDatei, QString()));
     fenster.show();
     fenster.raise();
     fenster.activateWindow();

@@ -34,6 +34,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QUrl>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -117,6 +122,8 @@ frmBmpMid::frmBmpMid(QWidget *parent)
     bauen();
     laden();
 
+    // Pictures and ringtones dropped from a file manager are chosen.
+    setAcceptDrops(true);
     // Keyboard preview: the window sees Escape and F1 before its controls.
     qApp->installEventFilter(this);
 }
@@ -188,11 +195,7 @@ void frmBmpMid::tabsVerbinden()
     Editorbefehle *editor = editor_->befehle;
     connect(editor, &Editorbefehle::logoSendenVerlangt, this, &frmBmpMid::senden);
     connect(editor, &Editorbefehle::bilderAnpassenVerlangt, displaybild_, &DisplaybildSeite::anpassungEinschalten);
-    connect(editor, &Editorbefehle::editorVerlangt, this, [this] {
-        for (int i = 0; i < TabStr1_->count(); ++i)
-            if (tabName(i) == TabBildeditor)
-                TabStr1_->setCurrentIndex(i);
-    });
+    connect(editor, &Editorbefehle::editorVerlangt, this, [this] { tabAufschlagen(TabBildeditor); });
     connect(displaybild_, &DisplaybildSeite::bildBearbeitenGeklickt, editor, &Editorbefehle::BildBearbeiten);
     connect(displaybild_, &DisplaybildSeite::logoBearbeitenGeklickt, this, [logo, editor] {
         if (logo->LogoBereitstellen())
@@ -328,6 +331,54 @@ void frmBmpMid::modellEinrichten()
 
 QString frmBmpMid::tabName(int index) const { return TabStr1_->tabBar()->tabData(index).toString(); }
 
+void frmBmpMid::tabAufschlagen(const QString &tab)
+{
+    for (int i = 0; i < TabStr1_->count(); ++i)
+        if (tabName(i) == tab)
+            TabStr1_->setCurrentIndex(i);
+}
+
+bool frmBmpMid::DateiOeffenbar(const QString &pfad)
+{
+    return QFileInfo(pfad).isFile() && Dateiauswahl::DateiartVon(pfad) != Dateiauswahl::Dateiart::Nichts;
+}
+
+void frmBmpMid::DateiOeffnen(const QString &pfad)
+{
+    if (!DateiOeffenbar(pfad))
+        return;
+    vorgemerkteDatei_ = QFileInfo(pfad).absoluteFilePath();
+    vorgemerkteDateiOeffnen();
+}
+
+void frmBmpMid::vorgemerkteDateiOeffnen()
+{
+    if (vorgemerkteDatei_.isEmpty() || !isVisible() || !isEnabled() || QApplication::activeModalWidget())
+        return;
+    const QString pfad = std::exchange(vorgemerkteDatei_, QString());
+    // Gone meanwhile (a file waiting while the window was busy).
+    if (!DateiOeffenbar(pfad))
+        return;
+    const bool bild = Dateiauswahl::DateiartVon(pfad) == Dateiauswahl::Dateiart::Bild;
+    QPointer<frmBmpMid> selbst(this);
+    // The switch to the ringtone tab asks the phone, which may take a while.
+    tabAufschlagen(bild ? TabDisplaybild : TabKlingeltoene);
+    if (!selbst || !isVisible())
+        return;
+    if (bild) {
+        // A picture that can only be sent converted ticks "Bilder anpassen",
+        // where the screen allows the conversion.
+        const QFileInfo datei(pfad);
+        const bool angeboten = Dateiliste::dateienLesen(datei.absolutePath(), dateiauswahl_->filDateien->muster())
+                                   .contains(datei.fileName());
+        if (!angeboten && mdlInit::SchriftPruefen() && !displaybild_->bilderAnpassen()) {
+            displaybild_->anpassungEinschalten();
+            dateiauswahl_->filDateien->setzeMuster(DisplaybildSeite::dateimuster(true));
+        }
+    }
+    dateiauswahl_->DateiZeigen(pfad);
+}
+
 void frmBmpMid::tabWechseln(int index)
 {
     const QString neu = tabName(index);
@@ -367,6 +418,9 @@ void frmBmpMid::zuKlingeltoenen()
 
 void frmBmpMid::klingelstandAbfragen()
 {
+    // Without a phone there is nothing to ask; the controls keep their values.
+    if (kanal_.ohneTelefon())
+        return;
     klingeltoene_->KlingeltonAbfragen();
     const platform::Modell *modell = kanal_.modell();
     if (modell && modell->klingeloptionen) {
@@ -438,6 +492,48 @@ void frmBmpMid::showEvent(QShowEvent *ereignis)
     if (!ereignis->spontaneous())
         aktivieren();
     QWidget::showEvent(ereignis);
+    // Not inside the show: the tab switch may ask the phone.
+    QTimer::singleShot(0, this, &frmBmpMid::vorgemerkteDateiOeffnen);
+}
+
+// Back from a dialog: a file that came meanwhile is opened now.
+void frmBmpMid::changeEvent(QEvent *ereignis)
+{
+    QWidget::changeEvent(ereignis);
+    if (ereignis->type() == QEvent::ActivationChange && isActiveWindow() && !vorgemerkteDatei_.isEmpty())
+        QTimer::singleShot(0, this, &frmBmpMid::vorgemerkteDateiOeffnen);
+}
+
+namespace {
+
+// The first local file of a drag that the window opens.
+QString gezogeneDatei(const QMimeData *daten)
+{
+    if (!daten || !daten->hasUrls())
+        return {};
+    for (const QUrl &adresse : daten->urls()) {
+        if (adresse.isLocalFile() && frmBmpMid::DateiOeffenbar(adresse.toLocalFile()))
+            return adresse.toLocalFile();
+    }
+    return {};
+}
+
+} // namespace
+
+void frmBmpMid::dragEnterEvent(QDragEnterEvent *ereignis)
+{
+    if (isEnabled() && !gezogeneDatei(ereignis->mimeData()).isEmpty())
+        ereignis->acceptProposedAction();
+}
+
+void frmBmpMid::dropEvent(QDropEvent *ereignis)
+{
+    const QString datei = gezogeneDatei(ereignis->mimeData());
+    if (!isEnabled() || datei.isEmpty())
+        return;
+    ereignis->acceptProposedAction();
+    // After the drop has ended: the drag source waits for it.
+    QTimer::singleShot(0, this, [this, datei] { DateiOeffnen(datei); });
 }
 
 void frmBmpMid::closeEvent(QCloseEvent *ereignis)
@@ -516,6 +612,8 @@ void frmBmpMid::setzeBedienbar(bool bedienbar)
     }
     if (bedienbar && fokusVorDemVorgang_ && fokusVorDemVorgang_->isEnabled() && fokusVorDemVorgang_->isVisible())
         fokusVorDemVorgang_->setFocus(Qt::OtherFocusReason);
+    if (bedienbar && !vorgemerkteDatei_.isEmpty())
+        QTimer::singleShot(0, this, &frmBmpMid::vorgemerkteDateiOeffnen);
 }
 
 void frmBmpMid::statusZeigen(const QString &text)

@@ -44,6 +44,16 @@ public:
     // the lists' own folder is saved for both tabs.
     void aktivieren();
 
+    // A file from outside the window (the command line, a later start, a
+    // drop): a picture is chosen on "Displaybild", a ringtone on
+    // "Klingeltöne", its folder shown in the browser and the file previewed.
+    // While the window is hidden, busy with a phone operation or under a
+    // dialog, the file waits until it is free; a later file replaces it.
+    void DateiOeffnen(const QString &pfad);
+    // A file that DateiOeffnen takes: a picture or ringtone kind the browser
+    // shows.
+    static bool DateiOeffenbar(const QString &pfad);
+
     // The caption of the tab whose folder is in the lists.
     QString tabTag() const { return tabTag_; }
 
@@ -83,6 +93,9 @@ public:
 protected:
     void showEvent(QShowEvent *ereignis) override;
     void closeEvent(QCloseEvent *ereignis) override;
+    void changeEvent(QEvent *ereignis) override;
+    void dragEnterEvent(QDragEnterEvent *ereignis) override;
+    void dropEvent(QDropEvent *ereignis) override;
     bool eventFilter(QObject *objekt, QEvent *ereignis) override;
 
 private:
@@ -96,6 +109,8 @@ private:
     void statuszeileBauen();
     void laden();
     void modellEinrichten();
+    void vorgemerkteDateiOeffnen();
+    void tabAufschlagen(const QString &tab);
 
     void senden();
     void tabWechseln(int index);
@@ -138,4 +153,6 @@ private:
     // The control that had the keyboard focus when an operation took the
     // window; it gets it back when the window is given back.
     QPointer<QWidget> fokusVorDemVorgang_;
+    // A file given from outside that waits for the window to be free.
+    QString vorgemerkteDatei_;
 };

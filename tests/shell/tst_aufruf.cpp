@@ -1,6 +1,7 @@
 // The window program asked for its usage or version from a terminal: it
 // answers and ends, with or without a display, and starts nothing; an
-// unknown option is refused as a usage error, a display or none.
+// unknown option, an unknown model or a file it cannot open is refused as a
+// usage error, a display or none.
 #include "platform/Version.h"
 
 #include <QFile>
@@ -13,6 +14,7 @@ class tst_aufruf : public QObject {
 
     QTemporaryDir ordner_;
     QString programm_;
+    QString notiz_ = ordner_.filePath("notiz.txt");
 
     struct Antwort {
         bool beendet = false;
@@ -57,6 +59,9 @@ private slots:
         // A copy of its own: a program that did start would keep its work folder here.
         programm_ = ordner_.filePath("zevizizaz");
         QVERIFY(QFile::copy(ZEVIZIZAZ_PROGRAMM, programm_));
+        QFile notiz(notiz_);
+        QVERIFY(notiz.open(QIODevice::WriteOnly));
+        QVERIFY(notiz.write("keine Melodie\n") > 0);
     }
 
     void antwortetOhneFenster_data()
@@ -65,7 +70,7 @@ private slots:
         QTest::addColumn<QString>("plattform");
         QTest::addColumn<QString>("ausgabe");
         const QString version = QStringLiteral("zevizizaz %1\n").arg(platform::ProgrammVersion);
-        const QString hilfe = QStringLiteral("Aufruf: zevizizaz [--help | --version]\n");
+        const QString hilfe = QStringLiteral("Aufruf: zevizizaz [--modell MODELL] [DATEI]\n");
         // No display of any kind: before, Qt aborted for want of a platform plugin.
         QTest::newRow("Hilfe ohne Bildschirm") << QStringList{"--help"} << QString() << hilfe;
         QTest::newRow("-h ohne Bildschirm") << QStringList{"-h"} << QString() << hilfe;
@@ -73,6 +78,9 @@ private slots:
         // With one, it must not start the program either.
         QTest::newRow("Hilfe mit Bildschirm") << QStringList{"--help"} << "offscreen" << hilfe;
         QTest::newRow("Version mit Bildschirm") << QStringList{"--version"} << "offscreen" << version;
+        // Asked for, the usage comes before any check of the model or the file.
+        QTest::newRow("Hilfe trotz fehlender Datei") << QStringList{"fehlt.jpg", "--modell", "X", "--help"} << QString()
+                                                     << hilfe;
     }
 
     void antwortetOhneFenster()
@@ -86,7 +94,7 @@ private slots:
         const QString aus = QString::fromUtf8(antwort.aus);
         QVERIFY2(aus.startsWith(ausgabe), qPrintable(aus));
         if (ausgabe.startsWith("Aufruf"))
-            QVERIFY(aus.contains("  --version  Versionsnummer\n"));
+            QVERIFY(aus.contains("  --version        Versionsnummer\n"));
         QVERIFY2(antwort.fehler.isEmpty(), "nothing on standard error");
         // Nothing of a started program: no work folder beside it.
         QVERIFY(!QFile::exists(ordner_.filePath("config")));
@@ -109,6 +117,27 @@ private slots:
         QTest::newRow("Schalter mit Wert") << QStringList{"-reverse=1"} << QString() << 2 << hinweis.arg("-reverse=1");
         QTest::newRow("Qt-Optionen") << QStringList{"-platform", "offscreen", "--style=fusion", "-reverse", "--version"}
                                      << QString() << 0 << QString();
+        // A Qt option's value is no file to open.
+        QTest::newRow("Qt-Option vor der Hilfe") << QStringList{"-style", "fusion", "--help"} << QString() << 0
+                                                 << QString();
+
+        const QString modell =
+            QStringLiteral("zevizizaz: Unbekanntes Modell: %1 (bekannt: R10, P60a, N60a, T60a, VX70)\n"
+                           "Hilfe: zevizizaz --help\n");
+        QTest::newRow("unbekanntes Modell") << QStringList{"--modell", "X99"} << QString() << 2 << modell.arg("X99");
+        QTest::newRow("Modell mit =") << QStringList{"--modell=VX7"} << "offscreen" << 2 << modell.arg("VX7");
+        QTest::newRow("Modell ohne Wert") << QStringList{"--modell"} << QString() << 2
+                                          << "zevizizaz: --modell braucht ein Modell\nHilfe: zevizizaz --help\n";
+        const QString fehlt = ordner_.filePath("fehlt.jpg");
+        QTest::newRow("Datei fehlt") << QStringList{fehlt} << QString() << 2
+                                     << "zevizizaz: Datei nicht gefunden: " + fehlt + "\n";
+        QTest::newRow("Ordner statt Datei") << QStringList{ordner_.path()} << "offscreen" << 2
+                                            << "zevizizaz: Datei nicht gefunden: " + ordner_.path() + "\n";
+        QTest::newRow("weder Bild noch Klingelton")
+            << QStringList{"--modell", "r10", notiz_} << QString() << 2
+            << "zevizizaz: Weder Bild noch Klingelton: " + notiz_ + "\n";
+        QTest::newRow("nach -- eine Datei") << QStringList{"--", "--help"} << QString() << 2
+                                            << "zevizizaz: Datei nicht gefunden: --help\n";
     }
 
     void unbekannteOption()
@@ -134,8 +163,8 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("lang");
         QTest::addColumn<QString>("anfang");
-        const QString deutsch = QStringLiteral("Aufruf: zevizizaz [--help | --version]\n");
-        const QString englisch = QStringLiteral("Usage: zevizizaz [--help | --version]\n");
+        const QString deutsch = QStringLiteral("Aufruf: zevizizaz [--modell MODELL] [DATEI]\n");
+        const QString englisch = QStringLiteral("Usage: zevizizaz [--modell MODEL] [FILE]\n");
         QTest::newRow("Englisch") << "en"
                                   << "en_US.UTF-8" << englisch;
         QTest::newRow("Englisch nur aus LANG") << QString() << "en_GB.UTF-8" << englisch;
@@ -170,8 +199,8 @@ private slots:
         QVERIFY2(aus.startsWith(anfang), qPrintable(aus));
         // The whole text in one language: the last option's line too.
         QVERIFY2(aus.endsWith(anfang.startsWith(QLatin1String("Usage"))
-                                  ? QLatin1String("  --version  version number\n")
-                                  : QLatin1String("  --version  Versionsnummer\n")),
+                                  ? QLatin1String("  --version        version number\n")
+                                  : QLatin1String("  --version        Versionsnummer\n")),
                  qPrintable(aus));
     }
 };
