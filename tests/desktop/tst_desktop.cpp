@@ -8,6 +8,7 @@
 
 #include "Bildlaufbedienung.h"
 #include "MidiTestdatei.h"
+#include "Testfoto.h"
 #include "SimuliertesTelefon.h"
 #include "Uebersetzungsdatei.h"
 #include "Vorleser.h"
@@ -434,6 +435,10 @@ public:
     }
 
     QString ini() const { return ordner_.filePath(QStringLiteral("config/zevizizaz.ini")); }
+    QString ordner() const { return ordner_.path(); }
+
+    // The command line of the next start.
+    void setzeArgumente(const QStringList &argumente) { argumente_ = argumente; }
 
     void signalSenden(int signal) { ::kill(pid_t(prozess_.processId()), signal); }
 
@@ -449,6 +454,7 @@ public:
     // A file beside the program, where its file lists start.
     bool ablegen(const QString &name, const QByteArray &inhalt)
     {
+        QDir().mkpath(QFileInfo(ordner_.filePath(name)).absolutePath());
         QFile datei(ordner_.filePath(name));
         return datei.open(QIODevice::WriteOnly) && datei.write(inhalt) == inhalt.size();
     }
@@ -477,7 +483,7 @@ private:
         prozess_.setWorkingDirectory(ordner_.path());
         prozess_.setProcessChannelMode(QProcess::MergedChannels);
         prozess_.setStandardOutputFile(ordner_.filePath(QStringLiteral("ausgabe.txt")), QIODevice::Append);
-        prozess_.start(ordner_.filePath(QStringLiteral("zevizizaz")), {});
+        prozess_.start(ordner_.filePath(QStringLiteral("zevizizaz")), argumente_);
         if (!prozess_.waitForStarted(Frist)) {
             fehler = QStringLiteral("the program did not start: ") + prozess_.errorString();
             return false;
@@ -487,6 +493,7 @@ private:
 
     QTemporaryDir ordner_;
     QProcess prozess_;
+    QStringList argumente_;
 };
 
 double mitteAbstand(const QRect &r, const QRect &flaeche)
@@ -599,13 +606,18 @@ class tst_desktop : public QObject {
     // beside it.
     void starten(const QStringList &telefonOptionen, const QList<std::pair<QString, QString>> &sprache = {},
                  const QList<std::pair<QString, QByteArray>> &dateien = {},
-                 const QList<std::pair<QString, QString>> &bildschirm = {})
+                 const QList<std::pair<QString, QString>> &bildschirm = {}, const QStringList &argumente = {})
     {
         telefon_ = std::make_unique<SimuliertesTelefon>(telefonOptionen);
         QVERIFY2(telefon_->starten(), qPrintable(telefon_->fehler()));
         programm_ = std::make_unique<LaufendesProgramm>();
         for (const auto &[name, inhalt] : dateien)
             QVERIFY2(programm_->ablegen(name, inhalt), qPrintable(name));
+        // A path in the arguments may name the program's folder, not known before.
+        QStringList aufruf;
+        for (const QString &a : argumente)
+            aufruf.append(QString(a).replace(QStringLiteral("%ORDNER%"), programm_->ordner()));
+        programm_->setzeArgumente(aufruf);
         QString fehler;
         QVERIFY2(programm_->starten(x(), telefon_->geraet(), fehler, sprache, bildschirm), qPrintable(fehler));
     }
@@ -1273,6 +1285,95 @@ private slots:
             QVERIFY2(bedienen(*bar, schritt.bedienung), qPrintable(name(schritt.bedienung)));
             QCOMPARE(liestAbwarten(*lblMalBreite, schritt.anzeige), schritt.anzeige);
         }
+    }
+
+    // Started with a photo on the command line, the program opens with it
+    // chosen on the logo tab, previewed as the phone will get it: at most
+    // 16 colours. A real click on "Fehlerstreuung" changes the preview,
+    // still within 16 colours.
+    void bildVomAufruf()
+    {
+        QByteArray jpeg;
+        QBuffer puffer(&jpeg);
+        QVERIFY(puffer.open(QIODevice::WriteOnly));
+        QVERIFY(foto(QSize(640, 480)).save(&puffer, "JPEG", 90));
+        starten({}, {}, {{QStringLiteral("Urlaub/strand.jpg"), jpeg}}, {}, {QStringLiteral("%ORDNER%/Urlaub/strand.jpg")});
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(fensterAbwarten(HauptfensterTitel), "no main window");
+        QVERIFY2(objektAbwarten(QStringLiteral("list item"), QStringLiteral("strand.jpg")), "the photo is not listed");
+
+        // The picture named "Vorschau", not its caption of the same name.
+        const auto vorschau = objektAbwarten(QStringLiteral("graphic"), QStringLiteral("Vorschau"));
+        QVERIFY(vorschau);
+        // Inside the frame the label draws: the logo's pixels alone.
+        const QRect innen = vorschau->flaeche.adjusted(2, 2, -2, -2);
+        const auto farben = [&](const QImage &bild) {
+            QSet<QRgb> gesehen;
+            for (int y = 0; y < bild.height(); ++y)
+                for (int x = 0; x < bild.width(); ++x)
+                    gesehen.insert(bild.pixel(x, y));
+            return gesehen.size();
+        };
+        QImage logo;
+        QVERIFY2(bisWahr([&] {
+                     logo = x().bildschirmfoto().copy(innen);
+                     return farben(logo) > 2;
+                 }),
+                 "no picture in the preview");
+        QVERIFY2(farben(logo) <= 16, qPrintable(QString::number(farben(logo)) + " colours"));
+
+        QVERIFY2(bedienbarAnklicken(QStringLiteral("check box"), QStringLiteral("Fehlerstreuung")),
+                 "no box Fehlerstreuung");
+        QImage gestreut;
+        QVERIFY2(bisWahr([&] {
+                     gestreut = x().bildschirmfoto().copy(innen);
+                     return gestreut != logo;
+                 }),
+                 "the click on Fehlerstreuung left the preview as it was");
+        QVERIFY2(farben(gestreut) <= 16, qPrintable(QString::number(farben(gestreut)) + " colours"));
+    }
+
+    // Started for a model without a phone: the main window comes without a
+    // search, the editor draws under a real drag, and a phone operation
+    // says that no phone is connected.
+    void ohneTelefon()
+    {
+        starten({}, {}, {}, {}, {QStringLiteral("--modell"), QStringLiteral("R10")});
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(fensterAbwarten(HauptfensterTitel), "no main window");
+        QVERIFY(x().fenster(ProgrammstartTitel).isEmpty());
+        QCOMPARE(gesendet("AT\r"), 0);
+        QVERIFY2(objektAbwarten(QStringLiteral("graphic"), QStringLiteral("R10")), "the R10 is not shown");
+
+        QVERIFY(anklicken(QStringLiteral("page tab"), QStringLiteral("Bildeditor")));
+        const auto leinwand = objektAbwarten(QStringLiteral("label"), QStringLiteral("Zeichenfläche"));
+        QVERIFY(leinwand);
+        const QRect flaeche = leinwand->flaeche;
+        const QImage vorher = x().bildschirmfoto().copy(flaeche);
+        const QPoint schritt(flaeche.width() / 4, 0);
+        QVERIFY(x().ziehen(flaeche.center() - schritt, flaeche.center() + schritt));
+        QVERIFY2(bisWahr([&] { return x().bildschirmfoto().copy(flaeche) != vorher; }),
+                 "the drag left the canvas as it was");
+
+        // Entering the ringtone tab asks no phone and shows no box.
+        QVERIFY(bedienbarAnklicken(QStringLiteral("page tab"), QStringLiteral("Klingeltöne")));
+        QVERIFY(bedienbarAnklicken(QStringLiteral("page tab"), QStringLiteral("Displaybild")));
+        QVERIFY(x().fenster(ZevizizazTitel).isEmpty());
+        QVERIFY(bedienbarAnklicken(QStringLiteral("push button"), QStringLiteral("Lesen")));
+        QVERIFY2(fensterAbwarten(ZevizizazTitel), "no message");
+        QVERIFY2(bisWahr([&] {
+                     for (const Vorleser::Objekt &o : vorleser().alle())
+                         if (o.rolle == QLatin1String("label")
+                             && o.name.startsWith(QLatin1String("Es ist kein Telefon angeschlossen.")))
+                             return true;
+                     return false;
+                 }),
+                 "the message does not say that no phone is connected");
+        QVERIFY(x().taste(QStringLiteral("Return")));
+        QVERIFY(verschwunden(ZevizizazTitel));
+        QCOMPARE(telefon().befehle().size(), 0);
     }
 
     void skaliert_data()
