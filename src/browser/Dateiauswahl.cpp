@@ -7,6 +7,7 @@
 #include "logo/Bildanzeige.h"
 #include "logo/mdlKonverter.h"
 #include "platform/Bild.h"
+#include "platform/Dateiarten.h"
 #include "platform/Hauptfenster.h"
 #include "platform/Meldung.h"
 #include "platform/Modelle.h"
@@ -89,25 +90,6 @@ void Dateiauswahl::AuswahlPfadSetzen()
     hauptfenster_.setzeAuswahlPfad(AuswahlPfad(filDateien->ordner(), filDateien->dateiname()));
 }
 
-Dateiauswahl::Dateiart Dateiauswahl::DateiartVon(const QString &pfad)
-{
-    const QString art = pfad.right(3).toUpper();
-    if (art == QLatin1String("BMP") || art == QLatin1String("JPG") || art == QLatin1String("GIF")
-        || art == QLatin1String("SLG"))
-        return Dateiart::Bild;
-    // Picture kinds named by a longer or another ending (x.jpeg, x.webp, x.tiff, x.png).
-    const qsizetype punkt = pfad.lastIndexOf(QLatin1Char('.'));
-    if (punkt >= 0 && platform::Bildendungen().contains(pfad.mid(punkt + 1).toUpper()))
-        return Dateiart::Bild;
-    if (art == QLatin1String("MID") || art == QLatin1String("SRT"))
-        return Dateiart::Klingelton;
-    // The text ringtones, whose endings are of other lengths.
-    const QString endung = QFileInfo(pfad).suffix().toUpper();
-    if (endung == QLatin1String("RTTTL") || endung == QLatin1String("RTX") || endung == QLatin1String("IMY"))
-        return Dateiart::Klingelton;
-    return Dateiart::Nichts;
-}
-
 void Dateiauswahl::DateiZeigen(const QString &pfad)
 {
     const QFileInfo datei(pfad);
@@ -128,15 +110,15 @@ void Dateiauswahl::VorschauAktualisieren()
 {
     emit vorschauSchliessen();
     const QString pfad = hauptfenster_.auswahlPfad();
-    switch (DateiartVon(pfad)) {
-    case Dateiart::Bild:
+    switch (platform::DateiartVon(pfad)) {
+    case platform::Dateiart::Bild:
         bildVorschau(pfad);
         break;
-    case Dateiart::Klingelton:
+    case platform::Dateiart::Klingelton:
         emit sendenFreigeben(true);
         emit klingeltonGewaehlt(pfad);
         break;
-    case Dateiart::Nichts:
+    case platform::Dateiart::Nichts:
         vorschauLeeren();
         break;
     }
@@ -173,7 +155,7 @@ void Dateiauswahl::LogooptionenAnwenden(const mdlKonverter::Logooptionen &option
     const bool neuZeichnen = optionen.seitenverhaeltnisBeibehalten != logooptionen_.seitenverhaeltnisBeibehalten;
     logooptionen_ = optionen;
     const QString pfad = hauptfenster_.auswahlPfad();
-    if (pfad != bildPfad_ || DateiartVon(pfad) != Dateiart::Bild) {
+    if (pfad != bildPfad_ || platform::DateiartVon(pfad) != platform::Dateiart::Bild) {
         VorschauAktualisieren();
         return;
     }

@@ -70,10 +70,6 @@ public:
     // player, and the send button follows.
     void VorschauAktualisieren();
 
-    enum class Dateiart { Nichts, Bild, Klingelton };
-    // From the last three characters of the path, in upper case, or for the
-    // picture kinds with other endings (JPEG, PNG, WebP, TIFF) from the ending.
-    static Dateiart DateiartVon(const QString &pfad);
     static QString AuswahlPfad(const QString &ordner, const QString &dateiname);
 
 signals:

@@ -7,6 +7,7 @@
 #include "link/Vorgangsmeldungen.h"
 #include "logo/Logobefehle.h"
 #include "platform/Bild.h"
+#include "platform/Dateiarten.h"
 #include "platform/Dateidialog.h"
 #include "platform/Hauptfenster.h"
 #include "platform/ProgrammOrdner.h"

@@ -4,7 +4,7 @@
 #include "Logobefehle.h"
 #include "mdlKonverter.h"
 
-#include "platform/Bild.h"
+#include "platform/Dateiarten.h"
 #include "settings/mdlMain.h"
 #include "platform/Modelle.h"
 #include "platform/Raster.h"
@@ -92,13 +92,7 @@ void DisplaybildSeite::befehleVerbinden()
 QString DisplaybildSeite::dateimuster(bool bilderAnpassen)
 {
     // Pictures of any other kind than BMP can only be sent converted.
-    if (!bilderAnpassen)
-        return QStringLiteral("*.BMP;*.SLG");
-    QStringList muster;
-    for (const QString &endung : platform::Bildendungen())
-        muster << QStringLiteral("*.") + endung;
-    muster << QStringLiteral("*.SLG");
-    return muster.join(QLatin1Char(';'));
+    return platform::Bildmuster(bilderAnpassen);
 }
 
 void DisplaybildSeite::gruppenZeigen(bool sichtbar)

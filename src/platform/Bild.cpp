@@ -1,5 +1,6 @@
 #include "Bild.h"
 
+#include "Dateiarten.h"
 #include "JpegAchtel.h"
 
 #include <QBuffer>
@@ -17,32 +18,14 @@ namespace platform {
 
 namespace {
 
-// The kinds of picture the program offers, by the name Qt's reader gives
-// them, with the name endings files of that kind have. A file is taken by its
-// content, and any other decoder Qt happens to have (ICNS, TGA, ...) is never
-// asked.
-struct Bildart {
-    QByteArray format;
-    QStringList endungen;
-};
-
-const QList<Bildart> &Bildarten()
-{
-    static const QList<Bildart> arten = {
-        {"bmp", {QStringLiteral("BMP")}},
-        {"jpeg", {QStringLiteral("JPG"), QStringLiteral("JPEG"), QStringLiteral("JPE")}},
-        {"gif", {QStringLiteral("GIF")}},
-        {"png", {QStringLiteral("PNG")}},
-        {"webp", {QStringLiteral("WEBP")}},
-        {"tiff", {QStringLiteral("TIF"), QStringLiteral("TIFF")}},
-    };
-    return arten;
-}
-
+// A file is taken by its content, as one of the picture kinds of the file
+// table; any other decoder Qt happens to have (ICNS, TGA, ...) is never asked.
 bool angebotenesFormat(const QByteArray &format)
 {
-    return std::any_of(Bildarten().begin(), Bildarten().end(),
-                       [&format](const Bildart &art) { return art.format == format; });
+    const auto zeilen = Dateiendungen();
+    return !format.isEmpty() && std::any_of(zeilen.begin(), zeilen.end(), [&format](const Dateiendung &zeile) {
+        return zeile.art == Dateiart::Bild && zeile.format == format;
+    });
 }
 
 // Far beyond any photo a user would make a logo of; a header that claims more
@@ -338,17 +321,6 @@ Bild BildAusDaten(const QByteArray &daten)
         return {};
     QImageReader leser(&puffer);
     return lesen(leser, QSize(), QString());
-}
-
-QStringList Bildendungen()
-{
-    const QList<QByteArray> lesbar = QImageReader::supportedImageFormats();
-    QStringList endungen;
-    for (const Bildart &art : Bildarten()) {
-        if (lesbar.contains(art.format))
-            endungen += art.endungen;
-    }
-    return endungen;
 }
 
 } // namespace platform

@@ -51,9 +51,4 @@ Bild BildAusDaten(const QByteArray &daten);
 // average true to the full-size picture.
 inline QSize DecodierGroesseFuer(QSize ziel) { return ziel * 2; }
 
-// The name endings of the picture files BildLaden reads here, upper case and
-// without the dot ("BMP", "JPG", "JPEG", "JPE", "GIF", "PNG", "WEBP", "TIF",
-// "TIFF"): WebP and TIFF only where Qt's reader for them is installed.
-QStringList Bildendungen();
-
 } // namespace platform

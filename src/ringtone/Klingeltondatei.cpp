@@ -3,6 +3,7 @@
 #include "Textklingelton.h"
 
 #include "platform/Datei.h"
+#include "platform/Dateiarten.h"
 #include "platform/Spieldauer.h"
 
 #include <QCoreApplication>
@@ -33,14 +34,14 @@ Klingelton textUmwandeln(Art art, const QByteArray &inhalt, const QString &pfad)
 
 std::optional<Art> ArtVonName(const QString &pfad)
 {
-    const QString endung = QFileInfo(pfad).suffix().toLower();
-    if (endung == QLatin1String("mid") || endung == QLatin1String("midi") || endung == QLatin1String("srt"))
-        return Art::Midi;
-    if (endung == QLatin1String("rtttl") || endung == QLatin1String("rtx"))
+    const platform::Dateiendung *endung = platform::EndungVon(pfad);
+    if (!endung || endung->art != platform::Dateiart::Klingelton)
+        return std::nullopt;
+    if (endung->format == "rtttl")
         return Art::Rtttl;
-    if (endung == QLatin1String("imy"))
+    if (endung->format == "imelody")
         return Art::Imelody;
-    return std::nullopt;
+    return Art::Midi;
 }
 
 bool IstMidi(const QByteArray &inhalt) { return inhalt.startsWith("MThd"); }

@@ -18,6 +18,7 @@
 #include "logo/DisplaybildSeite.h"
 #include "logo/Logobefehle.h"
 #include "logo/mdlKonverter.h"
+#include "platform/Dateiarten.h"
 #include "platform/Hintergrund.h"
 #include "platform/Modelle.h"
 #include "platform/ProgrammOrdner.h"
@@ -340,7 +341,7 @@ void frmBmpMid::tabAufschlagen(const QString &tab)
 
 bool frmBmpMid::DateiOeffenbar(const QString &pfad)
 {
-    return QFileInfo(pfad).isFile() && Dateiauswahl::DateiartVon(pfad) != Dateiauswahl::Dateiart::Nichts;
+    return QFileInfo(pfad).isFile() && platform::DateiartVon(pfad) != platform::Dateiart::Nichts;
 }
 
 void frmBmpMid::DateiOeffnen(const QString &pfad)
@@ -359,7 +360,7 @@ void frmBmpMid::vorgemerkteDateiOeffnen()
     // Gone meanwhile (a file waiting while the window was busy).
     if (!DateiOeffenbar(pfad))
         return;
-    const bool bild = Dateiauswahl::DateiartVon(pfad) == Dateiauswahl::Dateiart::Bild;
+    const bool bild = platform::DateiartVon(pfad) == platform::Dateiart::Bild;
     QPointer<frmBmpMid> selbst(this);
     // The switch to the ringtone tab asks the phone, which may take a while.
     tabAufschlagen(bild ? TabDisplaybild : TabKlingeltoene);
@@ -408,7 +409,7 @@ void frmBmpMid::zuKlingeltoenen()
     editor_->zeigen(false);
     mdlBmpMid::PfadSichern(*this, tabTag_);
     ordnerDesTabsZeigen(TabKlingeltoene);
-    dateiauswahl_->filDateien->setzeMuster(QStringLiteral("*.MID;*.SRT;*.RTTTL;*.RTX;*.IMY"));
+    dateiauswahl_->filDateien->setzeMuster(platform::Klingeltonmuster());
     gruppenZeigen(TabKlingeltoene);
     displaybild_->vorschauLeeren();
 

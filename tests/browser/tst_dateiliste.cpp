@@ -8,6 +8,7 @@
 #include "browser/Dateiliste.h"
 #include "browser/Laufwerksliste.h"
 #include "browser/Verzeichnisliste.h"
+#include "platform/Dateiarten.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -175,9 +176,9 @@ private slots:
     {
         QTest::addColumn<QString>("pfad");
         QTest::addColumn<int>("art");
-        const int bild = int(Dateiauswahl::Dateiart::Bild);
-        const int ton = int(Dateiauswahl::Dateiart::Klingelton);
-        const int nichts = int(Dateiauswahl::Dateiart::Nichts);
+        const int bild = int(platform::Dateiart::Bild);
+        const int ton = int(platform::Dateiart::Klingelton);
+        const int nichts = int(platform::Dateiart::Nichts);
         QTest::newRow("LOGO.bmp") << "/x/LOGO.bmp" << bild;
         QTest::newRow("logo.BMP") << "/x/logo.BMP" << bild;
         QTest::newRow("jpg") << "/x/foto.Jpg" << bild;
@@ -193,6 +194,14 @@ private slots:
         QTest::newRow("Endung im Ordnernamen") << "/x/bilder.png/notiz" << nichts;
         QTest::newRow("mid") << "/x/lied.MID" << ton;
         QTest::newRow("srt") << "/x/lied.srt" << ton;
+        QTest::newRow("midi") << "/x/lied.Midi" << ton;
+        QTest::newRow("rtttl") << "/x/klingel.RTTTL" << ton;
+        QTest::newRow("rtx") << "/x/klingel.rtx" << ton;
+        QTest::newRow("imy") << "/x/klingel.imy" << ton;
+        // The browser has always read the last three characters of these.
+        QTest::newRow("ohne Punkt BMP") << "/x/logoBMP" << bild;
+        QTest::newRow("ohne Punkt mid") << "/x/liedmid" << ton;
+        QTest::newRow("ohne Punkt png") << "/x/kartepng" << nichts;
         QTest::newRow("Ordner") << "/x/bilder/" << nichts;
         QTest::newRow("leer") << "" << nichts;
         QTest::newRow("Text") << "/x/notiz.txt" << nichts;
@@ -201,7 +210,7 @@ private slots:
     {
         QFETCH(QString, pfad);
         QFETCH(int, art);
-        QCOMPARE(int(Dateiauswahl::DateiartVon(pfad)), art);
+        QCOMPARE(int(platform::DateiartVon(pfad)), art);
     }
 
     void auswahlPfadOhneDoppeltenTrenner_data()

@@ -1,4 +1,5 @@
 #include "platform/Bild.h"
+#include "platform/Dateiarten.h"
 #include "platform/Raster.h"
 
 #include <QBuffer>

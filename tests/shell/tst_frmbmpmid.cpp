@@ -177,7 +177,7 @@ private slots:
         tabWaehlen(f, "Klingeltöne");
         QCOMPARE(ini("PathBmp"), bilder() + "/unter");
         QCOMPARE(f.dateiauswahl().dirVerzeichnis->pfad(), toene());
-        QCOMPARE(f.dateiauswahl().filDateien->muster(), QStringLiteral("*.MID;*.SRT;*.RTTTL;*.RTX;*.IMY"));
+        QCOMPARE(f.dateiauswahl().filDateien->muster(), QStringLiteral("*.MID;*.MIDI;*.SRT;*.RTTTL;*.RTX;*.IMY"));
         QCOMPARE(dateien(f), QStringList({"f.MID", "g.srt"}));
         QVERIFY(teil<QGroupBox>(f.klingeltoene(), "frameMidi")->isVisible());
         QVERIFY(teil<QGroupBox>(f.klingeltoene(), "frameIndKlingelTon")->isVisible());
@@ -378,7 +378,7 @@ private slots:
         f.TabStr1()->setCurrentIndex(2);
         QCOMPARE(f.tabTag(), QStringLiteral("Klingeltöne"));
         QCOMPARE(f.dateiauswahl().dirVerzeichnis->pfad(), toene());
-        QCOMPARE(f.dateiauswahl().filDateien->muster(), QStringLiteral("*.MID;*.SRT;*.RTTTL;*.RTX;*.IMY"));
+        QCOMPARE(f.dateiauswahl().filDateien->muster(), QStringLiteral("*.MID;*.MIDI;*.SRT;*.RTTTL;*.RTX;*.IMY"));
         QVERIFY(teil<QGroupBox>(f.klingeltoene(), "frameMidi")->isVisible());
         f.TabStr1()->setCurrentIndex(1);
         QCOMPARE(f.tabTag(), QStringLiteral("Bildeditor"));
