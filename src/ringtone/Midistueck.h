@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/MidiEreignis.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
@@ -31,7 +33,7 @@ struct Ereignis {
     int kanal() const { return status & 0x0F; }
     int typ() const { return status & 0xF0; }
     // Data bytes of the channel message.
-    int datenLaenge() const { return typ() == 0xC0 || typ() == 0xD0 ? 1 : 2; }
+    int datenLaenge() const { return platform::MidiDatenLaenge(status); }
 };
 
 // A time signature from its tick on: zaehler over 2^nenner.
