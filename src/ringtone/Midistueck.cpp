@@ -227,6 +227,18 @@ void Spurschreiber::kanalnachricht(quint8 status, quint8 d1, std::optional<quint
         ausgeben(*d2);
 }
 
+void Spurschreiber::meta(quint8 art, std::initializer_list<quint8> daten)
+{
+    ausgeben(0xFF);
+    ausgeben(art);
+    ausgeben(quint8(daten.size()));
+    for (quint8 b : daten)
+        ausgeben(b);
+    // A meta event ends the running status in a standard MIDI file, and
+    // FluidSynth would read a data byte after it as another meta event.
+    laufenderStatus_ = 0;
+}
+
 void Spurschreiber::schreiben(const Ereignis &e)
 {
     if (!gueltig_)
@@ -234,10 +246,7 @@ void Spurschreiber::schreiben(const Ereignis &e)
     switch (e.art) {
     case Ereignis::Art::Tempo:
         zeit(e.tick);
-        for (quint8 b : {quint8(0xFF), quint8(0x51), quint8(3), quint8(e.wert >> 16), quint8(e.wert >> 8), quint8(e.wert)})
-            ausgeben(b);
-        // Some readers end a running status at a meta event.
-        laufenderStatus_ = 0;
+        meta(0x51, {quint8(e.wert >> 16), quint8(e.wert >> 8), quint8(e.wert)});
         return;
     case Ereignis::Art::NoteAus: {
         Klingend &k = klingend(e.kanal(), e.daten1);
@@ -315,9 +324,7 @@ void Spurschreiber::beenden(qint64 tick)
     klingendGesamt_ = 0;
     klingendeKanaele_ = 0;
     zeit(tick);
-    for (quint8 b : {quint8(0xFF), quint8(0x2F), quint8(0)})
-        ausgeben(b);
-    laufenderStatus_ = 0;
+    meta(0x2F, {});
 }
 
 std::optional<qint64> Spurschreiber::dateiGroesseBeendet(qint64 tick) const

@@ -7,6 +7,7 @@
 #include <QtGlobal>
 
 #include <array>
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -67,8 +68,8 @@ void Ordnen(std::vector<Ereignis> &ereignisse);
 // Seconds from the start to `tick`, by the piece's tempo changes.
 double Sekunden(const Stueck &stueck, qint64 tick);
 
-// Writes a piece's events into one track, one by one, with running status;
-// without a buffer it only counts the bytes. What a cut would cost is told
+// Writes a piece's events into one track, one by one, with running status
+// (never across a meta event); without a buffer it only counts the bytes. What a cut would cost is told
 // without writing it, in constant time, so that every place a piece could
 // end can be weighed as the events go by.
 class Spurschreiber {
@@ -97,6 +98,9 @@ public:
 private:
     void zeit(qint64 tick);
     void kanalnachricht(quint8 status, quint8 d1, std::optional<quint8> d2);
+    // A meta event of fewer than 128 bytes; after it the next channel
+    // message writes its status.
+    void meta(quint8 art, std::initializer_list<quint8> daten);
     void ausgeben(quint8 byte);
     // Where beenden(tick) ends the notes.
     qint64 endeBei(qint64 tick) const;
