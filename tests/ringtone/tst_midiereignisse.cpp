@@ -29,6 +29,23 @@ QByteArray datenbytes(int anzahl) { return QByteArray("\x40\x41", anzahl); }
 
 QByteArray kanal(int status, int datenLaenge) { return char(status) + datenbytes(datenLaenge); }
 
+QString standName(MidiEreignis::Stand stand)
+{
+    switch (stand) {
+    case MidiEreignis::Stand::Gelesen:
+        return QStringLiteral("gelesen");
+    case MidiEreignis::Stand::Abgeschnitten:
+        return QStringLiteral("abgeschnitten");
+    case MidiEreignis::Stand::ZahlKaputt:
+        return QStringLiteral("Zahl kaputt");
+    case MidiEreignis::Stand::OhneStatus:
+        return QStringLiteral("ohne Status");
+    case MidiEreignis::Stand::Undefiniert:
+        return QStringLiteral("undefiniert");
+    }
+    return QString();
+}
+
 // The track's events as the shared decoder gives them, one line each, and
 // how the decoding ended where it ended early.
 QStringList zerlegt(const QByteArray &spur)
@@ -40,7 +57,7 @@ QStringList zerlegt(const QByteArray &spur)
         MidiEreignis e;
         const MidiEreignis::Stand stand = leser.lesen(e);
         if (stand != MidiEreignis::Stand::Gelesen) {
-            zeilen << QStringLiteral("Stand %1").arg(int(stand));
+            zeilen << standName(stand);
             break;
         }
         tick += e.luecke;
@@ -248,21 +265,20 @@ private slots:
         QTest::addColumn<QString>("letzte");
         QTest::addColumn<int>("ereignisseImStueck");
         QTest::addColumn<bool>("spielbar");
-        const auto stand = [](MidiEreignis::Stand s) { return QStringLiteral("Stand %1").arg(int(s)); };
-        QTest::newRow("Daten ohne Status") << QByteArray::fromHex("003C64") << stand(MidiEreignis::Stand::OhneStatus)
+        QTest::newRow("Daten ohne Status") << QByteArray::fromHex("003C64") << standName(MidiEreignis::Stand::OhneStatus)
                                            << 0 << false;
         QTest::newRow("Daten nach Meta ohne Status") << QByteArray::fromHex("00FF0100" "003C64")
-                                                     << stand(MidiEreignis::Stand::OhneStatus) << 0 << false;
+                                                     << standName(MidiEreignis::Stand::OhneStatus) << 0 << false;
         QTest::newRow("Note abgeschnitten") << QByteArray::fromHex("00903C64" "00903C")
-                                            << stand(MidiEreignis::Stand::Abgeschnitten) << 1 << true;
+                                            << standName(MidiEreignis::Stand::Abgeschnitten) << 1 << true;
         QTest::newRow("Programm abgeschnitten") << QByteArray::fromHex("00C005" "00C0")
-                                                << stand(MidiEreignis::Stand::Abgeschnitten) << 1 << true;
+                                                << standName(MidiEreignis::Stand::Abgeschnitten) << 1 << true;
         QTest::newRow("Meta länger als die Spur") << QByteArray::fromHex("00903C64" "00FF0110414243")
-                                                  << stand(MidiEreignis::Stand::Abgeschnitten) << 1 << true;
+                                                  << standName(MidiEreignis::Stand::Abgeschnitten) << 1 << true;
         QTest::newRow("Zeit über vier Bytes") << QByteArray::fromHex("00903C64" "FFFFFFFF7F903C00")
-                                              << stand(MidiEreignis::Stand::ZahlKaputt) << 1 << true;
+                                              << standName(MidiEreignis::Stand::ZahlKaputt) << 1 << true;
         QTest::newRow("Status F4") << QByteArray::fromHex("00903C64" "00F4" "003C00")
-                                   << stand(MidiEreignis::Stand::Undefiniert) << 1 << true;
+                                   << standName(MidiEreignis::Stand::Undefiniert) << 1 << true;
         // The decoder gives the bytes as they are: the fitting stops at a
         // status byte in a message's data, FluidSynth takes it as data.
         QTest::newRow("Status als Datenbyte") << QByteArray::fromHex("00903C64" "00903C90" "00FF2F00")
