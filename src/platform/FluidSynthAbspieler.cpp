@@ -1,7 +1,7 @@
 #include "FluidSynthAbspieler.h"
 
 #include "Datei.h"
-#include "MidiLeser.h"
+#include "MidiEreignis.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -70,95 +70,44 @@ int ganzeMs(double ms)
     return static_cast<int>(std::min(ms, LaengsteMs) + 0.5);
 }
 
-using Leser = MidiLeser;
-
-// How the reading of one event ended.
-enum class Ereignis {
-    Gelesen,
-    Spurende,
-    // A damaged event (a number of more than four bytes, an undefined
-    // status): FluidSynth refuses the whole file and plays nothing.
-    Kaputt,
-    // The track's bytes ended inside the event.
-    Abgeschnitten,
-    // A data byte without a running status: FluidSynth reads it otherwise.
-    Fremd,
-};
-
-// One event of a track at the reader's place; its tick is added to `tick`.
-// `laufend` is the running status in force: only a channel message leaves
-// one, as the standard has it (FluidSynth would take a meta event's or a
-// System Exclusive's status for the next data byte instead).
-Ereignis ereignisLesen(const QByteArray &d, Leser &l, long &tick, int &laufend, Zeitplan &plan)
-{
-    const auto zahlFehlt = [&l] { return l.amEnde() ? Ereignis::Abgeschnitten : Ereignis::Kaputt; };
-    qint64 delta;
-    quint8 status;
-    if (!l.zahl(delta))
-        return zahlFehlt();
-    if (!l.byte(status))
-        return Ereignis::Abgeschnitten;
-    tick += delta;
-    if (status & 0x80) {
-        laufend = status < 0xF0 ? status : 0;
-    } else {
-        if (!laufend)
-            return Ereignis::Fremd;
-        // The byte read was the first data byte of a running status.
-        l.zurueck();
-        status = quint8(laufend);
-    }
-    if (status == 0xFF) {
-        quint8 art;
-        qint64 laenge;
-        if (!l.byte(art))
-            return Ereignis::Abgeschnitten;
-        if (!l.zahl(laenge))
-            return zahlFehlt();
-        if (art == 0x51 && laenge == 3 && l.pos() + 3 <= l.ende())
-            plan.tempi[tick] = static_cast<int>(GrossEndig(d, l.pos(), 3));
-        if (!l.ueberspringen(laenge))
-            return Ereignis::Abgeschnitten;
-        plan.endTick = std::max(plan.endTick, tick);
-        return art == 0x2F ? Ereignis::Spurende : Ereignis::Gelesen;
-    }
-    if (status == 0xF0 || status == 0xF7) {
-        qint64 laenge;
-        if (!l.zahl(laenge))
-            return zahlFehlt();
-        return l.ueberspringen(laenge) ? Ereignis::Gelesen : Ereignis::Abgeschnitten;
-    }
-    if (status > 0xF0)
-        return Ereignis::Kaputt;
-    const int typ = status & 0xF0;
-    if (!l.ueberspringen(typ == 0xC0 || typ == 0xD0 ? 1 : 2))
-        return Ereignis::Abgeschnitten;
-    plan.endTick = std::max(plan.endTick, tick);
-    return Ereignis::Gelesen;
-}
-
 // One track: its events up to the end (or up to where it is cut off). False
 // when FluidSynth would read past the track's end into the next chunk, or
 // read the track otherwise: an event that runs over the end of a track lying
-// whole in the file, or a data byte without a running status.
+// whole in the file, or a data byte without a running status. Only a channel
+// message leaves one, as the standard has it: FluidSynth would take a meta
+// event's or a System Exclusive's status for the next data byte instead.
 bool spurLesen(const QByteArray &d, qsizetype von, qsizetype bis, Zeitplan &plan)
 {
-    Leser l(d, von, bis);
+    using Stand = MidiEreignis::Stand;
+    MidiSpurleser leser(d, von, bis);
     long tick = 0;
-    int laufend = 0;
-    while (!l.amEnde()) {
-        switch (ereignisLesen(d, l, tick, laufend, plan)) {
-        case Ereignis::Gelesen:
+    while (!leser.amEnde()) {
+        MidiEreignis e;
+        const Stand stand = leser.lesen(e);
+        // However the rest of the event reads.
+        if (e.nachMeta)
+            return false;
+        switch (stand) {
+        case Stand::Gelesen:
             break;
-        case Ereignis::Spurende:
-        case Ereignis::Kaputt:
+        // A damaged event: FluidSynth refuses the whole file and plays nothing.
+        case Stand::ZahlKaputt:
+        case Stand::Undefiniert:
             return true;
-        case Ereignis::Abgeschnitten:
+        case Stand::Abgeschnitten:
             // At the end of the file FluidSynth stops too.
             return bis == d.size();
-        case Ereignis::Fremd:
+        case Stand::OhneStatus:
             return false;
         }
+        tick += long(e.luecke);
+        if (e.art == MidiEreignis::Art::SysEx)
+            continue;
+        if (e.art == MidiEreignis::Art::Meta && e.metaArt == 0x51 && e.laenge == 3)
+            plan.tempi[tick] = static_cast<int>(GrossEndig(d, e.von, 3));
+        plan.endTick = std::max(plan.endTick, tick);
+        if (e.spurende())
+            return true;
     }
     return true;
 }

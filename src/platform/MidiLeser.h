@@ -6,7 +6,8 @@
 // Reading a standard MIDI file's bytes within one chunk: single bytes,
 // variable-length numbers and big-endian fields. Every read says whether
 // the chunk still held it, so a damaged file never reads past its end.
-// Shared by the ringtone fitting and the player's check of a file.
+// Under the track decoder (MidiEreignis.h) that the ringtone fitting and the
+// player's check share.
 namespace platform {
 
 class MidiLeser {

@@ -1,6 +1,6 @@
 #include "Midistueck.h"
 
-#include "platform/MidiLeser.h"
+#include "platform/MidiEreignis.h"
 
 #include <QCoreApplication>
 
@@ -28,34 +28,32 @@ int zahlLaenge(qint64 wert)
 QString keinMidiText() { return QCoreApplication::translate("midi", "Die Datei ist keine MIDI-Datei."); }
 
 using platform::GrossEndig;
-using Leser = platform::MidiLeser;
-
-void metaLesen(quint8 art, const QByteArray &d, qsizetype pos, qint64 laenge, qint64 tick, Stueck &s)
+void metaLesen(const platform::MidiEreignis &m, const QByteArray &d, qint64 tick, Stueck &s)
 {
-    if (art == 0x51 && laenge == 3) {
+    if (m.metaArt == 0x51 && m.laenge == 3) {
         Ereignis e;
         e.tick = tick;
         e.art = Ereignis::Art::Tempo;
-        e.wert = GrossEndig(d, pos, 3);
+        e.wert = GrossEndig(d, m.von, 3);
         s.ereignisse.push_back(e);
-    } else if (art == 0x58 && laenge >= 2) {
-        s.taktarten.push_back({tick, quint8(d[pos]), quint8(d[pos + 1])});
+    } else if (m.metaArt == 0x58 && m.laenge >= 2) {
+        s.taktarten.push_back({tick, quint8(d[m.von]), quint8(d[m.von + 1])});
     }
 }
 
-void kanalLesen(quint8 status, quint8 d1, quint8 d2, qint64 tick, Stueck &s)
+void kanalLesen(const platform::MidiEreignis &m, qint64 tick, Stueck &s)
 {
     Ereignis e;
     e.tick = tick;
-    e.status = status;
-    e.daten1 = d1;
-    e.daten2 = d2;
-    switch (status & 0xF0) {
+    e.status = m.status;
+    e.daten1 = m.daten1;
+    e.daten2 = m.daten2;
+    switch (m.status & 0xF0) {
     case 0x80:
         e.art = Ereignis::Art::NoteAus;
         break;
     case 0x90:
-        e.art = d2 ? Ereignis::Art::NoteAn : Ereignis::Art::NoteAus;
+        e.art = m.daten2 ? Ereignis::Art::NoteAn : Ereignis::Art::NoteAus;
         break;
     case 0xB0:
     case 0xC0:
@@ -70,52 +68,36 @@ void kanalLesen(quint8 status, quint8 d1, quint8 d2, qint64 tick, Stueck &s)
 }
 
 // One track, up to its end or up to the first event that cannot be read.
+// A running status across a meta or System Exclusive event is taken as the
+// writer meant it: files written so play their notes elsewhere too.
 void spurLesen(const QByteArray &d, qsizetype von, qsizetype bis, Stueck &s)
 {
-    Leser l(d, von, bis);
+    platform::MidiSpurleser leser(d, von, bis);
     qint64 tick = 0;
-    quint8 laufend = 0;
-    while (!l.amEnde()) {
-        qint64 luecke;
-        quint8 status;
-        if (!l.zahl(luecke) || !l.byte(status))
+    while (!leser.amEnde()) {
+        platform::MidiEreignis m;
+        const platform::MidiEreignis::Stand stand = leser.lesen(m);
+        if (!m.begonnen)
             return;
-        tick += luecke;
+        tick += m.luecke;
         s.endeTick = std::max(s.endeTick, tick);
-        if (status < 0x80) {
-            // A data byte: the running status goes on.
-            if (!laufend)
-                return;
-            l.zurueck();
-            status = laufend;
-        }
-        if (status == 0xFF) {
-            quint8 art;
-            qint64 laenge;
-            if (!l.byte(art) || !l.zahl(laenge) || laenge > l.rest())
-                return;
-            metaLesen(art, d, l.pos(), laenge, tick, s);
-            l.ueberspringen(laenge);
-            if (art == 0x2F)
-                return;
-            continue;
-        }
-        if (status == 0xF0 || status == 0xF7) {
-            qint64 laenge;
-            if (!l.zahl(laenge) || !l.ueberspringen(laenge))
-                return;
-            continue;
-        }
-        if (status > 0xF0)
+        if (stand != platform::MidiEreignis::Stand::Gelesen)
             return;
-        laufend = status;
-        const int typ = status & 0xF0;
-        quint8 d1, d2 = 0;
-        if (!l.byte(d1) || d1 >= 0x80)
-            return;
-        if (typ != 0xC0 && typ != 0xD0 && (!l.byte(d2) || d2 >= 0x80))
-            return;
-        kanalLesen(status, d1, d2, tick, s);
+        switch (m.art) {
+        case platform::MidiEreignis::Art::Meta:
+            metaLesen(m, d, tick, s);
+            if (m.spurende())
+                return;
+            break;
+        case platform::MidiEreignis::Art::SysEx:
+            break;
+        case platform::MidiEreignis::Art::Kanal:
+            // A status byte where a data byte belongs: the track is damaged.
+            if (m.daten1 >= 0x80 || m.daten2 >= 0x80)
+                return;
+            kanalLesen(m, tick, s);
+            break;
+        }
     }
 }
 
@@ -245,6 +227,18 @@ void Spurschreiber::kanalnachricht(quint8 status, quint8 d1, std::optional<quint
         ausgeben(*d2);
 }
 
+void Spurschreiber::meta(quint8 art, std::initializer_list<quint8> daten)
+{
+    ausgeben(0xFF);
+    ausgeben(art);
+    ausgeben(quint8(daten.size()));
+    for (quint8 b : daten)
+        ausgeben(b);
+    // A meta event ends the running status in a standard MIDI file, and
+    // FluidSynth would read a data byte after it as another meta event.
+    laufenderStatus_ = 0;
+}
+
 void Spurschreiber::schreiben(const Ereignis &e)
 {
     if (!gueltig_)
@@ -252,10 +246,7 @@ void Spurschreiber::schreiben(const Ereignis &e)
     switch (e.art) {
     case Ereignis::Art::Tempo:
         zeit(e.tick);
-        for (quint8 b : {quint8(0xFF), quint8(0x51), quint8(3), quint8(e.wert >> 16), quint8(e.wert >> 8), quint8(e.wert)})
-            ausgeben(b);
-        // Some readers end a running status at a meta event.
-        laufenderStatus_ = 0;
+        meta(0x51, {quint8(e.wert >> 16), quint8(e.wert >> 8), quint8(e.wert)});
         return;
     case Ereignis::Art::NoteAus: {
         Klingend &k = klingend(e.kanal(), e.daten1);
@@ -333,9 +324,7 @@ void Spurschreiber::beenden(qint64 tick)
     klingendGesamt_ = 0;
     klingendeKanaele_ = 0;
     zeit(tick);
-    for (quint8 b : {quint8(0xFF), quint8(0x2F), quint8(0)})
-        ausgeben(b);
-    laufenderStatus_ = 0;
+    meta(0x2F, {});
 }
 
 std::optional<qint64> Spurschreiber::dateiGroesseBeendet(qint64 tick) const

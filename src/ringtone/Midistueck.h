@@ -1,10 +1,13 @@
 #pragma once
 
+#include "platform/MidiEreignis.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 
 #include <array>
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -31,7 +34,7 @@ struct Ereignis {
     int kanal() const { return status & 0x0F; }
     int typ() const { return status & 0xF0; }
     // Data bytes of the channel message.
-    int datenLaenge() const { return typ() == 0xC0 || typ() == 0xD0 ? 1 : 2; }
+    int datenLaenge() const { return platform::MidiDatenLaenge(status); }
 };
 
 // A time signature from its tick on: zaehler over 2^nenner.
@@ -65,8 +68,8 @@ void Ordnen(std::vector<Ereignis> &ereignisse);
 // Seconds from the start to `tick`, by the piece's tempo changes.
 double Sekunden(const Stueck &stueck, qint64 tick);
 
-// Writes a piece's events into one track, one by one, with running status;
-// without a buffer it only counts the bytes. What a cut would cost is told
+// Writes a piece's events into one track, one by one, with running status
+// (never across a meta event); without a buffer it only counts the bytes. What a cut would cost is told
 // without writing it, in constant time, so that every place a piece could
 // end can be weighed as the events go by.
 class Spurschreiber {
@@ -95,6 +98,9 @@ public:
 private:
     void zeit(qint64 tick);
     void kanalnachricht(quint8 status, quint8 d1, std::optional<quint8> d2);
+    // A meta event of fewer than 128 bytes; after it the next channel
+    // message writes its status.
+    void meta(quint8 art, std::initializer_list<quint8> daten);
     void ausgeben(quint8 byte);
     // Where beenden(tick) ends the notes.
     qint64 endeBei(qint64 tick) const;

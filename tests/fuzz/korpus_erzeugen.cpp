@@ -567,6 +567,14 @@ void anpassungKorpus()
     ablegen(z, "stueck_2k_grenze_500", mitGrenze(478, echtesStueck(2, 2000)));
     ablegen(z, "stueck_40k", mitGrenze(0, echtesStueck(6, 40000)));
     ablegen(z, "abgeschnitten", mitGrenze(0, echtesStueck(4, 8000).chopped(101)));
+    // A tempo change between each note's start and end, the end written with
+    // the running status from before it, as some writers do: the fitting
+    // reads it so, and writes the status again after each tempo change.
+    QByteArray ueberTempo = QByteArray("\x00\xC0\x05", 3);
+    for (int i = 0; i < 400; ++i)
+        ueberTempo += QByteArray("\x18\x90", 2) + char(60 + i % 12) + char(100) + tempo(i % 2 ? 400000 : 500000)
+            + QByteArray(1, '\x18') + char(60 + i % 12) + char(0);
+    ablegen(z, "laufstatus_ueber_tempo", mitGrenze(0, midi(0, 96, {ueberTempo + Ende})));
     // The files that give the fitting the most work, small: notes left
     // sounding on every channel, note-offs without notes at every tick
     // before the cut (with the largest limit the most notes sound there),
