@@ -486,7 +486,7 @@ private slots:
     void hilfeNachDerBefehlsliste()
     {
         QFETCH(QString, sprachen);
-        const auto hilfe = [&sprachen](const QStringList &argumente) {
+        const auto hilfe = [this, &sprachen](const QStringList &argumente) {
             QProcess prozess;
             inSprache(prozess, sprachen);
             prozess.start(cli_, argumente);
@@ -500,7 +500,7 @@ private slots:
                 namen << treffer.captured();
             return namen;
         };
-        const auto namen = [](const Optionsform &option) {
+        const auto namen = [](const cli::Optionsform &option) {
             QSet<QString> beide{QString::fromUtf8(option.name)};
             if (option.kurz)
                 beide << QString::fromUtf8(option.kurz);
@@ -508,18 +508,18 @@ private slots:
         };
 
         QSet<QString> alle;
-        for (const Optionsform &option : Optionsformen()) {
+        for (const cli::Optionsform &option : cli::Optionsformen()) {
             if (!option.trenner())
                 alle += namen(option);
         }
         QCOMPARE(optionenIn(hilfe({"--help"})), alle);
-        for (const Befehlsform &form : Befehlsformen()) {
+        for (const cli::Befehlsform &form : cli::Befehlsformen()) {
             const QString worte = QString::fromUtf8(form.worte);
             const QString text = hilfe(worte.split(' ') + QStringList{"--help"});
             QVERIFY2(QRegularExpression("\n  " + worte + "[ \n]").match(text).hasMatch(), qPrintable(worte));
             QSet<QString> erwartet;
-            for (const Optionsform &option : Optionsformen()) {
-                if (!option.trenner() && OptionGilt(form, option))
+            for (const cli::Optionsform &option : cli::Optionsformen()) {
+                if (!option.trenner() && cli::OptionGilt(form, option))
                     erwartet += namen(option);
             }
             QCOMPARE(optionenIn(text), erwartet);
