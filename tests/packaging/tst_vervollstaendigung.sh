@@ -134,6 +134,7 @@ while IFS='|' read -r worte argument optionen; do
     case $argument in
         file) gleich "$(fish_bietet "zevizizaz-cli $worte ")" "datei.mid ordner/" || falsch "fish: the file of '$worte'" ;;
         folder) gleich "$(fish_bietet "zevizizaz-cli $worte ")" "ordner/" || falsch "fish: the folder of '$worte'" ;;
+        *) [ $# -eq 0 ] || [ -z "$(fish_bietet "zevizizaz-cli $worte ")" ] || falsch "fish: files after '$worte'" ;;
     esac
 done <"$liste"
 for wort in $(fish_bietet 'zevizizaz-cli identify --port '); do
