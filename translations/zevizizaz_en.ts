@@ -1288,10 +1288,10 @@ There is NO WARRANTY, to the extent permitted by law.
 </translation>
     </message>
     <message>
-        <source>  --quiet             keine Ausgabe bei Erfolg; Fehler stehen weiter auf der
+        <source>  -q, --quiet         keine Ausgabe bei Erfolg; Fehler stehen weiter auf der
                       Standardfehlerausgabe, der Exit-Code sagt das Ergebnis
 </source>
-        <translation>  --quiet             no output on success; failures still go to standard
+        <translation>  -q, --quiet         no output on success; failures still go to standard
                       error, the exit code tells the result
 </translation>
     </message>
@@ -1304,9 +1304,9 @@ There is NO WARRANTY, to the extent permitted by law.
 </translation>
     </message>
     <message>
-        <source>  --help              diese Hilfe; nach einem Befehl nur dessen Hilfe
+        <source>  -h, --help          diese Hilfe; nach einem Befehl nur dessen Hilfe
 </source>
-        <translation>  --help              this help; after a command, that command&apos;s help only
+        <translation>  -h, --help          this help; after a command, that command&apos;s help only
 </translation>
     </message>
     <message>

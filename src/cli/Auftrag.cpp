@@ -1,5 +1,7 @@
 #include "Auftrag.h"
 
+#include "Befehlsliste.h"
+
 #include <QCoreApplication>
 #include <QHash>
 #include <QRegularExpression>
@@ -14,44 +16,16 @@ namespace {
 
 using Befehl = Auftrag::Befehl;
 
-// A command: its words, whether it takes a file, the options it takes
-// besides --json (and --port/--all-ports for every phone command), and
-// whether a second file (the one written) follows the first.
-struct Befehlsform {
-    const char *worte;
-    Befehl befehl;
-    bool datei;
-    QStringList optionen;
-    bool ziel = false;
-};
-
-const QList<Befehlsform> &befehlsformen()
+// The long names of the options, for a suggestion after a mistyped one.
+QStringList optionsnamen()
 {
-    static const QList<Befehlsform> formen = {
-        {"ports", Befehl::Ports, false, {}},
-        {"identify", Befehl::Identifizieren, false, {}},
-        {"logo send", Befehl::LogoSenden, true, {QStringLiteral("--dither"), QStringLiteral("--keep-aspect")}},
-        {"logo read", Befehl::LogoLesen, true, {}},
-        {"logo delete", Befehl::LogoLoeschen, false, {}},
-        {"ringtone send", Befehl::KlingeltonSenden, true, {QStringLiteral("--slot"), QStringLiteral("--fit")}},
-        {"ringtone fit", Befehl::KlingeltonAnpassen, true, {QStringLiteral("--max")}, true},
-        {"ringtone read", Befehl::KlingeltonLesen, true, {QStringLiteral("--slot")}},
-        {"ringtone delete", Befehl::KlingeltonLoeschen, false, {QStringLiteral("--slot")}},
-        {"backup", Befehl::Sichern, true, {}},
-        {"restore", Befehl::Wiederherstellen, true, {}},
-        {"ringer show", Befehl::KlingelZeigen, false, {}},
-        {"ringer set", Befehl::KlingelSetzen, false,
-         {QStringLiteral("--type"), QStringLiteral("--volume"), QStringLiteral("--alert"), QStringLiteral("--vibration")}},
-    };
-    return formen;
+    QStringList namen;
+    for (const Optionsform &option : Optionsformen()) {
+        if (!option.trenner())
+            namen << QLatin1String(option.name);
+    }
+    return namen;
 }
-
-const QStringList WertOptionen = {QStringLiteral("--port"),   QStringLiteral("--slot"),  QStringLiteral("--type"),
-                                  QStringLiteral("--volume"), QStringLiteral("--alert"), QStringLiteral("--vibration"),
-                                  QStringLiteral("--max"),    QStringLiteral("--timeout")};
-const QStringList Schalter = {QStringLiteral("--all-ports"), QStringLiteral("--json"),   QStringLiteral("--quiet"),
-                              QStringLiteral("--help"),      QStringLiteral("--version"), QStringLiteral("--dither"),
-                              QStringLiteral("--fit"),       QStringLiteral("--keep-aspect"), QStringLiteral("--wait")};
 
 // Below this no MIDI file with a note fits; above it the phone takes nothing.
 constexpr qint64 KleinsteGrenze = 64;
@@ -94,31 +68,28 @@ std::variant<Zerlegt, Aufruffehler> zerlegen(const QStringList &argumente)
             z.woerter << argumente.mid(i + 1);
             break;
         }
-        if (arg == QLatin1String("-h")) {
-            z.optionen.append({QStringLiteral("--help"), {}});
-            continue;
-        }
         if (!arg.startsWith(QLatin1Char('-')) || arg == QLatin1String("-")) {
             z.woerter << arg;
             continue;
         }
         const qsizetype gleich = arg.indexOf(QLatin1Char('='));
         const QString name = gleich < 0 ? arg : arg.left(gleich);
-        if (Schalter.contains(name)) {
+        const Optionsform *option = OptionFinden(name);
+        if (!option)
+            return Aufruffehler{QCoreApplication::translate("cli", "Unbekannte Option: %1").arg(name)
+                                + vorschlag(AehnlicheWorte(name, optionsnamen()))};
+        // A short form counts as its long name from here on.
+        const QString lang = QLatin1String(option->name);
+        if (!option->wert) {
             if (gleich >= 0)
                 return Aufruffehler{QCoreApplication::translate("cli", "Die Option %1 nimmt keinen Wert.").arg(name)};
-            z.optionen.append({name, {}});
-        } else if (WertOptionen.contains(name)) {
-            if (gleich >= 0) {
-                z.optionen.append({name, arg.mid(gleich + 1)});
-            } else if (i + 1 < argumente.size()) {
-                z.optionen.append({name, argumente.at(++i)});
-            } else {
-                return Aufruffehler{QCoreApplication::translate("cli", "Die Option %1 braucht einen Wert.").arg(name)};
-            }
+            z.optionen.append({lang, {}});
+        } else if (gleich >= 0) {
+            z.optionen.append({lang, arg.mid(gleich + 1)});
+        } else if (i + 1 < argumente.size()) {
+            z.optionen.append({lang, argumente.at(++i)});
         } else {
-            return Aufruffehler{QCoreApplication::translate("cli", "Unbekannte Option: %1").arg(name)
-                                + vorschlag(AehnlicheWorte(name, Schalter + WertOptionen))};
+            return Aufruffehler{QCoreApplication::translate("cli", "Die Option %1 braucht einen Wert.").arg(name)};
         }
     }
     return z;
@@ -146,7 +117,7 @@ std::optional<int> individuellerTyp(const QString &text)
 
 const Befehlsform *befehlsformFinden(const QStringList &woerter, qsizetype &verbraucht)
 {
-    for (const Befehlsform &form : befehlsformen()) {
+    for (const Befehlsform &form : Befehlsformen()) {
         const QStringList teile = QString::fromLatin1(form.worte).split(QLatin1Char(' '));
         if (woerter.mid(0, teile.size()) == teile) {
             verbraucht = teile.size();
@@ -162,7 +133,7 @@ QStringList befehlsvorschlaege(const QStringList &woerter)
 {
     QStringList einWort;
     QStringList zweiWorte;
-    for (const Befehlsform &form : befehlsformen()) {
+    for (const Befehlsform &form : Befehlsformen()) {
         const QString worte = QString::fromLatin1(form.worte);
         (worte.contains(QLatin1Char(' ')) ? zweiWorte : einWort) << worte;
     }
@@ -185,7 +156,7 @@ QString hilfeWorte(const QStringList &woerter)
         if (woerter.size() < anzahl)
             continue;
         const QString worte = woerter.mid(0, anzahl).join(QLatin1Char(' '));
-        for (const Befehlsform &form : befehlsformen()) {
+        for (const Befehlsform &form : Befehlsformen()) {
             const QString name = QString::fromLatin1(form.worte);
             if (name == worte || name.startsWith(worte + QLatin1Char(' ')))
                 return worte;
@@ -258,15 +229,10 @@ std::optional<Aufruffehler> wertUebernehmen(Auftrag &auftrag, const Option &opti
     return std::nullopt;
 }
 
-bool erlaubt(const Befehlsform &form, const QString &option)
+bool erlaubt(const Befehlsform &form, const QString &name)
 {
-    if (option == QLatin1String("--json") || option == QLatin1String("--quiet") || form.optionen.contains(option))
-        return true;
-    Auftrag probe;
-    probe.befehl = form.befehl;
-    const bool telefonOption = option == QLatin1String("--port") || option == QLatin1String("--all-ports")
-        || option == QLatin1String("--wait") || option == QLatin1String("--timeout");
-    return probe.brauchtTelefon() && telefonOption;
+    const Optionsform *option = OptionFinden(name);
+    return option && OptionGilt(form, *option);
 }
 
 const char *const AlarmartNamen[] = {"normal", "silent", "beep"};
@@ -303,7 +269,7 @@ bool Auftrag::schreibtAufStandardausgabe() const
 
 QString Auftrag::name() const
 {
-    for (const Befehlsform &form : befehlsformen()) {
+    for (const Befehlsform &form : Befehlsformen()) {
         if (form.befehl == befehl)
             return QString::fromLatin1(form.worte);
     }
@@ -340,7 +306,7 @@ std::variant<Auftrag, Aufruffehler> BefehlszeileLesen(const QStringList &argumen
                             + vorschlag(befehlsvorschlaege(z.woerter))};
     auftrag.befehl = form->befehl;
     QStringList rest = z.woerter.mid(verbraucht);
-    if (form->datei) {
+    if (form->argument != Argument::Keines) {
         if (rest.isEmpty())
             return Aufruffehler{
                 QCoreApplication::translate("cli", "Der Befehl „%1“ braucht eine Datei.").arg(auftrag.name())};
@@ -429,138 +395,21 @@ QStringList AehnlicheWorte(const QString &wort, const QStringList &kandidaten)
 
 namespace {
 
-// Each command's entry in the help, in the help's order, and an example.
-struct Befehlshilfe {
-    const char *worte;
-    const char *text;
-    const char *beispiel;
-};
-
-// Names left at 32 columns, what they do wrapped to 80.
-const Befehlshilfe Befehlshilfen[] = {
-    {"ports",
-     QT_TRANSLATE_NOOP("cli", "  ports                         COM-Zuordnungen der Einstellungsdatei und\n"
-                              "                                vorhandene serielle Geräte\n"),
-     "zevizizaz-cli ports --json"},
-    {"identify", QT_TRANSLATE_NOOP("cli", "  identify                      Modell und SIM-Karte des Telefons\n"),
-     "zevizizaz-cli identify --port /dev/ttyUSB0"},
-    {"logo send",
-     QT_TRANSLATE_NOOP("cli", "  logo send DATEI [--dither] [--keep-aspect]\n"
-                              "                                Bild (BMP, JPEG, GIF, PNG, WebP, TIFF) als Logo\n"
-                              "                                senden, angepasst an Größe und 16 Farben des\n"
-                              "                                Modells; --dither verteilt Farbfehler, gut für\n"
-                              "                                Fotos; --keep-aspect füllt das Logo mit der\n"
-                              "                                Bildmitte, statt das Bild zu verzerren\n"),
-     "zevizizaz-cli logo send photo.jpg --dither --port COM1"},
-    {"logo read", QT_TRANSLATE_NOOP("cli", "  logo read DATEI               Logo des Telefons als BMP-Datei speichern\n"),
-     "zevizizaz-cli logo read logo.bmp"},
-    {"logo delete", QT_TRANSLATE_NOOP("cli", "  logo delete                   Logo im Telefon löschen\n"),
-     "zevizizaz-cli logo delete --quiet"},
-    {"ringtone send",
-     QT_TRANSLATE_NOOP("cli", "  ringtone send DATEI --slot N [--fit]\n"
-                              "                                Klingelton in Speicher N senden (0, 1, 2;\n"
-                              "                                1 und 2 nur VX70): MIDI (MID, SRT) oder\n"
-                              "                                Text-Klingelton (RTTTL, iMelody, als MIDI\n"
-                              "                                gesendet); das Telefon nimmt höchstens 1470\n"
-                              "                                Bytes, mit --fit geht eine größere Datei\n"
-                              "                                gekürzt ins Telefon (wie ringtone fit)\n"),
-     "zevizizaz-cli ringtone send song.mid --slot 0 --fit"},
-    {"ringtone fit",
-     QT_TRANSLATE_NOOP("cli", "  ringtone fit DATEI ZIEL [--max BYTES]\n"
-                              "                                Klingelton in höchstens BYTES (1470) passend\n"
-                              "                                machen und als MIDI-Datei ZIEL schreiben, ohne\n"
-                              "                                Telefon: eine Spur, nur was zu hören ist,\n"
-                              "                                gröberes Zeitraster, Schlagzeug und leise\n"
-                              "                                Kanäle zuerst weggelassen, dann nach dem\n"
-                              "                                letzten ganzen Takt gekürzt, der passt\n"),
-     "zevizizaz-cli ringtone fit song.mid short.mid"},
-    {"ringtone read",
-     QT_TRANSLATE_NOOP("cli", "  ringtone read DATEI --slot N|all\n"
-                              "                                Klingelton aus Speicher N als MIDI-Datei\n"
-                              "                                speichern; all: jeden Speicher des Modells in\n"
-                              "                                eine eigene Datei (ton.mid wird ton-0.mid,\n"
-                              "                                ton-2.mid)\n"),
-     "zevizizaz-cli ringtone read tone.mid --slot all"},
-    {"ringtone delete",
-     QT_TRANSLATE_NOOP("cli", "  ringtone delete --slot N|all  Speicher N (all: jeden Speicher) leeren\n"),
-     "zevizizaz-cli ringtone delete --slot 2"},
-    {"ringer show",
-     QT_TRANSLATE_NOOP("cli", "  ringer show                   Klingeltyp, Lautstärke, Alarmart und\n"
-                              "                                Vibrationsalarm\n"),
-     "zevizizaz-cli ringer show --json"},
-    {"ringer set",
-     QT_TRANSLATE_NOOP("cli", "  ringer set [--type N] [--volume N] [--alert normal|silent|beep]\n"
-                              "             [--vibration on|off]\n"
-                              "                                Klingeleinstellungen ändern (Typ wie im Fenster:\n"
-                              "                                2-43, beim P60a und N60a 2-22, beim VX70 2-40\n"
-                              "                                und individuell1-3; Lautstärke 0-4, beim VX70\n"
-                              "                                1-5; Alarmart und Vibration nicht beim R10)\n"),
-     "zevizizaz-cli ringer set --type 12 --volume 3 --vibration off"},
-    {"backup",
-     QT_TRANSLATE_NOOP("cli", "  backup ORDNER                 Logo, alle Klingeltöne und Klingeleinstellungen\n"
-                              "                                in einen neuen oder leeren Ordner sichern, mit\n"
-                              "                                manifest.json (Modell, Datum, Größe und SHA-256)\n"),
-     "zevizizaz-cli backup phone1 --port COM1"},
-    {"restore",
-     QT_TRANSLATE_NOOP("cli", "  restore ORDNER                Sicherung zurückschreiben, nur in ein Telefon\n"
-                              "                                desselben Modells; jedes Objekt wird\n"
-                              "                                zurückgelesen und verglichen\n"),
-     "zevizizaz-cli restore phone1 --port COM1"},
-};
-
-// The options every command (or every phone command) takes; those of one
-// command only are in its entry.
-struct Optionshilfe {
-    const char *name;
-    const char *text;
-};
-
-const Optionshilfe Optionshilfen[] = {
-    {"--port",
-     QT_TRANSLATE_NOOP("cli", "  --port COMn|GERÄT   Port des Telefons: COM1 bis COM8 wie in den Einstellungen\n"
-                              "                      (Abschnitt Schnittstellen) oder ein Gerät wie\n"
-                              "                      /dev/ttyUSB0; mehrfach möglich; ohne Angabe der Port der\n"
-                              "                      Einstellungsdatei\n")},
-    {"--all-ports",
-     QT_TRANSLATE_NOOP("cli", "  --all-ports         alle in den Einstellungen eingetragenen COM-Ports, der\n"
-                              "                      eingestellte Port und alle /dev/ttyUSB*- und\n"
-                              "                      /dev/ttyACM*-Geräte\n")},
-    {"--wait",
-     QT_TRANSLATE_NOOP("cli", "  --wait              warten, bis am Port ein Telefon antwortet; mit --all-ports\n"
-                              "                      Telefon um Telefon bedienen (anstecken, bedienen,\n"
-                              "                      abziehen), bis Strg+C oder --timeout\n")},
-    {"--timeout",
-     QT_TRANSLATE_NOOP("cli", "  --timeout SEKUNDEN  den ganzen Befehl nach so vielen Sekunden beenden\n")},
-    {"--json",
-     QT_TRANSLATE_NOOP("cli", "  --json              Ergebnis als JSON, eine Zeile je Port (englische\n"
-                              "                      Schlüssel, siehe man zevizizaz-cli)\n")},
-    {"--quiet",
-     QT_TRANSLATE_NOOP("cli", "  --quiet             keine Ausgabe bei Erfolg; Fehler stehen weiter auf der\n"
-                              "                      Standardfehlerausgabe, der Exit-Code sagt das Ergebnis\n")},
-    {"--",
-     QT_TRANSLATE_NOOP("cli", "  --                  Ende der Optionen: was folgt, ist Befehl oder Datei, auch\n"
-                              "                      wenn es mit - beginnt\n")},
-    {"--help", QT_TRANSLATE_NOOP("cli", "  --help              diese Hilfe; nach einem Befehl nur dessen Hilfe\n")},
-    {"--version", QT_TRANSLATE_NOOP("cli", "  --version           Versionsnummer\n")},
-};
-
 QString uebersetzt(const char *text) { return QCoreApplication::translate("cli", text); }
 
 // Whether a command's help shows the option: what the command takes, and
 // what every command takes.
-bool optionGezeigt(const QList<const Befehlsform *> &formen, const QString &option)
+bool optionGezeigt(const QList<const Befehlsform *> &formen, const Optionsform &option)
 {
-    if (option == QLatin1String("--") || option == QLatin1String("--help"))
-        return true;
     return std::any_of(formen.begin(), formen.end(),
-                       [&option](const Befehlsform *form) { return erlaubt(*form, option); });
+                       [&option](const Befehlsform *form) { return OptionGilt(*form, option); });
 }
 
 // The commands whose words begin with the given ones; all of them for none.
 QList<const Befehlsform *> formenZu(const QString &befehl)
 {
     QList<const Befehlsform *> formen;
-    for (const Befehlsform &form : befehlsformen()) {
+    for (const Befehlsform &form : Befehlsformen()) {
         const QString worte = QString::fromLatin1(form.worte);
         if (befehl.isEmpty() || worte == befehl || worte.startsWith(befehl + QLatin1Char(' ')))
             formen.append(&form);
@@ -571,14 +420,9 @@ QList<const Befehlsform *> formenZu(const QString &befehl)
 QString befehleText(const QList<const Befehlsform *> &formen, QString &beispiele)
 {
     QString text = QCoreApplication::translate("cli", "Befehle:\n");
-    for (const Befehlshilfe &hilfe : Befehlshilfen) {
-        const bool gezeigt = std::any_of(formen.begin(), formen.end(), [&hilfe](const Befehlsform *form) {
-            return qstrcmp(form->worte, hilfe.worte) == 0;
-        });
-        if (!gezeigt)
-            continue;
-        text += uebersetzt(hilfe.text);
-        beispiele += QStringLiteral("  %1\n").arg(QLatin1String(hilfe.beispiel));
+    for (const Befehlsform *form : formen) {
+        text += uebersetzt(form->hilfe);
+        beispiele += QStringLiteral("  %1\n").arg(QLatin1String(form->beispiel));
     }
     return text;
 }
@@ -586,10 +430,9 @@ QString befehleText(const QList<const Befehlsform *> &formen, QString &beispiele
 QString optionenText(const QList<const Befehlsform *> &formen, bool alle)
 {
     QString text = QCoreApplication::translate("cli", "Optionen:\n");
-    for (const Optionshilfe &hilfe : Optionshilfen) {
-        const QString name = QLatin1String(hilfe.name);
-        if (alle || (name != QLatin1String("--version") && optionGezeigt(formen, name)))
-            text += uebersetzt(hilfe.text);
+    for (const Optionsform &option : Optionsformen()) {
+        if (option.hilfe && (alle || optionGezeigt(formen, option)))
+            text += uebersetzt(option.hilfe);
     }
     return text;
 }

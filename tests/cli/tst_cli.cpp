@@ -14,6 +14,7 @@
 #include "Testumgebung.h"
 
 #include "cli/Auftrag.h"
+#include "cli/Befehlsliste.h"
 #include "cli/Mehrfach.h"
 #include "cli/Telefonaktion.h"
 #include "link/Telefonkanal.h"
@@ -35,6 +36,7 @@
 #include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -469,6 +471,59 @@ private slots:
         QVERIFY(!beispiele.isEmpty());
         for (const QString &beispiel : beispiele)
             QVERIFY2(beispiel.startsWith("  zevizizaz-cli "), qPrintable(beispiel));
+    }
+
+    // The help follows the list of commands: each command's help names exactly
+    // the options it takes (short forms too), the whole help every option and
+    // no other; in both languages.
+    void hilfeNachDerBefehlsliste_data()
+    {
+        QTest::addColumn<QString>("sprachen");
+        QTest::newRow("deutsch") << "de";
+        QTest::newRow("englisch") << "en";
+    }
+
+    void hilfeNachDerBefehlsliste()
+    {
+        QFETCH(QString, sprachen);
+        const auto hilfe = [this, &sprachen](const QStringList &argumente) {
+            QProcess prozess;
+            inSprache(prozess, sprachen);
+            prozess.start(cli_, argumente);
+            const Lauf lauf = beendet(prozess);
+            return lauf.code == 0 ? QString::fromUtf8(lauf.aus) : QString();
+        };
+        const auto optionenIn = [](const QString &text) {
+            static const QRegularExpression option(QStringLiteral("(?<![\\w-])--?[a-z][a-z-]*"));
+            QSet<QString> namen;
+            for (const QRegularExpressionMatch &treffer : option.globalMatch(text))
+                namen << treffer.captured();
+            return namen;
+        };
+        const auto namen = [](const cli::Optionsform &option) {
+            QSet<QString> beide{QString::fromUtf8(option.name)};
+            if (option.kurz)
+                beide << QString::fromUtf8(option.kurz);
+            return beide;
+        };
+
+        QSet<QString> alle;
+        for (const cli::Optionsform &option : cli::Optionsformen()) {
+            if (!option.trenner())
+                alle += namen(option);
+        }
+        QCOMPARE(optionenIn(hilfe({"--help"})), alle);
+        for (const cli::Befehlsform &form : cli::Befehlsformen()) {
+            const QString worte = QString::fromUtf8(form.worte);
+            const QString text = hilfe(worte.split(' ') + QStringList{"--help"});
+            QVERIFY2(QRegularExpression("\n  " + worte + "[ \n]").match(text).hasMatch(), qPrintable(worte));
+            QSet<QString> erwartet;
+            for (const cli::Optionsform &option : cli::Optionsformen()) {
+                if (!option.trenner() && cli::OptionGilt(form, option))
+                    erwartet += namen(option);
+            }
+            QCOMPARE(optionenIn(text), erwartet);
+        }
     }
 
     void version()
@@ -928,6 +983,7 @@ private slots:
         QTest::addColumn<bool>("balken");
         QTest::newRow("mit Balken") << QStringList{} << true;
         QTest::newRow("still") << QStringList{"--quiet"} << false;
+        QTest::newRow("still, kurz") << QStringList{"-q"} << false;
     }
 
     void stillAuchAufDemTerminal()

@@ -4,17 +4,34 @@
 
 #include "cli/Auftrag.h"
 #include "cli/Ausgabe.h"
+#include "cli/Befehlsliste.h"
 #include "cli/Ports.h"
 #include "cli/Telefonaktion.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace cli;
 
 Q_DECLARE_METATYPE(QList<cli::Ausgang>)
+
+// Every option of the list by its names, long and short.
+QSet<QString> listenoptionen()
+{
+    QSet<QString> namen;
+    for (const Optionsform &option : Optionsformen()) {
+        if (option.trenner())
+            continue;
+        namen << QString::fromUtf8(option.name);
+        if (option.kurz)
+            namen << QString::fromUtf8(option.kurz);
+    }
+    return namen;
+}
 
 class tst_cli_teile : public QObject {
     Q_OBJECT
@@ -185,6 +202,89 @@ private slots:
         const std::optional<int> genommen =
             option == "--slot" ? auftrag->slot : option == "--type" ? auftrag->typ : auftrag->lautstaerke;
         QCOMPARE(genommen.value_or(-1), zahl);
+    }
+
+    // A short option is its long one; it takes no value and is spelt as the
+    // list has it.
+    void kurzeOptionen_data()
+    {
+        QTest::addColumn<QStringList>("argumente");
+        QTest::addColumn<QString>("fehler");
+        QTest::newRow("-q") << QStringList{"ringtone", "fit", "a.mid", "b.mid", "-q"} << QString();
+        QTest::newRow("-q vor dem Befehl") << QStringList{"-q", "logo", "delete"} << QString();
+        QTest::newRow("-q mit Wert") << QStringList{"logo", "delete", "-q=1"} << "Die Option -q nimmt keinen Wert.";
+        QTest::newRow("-Q") << QStringList{"logo", "delete", "-Q"} << "Unbekannte Option: -Q";
+        QTest::newRow("-qh") << QStringList{"logo", "delete", "-qh"} << "Unbekannte Option: -qh";
+    }
+
+    void kurzeOptionen()
+    {
+        QFETCH(QStringList, argumente);
+        QFETCH(QString, fehler);
+        const auto gelesen = BefehlszeileLesen(argumente);
+        if (!fehler.isEmpty()) {
+            QVERIFY(std::holds_alternative<Aufruffehler>(gelesen));
+            QCOMPARE(std::get<Aufruffehler>(gelesen).text, fehler);
+            return;
+        }
+        QVERIFY(std::holds_alternative<Auftrag>(gelesen));
+        QVERIFY(std::get<Auftrag>(gelesen).still);
+        const auto hilfe = BefehlszeileLesen(argumente + QStringList{"-h"});
+        QCOMPARE(std::get<Auftrag>(hilfe).befehl, Auftrag::Befehl::Hilfe);
+        QCOMPARE(std::get<Auftrag>(hilfe).hilfeZu, argumente.first() == "-q" ? "logo delete" : "ringtone fit");
+    }
+
+    // Both manual pages describe exactly the commands and options of the list:
+    // each command has its entry, and every option (long and short) is named,
+    // none that the program does not take.
+    void handbuchseitenNachDerBefehlsliste_data()
+    {
+        QTest::addColumn<QString>("seite");
+        QTest::addColumn<QString>("abschnitt");
+        QTest::newRow("deutsch") << "zevizizaz-cli.1" << "BEFEHLE";
+        QTest::newRow("englisch") << "zevizizaz-cli.en.1" << "COMMANDS";
+    }
+
+    void handbuchseitenNachDerBefehlsliste()
+    {
+        QFETCH(QString, seite);
+        QFETCH(QString, abschnitt);
+        QFile datei(QStringLiteral(ZEVIZIZAZ_PACKAGING "/") + seite);
+        QVERIFY2(datei.open(QIODevice::ReadOnly), qPrintable(datei.fileName()));
+        // As man shows it: "\-" a minus, "\fB" and the like only the font.
+        QString text = QString::fromUtf8(datei.readAll());
+        text.replace(QLatin1String("\\-"), QLatin1String("-"));
+        text.remove(QRegularExpression(QStringLiteral("\\\\f[BIRP]")));
+        text.remove(QLatin1Char('"'));
+
+        QSet<QString> befehle;
+        bool imAbschnitt = false;
+        bool eintrag = false;
+        for (const QString &zeile : text.split(QLatin1Char('\n'))) {
+            if (zeile.startsWith(QLatin1String(".SH ")))
+                imAbschnitt = zeile == QLatin1String(".SH ") + abschnitt;
+            else if (imAbschnitt && eintrag) {
+                // The entry's first line: the command's words, then what it takes.
+                QStringList worte;
+                for (const QString &wort : zeile.section(QLatin1Char(' '), 1).split(QLatin1Char(' '))) {
+                    if (!QRegularExpression(QStringLiteral("^[a-z]+$")).match(wort).hasMatch())
+                        break;
+                    worte << wort;
+                }
+                befehle << worte.join(QLatin1Char(' '));
+            }
+            eintrag = zeile == QLatin1String(".TP");
+        }
+        QSet<QString> optionen;
+        static const QRegularExpression option(QStringLiteral("(?<![\\w-])--?[a-z][a-z-]*"));
+        for (const QRegularExpressionMatch &treffer : option.globalMatch(text))
+            optionen << treffer.captured();
+
+        QSet<QString> listenbefehle;
+        for (const Befehlsform &form : Befehlsformen())
+            listenbefehle << QString::fromUtf8(form.worte);
+        QCOMPARE(befehle, listenbefehle);
+        QCOMPARE(optionen, listenoptionen());
     }
 
     // A model's own slots are named as the window shows them, in either language.
