@@ -18,6 +18,7 @@
 #include "logo/DisplaybildSeite.h"
 #include "logo/Logobefehle.h"
 #include "logo/mdlKonverter.h"
+#include "platform/Bildschirm.h"
 #include "platform/Hintergrund.h"
 #include "platform/Modelle.h"
 #include "platform/ProgrammOrdner.h"
@@ -36,6 +37,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGroupBox>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
@@ -119,6 +121,7 @@ frmBmpMid::frmBmpMid(QWidget *parent)
 
     // Keyboard preview: the window sees Escape and F1 before its controls.
     qApp->installEventFilter(this);
+    platform::FensterAufBildschirmHalten(*this);
 }
 
 frmBmpMid::~frmBmpMid()
@@ -435,9 +438,20 @@ void frmBmpMid::showEvent(QShowEvent *ereignis)
 {
     // Shown by the program (a search, the port dialog); restoring from the
     // task bar is no new activation.
-    if (!ereignis->spontaneous())
+    if (!ereignis->spontaneous()) {
+        platform::FensterStellen(*this, mdlBmpMid::LageLaden());
         aktivieren();
+    }
     QWidget::showEvent(ereignis);
+}
+
+void frmBmpMid::hideEvent(QHideEvent *ereignis)
+{
+    // Hidden by the program or closed (Ende, Setup's Speichern, the close
+    // box, the program's end); minimising keeps the place.
+    if (!ereignis->spontaneous())
+        mdlBmpMid::LageSichern(platform::FensterlageVon(*this));
+    QWidget::hideEvent(ereignis);
 }
 
 void frmBmpMid::closeEvent(QCloseEvent *ereignis)

@@ -82,6 +82,9 @@ public:
 
 protected:
     void showEvent(QShowEvent *ereignis) override;
+    // Stores the window's place (mdlBmpMid::LageSichern), which the next
+    // showing takes up again.
+    void hideEvent(QHideEvent *ereignis) override;
     void closeEvent(QCloseEvent *ereignis) override;
     bool eventFilter(QObject *objekt, QEvent *ereignis) override;
 
