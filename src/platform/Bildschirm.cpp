@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <cmath>
 #include <functional>
@@ -112,11 +113,16 @@ void nachDemRahmen(QWidget &fenster, std::function<void()> stellen)
     new RahmenNachstellen(fenster, std::move(stellen));
 }
 
-// Before the frame is known, the frame is the window itself. A window's
-// position is that of its frame.
+// Before the frame is known, the frame is the window itself. The move takes
+// the window to the target's screen; asked once more as the frame's place,
+// the window manager puts the frame there even before Qt knows the frame
+// (the move alone would put the window's inside there until then).
 void stellen(QWidget &fenster, const std::optional<GemerkteLage> &gemerkt)
 {
-    fenster.move(FensterlageBestimmen(fenster.frameGeometry(), Bildschirmflaechen(), gemerkt));
+    const QPoint ziel = FensterlageBestimmen(fenster.frameGeometry(), Bildschirmflaechen(), gemerkt);
+    fenster.move(ziel);
+    if (QWindow *fensterImSystem = fenster.windowHandle())
+        fensterImSystem->setFramePosition(ziel);
 }
 
 const QString HaltenName = QStringLiteral("platform_AufBildschirmHalten");
