@@ -300,19 +300,37 @@ public:
             .has_value();
     }
 
-    // A window dragged by a real press on its title bar: openbox takes the
-    // first motion past its threshold as the drag's start and moves the
-    // window with the motions after it, as a hand's many small ones.
-    bool titelZiehen(QPoint von, QPoint nach) const
+    // A window dragged by a real press on its title bar as a hand drags it:
+    // the pointer goes down on the bar and moves in steps to the place, and
+    // lets go once the frame has followed. openbox begins the drag with the
+    // first motion past its threshold and moves the frame only with motions
+    // after that, which on a busy machine may come before it has begun, so
+    // the hand moves on the place until the frame is there. True when it is.
+    bool titelZiehen(qulonglong id, QPoint von, QPoint nach) const
     {
-        QStringList schritte{QStringLiteral("mousemove"), QString::number(von.x()), QString::number(von.y()),
-                             QStringLiteral("mousedown"), QStringLiteral("1")};
-        for (const double anteil : {0.05, 0.1, 0.5, 1.0}) {
-            const QPoint p = von + (nach - von) * anteil;
-            schritte << QStringLiteral("mousemove") << QString::number(p.x()) << QString::number(p.y());
+        const auto maus = [this](const QStringList &befehle) {
+            return werkzeug(QStringLiteral("xdotool"), befehle).has_value();
+        };
+        const auto hin = [&](QPoint p) {
+            return maus({QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y())});
+        };
+        const auto vorher = rahmen(id);
+        if (!vorher || !hin(von) || !maus({QStringLiteral("mousedown"), QStringLiteral("1")}))
+            return false;
+        const QPoint ziel = vorher->topLeft() + (nach - von);
+        const auto angekommen = [&] {
+            const auto r = rahmen(id);
+            return r && r->topLeft() == ziel;
+        };
+        for (const double anteil : {0.05, 0.1, 0.5, 1.0})
+            hin(von + (nach - von) * anteil);
+        const QDeadlineTimer frist(Frist);
+        while (!angekommen() && !frist.hasExpired()) {
+            hin(nach + QPoint(1, 1));
+            hin(nach);
+            QTest::qWait(20);
         }
-        schritte << QStringLiteral("mouseup") << QStringLiteral("1");
-        return werkzeug(QStringLiteral("xdotool"), schritte).has_value();
+        return maus({QStringLiteral("mouseup"), QStringLiteral("1")}) && angekommen();
     }
 
     // What the screen shows now, pixel for pixel as the X server holds it.
@@ -1074,7 +1092,7 @@ private slots:
         const QPoint schritt(-(vorher->x() - flaeche->x()) + 150, -(vorher->y() - flaeche->y()) + 120);
         QVERIFY2(!schritt.isNull(), qPrintable(text(*vorher)));
         const QPoint titel = vorher->topLeft() + QPoint(vorher->width() / 2, 8);
-        QVERIFY(x().titelZiehen(titel, titel + schritt));
+        QVERIFY(x().titelZiehen(haupt, titel, titel + schritt));
         const QPoint ziel = vorher->topLeft() + schritt;
         // Empty when the frame's corner comes to `ziel` in time; else what it did.
         const auto kommtAn = [&](qulonglong id, const QString &wie) {
