@@ -3,9 +3,13 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <cmath>
+#include <functional>
+#include <utility>
 
 namespace platform {
 
@@ -36,26 +40,14 @@ std::optional<int> BildschirmZeichenhoehe()
 
 namespace {
 
-const QString NachstellenName = QStringLiteral("platform_RahmenMitteNachstellen");
-
-void mittigStellen(QWidget &fenster)
-{
-    const QScreen *bildschirm = QGuiApplication::primaryScreen();
-    if (!bildschirm)
-        return;
-    const QRect flaeche = bildschirm->availableGeometry();
-    // Before the frame is known, the frame is the window itself.
-    const QSize aussen = fenster.frameGeometry().size();
-    // A window's position is that of its frame.
-    fenster.move(flaeche.x() + (flaeche.width() - aussen.width()) / 2,
-                 flaeche.y() + (flaeche.height() - aussen.height()) / 2);
-}
+const QString NachstellenName = QStringLiteral("platform_RahmenNachstellen");
 
 // Waits for the window manager's frame around a freshly shown window and
-// centres the window by it, once.
-class RahmenMitteNachstellen final : public QObject {
+// places the window by it, once.
+class RahmenNachstellen final : public QObject {
 public:
-    explicit RahmenMitteNachstellen(QWidget &fenster) : QObject(&fenster), fenster_(fenster)
+    RahmenNachstellen(QWidget &fenster, std::function<void()> stellen)
+        : QObject(&fenster), fenster_(fenster), stellen_(std::move(stellen))
     {
         setObjectName(NachstellenName);
         fenster.installEventFilter(this);
@@ -79,7 +71,7 @@ protected:
             // with the title or a border before it, is the frame.
             if (fenster_.isVisible() && rahmenBekannt()) {
                 fertig();
-                mittigStellen(fenster_);
+                stellen_();
             }
             break;
         case QEvent::Hide:
@@ -110,15 +102,92 @@ private:
     }
 
     QWidget &fenster_;
+    std::function<void()> stellen_;
 };
+
+// Once more when the frame is known; a window placed anew before that
+// drops the earlier request.
+void nachDemRahmen(QWidget &fenster, std::function<void()> stellen)
+{
+    delete fenster.findChild<QObject *>(NachstellenName, Qt::FindDirectChildrenOnly);
+    new RahmenNachstellen(fenster, std::move(stellen));
+}
+
+// Before the frame is known, the frame is the window itself. The move takes
+// the window to the target's screen; asked once more as the frame's place,
+// the window manager puts the frame there even before Qt knows the frame
+// (the move alone would put the window's inside there until then).
+void stellen(QWidget &fenster, const std::optional<GemerkteLage> &gemerkt)
+{
+    const QPoint ziel = FensterlageBestimmen(fenster.frameGeometry(), Bildschirmflaechen(), gemerkt);
+    fenster.move(ziel);
+    if (QWindow *fensterImSystem = fenster.windowHandle())
+        fensterImSystem->setFramePosition(ziel);
+}
+
+const QString HaltenName = QStringLiteral("platform_AufBildschirmHalten");
 
 } // namespace
 
-void FensterMittigStellen(QWidget &fenster)
+void FensterMittigStellen(QWidget &fenster) { FensterStellen(fenster, std::nullopt); }
+
+QList<Bildschirmflaeche> Bildschirmflaechen()
 {
-    mittigStellen(fenster);
-    if (!fenster.findChild<QObject *>(NachstellenName, Qt::FindDirectChildrenOnly))
-        new RahmenMitteNachstellen(fenster);
+    QList<Bildschirmflaeche> flaechen;
+    const QScreen *primaer = QGuiApplication::primaryScreen();
+    if (primaer)
+        flaechen.append({primaer->name(), primaer->availableGeometry()});
+    for (const QScreen *b : QGuiApplication::screens()) {
+        if (b != primaer)
+            flaechen.append({b->name(), b->availableGeometry()});
+    }
+    return flaechen;
+}
+
+void FensterStellen(QWidget &fenster, const std::optional<GemerkteLage> &gemerkt)
+{
+    stellen(fenster, gemerkt);
+    nachDemRahmen(fenster, [&fenster, gemerkt] { stellen(fenster, gemerkt); });
+}
+
+GemerkteLage FensterlageVon(const QWidget &fenster)
+{
+    const QRect rahmen = fenster.frameGeometry();
+    const auto bildschirm = BildschirmVon(rahmen, Bildschirmflaechen());
+    return GemerkteLage{rahmen.topLeft(), bildschirm ? bildschirm->name : QString()};
+}
+
+void FensterAufBildschirmHalten(QWidget &fenster)
+{
+    if (fenster.findChild<QObject *>(HaltenName, Qt::FindDirectChildrenOnly))
+        return;
+    auto *waechter = new QObject(&fenster);
+    waechter->setObjectName(HaltenName);
+    // After the change has settled: a removed screen's windows are handed to
+    // another screen first, and one change can come as several signals.
+    auto *pruefen = new QTimer(waechter);
+    pruefen->setSingleShot(true);
+    pruefen->setInterval(0);
+    QObject::connect(pruefen, &QTimer::timeout, waechter, [&fenster] {
+        if (!fenster.isVisible() || fenster.isMinimized())
+            return;
+        const QRect rahmen = fenster.frameGeometry();
+        const QPoint ziel = ImSichtbarenHalten(rahmen, Bildschirmflaechen());
+        if (ziel != rahmen.topLeft())
+            fenster.move(ziel);
+    });
+    const auto beobachten = [waechter, pruefen](QScreen *bildschirm) {
+        QObject::connect(bildschirm, &QScreen::availableGeometryChanged, waechter, [pruefen] { pruefen->start(); });
+        QObject::connect(bildschirm, &QScreen::geometryChanged, waechter, [pruefen] { pruefen->start(); });
+    };
+    for (QScreen *bildschirm : QGuiApplication::screens())
+        beobachten(bildschirm);
+    QObject::connect(qGuiApp, &QGuiApplication::screenAdded, waechter, [beobachten, pruefen](QScreen *bildschirm) {
+        beobachten(bildschirm);
+        pruefen->start();
+    });
+    QObject::connect(qGuiApp, &QGuiApplication::screenRemoved, waechter, [pruefen] { pruefen->start(); });
+    QObject::connect(qGuiApp, &QGuiApplication::primaryScreenChanged, waechter, [pruefen] { pruefen->start(); });
 }
 
 } // namespace platform

@@ -18,6 +18,7 @@
 #include "logo/DisplaybildSeite.h"
 #include "logo/Logobefehle.h"
 #include "logo/mdlKonverter.h"
+#include "platform/Bildschirm.h"
 #include "platform/Dateiarten.h"
 #include "platform/Hintergrund.h"
 #include "platform/Modelle.h"
@@ -42,6 +43,7 @@
 #include <QUrl>
 #include <QCoreApplication>
 #include <QGroupBox>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
@@ -127,6 +129,7 @@ frmBmpMid::frmBmpMid(QWidget *parent)
     setAcceptDrops(true);
     // Keyboard preview: the window sees Escape and F1 before its controls.
     qApp->installEventFilter(this);
+    platform::FensterAufBildschirmHalten(*this);
 }
 
 frmBmpMid::~frmBmpMid()
@@ -490,8 +493,10 @@ void frmBmpMid::showEvent(QShowEvent *ereignis)
 {
     // Shown by the program (a search, the port dialog); restoring from the
     // task bar is no new activation.
-    if (!ereignis->spontaneous())
+    if (!ereignis->spontaneous()) {
+        platform::FensterStellen(*this, mdlBmpMid::LageLaden());
         aktivieren();
+    }
     QWidget::showEvent(ereignis);
     // Not inside the show: the tab switch may ask the phone.
     QTimer::singleShot(0, this, &frmBmpMid::vorgemerkteDateiOeffnen);
@@ -535,6 +540,15 @@ void frmBmpMid::dropEvent(QDropEvent *ereignis)
     ereignis->acceptProposedAction();
     // After the drop has ended: the drag source waits for it.
     QTimer::singleShot(0, this, [this, datei] { DateiOeffnen(datei); });
+}
+
+void frmBmpMid::hideEvent(QHideEvent *ereignis)
+{
+    // Hidden by the program or closed (Ende, Setup's Speichern, the close
+    // box, the program's end); minimising keeps the place.
+    if (!ereignis->spontaneous())
+        mdlBmpMid::LageSichern(platform::FensterlageVon(*this));
+    QWidget::hideEvent(ereignis);
 }
 
 void frmBmpMid::closeEvent(QCloseEvent *ereignis)

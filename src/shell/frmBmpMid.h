@@ -92,6 +92,9 @@ public:
 
 protected:
     void showEvent(QShowEvent *ereignis) override;
+    // Stores the window's place (mdlBmpMid::LageSichern), which the next
+    // showing takes up again.
+    void hideEvent(QHideEvent *ereignis) override;
     void closeEvent(QCloseEvent *ereignis) override;
     void changeEvent(QEvent *ereignis) override;
     void dragEnterEvent(QDragEnterEvent *ereignis) override;

@@ -71,4 +71,18 @@ bool PfadLaden(frmBmpMid &fenster, const QString &tab)
         && liste.dirVerzeichnis->setzePfad(mdlMain::IniLesen(Abschnitt, schluessel->pfad));
 }
 
+void LageSichern(const platform::GemerkteLage &lage)
+{
+    mdlMain::IniSchreiben(Abschnitt, QStringLiteral("Links"), QString::number(lage.ecke.x()));
+    mdlMain::IniSchreiben(Abschnitt, QStringLiteral("Oben"), QString::number(lage.ecke.y()));
+    mdlMain::IniSchreiben(Abschnitt, QStringLiteral("Bildschirm"), lage.bildschirm);
+}
+
+std::optional<platform::GemerkteLage> LageLaden()
+{
+    return platform::GemerkteLageLesen(mdlMain::IniLesen(Abschnitt, QStringLiteral("Links")),
+                                       mdlMain::IniLesen(Abschnitt, QStringLiteral("Oben")),
+                                       mdlMain::IniLesen(Abschnitt, QStringLiteral("Bildschirm")));
+}
+
 } // namespace mdlBmpMid

@@ -1,12 +1,16 @@
 #pragma once
 
+#include "platform/Fensterlage.h"
+
 #include <QString>
 #include <QtGlobal>
 
+#include <optional>
+
 class frmBmpMid;
 
-// The procedures of the main window: the per-model layout and the folders
-// each tab remembers.
+// The procedures of the main window: the per-model layout, the folders
+// each tab remembers and the window's place.
 namespace mdlBmpMid {
 
 // The tabs by their German captions, which name them in the program and in
@@ -28,5 +32,11 @@ void PfadSichern(frmBmpMid &fenster, const QString &tab);
 // Sets the drive list, then the folder list, to what the tab's keys hold.
 // False as soon as one cannot be selected; true for a tab without keys.
 bool PfadLaden(frmBmpMid &fenster, const QString &tab);
+
+// The window's place under Links and Oben (its frame's top-left corner) and
+// Bildschirm (the screen's name).
+void LageSichern(const platform::GemerkteLage &lage);
+// The stored place; empty when a key is missing or holds no number.
+std::optional<platform::GemerkteLage> LageLaden();
 
 } // namespace mdlBmpMid

@@ -301,6 +301,39 @@ public:
             .has_value();
     }
 
+    // A window dragged by a real press on its title bar as a hand drags it:
+    // the pointer goes down on the bar and moves in steps to the place, and
+    // lets go once the frame has followed. openbox begins the drag with the
+    // first motion past its threshold and moves the frame only with motions
+    // after that, which on a busy machine may come before it has begun, so
+    // the hand moves on the place until the frame is there. True when it is.
+    bool titelZiehen(qulonglong id, QPoint von, QPoint nach) const
+    {
+        const auto maus = [this](const QStringList &befehle) {
+            return werkzeug(QStringLiteral("xdotool"), befehle).has_value();
+        };
+        const auto hin = [&](QPoint p) {
+            return maus({QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y())});
+        };
+        const auto vorher = rahmen(id);
+        if (!vorher || !hin(von) || !maus({QStringLiteral("mousedown"), QStringLiteral("1")}))
+            return false;
+        const QPoint ziel = vorher->topLeft() + (nach - von);
+        const auto angekommen = [&] {
+            const auto r = rahmen(id);
+            return r && r->topLeft() == ziel;
+        };
+        for (const double anteil : {0.05, 0.1, 0.5, 1.0})
+            hin(von + (nach - von) * anteil);
+        const QDeadlineTimer frist(Frist);
+        while (!angekommen() && !frist.hasExpired()) {
+            hin(nach + QPoint(1, 1));
+            hin(nach);
+            QTest::qWait(20);
+        }
+        return maus({QStringLiteral("mouseup"), QStringLiteral("1")}) && angekommen();
+    }
+
     // What the screen shows now, pixel for pixel as the X server holds it.
     QImage bildschirmfoto() const
     {
@@ -394,15 +427,17 @@ public:
     // `sprache`: the desktop's language settings for the program (LANGUAGE,
     // LANG); none, the test's own (German). `bildschirm`: the screen's
     // settings for Qt (QT_SCALE_FACTOR and the like).
+    // `weitere`: more sections for the settings file.
     bool starten(const XSitzung &x, const QString &geraet, QString &fehler,
                  const QList<std::pair<QString, QString>> &sprache = {},
-                 const QList<std::pair<QString, QString>> &bildschirm = {})
+                 const QList<std::pair<QString, QString>> &bildschirm = {}, const QByteArray &weitere = {})
     {
         if (!einrichten(fehler))
             return false;
         QFile datei(ini());
         const QByteArray text = "[frmEinstellungen]\r\nVersion=" + platform::ProgrammVersion.toUtf8()
-            + "\r\nComport=1\r\n\r\n[Schnittstellen]\r\nCOM1=" + geraet.toUtf8() + "\r\nCOM4=" + geraet.toUtf8() + "\r\n";
+            + "\r\nComport=1\r\n\r\n[Schnittstellen]\r\nCOM1=" + geraet.toUtf8() + "\r\nCOM4=" + geraet.toUtf8() + "\r\n"
+            + weitere;
         if (!datei.open(QIODevice::WriteOnly) || datei.write(text) != text.size()) {
             fehler = QStringLiteral("cannot write ") + ini();
             return false;
@@ -606,7 +641,8 @@ class tst_desktop : public QObject {
     // beside it.
     void starten(const QStringList &telefonOptionen, const QList<std::pair<QString, QString>> &sprache = {},
                  const QList<std::pair<QString, QByteArray>> &dateien = {},
-                 const QList<std::pair<QString, QString>> &bildschirm = {}, const QStringList &argumente = {})
+                 const QList<std::pair<QString, QString>> &bildschirm = {}, const QByteArray &einstellungen = {},
+                 const QStringList &argumente = {})
     {
         telefon_ = std::make_unique<SimuliertesTelefon>(telefonOptionen);
         QVERIFY2(telefon_->starten(), qPrintable(telefon_->fehler()));
@@ -619,7 +655,8 @@ class tst_desktop : public QObject {
             aufruf.append(QString(a).replace(QStringLiteral("%ORDNER%"), programm_->ordner()));
         programm_->setzeArgumente(aufruf);
         QString fehler;
-        QVERIFY2(programm_->starten(x(), telefon_->geraet(), fehler, sprache, bildschirm), qPrintable(fehler));
+        QVERIFY2(programm_->starten(x(), telefon_->geraet(), fehler, sprache, bildschirm, einstellungen),
+                 qPrintable(fehler));
     }
 
     // Every window title and everything a screen reader reads of the
@@ -839,6 +876,40 @@ class tst_desktop : public QObject {
         return false;
     }
 
+    // The window's frame once the window manager has framed it and it
+    // stands still where `bedingung` wants it; the last frame read.
+    template<class Bedingung> std::optional<QRect> rahmenAbwarten(qulonglong id, Bedingung bedingung)
+    {
+        std::optional<QRect> r;
+        const QDeadlineTimer frist(Frist);
+        while (!((r = x().rahmen(id)) && bedingung(*r)) && !frist.hasExpired())
+            QTest::qWait(20);
+        return r;
+    }
+
+    // Ends the program as a user does: the main window's Ende, then the
+    // exit screen's Ende once it shows.
+    void mitEndeBeenden(qulonglong haupt)
+    {
+        QVERIFY(x().klicken(haupt, EndeKnopf));
+        const qulonglong ende = fensterAbwarten(ZevizizazTitel);
+        QVERIFY2(ende, "no exit screen");
+        const auto endeRahmen = x().rahmen(ende);
+        QVERIFY(endeRahmen);
+        std::optional<QRect> knopf;
+        QVERIFY2(bisWahr([&] {
+                     for (const Vorleser::Objekt &o : vorleser().alle()) {
+                         if (o.rolle == QLatin1String("push button") && o.name == QLatin1String("Ende")
+                             && !o.flaeche.isEmpty() && endeRahmen->contains(o.flaeche))
+                             knopf = o.flaeche;
+                     }
+                     return knopf.has_value();
+                 }),
+                 "the exit screen's Ende did not show");
+        QVERIFY(x().klickenBei(knopf->center()));
+        QCOMPARE(programm_->endeAbwarten(Frist).value_or(-1), 0);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -983,6 +1054,8 @@ private slots:
     {
         QTest::addColumn<QString>("titel");
         QTest::newRow("frmStart") << StartfensterTitel;
+        // On the first start: no place stored yet.
+        QTest::newRow("frmBmpMid") << HauptfensterTitel;
         QTest::newRow("frmEinstellungen") << PortDialogTitel;
         QTest::newRow("frmEnde") << ZevizizazTitel;
     }
@@ -995,7 +1068,7 @@ private slots:
         // A silent phone keeps the start window up while the probe runs.
         const bool start = titel == StartfensterTitel;
         starten(start ? QStringList{QStringLiteral("--fault"), QStringLiteral("silence on")} : QStringList{});
-        if (!start) {
+        if (!start && titel != HauptfensterTitel) {
             const qulonglong haupt = fensterAbwarten(HauptfensterTitel);
             QVERIFY2(haupt, "no main window");
             QVERIFY(x().klicken(haupt, titel == PortDialogTitel ? SetupKnopf : EndeKnopf));
@@ -1015,6 +1088,131 @@ private slots:
         QVERIFY(r);
         QVERIFY2(mitteAbstand(*r, *flaeche) <= 2.0,
                  qPrintable(QStringLiteral("frame %1 in the area %2").arg(text(*r), text(*flaeche))));
+    }
+
+    // The main window, dragged by its title bar elsewhere and the program
+    // ended with Ende, stands there again at the next start.
+    void hauptfensterlageGemerkt()
+    {
+        starten({});
+        qulonglong haupt = fensterAbwarten(HauptfensterTitel);
+        QVERIFY2(haupt, "no main window");
+        const auto flaeche = x().arbeitsflaeche();
+        QVERIFY(flaeche);
+        // Framed: the frame's title bar lies above the window.
+        const auto vorher = rahmenAbwarten(haupt, [&](const QRect &r) { return r.height() > 444 + 10; });
+        QVERIFY(vorher);
+        const QPoint schritt(-(vorher->x() - flaeche->x()) + 150, -(vorher->y() - flaeche->y()) + 120);
+        QVERIFY2(!schritt.isNull(), qPrintable(text(*vorher)));
+        const QPoint titel = vorher->topLeft() + QPoint(vorher->width() / 2, 8);
+        QVERIFY(x().titelZiehen(haupt, titel, titel + schritt));
+        const QPoint ziel = vorher->topLeft() + schritt;
+        // Empty when the frame's corner comes to `ziel` in time; else what it did.
+        const auto kommtAn = [&](qulonglong id, const QString &wie) {
+            const auto r = rahmenAbwarten(id, [&](const QRect &r) { return r.topLeft() == ziel; });
+            return r && r->topLeft() == ziel ? QString()
+                                             : QStringLiteral("frame %1, %2 %3,%4")
+                                                   .arg(r ? text(*r) : QStringLiteral("?"), wie)
+                                                   .arg(ziel.x())
+                                                   .arg(ziel.y());
+        };
+        const QString gezogen = kommtAn(haupt, QStringLiteral("dragged to"));
+        QVERIFY2(gezogen.isEmpty(), qPrintable(gezogen));
+
+        mitEndeBeenden(haupt);
+        if (QTest::currentTestFailed())
+            return;
+        const QByteArray ini = programm_->einstellungen();
+        QVERIFY2(ini.contains("Links=" + QByteArray::number(ziel.x())) && ini.contains("Oben=" + QByteArray::number(ziel.y())),
+                 ini.constData());
+
+        QString fehler;
+        QVERIFY2(programm_->neuStarten(fehler), qPrintable(fehler));
+        haupt = fensterAbwarten(HauptfensterTitel);
+        QVERIFY2(haupt, "no main window after the new start");
+        const QString wieder = kommtAn(haupt, QStringLiteral("left at"));
+        QVERIFY2(wieder.isEmpty(), qPrintable(wieder));
+    }
+
+    void hauptfensterImSichtbaren_data()
+    {
+        QTest::addColumn<QByteArray>("gespeichert");
+        // Where in the area the frame goes: a corner or the middle.
+        QTest::addColumn<QString>("ecke");
+        // Xvfb's one screen is named "screen".
+        QTest::newRow("rechts unten hinaus")
+            << QByteArray("Links=5000\r\nOben=4000\r\nBildschirm=screen\r\n") << QStringLiteral("unten rechts");
+        QTest::newRow("links oben hinaus")
+            << QByteArray("Links=-900\r\nOben=-700\r\nBildschirm=screen\r\n") << QStringLiteral("oben links");
+        QTest::newRow("Bildschirm fort")
+            << QByteArray("Links=5000\r\nOben=4000\r\nBildschirm=HDMI-9\r\n") << QStringLiteral("mitte");
+        QTest::newRow("Müll")
+            << QByteArray("Links=abc\r\nOben=99999999999999\r\nBildschirm=\r\n") << QStringLiteral("mitte");
+    }
+
+    // Whatever place the settings file holds, the main window's frame lies
+    // within the screen's available area: a place beyond the edge goes just
+    // to the edge, one that is no place to the middle.
+    void hauptfensterImSichtbaren()
+    {
+        QFETCH(QByteArray, gespeichert);
+        QFETCH(QString, ecke);
+        starten({}, {}, {}, {}, "\r\n[frmBmpMid]\r\n" + gespeichert);
+        const qulonglong haupt = fensterAbwarten(HauptfensterTitel);
+        QVERIFY2(haupt, "no main window");
+        const auto flaeche = x().arbeitsflaeche();
+        QVERIFY(flaeche);
+        const auto r = rahmenAbwarten(haupt, [&](const QRect &r) { return r.height() > 444 + 10 && flaeche->contains(r); });
+        QVERIFY(r);
+        QVERIFY2(flaeche->contains(*r), qPrintable(QStringLiteral("frame %1 in the area %2").arg(text(*r), text(*flaeche))));
+        if (ecke == QLatin1String("unten rechts"))
+            QCOMPARE(r->bottomRight(), flaeche->bottomRight());
+        else if (ecke == QLatin1String("oben links"))
+            QCOMPARE(r->topLeft(), flaeche->topLeft());
+        else
+            QVERIFY2(mitteAbstand(*r, *flaeche) <= 2.0,
+                     qPrintable(QStringLiteral("frame %1 in the area %2").arg(text(*r), text(*flaeche))));
+    }
+
+    // A panel that takes the lower part of the screen while the program
+    // runs: the main window moves up out of its way.
+    void hauptfensterWeichtDerLeiste()
+    {
+        starten({});
+        const qulonglong haupt = fensterAbwarten(HauptfensterTitel);
+        QVERIFY2(haupt, "no main window");
+        const auto vorher = rahmenAbwarten(haupt, [&](const QRect &r) { return r.height() > 444 + 10; });
+        QVERIFY(vorher);
+        const auto flaeche = x().arbeitsflaeche();
+        QVERIFY(flaeche);
+        // The panel reserves the screen's lower part up to 50 pixels above
+        // the frame's bottom: the frame no longer fits where it is.
+        const int unten = flaeche->bottom() - vorher->bottom() + 50;
+        QVERIFY(unten > 0);
+        anderes_.setProcessEnvironment(x().umgebung());
+        anderes_.start(QStringLiteral("xmessage"), {QStringLiteral("-title"), QStringLiteral("leiste"),
+                                                    QStringLiteral("-geometry"), QStringLiteral("+0+0"),
+                                                    QStringLiteral("Leiste")});
+        QVERIFY(anderes_.waitForStarted(Frist));
+        const qulonglong leiste = fensterAbwarten(QStringLiteral("^leiste$"));
+        QVERIFY2(leiste, "no panel window");
+        QVERIFY(x().werkzeug(QStringLiteral("xprop"),
+                             {QStringLiteral("-id"), QString::number(leiste), QStringLiteral("-f"),
+                              QStringLiteral("_NET_WM_STRUT_PARTIAL"), QStringLiteral("32c"), QStringLiteral("-set"),
+                              QStringLiteral("_NET_WM_STRUT_PARTIAL"),
+                              QStringLiteral("0,0,0,%1,0,0,0,0,0,0,0,%2").arg(unten).arg(flaeche->right())}));
+        const auto kleiner = [&] {
+            const auto f = x().arbeitsflaeche();
+            return f && f->height() == flaeche->height() - unten;
+        };
+        QVERIFY2(bisWahr(kleiner), "the window manager kept the area");
+        const auto neu = x().arbeitsflaeche();
+        const auto r = rahmenAbwarten(haupt, [&](const QRect &r) { return neu->contains(r); });
+        QVERIFY(r);
+        QVERIFY2(neu->contains(*r), qPrintable(QStringLiteral("frame %1 in the area %2").arg(text(*r), text(*neu))));
+        // Moved just enough: its bottom on the panel's edge, across as before.
+        QCOMPARE(r->bottom(), neu->bottom());
+        QCOMPARE(r->x(), vorher->x());
     }
 
     // A ringtone too large for the phone: the refusal, and after it the
@@ -1297,7 +1495,8 @@ private slots:
         QBuffer puffer(&jpeg);
         QVERIFY(puffer.open(QIODevice::WriteOnly));
         QVERIFY(foto(QSize(640, 480)).save(&puffer, "JPEG", 90));
-        starten({}, {}, {{QStringLiteral("Urlaub/strand.jpg"), jpeg}}, {}, {QStringLiteral("%ORDNER%/Urlaub/strand.jpg")});
+        starten({}, {}, {{QStringLiteral("Urlaub/strand.jpg"), jpeg}}, {}, {},
+                {QStringLiteral("%ORDNER%/Urlaub/strand.jpg")});
         if (QTest::currentTestFailed())
             return;
         QVERIFY2(fensterAbwarten(HauptfensterTitel), "no main window");
@@ -1339,7 +1538,7 @@ private slots:
     // says that no phone is connected.
     void ohneTelefon()
     {
-        starten({}, {}, {}, {}, {QStringLiteral("--modell"), QStringLiteral("R10")});
+        starten({}, {}, {}, {}, {}, {QStringLiteral("--modell"), QStringLiteral("R10")});
         if (QTest::currentTestFailed())
             return;
         QVERIFY2(fensterAbwarten(HauptfensterTitel), "no main window");
