@@ -74,6 +74,8 @@ void Logobefehle::BilderAnpassenGeklickt()
 
 void Logobefehle::BildLesen()
 {
+    if (!vorgang::TelefonAngeschlossen(kanal_))
+        return;
     Telefonvorgang ablauf(kanal_, &fenster_, Anzeige::Lesen,
                           QCoreApplication::translate("Logobefehle", "Bild wird eingelesen..."));
     if (!vorgang::KanalBereit(ablauf))
@@ -156,6 +158,8 @@ bool Logobefehle::LogoBereitstellen()
 
 void Logobefehle::Senden()
 {
+    if (!vorgang::TelefonAngeschlossen(kanal_))
+        return;
     Telefonvorgang ablauf(kanal_, &fenster_, Anzeige::Uebertragung,
                           platform::Uebersetzt(vorgang::Kontext, vorgang::UebertragungText));
     if (!vorgang::KanalBereit(ablauf))
