@@ -150,8 +150,8 @@ std::variant<Programm::Startwunsch, Einwand> startwunschPruefen(const Befehlszei
 // --help and --version are answered before QApplication exists, so that they
 // need no display and never start the program; an unknown option is refused
 // as early, for want of a display Qt would otherwise abort. The exit code
-// when answered.
-std::optional<int> fragenBeantworten(int argc, char **argv)
+// when answered, else what the program is to open.
+std::variant<int, Programm::Startwunsch> fragenBeantworten(int argc, char **argv)
 {
     const Befehlszeile aufruf = aufrufLesen(argc, argv);
     if (aufruf.unbekannteOption) {
@@ -173,19 +173,20 @@ std::optional<int> fragenBeantworten(int argc, char **argv)
                            QT_TRANSLATE_NOOP("main", "zevizizaz: --modell braucht ein Modell\nHilfe: zevizizaz --help\n"));
         return 2;
     }
-    const std::variant<Programm::Startwunsch, Einwand> wunsch = startwunschPruefen(aufruf);
+    std::variant<Programm::Startwunsch, Einwand> wunsch = startwunschPruefen(aufruf);
     if (const Einwand *einwand = std::get_if<Einwand>(&wunsch)) {
         uebersetztAusgeben(argc, argv, stderr, einwand->text, einwand->wert);
         return 2;
     }
-    return std::nullopt;
+    return std::get<Programm::Startwunsch>(std::move(wunsch));
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (const std::optional<int> ende = fragenBeantworten(argc, argv))
+    const std::variant<int, Programm::Startwunsch> antwort = fragenBeantworten(argc, argv);
+    if (const int *ende = std::get_if<int>(&antwort))
         return *ende;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("zevizizaz"));
@@ -199,12 +200,9 @@ int main(int argc, char **argv)
     // and dialogs speak the same language as the rest of the program.
     platform::SpracheWaehlen(app);
 
-    // Checked before; a file gone since is no longer opened.
-    const std::variant<Programm::Startwunsch, Einwand> wunsch = startwunschPruefen(aufrufLesen(argc, argv));
-    const Programm::Startwunsch *start = std::get_if<Programm::Startwunsch>(&wunsch);
-
     platform::EscTasteBeobachten();
-    if (!Programm::starten(start ? *start : Programm::Startwunsch{}))
+    // A file gone since it was checked is not opened (the main window checks again).
+    if (!Programm::starten(std::get<Programm::Startwunsch>(antwort)))
         return 0;
     const int code = app.exec();
     // Ended by a termination request: the shell's code for the signal.

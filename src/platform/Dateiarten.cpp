@@ -74,6 +74,12 @@ Dateiart DateiartVon(const QString &pfad)
     return zeile && lesbar(*zeile) ? zeile->art : Dateiart::Nichts;
 }
 
+bool OhneAnpassungAngeboten(const QString &pfad)
+{
+    const Dateiendung *zeile = EndungVon(pfad);
+    return zeile && zeile->art == Dateiart::Bild && zeile->ohneAnpassung;
+}
+
 QStringList Bildendungen()
 {
     QStringList endungen;

@@ -37,6 +37,9 @@ const Dateiendung *EndungVon(const QString &pfad);
 // the last three characters for the rows that say so.
 Dateiart DateiartVon(const QString &pfad);
 
+// A picture the logo tab lists and sends without "Bilder anpassen" (BMP, SLG).
+bool OhneAnpassungAngeboten(const QString &pfad);
+
 // The pictures' endings of the kinds this Qt can read (WebP and TIFF need
 // the image format plugins); SLG, which names no kind, is not among them.
 QStringList Bildendungen();

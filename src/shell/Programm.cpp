@@ -6,7 +6,6 @@
 
 #include "mdlInit.h"
 
-#include "browser/Dateiauswahl.h"
 #include "link/Programmkanal.h"
 #include "link/Telefonkanal.h"
 #include "platform/Einzelinstanz.h"

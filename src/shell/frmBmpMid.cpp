@@ -369,16 +369,12 @@ void frmBmpMid::vorgemerkteDateiOeffnen()
     tabAufschlagen(bild ? TabDisplaybild : TabKlingeltoene);
     if (!selbst || !isVisible())
         return;
-    if (bild) {
-        // A picture that can only be sent converted ticks "Bilder anpassen",
-        // where the screen allows the conversion.
-        const QFileInfo datei(pfad);
-        const bool angeboten = Dateiliste::dateienLesen(datei.absolutePath(), dateiauswahl_->filDateien->muster())
-                                   .contains(datei.fileName());
-        if (!angeboten && mdlInit::SchriftPruefen() && !displaybild_->bilderAnpassen()) {
-            displaybild_->anpassungEinschalten();
-            dateiauswahl_->filDateien->setzeMuster(DisplaybildSeite::dateimuster(true));
-        }
+    // A picture that can only be sent converted ticks "Bilder anpassen",
+    // where the screen allows the conversion.
+    if (bild && !displaybild_->bilderAnpassen() && !platform::OhneAnpassungAngeboten(pfad)
+        && mdlInit::SchriftPruefen()) {
+        displaybild_->anpassungEinschalten();
+        dateiauswahl_->filDateien->setzeMuster(DisplaybildSeite::dateimuster(true));
     }
     dateiauswahl_->DateiZeigen(pfad);
 }
