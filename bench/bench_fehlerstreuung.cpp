@@ -3,18 +3,31 @@
 // into the VX70's canvas as the conversion draws it (the largest logo,
 // 101 x 46, drawing rectangle 102 x 47); that picture is reduced by
 // FehlerStreuen, by ImageMagick (`convert IN -dither FloydSteinberg -remap
-// PALETTE OUT`, when `convert` is ImageMagick's) and, for reference, by the
-// nearest colour alone. Each result and the picture are blurred a little
-// (3 x 3, [1 2 1] / 16 each way, as an eye at some distance sees a logo) and
-// compared over the drawing rectangle: the root mean square of the
-// differences over red, green and blue, 0 to 255.
+// PALETTE OUT`, on the same drawn picture, so the same size and colours)
+// and, for reference, by the nearest colour alone. Each result is compared
+// with the picture over the drawing rectangle (Bildmasse.h):
 //
-//   bench_fehlerstreuung [--bilder ORDNER] FOTO...
+//   RGB 121     both blurred [1 2 1] / 16 each way in the coded sRGB values,
+//               root mean square difference over red, green, blue (0-255)
+//   lin RMSE    both blurred in linear light (Gaussian, 1 pixel), as a
+//               screen's neighbouring pixels mix; root mean square
+//               difference of the light (0-255 for 0 to full)
+//   lin>sRGB    the same blurred light coded back to sRGB (0-255)
+//   dE00        mean CIEDE2000 after a linear-light blur of 1.5 pixels
+//   SSIM L*     structural similarity of the lightness after that blur
+//   bias        mean luminance of the result minus the picture's, in % of white
+//   colours     distinct colours used; vivid: share of pixels with a
+//               channel at 255 and another at 0
+//   ms          time of one FehlerStreuen (median of 5)
+//
+//   bench_fehlerstreuung [--bilder FOLDER] [--markdown] PHOTO...
 //   bench_fehlerstreuung --kurz             (one photo of its own)
 //
-// --bilder writes each picture and its three reductions there as PNG, four
-// times enlarged, to look at.
+// --bilder writes for each photo one PNG, four times enlarged: the picture,
+// ours, ImageMagick's and the nearest colour side by side. --markdown adds
+// the table as Markdown.
 
+#include "Bildmasse.h"
 #include "Kurzlauf.h"
 #include "Testfoto.h"
 
@@ -25,8 +38,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -34,49 +49,77 @@
 #include <cmath>
 #include <cstdio>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace {
 
 constexpr qint32 Modell = 5; // VX70
 
-// One colour channel of a picture, as numbers.
-using Kanal = std::vector<double>;
+using namespace bildmasse;
 
-// The 3 x 3 blur [1 2 1] / 16 each way of one channel; the edge pixels
-// stand in for those beyond it.
-Kanal verwischt(const QImage &bild, int kanal)
-{
-    const int b = bild.width(), h = bild.height();
-    const auto wert = [&](int x, int y) {
-        const QRgb p = bild.pixel(std::clamp(x, 0, b - 1), std::clamp(y, 0, h - 1));
-        return double(kanal == 0 ? qRed(p) : kanal == 1 ? qGreen(p) : qBlue(p));
-    };
-    Kanal waagrecht(size_t(b) * h), ergebnis(size_t(b) * h);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < b; ++x)
-            waagrecht[size_t(y) * b + x] = (wert(x - 1, y) + 2 * wert(x, y) + wert(x + 1, y)) / 4;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < b; ++x) {
-            const auto w = [&](int yy) { return waagrecht[size_t(std::clamp(yy, 0, h - 1)) * b + x]; };
-            ergebnis[size_t(y) * b + x] = (w(y - 1) + 2 * w(y) + w(y + 1)) / 4;
-        }
-    return ergebnis;
-}
+// Every measure of one reduction of one picture.
+struct Messwerte {
+    double rgb121 = 0, linRmse = 0, gesehenRmse = 0, deltaE = 0, ssim = 0, bias = 0;
+    Farbbilanz bilanz;
+};
 
-// The root mean square difference of the blurred pictures over `bereich`.
-double abweichung(const QImage &vorlage, const QImage &reduziert, QRect bereich)
-{
-    double summe = 0;
-    for (int k = 0; k < 3; ++k) {
-        const Kanal a = verwischt(vorlage, k), b = verwischt(reduziert, k);
-        for (int y = bereich.top(); y <= bereich.bottom(); ++y)
-            for (int x = bereich.left(); x <= bereich.right(); ++x) {
-                const double d = a[size_t(y) * vorlage.width() + x] - b[size_t(y) * vorlage.width() + x];
-                summe += d * d;
-            }
+// How the drawn picture looks, prepared once for every reduction of it.
+struct Vorlage {
+    QImage bild;
+    QRect bereich;
+    Ebenen kodiert, verwischt121, licht, licht1, kodiert1, licht15;
+    std::vector<Lab> lab15;
+    double luminanz = 0;
+
+    Vorlage(const QImage &b, QRect r)
+        : bild(b), bereich(r), kodiert(kodierteEbenen(b)), verwischt121(verwischt(kodiert, {0.25, 0.5, 0.25})),
+          licht(lineareEbenen(b)), licht1(verwischt(licht, gauss(1.0))), kodiert1(kodiertZurueck(licht1)),
+          licht15(verwischt(licht, gauss(1.5))), lab15(labEbene(licht15)), luminanz(mittlereLuminanz(licht, r))
+    {
     }
-    return std::sqrt(summe / (3.0 * bereich.width() * bereich.height()));
+
+    static Ebenen kodiertZurueck(Ebenen e)
+    {
+        for (auto &k : e.kanal)
+            for (double &w : k)
+                w = bildmasse::kodiert(w);
+        return e;
+    }
+
+    Messwerte messen(const QImage &reduziert) const
+    {
+        Messwerte m;
+        m.rgb121 = rmse(verwischt121, verwischt(kodierteEbenen(reduziert), {0.25, 0.5, 0.25}), bereich);
+        const Ebenen l = lineareEbenen(reduziert);
+        const Ebenen l1 = verwischt(l, gauss(1.0));
+        m.linRmse = rmse(licht1, l1, bereich, 255);
+        m.gesehenRmse = rmse(kodiert1, kodiertZurueck(l1), bereich);
+        const std::vector<Lab> lab = labEbene(verwischt(l, gauss(1.5)));
+        m.deltaE = mittleresDeltaE(lab15, lab, bild.width(), bereich);
+        m.ssim = ssimHelligkeit(lab15, lab, bild.width(), bild.height(), bereich);
+        m.bias = 100 * (mittlereLuminanz(l, bereich) - luminanz);
+        m.bilanz = farbbilanz(reduziert, bereich);
+        return m;
+    }
+};
+
+// The pairs of Sharma, Wu and Dalal's test data that the ΔE2000 code must
+// reproduce (pairs 1, 7, 17 and 25), so that a slip in it shows.
+bool deltaEStimmt()
+{
+    struct Paar {
+        Lab a, b;
+        double dE;
+    };
+    const Paar paare[] = {{{50, 2.6772, -79.7751}, {50, 0, -82.7485}, 2.0425},
+                          {{50, 0, 0}, {50, -1, 2}, 2.3669},
+                          {{50, 2.5, 0}, {73, 25, -18}, 27.1492},
+                          {{60.2574, -34.0099, 36.2677}, {60.4626, -34.1751, 39.4387}, 1.2644}};
+    for (const Paar &p : paare)
+        if (std::abs(deltaE2000(p.a, p.b) - p.dE) > 5e-5 || std::abs(deltaE2000(p.b, p.a) - p.dE) > 5e-5)
+            return false;
+    return true;
 }
 
 bool nurTabellenfarben(const QImage &bild)
@@ -107,7 +150,8 @@ QString imageMagick()
         return {};
     QProcess version;
     version.start(programm, {QStringLiteral("-version")});
-    if (!version.waitForFinished() || !version.readAllStandardOutput().contains("ImageMagick"))
+    if (!version.waitForFinished() || version.exitCode() != 0
+        || !version.readAllStandardOutput().startsWith("Version: ImageMagick"))
         return {};
     return programm;
 }
@@ -135,9 +179,149 @@ std::optional<QImage> imageMagickStreuen(const QString &programm, const QImage &
     return ergebnis;
 }
 
-void ansichtSpeichern(const QImage &bild, const QDir &ordner, const QString &name)
+// The milliseconds of one FehlerStreuen of `bild`, the median of `laeufe`.
+double streuzeit(const QImage &bild, int laeufe)
 {
-    bild.scaled(bild.size() * 4, Qt::IgnoreAspectRatio, Qt::FastTransformation).save(ordner.filePath(name));
+    std::vector<double> zeiten;
+    for (int i = 0; i < laeufe; ++i) {
+        QElapsedTimer uhr;
+        uhr.start();
+        const QImage ergebnis = FehlerStreuen(bild);
+        zeiten.push_back(uhr.nsecsElapsed() / 1e6);
+        if (ergebnis.isNull())
+            return -1;
+    }
+    std::sort(zeiten.begin(), zeiten.end());
+    return zeiten[zeiten.size() / 2];
+}
+
+// The pictures side by side, each four times enlarged, a gap between them.
+bool nebeneinanderSpeichern(const std::vector<QImage> &bilder, const QString &datei)
+{
+    constexpr int Faktor = 4, Abstand = 8;
+    const QSize einzeln = bilder.front().size() * Faktor;
+    QImage blatt(int(bilder.size()) * (einzeln.width() + Abstand) - Abstand, einzeln.height(), QImage::Format_RGB32);
+    blatt.fill(Qt::white);
+    QPainter maler(&blatt);
+    for (size_t i = 0; i < bilder.size(); ++i)
+        maler.drawImage(int(i) * (einzeln.width() + Abstand), 0,
+                        bilder[i].scaled(einzeln, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    maler.end();
+    return blatt.save(datei);
+}
+
+// One photo's figures for ours and ImageMagick's, and the time.
+struct Zeile {
+    QString name;
+    Messwerte uns, im, naechste;
+    bool mitIm = false;
+    double ms = 0;
+};
+
+// Which of two values is better, for each measure: lower, except SSIM; the
+// bias by its size.
+struct Mass {
+    const char *name;
+    double (*wert)(const Messwerte &);
+    bool hoeherBesser;
+    const char *format;
+};
+const Mass Masse[] = {
+    {"RGB 121", [](const Messwerte &m) { return m.rgb121; }, false, "%.2f"},
+    {"lin RMSE", [](const Messwerte &m) { return m.linRmse; }, false, "%.2f"},
+    {"lin>sRGB", [](const Messwerte &m) { return m.gesehenRmse; }, false, "%.2f"},
+    {"dE00", [](const Messwerte &m) { return m.deltaE; }, false, "%.2f"},
+    {"SSIM L*", [](const Messwerte &m) { return m.ssim; }, true, "%.3f"},
+    {"bias %", [](const Messwerte &m) { return m.bias; }, false, "%+.2f"},
+    {"colours", [](const Messwerte &m) { return double(m.bilanz.farben); }, false, "%.1f"},
+    {"vivid %", [](const Messwerte &m) { return 100 * m.bilanz.grellAnteil; }, false, "%.1f"},
+};
+
+bool besser(const Mass &mass, const Messwerte &a, const Messwerte &b)
+{
+    const double x = mass.wert(a), y = mass.wert(b);
+    if (mass.hoeherBesser)
+        return x > y;
+    if (std::string(mass.name) == "bias %")
+        return std::abs(x) < std::abs(y);
+    return x < y;
+}
+
+std::string zahl(const Mass &mass, double wert)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, mass.format, wert);
+    return text;
+}
+
+void tabelleZeigen(const std::vector<Zeile> &zeilen, bool markdown)
+{
+    std::vector<const Zeile *> mitIm;
+    for (const Zeile &z : zeilen)
+        if (z.mitIm)
+            mitIm.push_back(&z);
+    if (!markdown) {
+        std::printf("\n%-22s", "photo (ours / IM)");
+        for (const Mass &m : Masse)
+            std::printf(" %17s", m.name);
+        std::printf(" %8s\n", "ms");
+        for (const Zeile &z : zeilen) {
+            std::printf("%-22s", qPrintable(z.name.left(22)));
+            for (const Mass &m : Masse) {
+                const std::string paar =
+                    zahl(m, m.wert(z.uns)) + " / " + (z.mitIm ? zahl(m, m.wert(z.im)) : std::string("-"));
+                std::printf(" %17s", paar.c_str());
+            }
+            std::printf(" %8.1f\n", z.ms);
+        }
+    }
+    if (mitIm.empty())
+        return;
+    const double n = double(mitIm.size());
+    if (markdown) {
+        std::printf("\n| Photo |");
+        for (const Mass &m : Masse)
+            std::printf(" %s |", m.name);
+        std::printf(" ms |\n|---|");
+        for (size_t i = 0; i <= std::size(Masse); ++i)
+            std::printf("---|");
+        std::printf("\n");
+        for (const Zeile *z : mitIm) {
+            std::printf("| %s |", qPrintable(z->name));
+            for (const Mass &m : Masse) {
+                const bool wir = besser(m, z->uns, z->im);
+                std::printf(" %s%s%s / %s |", wir ? "**" : "", zahl(m, m.wert(z->uns)).c_str(), wir ? "**" : "",
+                            zahl(m, m.wert(z->im)).c_str());
+            }
+            std::printf(" %.1f |\n", z->ms);
+        }
+    }
+    // The means and on how many photos ours is better, measure by measure.
+    const std::string mittel = "mean of " + std::to_string(mitIm.size());
+    if (markdown)
+        std::printf("| **%s** |", mittel.c_str());
+    else
+        std::printf("\n%-22s", mittel.c_str());
+    double ms = 0;
+    for (const Zeile *z : mitIm)
+        ms += z->ms;
+    for (const Mass &m : Masse) {
+        double uns = 0, im = 0;
+        for (const Zeile *z : mitIm)
+            uns += m.wert(z->uns), im += m.wert(z->im);
+        const std::string paar = zahl(m, uns / n) + " / " + zahl(m, im / n);
+        std::printf(markdown ? " %s |" : " %17s", paar.c_str());
+    }
+    std::printf(markdown ? " %.1f |\n" : " %8.1f\n", ms / n);
+    std::printf(markdown ? "| ours better on |" : "%-22s", "ours better on");
+    for (const Mass &m : Masse) {
+        int besserZahl = 0;
+        for (const Zeile *z : mitIm)
+            besserZahl += besser(m, z->uns, z->im);
+        const std::string text = std::to_string(besserZahl) + " of " + std::to_string(mitIm.size());
+        std::printf(markdown ? " %s |" : " %17s", text.c_str());
+    }
+    std::printf(markdown ? " |\n" : "\n");
 }
 
 } // namespace
@@ -156,71 +340,80 @@ int main(int argc, char **argv)
         }
     }
     std::optional<QDir> bilder;
-    if (fotos.size() >= 2 && fotos.first() == QLatin1String("--bilder")) {
-        bilder = QDir(fotos.at(1));
-        bilder->mkpath(QStringLiteral("."));
-        fotos = fotos.mid(2);
+    bool markdown = false;
+    while (!fotos.isEmpty() && fotos.first().startsWith(QLatin1String("--"))) {
+        if (fotos.first() == QLatin1String("--bilder") && fotos.size() >= 2) {
+            bilder = QDir(fotos.at(1));
+            bilder->mkpath(QStringLiteral("."));
+            fotos = fotos.mid(2);
+        } else if (fotos.first() == QLatin1String("--markdown")) {
+            markdown = true;
+            fotos = fotos.mid(1);
+        } else {
+            fotos.clear();
+        }
     }
     if (fotos.isEmpty()) {
-        std::fprintf(stderr, "usage: bench_fehlerstreuung [--bilder FOLDER] PHOTO...\n");
+        std::fprintf(stderr, "usage: bench_fehlerstreuung [--bilder FOLDER] [--markdown] PHOTO...\n");
         return 2;
+    }
+    if (!deltaEStimmt()) {
+        std::fprintf(stderr, "the CIEDE2000 code misses the published test pairs\n");
+        return 1;
     }
     const QString convert = imageMagick();
     const QSize rechteck = mdlKonverter::Zeichenrechteck(Modell);
-    std::printf("VX70 canvas, drawing rectangle %d x %d; RMSE after a 3 x 3 blur, RGB 0-255\n", rechteck.width(),
-                rechteck.height());
-    if (convert.isEmpty())
-        std::printf("(ImageMagick's convert not found: its column is skipped)\n");
-    std::printf("\n%-36s %10s %12s %10s\n", "photo", "ours", "ImageMagick", "nearest");
+    std::printf("VX70 canvas, drawing rectangle %d x %d\n", rechteck.width(), rechteck.height());
+    if (convert.isEmpty()) {
+        std::printf("ImageMagick's convert not found: its column is skipped\n");
+        if (kurz)
+            return 1;
+    }
 
-    double summeUns = 0, summeIm = 0;
-    int mitIm = 0, geschlagen = 0;
+    std::vector<Zeile> zeilen;
     for (const QString &foto : fotos) {
+        const QString name = QFileInfo(foto).fileName();
         const platform::Bild bild = mdlKonverter::LogoBildLaden(foto, Modell);
         if (!bild.geladen()) {
-            std::printf("%-36s not a picture\n", qPrintable(QFileInfo(foto).fileName()));
+            std::printf("%s: not a picture\n", qPrintable(name));
             if (kurz)
                 return 1;
             continue;
         }
         platform::Raster leinwand;
         mdlKonverter::LogoZeichnen(leinwand, bild, Modell);
-        const QImage vorlage = leinwand.bild().convertToFormat(QImage::Format_RGB32);
-        const QRect bereich(QPoint(0, 0), rechteck);
+        const Vorlage vorlage(leinwand.bild().convertToFormat(QImage::Format_RGB32), QRect(QPoint(0, 0), rechteck));
 
-        const QImage unsere = FehlerStreuen(vorlage);
-        if (!nurTabellenfarben(unsere)) {
-            std::printf("%-36s FehlerStreuen gave colours outside the table\n", qPrintable(QFileInfo(foto).fileName()));
+        const QImage unsere = FehlerStreuen(vorlage.bild);
+        if (!nurTabellenfarben(unsere) || unsere.size() != vorlage.bild.size()) {
+            std::printf("%s: FehlerStreuen gave colours outside the table\n", qPrintable(name));
             return 1;
         }
-        const double uns = abweichung(vorlage, unsere, bereich);
-        const double naechste = abweichung(vorlage, naechsteFarben(vorlage), bereich);
+        Zeile zeile{name, vorlage.messen(unsere), {}, vorlage.messen(naechsteFarben(vorlage.bild)), false,
+                    streuzeit(vorlage.bild, kurz ? 1 : 5)};
         std::optional<QImage> im;
-        if (!convert.isEmpty())
-            im = imageMagickStreuen(convert, vorlage, QDir(arbeit.path()));
-        const QString name = QFileInfo(foto).fileName();
-        if (im) {
-            const double ihre = abweichung(vorlage, *im, bereich);
-            summeUns += uns;
-            summeIm += ihre;
-            ++mitIm;
-            geschlagen += uns < ihre;
-            std::printf("%-36s %10.2f %12.2f %10.2f\n", qPrintable(name), uns, ihre, naechste);
-        } else {
-            std::printf("%-36s %10.2f %12s %10.2f\n", qPrintable(name), uns, convert.isEmpty() ? "-" : "failed",
-                        naechste);
+        if (!convert.isEmpty()) {
+            im = imageMagickStreuen(convert, vorlage.bild, QDir(arbeit.path()));
+            if (!im) {
+                std::printf("%s: ImageMagick failed\n", qPrintable(name));
+                if (kurz)
+                    return 1;
+            } else {
+                zeile.im = vorlage.messen(*im);
+                zeile.mitIm = true;
+            }
         }
+        zeilen.push_back(zeile);
         if (bilder) {
-            const QString stamm = QFileInfo(foto).completeBaseName();
-            ansichtSpeichern(vorlage, *bilder, stamm + QStringLiteral("-vorlage.png"));
-            ansichtSpeichern(unsere, *bilder, stamm + QStringLiteral("-unsere.png"));
-            ansichtSpeichern(naechsteFarben(vorlage), *bilder, stamm + QStringLiteral("-naechste.png"));
+            std::vector<QImage> reihe{vorlage.bild, unsere};
             if (im)
-                ansichtSpeichern(*im, *bilder, stamm + QStringLiteral("-imagemagick.png"));
+                reihe.push_back(*im);
+            reihe.push_back(naechsteFarben(vorlage.bild));
+            nebeneinanderSpeichern(reihe, bilder->filePath(QFileInfo(foto).completeBaseName() + QStringLiteral(".png")));
         }
     }
-    if (mitIm > 0)
-        std::printf("\nmean over %d photos: ours %.2f, ImageMagick %.2f; ours better on %d of %d\n", mitIm,
-                    summeUns / mitIm, summeIm / mitIm, geschlagen, mitIm);
+    tabelleZeigen(zeilen, false);
+    if (markdown)
+        tabelleZeigen(zeilen, true);
     return 0;
 }

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QTest>
 
+#include <array>
 #include <cmath>
 #include <optional>
 
@@ -53,6 +54,19 @@ bool schreiben(const QString &pfad, const QByteArray &daten)
 }
 
 QImage vorschau() { return QImage(mdlKonverter::VorschauDatei()).convertToFormat(QImage::Format_RGB32); }
+
+// A colour as the light a screen gives for it (linear sRGB, 0 to 1).
+std::array<double, 3> licht(QRgb farbe)
+{
+    const auto kanal = [](int wert) {
+        const double c = wert / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return {kanal(qRed(farbe)), kanal(qGreen(farbe)), kanal(qBlue(farbe))};
+}
+
+// The luminance of light (0 to 1).
+double luminanz(const std::array<double, 3> &licht) { return 0.2126 * licht[0] + 0.7152 * licht[1] + 0.0722 * licht[2]; }
 
 } // namespace
 
@@ -274,46 +288,81 @@ private slots:
     }
 
     // A flat colour: the error diffusion makes a pattern of table colours
-    // whose average is the colour itself; a table colour stays flat.
+    // that a screen mixes into about the colour's own luminance; a table
+    // colour stays flat. Pale colours come within 3 % of white. Between the
+    // table's far-apart dark and middle levels the pattern keeps part of the
+    // coded shade as well, and so gives up to 9 % more light than the colour
+    // (a mix for the same coded numbers gives more still).
     void fehlerstreuungHaeltDieFarbe_data()
     {
         QTest::addColumn<QRgb>("farbe");
-        QTest::newRow("violett") << qRgb(100, 60, 160);
-        QTest::newRow("mittleres Grau") << qRgb(96, 96, 96);
-        QTest::newRow("helles Grau") << qRgb(230, 230, 230);
-        QTest::newRow("fast schwarz") << qRgb(24, 14, 10);
-        QTest::newRow("fast weiß") << qRgb(250, 250, 250);
-        QTest::newRow("orange") << qRgb(255, 140, 0);
-        QTest::newRow("Tabellengrau") << Grau;
-        QTest::newRow("Tabellenblau") << qRgb(0, 0, 128);
+        QTest::addColumn<double>("toleranz");
+        QTest::newRow("violett") << qRgb(100, 60, 160) << 0.09;
+        QTest::newRow("mittleres Grau") << qRgb(96, 96, 96) << 0.09;
+        QTest::newRow("fast schwarz") << qRgb(24, 14, 10) << 0.09;
+        QTest::newRow("orange") << qRgb(255, 140, 0) << 0.09;
+        QTest::newRow("helles Grau") << qRgb(230, 230, 230) << 0.03;
+        QTest::newRow("fast weiß") << qRgb(250, 250, 250) << 0.03;
+        QTest::newRow("Himmelblau, blass") << qRgb(190, 210, 235) << 0.03;
+        QTest::newRow("Rosa, blass") << qRgb(240, 210, 215) << 0.03;
+        QTest::newRow("Tabellengrau") << Grau << 1e-9;
+        QTest::newRow("Tabellenblau") << qRgb(0, 0, 128) << 1e-9;
     }
     void fehlerstreuungHaeltDieFarbe()
     {
         QFETCH(QRgb, farbe);
+        QFETCH(double, toleranz);
         QImage flach(60, 40, QImage::Format_RGB32);
         flach.fill(farbe);
         const QImage gestreut = FehlerStreuen(flach);
         QCOMPARE(gestreut.size(), flach.size());
-        double summe[3] = {0, 0, 0};
+        const std::array<double, 3> soll = licht(farbe);
+        std::array<double, 3> summe{};
         for (int y = 0; y < gestreut.height(); ++y)
             for (int x = 0; x < gestreut.width(); ++x) {
                 const QRgb p = gestreut.pixel(x, y);
                 QVERIFY2(DateiFarben.contains(p), qPrintable(QString::number(p, 16)));
-                summe[0] += qRed(p);
-                summe[1] += qGreen(p);
-                summe[2] += qBlue(p);
+                for (size_t k = 0; k < 3; ++k)
+                    summe[k] += licht(p)[k];
             }
         const double n = gestreut.width() * gestreut.height();
-        QVERIFY(std::abs(summe[0] / n - qRed(farbe)) < 4);
-        QVERIFY(std::abs(summe[1] / n - qGreen(farbe)) < 4);
-        QVERIFY(std::abs(summe[2] / n - qBlue(farbe)) < 4);
+        const double hell = luminanz({summe[0] / n, summe[1] / n, summe[2] / n}), sollHell = luminanz(soll);
+        QVERIFY2(std::abs(hell - sollHell) < toleranz,
+                 qPrintable(QStringLiteral("luminance %1 against %2").arg(hell).arg(sollHell)));
         if (DateiFarben.contains(farbe))
             QCOMPARE(gestreut, flach);
     }
 
+    // A flat pale colour keeps its hue: none of its pixels takes a strong
+    // colour of a far hue (a yellow or red speck in a pale blue sky, a cyan
+    // or green one in pale pink, any in pale grey).
+    void fehlerstreuungOhneFremdeFlecken_data()
+    {
+        QTest::addColumn<QRgb>("farbe");
+        QTest::addColumn<QList<QRgb>>("fremd");
+        const QRgb rot = qRgb(255, 0, 0), gelb = qRgb(255, 255, 0), gruen = qRgb(0, 255, 0), cyan = qRgb(0, 255, 255),
+                   magenta = qRgb(255, 0, 255);
+        QTest::newRow("Himmelblau, blass") << qRgb(190, 210, 235) << QList<QRgb>{rot, gelb, gruen};
+        QTest::newRow("Abendhimmel, blass") << qRgb(200, 195, 225) << QList<QRgb>{rot, gelb, gruen, cyan};
+        QTest::newRow("Rosa, blass") << qRgb(240, 210, 215) << QList<QRgb>{gelb, gruen, cyan, qRgb(0, 0, 255)};
+        QTest::newRow("Nebelgrau") << qRgb(200, 200, 200) << QList<QRgb>{rot, gelb, gruen, cyan, magenta};
+    }
+    void fehlerstreuungOhneFremdeFlecken()
+    {
+        QFETCH(QRgb, farbe);
+        QFETCH(QList<QRgb>, fremd);
+        QImage flach(60, 40, QImage::Format_RGB32);
+        flach.fill(farbe);
+        const QImage gestreut = FehlerStreuen(flach);
+        for (int y = 0; y < gestreut.height(); ++y)
+            for (int x = 0; x < gestreut.width(); ++x)
+                QVERIFY2(!fremd.contains(gestreut.pixel(x, y)),
+                         qPrintable(QStringLiteral("%1 at %2, %3").arg(gestreut.pixel(x, y), 0, 16).arg(x).arg(y)));
+    }
+
     // A photo-like picture keeps its shades: every 6 × 6 block of the result
-    // averages to within a few steps of the same block of the picture, and
-    // only table colours are used.
+    // gives about the luminance of the same block of the picture, and only
+    // table colours are used.
     void fehlerstreuungFolgtDemVerlauf()
     {
         const QImage bild = verlauf({102, 48});
@@ -321,18 +370,15 @@ private slots:
         constexpr int Block = 6;
         for (int by = 0; by < bild.height(); by += Block)
             for (int bx = 0; bx < bild.width() - Block + 1; bx += Block) {
-                int soll[3] = {0, 0, 0}, ist[3] = {0, 0, 0};
+                double soll = 0, ist = 0;
                 for (int y = by; y < by + Block; ++y)
                     for (int x = bx; x < bx + Block; ++x) {
-                        const QRgb a = bild.pixel(x, y), b = gestreut.pixel(x, y);
-                        QVERIFY(DateiFarben.contains(b));
-                        soll[0] += qRed(a), soll[1] += qGreen(a), soll[2] += qBlue(a);
-                        ist[0] += qRed(b), ist[1] += qGreen(b), ist[2] += qBlue(b);
+                        QVERIFY(DateiFarben.contains(gestreut.pixel(x, y)));
+                        soll += luminanz(licht(bild.pixel(x, y))) / (Block * Block);
+                        ist += luminanz(licht(gestreut.pixel(x, y))) / (Block * Block);
                     }
-                for (int k = 0; k < 3; ++k)
-                    QVERIFY2(std::abs(soll[k] - ist[k]) <= 16 * Block * Block,
-                             qPrintable(QStringLiteral("block %1, %2, channel %3: %4 against %5")
-                                            .arg(bx).arg(by).arg(k).arg(ist[k] / (Block * Block)).arg(soll[k] / (Block * Block))));
+                QVERIFY2(std::abs(soll - ist) <= 0.09, qPrintable(QStringLiteral("block %1, %2: luminance %3 against %4")
+                                                                      .arg(bx).arg(by).arg(ist).arg(soll)));
             }
     }
 
