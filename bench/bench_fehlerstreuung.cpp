@@ -4,8 +4,9 @@
 // 101 x 46, drawing rectangle 102 x 47); that picture is reduced by
 // FehlerStreuen, by ImageMagick (`convert IN -dither FloydSteinberg -remap
 // PALETTE OUT`, on the same drawn picture, so the same size and colours)
-// and, for reference, by the nearest colour alone. Each result is compared
-// with the picture over the drawing rectangle (Bildmasse.h):
+// and, to look at, by the nearest colour alone. Ours and ImageMagick's are
+// compared with the picture over the drawing rectangle, each measure
+// computed by Bildmasse.h, which shares no code with the conversion:
 //
 //   RGB 121     both blurred [1 2 1] / 16 each way in the coded sRGB values,
 //               root mean square difference over red, green, blue (0-255)
@@ -21,7 +22,8 @@
 //   ms          time of one FehlerStreuen (median of 5)
 //
 //   bench_fehlerstreuung [--bilder FOLDER] [--markdown] PHOTO...
-//   bench_fehlerstreuung --kurz             (one photo of its own)
+//   bench_fehlerstreuung --kurz             (one photo of its own; fails
+//                                            without ImageMagick)
 //
 // --bilder writes for each photo one PNG, four times enlarged: the picture,
 // ours, ImageMagick's and the nearest colour side by side. --markdown adds
@@ -213,37 +215,42 @@ bool nebeneinanderSpeichern(const std::vector<QImage> &bilder, const QString &da
 // One photo's figures for ours and ImageMagick's, and the time.
 struct Zeile {
     QString name;
-    Messwerte uns, im, naechste;
+    Messwerte uns, im;
     bool mitIm = false;
     double ms = 0;
 };
 
-// Which of two values is better, for each measure: lower, except SSIM; the
-// bias by its size.
+// Which of two values is better, for each measure: the lower, the higher
+// (SSIM), or the one nearer 0 (the bias).
+enum class Besser { Kleiner, Groesser, NaeherNull };
 struct Mass {
     const char *name;
     double (*wert)(const Messwerte &);
-    bool hoeherBesser;
+    Besser besser;
     const char *format;
 };
 const Mass Masse[] = {
-    {"RGB 121", [](const Messwerte &m) { return m.rgb121; }, false, "%.2f"},
-    {"lin RMSE", [](const Messwerte &m) { return m.linRmse; }, false, "%.2f"},
-    {"lin>sRGB", [](const Messwerte &m) { return m.gesehenRmse; }, false, "%.2f"},
-    {"dE00", [](const Messwerte &m) { return m.deltaE; }, false, "%.2f"},
-    {"SSIM L*", [](const Messwerte &m) { return m.ssim; }, true, "%.3f"},
-    {"bias %", [](const Messwerte &m) { return m.bias; }, false, "%+.2f"},
-    {"colours", [](const Messwerte &m) { return double(m.bilanz.farben); }, false, "%.1f"},
-    {"vivid %", [](const Messwerte &m) { return 100 * m.bilanz.grellAnteil; }, false, "%.1f"},
+    {"RGB 121", [](const Messwerte &m) { return m.rgb121; }, Besser::Kleiner, "%.2f"},
+    {"lin RMSE", [](const Messwerte &m) { return m.linRmse; }, Besser::Kleiner, "%.2f"},
+    {"lin>sRGB", [](const Messwerte &m) { return m.gesehenRmse; }, Besser::Kleiner, "%.2f"},
+    {"dE00", [](const Messwerte &m) { return m.deltaE; }, Besser::Kleiner, "%.2f"},
+    {"SSIM L*", [](const Messwerte &m) { return m.ssim; }, Besser::Groesser, "%.3f"},
+    {"bias %", [](const Messwerte &m) { return m.bias; }, Besser::NaeherNull, "%+.2f"},
+    {"colours", [](const Messwerte &m) { return double(m.bilanz.farben); }, Besser::Kleiner, "%.1f"},
+    {"vivid %", [](const Messwerte &m) { return 100 * m.bilanz.grellAnteil; }, Besser::Kleiner, "%.1f"},
 };
 
 bool besser(const Mass &mass, const Messwerte &a, const Messwerte &b)
 {
     const double x = mass.wert(a), y = mass.wert(b);
-    if (mass.hoeherBesser)
+    switch (mass.besser) {
+    case Besser::Groesser:
         return x > y;
-    if (std::string(mass.name) == "bias %")
+    case Besser::NaeherNull:
         return std::abs(x) < std::abs(y);
+    case Besser::Kleiner:
+        break;
+    }
     return x < y;
 }
 
@@ -389,8 +396,7 @@ int main(int argc, char **argv)
             std::printf("%s: FehlerStreuen gave colours outside the table\n", qPrintable(name));
             return 1;
         }
-        Zeile zeile{name, vorlage.messen(unsere), {}, vorlage.messen(naechsteFarben(vorlage.bild)), false,
-                    streuzeit(vorlage.bild, kurz ? 1 : 5)};
+        Zeile zeile{name, vorlage.messen(unsere), {}, false, streuzeit(vorlage.bild, kurz ? 1 : 5)};
         std::optional<QImage> im;
         if (!convert.isEmpty()) {
             im = imageMagickStreuen(convert, vorlage.bild, QDir(arbeit.path()));

@@ -292,7 +292,7 @@ private slots:
     // colour stays flat. Pale colours come within 3 % of white. Between the
     // table's far-apart dark and middle levels the pattern keeps part of the
     // coded shade as well, and so gives up to 9 % more light than the colour
-    // (a mix for the same coded numbers gives more still).
+    // (for a mid grey as much as a mix for the same coded numbers).
     void fehlerstreuungHaeltDieFarbe_data()
     {
         QTest::addColumn<QRgb>("farbe");
