@@ -50,6 +50,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QShowEvent>
+#include <QSignalBlocker>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -329,7 +330,8 @@ void frmBmpMid::modellEinrichten()
         if (!isVisible() || tabTag_ != TabKlingeltoene)
             return;
         Telefonvorgang abfrage(kanal_, this);
-        klingelstandAbfragen();
+        if (abfrage.gestartet())
+            klingelstandAbfragen();
     });
 }
 
@@ -340,6 +342,12 @@ void frmBmpMid::tabAufschlagen(const QString &tab)
     for (int i = 0; i < TabStr1_->count(); ++i)
         if (tabName(i) == tab)
             TabStr1_->setCurrentIndex(i);
+}
+
+void frmBmpMid::tabAufschlagenOhneWechsel(const QString &tab)
+{
+    const QSignalBlocker stumm(TabStr1_);
+    tabAufschlagen(tab);
 }
 
 bool frmBmpMid::DateiOeffenbar(const QString &pfad)
@@ -381,10 +389,16 @@ void frmBmpMid::vorgemerkteDateiOeffnen()
 
 void frmBmpMid::tabWechseln(int index)
 {
+    Telefonvorgang wechsel(kanal_, this);
+    if (!wechsel.gestartet()) {
+        // Switched by an event inside a running operation: the strip goes
+        // back to the tab that is shown.
+        tabAufschlagenOhneWechsel(tabTag_);
+        return;
+    }
     const QString neu = tabName(index);
     setzeAuswahlPfad(QString());
     klingeltoene_->AbspielerSchliessen();
-    Telefonvorgang wechsel(kanal_, this);
     if (neu == TabDisplaybild)
         zuDisplaybild();
     else if (neu == TabKlingeltoene)

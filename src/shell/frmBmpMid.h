@@ -114,6 +114,8 @@ private:
     void modellEinrichten();
     void vorgemerkteDateiOeffnen();
     void tabAufschlagen(const QString &tab);
+    // The strip shows the tab; nothing runs for the switch.
+    void tabAufschlagenOhneWechsel(const QString &tab);
 
     void senden();
     void tabWechseln(int index);
