@@ -12,7 +12,6 @@
 #include "browser/Verzeichnisliste.h"
 #include "editor/EditorSeite.h"
 #include "editor/Editorbefehle.h"
-#include "link/Programmkanal.h"
 #include "link/Telefonkanal.h"
 #include "link/Telefonvorgang.h"
 #include "logo/DisplaybildSeite.h"
@@ -66,8 +65,6 @@ using platform::platzieren;
 
 namespace {
 
-frmBmpMid *g_hauptfenster = nullptr;
-
 constexpr quint32 Blau = 0xFF0000;
 constexpr int StatusTakt = 40;
 // The status bar runs from 1 to 148 and starts again.
@@ -96,25 +93,11 @@ QPixmap hintergrundBild()
 
 } // namespace
 
-frmBmpMid &frmBmpMid::instanz()
-{
-    if (!g_hauptfenster)
-        g_hauptfenster = new frmBmpMid;
-    return *g_hauptfenster;
-}
-
-bool frmBmpMid::geladen() { return g_hauptfenster != nullptr; }
-
-void frmBmpMid::entladen()
-{
-    delete g_hauptfenster;
-    g_hauptfenster = nullptr;
-}
-
-frmBmpMid::frmBmpMid(QWidget *parent)
+frmBmpMid::frmBmpMid(Fensterprogramm &programm, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
-    , kanal_(vorgang::Programmkanal())
+    , programm_(programm)
+    , kanal_(programm.kanal())
 {
     setObjectName(QStringLiteral("frmBmpMid"));
     setFixedSize(platform::Pixel(10110), platform::Pixel(6660));
@@ -133,11 +116,7 @@ frmBmpMid::frmBmpMid(QWidget *parent)
     platform::FensterAufBildschirmHalten(*this);
 }
 
-frmBmpMid::~frmBmpMid()
-{
-    if (g_hauptfenster == this)
-        g_hauptfenster = nullptr;
-}
+frmBmpMid::~frmBmpMid() = default;
 
 void frmBmpMid::bauen()
 {
@@ -473,7 +452,7 @@ void frmBmpMid::ordnerDesTabsZeigen(const QString &tab)
 
 void frmBmpMid::setupKlick()
 {
-    frmEinstellungen &dialog = frmEinstellungen::instanz();
+    frmEinstellungen &dialog = programm_.einstellungen();
     dialog.abbruchZeigen(true);
     QPointer<frmBmpMid> selbst(this);
     dialog.modalZeigen();
@@ -609,7 +588,7 @@ void frmBmpMid::schliessenSobaldFrei(Schliessen wie)
     if (nachVorgang_ != Schliessen::VomProgramm)
         nachVorgang_ = wie;
     if (!isEnabled() && kanal_.belegt()) {
-        Programm::VorgangZumEndeAbbrechen();
+        programm_.VorgangZumEndeAbbrechen();
         return;
     }
     // Not from inside whatever asked: the closing destroys what it ran in.

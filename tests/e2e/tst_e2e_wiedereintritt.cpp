@@ -47,7 +47,7 @@ class tst_e2e_wiedereintritt : public QObject {
 
     QTemporaryDir bilder_;
 
-    frmBmpMid &fenster() { return frmBmpMid::instanz(); }
+    frmBmpMid &fenster() { return testprogramm().hauptfenster(); }
     DisplaybildSeite &seite() { return fenster().displaybild(); }
     QToolButton *sendenKnopf() { return teil<QToolButton>(seite(), "cmdBmpSenden"); }
 
@@ -101,7 +101,7 @@ private slots:
         QVERIFY(dateiAnlegen(bilder_.filePath("klein.bmp"), einfarbigesBmp(Qt::darkCyan, {20, 10})));
     }
 
-    void init() { Programm::FensterVerbinden(); }
+    void init() { testprogramm(); }
     void cleanup() { alleFensterEntladen(); }
 
     // What a timer may start while the send waits: every one of them talks
