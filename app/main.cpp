@@ -1,3 +1,4 @@
+#include "link/Telefonkanal.h"
 #include "platform/EscTaste.h"
 #include "platform/Programmende.h"
 #include "platform/Sprache.h"
@@ -202,7 +203,9 @@ int main(int argc, char **argv)
 
     platform::EscTasteBeobachten();
     // A file gone since it was checked is not opened (the main window checks again).
-    if (!Programm::starten(std::get<Programm::Startwunsch>(antwort)))
+    Telefonkanal kanal;
+    Fensterprogramm programm(kanal);
+    if (!programm.starten(std::get<Programm::Startwunsch>(antwort)))
         return 0;
     const int code = app.exec();
     // Ended by a termination request: the shell's code for the signal.

@@ -12,11 +12,11 @@
 #include "browser/Dateiauswahl.h"
 #include "browser/Dateiliste.h"
 #include "browser/Verzeichnisliste.h"
-#include "link/Programmkanal.h"
 #include "link/Telefonkanal.h"
 #include "logo/DisplaybildSeite.h"
 #include "logo/mdlKonverter.h"
 #include "platform/ProgrammOrdner.h"
+#include "shell/Programm.h"
 #include "shell/frmBmpMid.h"
 
 #include <QApplication>
@@ -107,8 +107,10 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    vorgang::Programmkanal().setzeTelefontyp(5);
-    frmBmpMid &fenster = frmBmpMid::instanz();
+    Telefonkanal kanal;
+    kanal.setzeTelefontyp(5);
+    Fensterprogramm fensterprogramm(kanal);
+    frmBmpMid &fenster = fensterprogramm.hauptfenster();
     fenster.show();
     Dateiauswahl &browser = fenster.dateiauswahl();
     Verzeichnisliste &ordner = *browser.dirVerzeichnis;
@@ -154,6 +156,5 @@ int main(int argc, char **argv)
                         QFileInfo::exists(mdlKonverter::VorschauDatei()) &&
                         !teil<QLabel>(fenster.displaybild(), "imgVorschauUser")->pixmap().isNull();
     std::printf("  preview shown and convpre.tmp written: %s\n", fertig ? "yes" : "NO");
-    frmBmpMid::entladen();
     return fertig ? 0 : 1;
 }

@@ -11,9 +11,9 @@
 #include "Kurzlauf.h"
 #include "Seitenteil.h"
 #include "editor/EditorSeite.h"
-#include "link/Programmkanal.h"
 #include "link/Telefonkanal.h"
 #include "platform/ProgrammOrdner.h"
+#include "shell/Programm.h"
 #include "shell/frmBmpMid.h"
 #include "shell/mdlBmpMid.h"
 
@@ -133,8 +133,10 @@ int main(int argc, char **argv)
     platform::setzeProgrammOrdner(programm.path());
     platform::KonfigOrdnerAnlegen();
 
-    vorgang::Programmkanal().setzeTelefontyp(5);
-    frmBmpMid &fenster = frmBmpMid::instanz();
+    Telefonkanal kanal;
+    kanal.setzeTelefontyp(5);
+    Fensterprogramm fensterprogramm(kanal);
+    frmBmpMid &fenster = fensterprogramm.hauptfenster();
     fenster.show();
     for (int i = 0; i < fenster.TabStr1()->count(); ++i)
         if (fenster.TabStr1()->tabText(i) == mdlBmpMid::TabBildeditor)
@@ -158,7 +160,6 @@ int main(int argc, char **argv)
         gemalt = messen("  move until the changed blocks are painted", editor, zuege, ausstehendes) && gemalt;
         gemalt = messen("  move and a full repaint of the canvas", editor, zuege, ganz) && gemalt;
     }
-    frmBmpMid::entladen();
     if (!gemalt) {
         std::fprintf(stderr, "a pointer move did not repaint the canvas\n");
         return 1;

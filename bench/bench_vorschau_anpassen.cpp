@@ -13,10 +13,10 @@
 #include "browser/Dateiauswahl.h"
 #include "browser/Dateiliste.h"
 #include "browser/Verzeichnisliste.h"
-#include "link/Programmkanal.h"
 #include "link/Telefonkanal.h"
 #include "logo/DisplaybildSeite.h"
 #include "platform/ProgrammOrdner.h"
+#include "shell/Programm.h"
 #include "shell/frmBmpMid.h"
 
 #include <QApplication>
@@ -88,8 +88,10 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    vorgang::Programmkanal().setzeTelefontyp(5);
-    frmBmpMid &fenster = frmBmpMid::instanz();
+    Telefonkanal kanal;
+    kanal.setzeTelefontyp(5);
+    Fensterprogramm fensterprogramm(kanal);
+    frmBmpMid &fenster = fensterprogramm.hauptfenster();
     fenster.show();
     Dateiauswahl &browser = fenster.dateiauswahl();
     browser.dirVerzeichnis->setzePfad(fotos);
@@ -129,6 +131,5 @@ int main(int argc, char **argv)
         zeigen("\"Seitenverhältnis beibehalten\"", zeiten);
     }
     std::printf("\nevery tick changed the preview, at most 16 colours: %s\n", gut ? "yes" : "NO");
-    frmBmpMid::entladen();
     return gut ? 0 : 1;
 }

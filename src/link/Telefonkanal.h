@@ -62,8 +62,8 @@ public:
     // The model's row in the model table, or null while none is identified.
     const platform::Modell *modell() const;
 
-    // True while an operation (Telefonvorgang) runs: a second one, or a
-    // control that would talk to the phone, must not start.
+    // True while an operation (Telefonvorgang) runs; whether another may
+    // start then is the operation scope's to decide.
     bool belegt() const { return laufend_ > 0; }
 
     // Discards pending input, then writes the text unchanged (callers end a
@@ -141,7 +141,9 @@ private:
     qint32 telefontyp_ = 0;
     bool ohneTelefon_ = false;
     // Operations running now; more than one when one runs inside another
-    // (the ringer queries inside the tab switch).
+    // (the ringer queries inside the tab switch), all on the same level of
+    // window events (platform::Ereignisebene), which the first one set.
     int laufend_ = 0;
+    int vorgangsebene_ = 0;
     const std::atomic<bool> *abbruch_ = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "Telefonkanal.h"
 
 #include "platform/Hauptfenster.h"
+#include "platform/Warten.h"
 
 namespace {
 
@@ -16,7 +17,11 @@ Telefonvorgang::Telefonvorgang(Telefonkanal &kanal, platform::Hauptfenster *fens
     : kanal_(kanal)
     , fenster_(fenster)
 {
-    ++kanal_.laufend_;
+    if (!darfStarten())
+        return;
+    gestartet_ = laeuft_ = true;
+    if (kanal_.laufend_++ == 0)
+        kanal_.vorgangsebene_ = platform::Ereignisebene();
     if (fenster_) {
         warBedienbar_ = fenster_->bedienbar();
         fenster_->setzeBedienbar(false);
@@ -26,6 +31,13 @@ Telefonvorgang::Telefonvorgang(Telefonkanal &kanal, platform::Hauptfenster *fens
 }
 
 Telefonvorgang::~Telefonvorgang() { abschliessen(); }
+
+// Free channel, or one whose operations run on this level of window events:
+// this one is then called by their code, not by an event inside their waits.
+bool Telefonvorgang::darfStarten() const
+{
+    return kanal_.laufend_ == 0 || kanal_.vorgangsebene_ == platform::Ereignisebene();
+}
 
 void Telefonvorgang::statusZeigen(Anzeige anzeige, const QString &text)
 {
@@ -63,7 +75,7 @@ void Telefonvorgang::abschliessen()
         fenster_->setzeBedienbar(true);
 }
 
-bool Telefonvorgang::kanalOffen() { return kanal_.PortBereit(); }
+bool Telefonvorgang::kanalOffen() { return laeuft_ && kanal_.PortBereit(); }
 
 mdlKommunikation::Fortschritt Telefonvorgang::fortschritt() const
 {

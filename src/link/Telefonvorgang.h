@@ -15,6 +15,13 @@ class Hauptfenster;
 // progress bar of a transfer, or the bar's animation while a read waits),
 // and the channel counts as busy. Everything is given back on every path out.
 // Without a main window (null) only the channel is marked busy.
+//
+// Waits run window events, so a timer or a click may try to start an
+// operation while another waits for the phone. Such an operation does not
+// start (gestartet() is false): it touches neither the window nor the
+// channel, and its caller sends nothing. An operation started by another's
+// own code (the ringer queries inside the tab switch) runs on the same level
+// of window events and starts.
 class Telefonvorgang {
 public:
     enum class Anzeige {
@@ -32,13 +39,18 @@ public:
     Telefonvorgang(const Telefonvorgang &) = delete;
     Telefonvorgang &operator=(const Telefonvorgang &) = delete;
 
+    // False when another operation runs and this one came from an event
+    // handled inside it. vorgang::KanalBereit checks it first.
+    [[nodiscard]] bool gestartet() const { return gestartet_; }
+
     // Ends the operation early: the status line goes and the window is
     // given back, so the user sees it usable when the closing message comes.
     void abschliessen();
 
     // The port is open for the operation: a port closed by a failing device
     // (a hang-up) is opened again here. The caller tells the user when it is
-    // not (vorgang::KanalBereit in the window program).
+    // not (vorgang::KanalBereit in the window program). False for an
+    // operation that did not start.
     bool kanalOffen();
 
     // Where a transfer reports its blocks: the status bar.
@@ -47,6 +59,7 @@ public:
     Telefonkanal &kanal() const { return kanal_; }
 
 private:
+    bool darfStarten() const;
     void statusZeigen(Anzeige anzeige, const QString &text);
     void statusVerbergen();
 
@@ -54,5 +67,6 @@ private:
     platform::Hauptfenster *fenster_;
     bool warBedienbar_ = false;
     bool statusAktiv_ = false;
-    bool laeuft_ = true;
+    bool gestartet_ = false;
+    bool laeuft_ = false;
 };

@@ -84,6 +84,9 @@ bool TelefonAngeschlossen(const Telefonkanal &kanal)
 
 bool KanalBereit(Telefonvorgang &ablauf)
 {
+    // Another operation runs: this one talks to nobody, not even to the user.
+    if (!ablauf.gestartet())
+        return false;
     if (!TelefonAngeschlossen(ablauf.kanal()))
         return false;
     if (ablauf.kanalOffen())

@@ -45,6 +45,7 @@ bool Uebertragen(Telefonvorgang &ablauf, const QByteArray &daten, const QByteArr
 // The port is open for the operation (a port closed by a failing device is
 // opened again); false, after the port-failure message, when it is not, or
 // after KeinTelefonVerbundenText when the program runs without a phone.
+// False without a word when the operation did not start (another runs).
 bool KanalBereit(Telefonvorgang &ablauf);
 
 } // namespace vorgang

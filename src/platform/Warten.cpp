@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QThread>
 #include <QTimer>
 
 namespace platform {
@@ -39,6 +40,10 @@ private:
 
 Uhr *g_uhr = nullptr;
 
+// EreignisseAbarbeiten calls running now: processEvents opens no event loop
+// of its own, so QThread::loopLevel does not count them.
+thread_local int g_abarbeitungen = 0;
+
 Uhr &uhr()
 {
     static Systemuhr system;
@@ -49,7 +54,14 @@ Uhr &uhr()
 
 void setzeUhr(Uhr *neu) { g_uhr = neu; }
 
-void EreignisseAbarbeiten() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+void EreignisseAbarbeiten()
+{
+    ++g_abarbeitungen;
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    --g_abarbeitungen;
+}
+
+int Ereignisebene() { return QThread::currentThread()->loopLevel() + g_abarbeitungen; }
 
 qint64 Nanosekunden() { return uhr().nanosekunden(); }
 

@@ -28,6 +28,12 @@ void setzeUhr(Uhr *uhr);
 // Lets pending window events run once (the classic "DoEvents").
 void EreignisseAbarbeiten();
 
+// How deeply window events are nested here: one more inside every running
+// event loop (a wait, a dialog, a message box) and inside EreignisseAbarbeiten.
+// Code called by code shares its level; an event handled during a wait
+// (a timer, a click) runs on a higher one.
+int Ereignisebene();
+
 // Returns after more than the given seconds; window events keep running and an
 // idle wait sleeps in the event loop instead of spinning.
 void Warten(double sekunden);

@@ -32,6 +32,7 @@ QString stopp() { return QCoreApplication::translate("Klingeleinstellungen", "St
 using namespace klingelstand;
 
 // One command and its reply; a failure is reported with the command as sent.
+// An operation that did not start sends nothing and tells nothing.
 bool befehlAusfuehren(Telefonvorgang &vorgang, const QByteArray &befehl, QByteArray &antwort)
 {
     if (!vorgang::KanalBereit(vorgang))
@@ -50,9 +51,14 @@ public:
         : fenster_(fenster)
         , vorgang_(kanal, &fenster)
     {
-        fenster_.statusZeigen(abfrageText());
+        if (vorgang_.gestartet())
+            fenster_.statusZeigen(abfrageText());
     }
-    ~Abfrage() { fenster_.statusVerbergen(); }
+    ~Abfrage()
+    {
+        if (vorgang_.gestartet())
+            fenster_.statusVerbergen();
+    }
     Abfrage(const Abfrage &) = delete;
     Abfrage &operator=(const Abfrage &) = delete;
 
@@ -137,6 +143,8 @@ void Klingeleinstellungen::KlingeltonAbfragen()
 {
     // The window stays locked until the bars show the reply.
     Telefonvorgang sperre(kanal_, &fenster_);
+    if (!sperre.gestartet())
+        return;
     klingeltonZeigen(klingelablauf::KlingeltonAbfragen(abfragerahmen(kanal_, fenster_)));
 }
 
@@ -183,8 +191,10 @@ void Klingeleinstellungen::reglerGeaendert(Regler regler)
         return;
     }
     // Some other operation has the channel, or there is no phone: the bars
-    // go back to what the phone reported.
-    if (kanal_.belegt() || !vorgang::TelefonAngeschlossen(kanal_)) {
+    // go back to what the phone reported. The window stays locked until the
+    // bars show the phone's reply to the last command.
+    Telefonvorgang sperre(kanal_, &fenster_);
+    if (!sperre.gestartet() || !vorgang::TelefonAngeschlossen(kanal_)) {
         setzeReglerIntern(true);
         if (gemeldet_.typ && imBereich(seite_.vscrlTyp, *gemeldet_.typ))
             seite_.vscrlTyp->setValue(*gemeldet_.typ);
@@ -202,8 +212,6 @@ void Klingeleinstellungen::reglerGeaendert(Regler regler)
         const int lautstaerke = seite_.vscrlVolume->value();
         const QByteArray befehl =
             *naechster == Regler::Typ ? TypBefehl(typ, lautstaerke) : LautstaerkeBefehl(typ, lautstaerke);
-        // The window takes no input meanwhile, so no other operation (a send,
-        // a tab switch) can put a command beside this one on the line.
         QByteArray antwort;
         erfolg = stillerRahmen(kanal_, fenster_)(befehl, antwort);
         naechster = nachzureichen_;
@@ -214,19 +222,17 @@ void Klingeleinstellungen::reglerGeaendert(Regler regler)
         KlingeltonAbfragen();
 }
 
-bool Klingeleinstellungen::klickAbgewiesen() { return reglerBefehlLaeuft_; }
-
 void Klingeleinstellungen::klingelnGeklickt(bool an)
 {
     if (klingelnIntern())
         return;
-    if (klickAbgewiesen() || !vorgang::TelefonAngeschlossen(kanal_)) {
+    Telefonvorgang sperre(kanal_, &fenster_);
+    if (!sperre.gestartet() || !vorgang::TelefonAngeschlossen(kanal_)) {
         setzeKlingelnIntern(true);
         seite_.chkKlingeln->setChecked(!an);
         setzeKlingelnIntern(false);
         return;
     }
-    Telefonvorgang sperre(kanal_, &fenster_);
     beschriften(seite_.chkKlingeln, an ? stopp() : klingeln());
     klingelablauf::KlingeldemoUmschalten(stillerRahmen(kanal_, fenster_));
 }
@@ -265,6 +271,8 @@ void Klingeleinstellungen::AlarmartAbfragen()
     // The controls change inside the operation, as the query's own
     // selection sends the mode again (design).
     Telefonvorgang sperre(kanal_, &fenster_);
+    if (!sperre.gestartet())
+        return;
     alarmabfrageZeigen(klingelablauf::AlarmartAbfragen(abfragerahmen(kanal_, fenster_), kanal_.modell()));
 }
 
@@ -294,11 +302,11 @@ void Klingeleinstellungen::klingelreglerFreigeben(bool frei)
 
 void Klingeleinstellungen::alarmoptionGewaehlt(int modus)
 {
-    if (klickAbgewiesen() || !hatKlingeloptionen(kanal_) || !vorgang::TelefonAngeschlossen(kanal_)) {
+    Telefonvorgang sperre(kanal_, &fenster_);
+    if (!sperre.gestartet() || !hatKlingeloptionen(kanal_) || !vorgang::TelefonAngeschlossen(kanal_)) {
         alarmartZeigen(alarmart_);
         return;
     }
-    Telefonvorgang sperre(kanal_, &fenster_);
     klingelablauf::Alarmabfrage danach;
     const bool gesetzt =
         klingelablauf::AlarmartSetzen(abfragerahmen(kanal_, fenster_), kanal_.modell(), modus, danach);
@@ -338,6 +346,8 @@ void Klingeleinstellungen::VibrationAbfragen()
     if (!hatKlingeloptionen(kanal_))
         return;
     Telefonvorgang sperre(kanal_, &fenster_);
+    if (!sperre.gestartet())
+        return;
     vibrationsabfrageZeigen(klingelablauf::VibrationAbfragen(abfragerahmen(kanal_, fenster_), kanal_.modell()));
 }
 
@@ -352,11 +362,11 @@ void Klingeleinstellungen::vibrationsabfrageZeigen(std::optional<bool> an)
 
 void Klingeleinstellungen::vibrationGeklickt(bool an)
 {
-    if (klickAbgewiesen() || !hatKlingeloptionen(kanal_) || !vorgang::TelefonAngeschlossen(kanal_)) {
+    Telefonvorgang sperre(kanal_, &fenster_);
+    if (!sperre.gestartet() || !hatKlingeloptionen(kanal_) || !vorgang::TelefonAngeschlossen(kanal_)) {
         vibrationZeigen(!an);
         return;
     }
-    Telefonvorgang sperre(kanal_, &fenster_);
     std::optional<bool> danach;
     const bool gesetzt =
         klingelablauf::VibrationSetzen(abfragerahmen(kanal_, fenster_), kanal_.modell(), an, danach);

@@ -57,10 +57,6 @@ private:
     void alarmoptionGewaehlt(int modus);
     void vibrationGeklickt(bool an);
 
-    // Ends a user's click that came while a scroll command waits for its
-    // reply: the control goes back, nothing is sent.
-    bool klickAbgewiesen();
-
     // What a query found, shown in the controls.
     void klingeltonZeigen(const std::optional<klingelstand::Klingelstand> &stand);
     void alarmabfrageZeigen(const klingelablauf::Alarmabfrage &abfrage);
@@ -79,7 +75,8 @@ private:
     platform::Hauptfenster &fenster_;
     Telefonkanal &kanal_;
 
-    // A scroll command is waiting for its reply (the window stays usable meanwhile).
+    // A scroll command is waiting for its reply; the scroll bar may still
+    // move meanwhile (its auto-repeat).
     bool reglerBefehlLaeuft_ = false;
     // The bar moved again meanwhile: its value goes out once the command has ended.
     std::optional<Regler> nachzureichen_;

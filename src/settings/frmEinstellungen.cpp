@@ -1,7 +1,6 @@
 #include "frmEinstellungen.h"
 
 #include "Schnittstellen.h"
-#include "link/Programmkanal.h"
 #include "link/Telefonkanal.h"
 #include "mdlEinstellungen.h"
 #include "mdlMain.h"
@@ -27,8 +26,6 @@
 #include <utility>
 
 namespace {
-
-frmEinstellungen *g_dialog = nullptr;
 
 const QString Abschnitt = QStringLiteral("frmEinstellungen");
 
@@ -88,28 +85,19 @@ QToolButton *bildKnopf(QWidget *eltern, const char *name, const QString &beschri
 
 } // namespace
 
-frmEinstellungen &frmEinstellungen::instanz()
-{
-    if (!g_dialog)
-        g_dialog = new frmEinstellungen;
-    return *g_dialog;
-}
-
 void frmEinstellungen::entladen()
 {
-    frmEinstellungen *dialog = std::exchange(g_dialog, nullptr);
-    if (!dialog)
-        return;
-    dialog->hide();
+    hide();
     // From inside Speichern or Abbruch the click is still on the stack.
-    if (dialog->inAktion_)
-        dialog->entladenBeantragt_ = true;
+    if (inAktion_)
+        entladenBeantragt_ = true;
     else
-        delete dialog;
+        delete this;
 }
 
-frmEinstellungen::frmEinstellungen(QWidget *parent)
+frmEinstellungen::frmEinstellungen(Telefonkanal &kanal, QWidget *parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , kanal_(kanal)
 {
     setObjectName(QStringLiteral("frmEinstellungen"));
     setWindowTitle(QCoreApplication::translate("frmEinstellungen", "zevizizaz - Einstellungen"));
@@ -388,7 +376,7 @@ void frmEinstellungen::speichern()
         mdlMain::IniSchreiben(Abschnitt, QStringLiteral("Comport"), geraet);
     else if (const int port = gewaehlterPort())
         mdlMain::IniSchreiben(Abschnitt, QStringLiteral("Comport"), QString::number(port));
-    vorgang::Programmkanal().PortSchliessen();
+    kanal_.PortSchliessen();
     hide();
     nachAktion(nachSpeichern_);
 }

@@ -8,6 +8,7 @@
 #include <functional>
 
 class QButtonGroup;
+class Telefonkanal;
 class QGroupBox;
 class QToolButton;
 class QRadioButton;
@@ -19,11 +20,12 @@ class QTimer;
 class frmEinstellungen final : public QWidget {
     Q_OBJECT
 public:
-    // The program's one port dialog, created on first use.
-    static frmEinstellungen &instanz();
-    // Destroys the dialog (tests; the next instanz() loads it afresh). Safe
-    // from inside the dialog's own hooks: the dialog then goes once they return.
-    static void entladen();
+    // The dialog for the port of `kanal`, which Speichern closes. Made once
+    // by the window program.
+    explicit frmEinstellungen(Telefonkanal &kanal, QWidget *parent = nullptr);
+    // Hides and destroys the dialog. Safe from inside the dialog's own
+    // hooks: the dialog then goes once they return.
+    void entladen();
 
     // Selects "COM n"; other numbers change nothing.
     void optionWaehlen(int portNummer);
@@ -61,7 +63,6 @@ protected:
     void keyPressEvent(QKeyEvent *ev) override;
 
 private:
-    explicit frmEinstellungen(QWidget *parent = nullptr);
     void steuerelementeAnlegen();
     bool beschriftungenPassen() const;
     void schriftEinpassen();
@@ -75,6 +76,7 @@ private:
     void abbrechen();
     void nachAktion(const std::function<void()> &aktion);
 
+    Telefonkanal &kanal_;
     QGroupBox *frameCom_ = nullptr;
     std::array<QRadioButton *, 8> optCOM_{};
     QButtonGroup *gruppe_ = nullptr;

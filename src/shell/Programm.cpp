@@ -6,7 +6,6 @@
 
 #include "mdlInit.h"
 
-#include "link/Programmkanal.h"
 #include "link/Telefonkanal.h"
 #include "platform/Einzelinstanz.h"
 #include "platform/Meldung.h"
@@ -21,86 +20,11 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QIcon>
+#include <QPointer>
 
 #include <utility>
 
 namespace Programm {
-
-namespace {
-
-// A file to choose once the main window is loaded.
-QString g_vorgemerkteDatei;
-
-// After Speichern in the port dialog: the search starts afresh on the saved
-// port; a main window already loaded waits hidden until it finds the phone.
-void nachSpeichernImPortDialog()
-{
-    if (vorgang::Programmkanal().modell() && frmBmpMid::geladen())
-        frmBmpMid::instanz().hide();
-    else
-        frmStart::entladen();
-    frmStart::ladenUndZeigen();
-}
-
-// After Abbruch (only offered from Setup): back to the main window.
-void nachAbbruchImPortDialog()
-{
-    if (frmBmpMid::geladen())
-        HauptfensterZeigen();
-}
-
-// A termination request (the desktop's logout, kill, Ctrl+C in the
-// terminal): the program ends as if from its own code, a running phone
-// operation broken off first so that the phone is left in command state;
-// main() exits with the signal's code.
-void aufSignal(int)
-{
-    if (frmBmpMid::geladen() && frmBmpMid::instanz().isVisible()) {
-        frmBmpMid::instanz().schliessenSobaldFrei(frmBmpMid::Schliessen::VomProgramm);
-        return;
-    }
-    VorgangZumEndeAbbrechen();
-    platform::ProgrammBeenden();
-}
-
-// Every window, dialogs and message boxes included, carries the program's
-// icon, and a desktop matches the windows to the menu entry.
-void kennzeichnen()
-{
-    QGuiApplication::setDesktopFileName(platform::AnwendungsKennung);
-    QIcon symbol(QStringLiteral(":/bilder/programm.png"));
-    symbol.addFile(QStringLiteral(":/bilder/programm_256.png"));
-    QApplication::setWindowIcon(symbol);
-}
-
-// The window the user deals with now, brought to the front for a later start.
-void nachVorneHolen()
-{
-    QWidget *fenster = QApplication::activeModalWidget();
-    if (!fenster && frmBmpMid::geladen() && frmBmpMid::instanz().isVisible())
-        fenster = &frmBmpMid::instanz();
-    if (!fenster && frmStart::geladenes() && frmStart::geladenes()->isVisible())
-        fenster = frmStart::geladenes();
-    if (!fenster)
-        return;
-    fenster->setWindowState(fenster->windowState() & ~Qt::WindowMinimized);
-    fenster->raise();
-    fenster->activateWindow();
-}
-
-// The program for a model without a phone: what the start window does
-// before its search, then the main window at once.
-bool ohneTelefonStarten(const platform::Modell &modell)
-{
-    platform::KonfigOrdnerAnlegen();
-    mdlEinstellungen::EinstellungenLaden(frmEinstellungen::instanz());
-    vorgang::Programmkanal().setzeModellOhneTelefon(modell.index);
-    mdlInit::SchriftWarnungZeigen();
-    HauptfensterZeigen();
-    return true;
-}
-
-} // namespace
 
 Dateipruefung DateiPruefen(const QString &pfad)
 {
@@ -119,7 +43,108 @@ const platform::Modell *ModellVonName(const QString &name)
     return nullptr;
 }
 
-bool starten(const Startwunsch &wunsch)
+void HilfeZeigen() { Webbrowser::HilfeZeigen(); }
+
+} // namespace Programm
+
+namespace {
+
+// Every window, dialogs and message boxes included, carries the program's
+// icon, and a desktop matches the windows to the menu entry.
+void kennzeichnen()
+{
+    QGuiApplication::setDesktopFileName(platform::AnwendungsKennung);
+    QIcon symbol(QStringLiteral(":/bilder/programm.png"));
+    symbol.addFile(QStringLiteral(":/bilder/programm_256.png"));
+    QApplication::setWindowIcon(symbol);
+}
+
+} // namespace
+
+Fensterprogramm::Fensterprogramm(Telefonkanal &kanal)
+    : kanal_(kanal)
+    , einstellungen_(new frmEinstellungen(kanal))
+{
+    einstellungen_->setzeNachSpeichern([this] { nachSpeichernImPortDialog(); });
+    einstellungen_->setzeNachAbbruch([this] { nachAbbruchImPortDialog(); });
+}
+
+Fensterprogramm::~Fensterprogramm()
+{
+    if (uebergabenAngenommen_)
+        platform::UebergabenBeenden();
+    hauptfenster_.reset();
+    einstellungen_->entladen();
+    kanal_.setzeAbbruch(nullptr);
+}
+
+frmBmpMid &Fensterprogramm::hauptfenster()
+{
+    if (!hauptfenster_)
+        hauptfenster_ = std::make_unique<frmBmpMid>(*this);
+    return *hauptfenster_;
+}
+
+// After Speichern in the port dialog: the search starts afresh on the saved
+// port; a main window already loaded waits hidden until it finds the phone.
+void Fensterprogramm::nachSpeichernImPortDialog()
+{
+    if (kanal_.modell() && hauptfensterGeladen())
+        hauptfenster_->hide();
+    else
+        frmStart::entladen();
+    frmStart::ladenUndZeigen(*this);
+}
+
+// After Abbruch (only offered from Setup): back to the main window.
+void Fensterprogramm::nachAbbruchImPortDialog()
+{
+    if (hauptfensterGeladen())
+        HauptfensterZeigen();
+}
+
+// A termination request (the desktop's logout, kill, Ctrl+C in the
+// terminal): the program ends as if from its own code, a running phone
+// operation broken off first so that the phone is left in command state;
+// main() exits with the signal's code.
+void Fensterprogramm::aufSignal()
+{
+    if (hauptfensterGeladen() && hauptfenster_->isVisible()) {
+        hauptfenster_->schliessenSobaldFrei(frmBmpMid::Schliessen::VomProgramm);
+        return;
+    }
+    VorgangZumEndeAbbrechen();
+    platform::ProgrammBeenden();
+}
+
+// The window the user deals with now, brought to the front for a later start.
+void Fensterprogramm::nachVorneHolen()
+{
+    QWidget *fenster = QApplication::activeModalWidget();
+    if (!fenster && hauptfensterGeladen() && hauptfenster_->isVisible())
+        fenster = hauptfenster_.get();
+    if (!fenster && frmStart::geladenes() && frmStart::geladenes()->isVisible())
+        fenster = frmStart::geladenes();
+    if (!fenster)
+        return;
+    fenster->setWindowState(fenster->windowState() & ~Qt::WindowMinimized);
+    fenster->raise();
+    fenster->activateWindow();
+}
+
+// The program for a model without a phone: what the start window does
+// before its search, then the main window at once.
+bool Fensterprogramm::ohneTelefonStarten(const platform::Modell &modell)
+{
+    platform::KonfigOrdnerAnlegen();
+    mdlEinstellungen::EinstellungenLaden(*einstellungen_);
+    kanal_.setzeModellOhneTelefon(modell.index);
+    mdlInit::SchriftWarnungZeigen();
+    HauptfensterZeigen();
+    return true;
+}
+
+bool Fensterprogramm::starten(const Programm::Startwunsch &wunsch)
 {
     kennzeichnen();
     const QString datei = wunsch.datei.isEmpty() ? QString() : QFileInfo(wunsch.datei).absoluteFilePath();
@@ -127,53 +152,56 @@ bool starten(const Startwunsch &wunsch)
         platform::AnLaufendeUebergeben(datei);
         return false;
     }
-    platform::UebergabenAnnehmen(VonSpaeteremStart);
-    g_vorgemerkteDatei = datei;
-    Telefonkanal &kanal = vorgang::Programmkanal();
-    if (!kanal.port())
-        kanal.setzePort(new platform::QtSerialPort(QCoreApplication::instance()));
-    FensterVerbinden();
-    platform::SignaleBeobachten(aufSignal);
+    uebergabenAngenommen_ = true;
+    platform::UebergabenAnnehmen([this](const QString &spaetere) { VonSpaeteremStart(spaetere); });
+    vorgemerkteDatei_ = datei;
+    if (!kanal_.port())
+        kanal_.setzePort(new platform::QtSerialPort(QCoreApplication::instance()));
+    // Signals are watched for the process: a program gone meanwhile (tests)
+    // leaves only the end.
+    platform::SignaleBeobachten([programm = QPointer<Fensterprogramm>(this)](int) {
+        if (programm) {
+            programm->aufSignal();
+            return;
+        }
+        platform::ProgrammBeenden();
+    });
     if (wunsch.modell)
         return ohneTelefonStarten(*wunsch.modell);
-    return frmStart::ladenUndZeigen();
+    return frmStart::ladenUndZeigen(*this);
 }
 
-void VonSpaeteremStart(const QString &datei)
+void Fensterprogramm::VonSpaeteremStart(const QString &datei)
 {
     // Only what the program's own start would take.
-    if (QFileInfo(datei).isAbsolute() && DateiPruefen(datei) == Dateipruefung::Ok) {
-        if (frmBmpMid::geladen())
-            frmBmpMid::instanz().DateiOeffnen(datei);
+    if (QFileInfo(datei).isAbsolute() && Programm::DateiPruefen(datei) == Programm::Dateipruefung::Ok) {
+        if (hauptfensterGeladen())
+            hauptfenster_->DateiOeffnen(datei);
         else
-            g_vorgemerkteDatei = datei;
+            vorgemerkteDatei_ = datei;
     }
     nachVorneHolen();
 }
 
-void FensterVerbinden()
+void Fensterprogramm::VorgangZumEndeAbbrechen()
 {
-    frmEinstellungen &dialog = frmEinstellungen::instanz();
-    dialog.setzeNachSpeichern(nachSpeichernImPortDialog);
-    dialog.setzeNachAbbruch(nachAbbruchImPortDialog);
-}
-
-void VorgangZumEndeAbbrechen()
-{
-    vorgang::ProgrammendeAnfordern();
+    programmende_ = true;
+    kanal_.setzeAbbruch(&programmende_);
     platform::Meldung::verstummen();
 }
 
-void HauptfensterZeigen()
+void Fensterprogramm::ProgrammendeZuruecknehmen()
 {
-    frmBmpMid &fenster = frmBmpMid::instanz();
-    if (!g_vorgemerkteDatei.isEmpty())
-        fenster.DateiOeffnen(std::exchange(g_vorgemerkteDatei, QString()));
+    programmende_ = false;
+    kanal_.setzeAbbruch(nullptr);
+}
+
+void Fensterprogramm::HauptfensterZeigen()
+{
+    frmBmpMid &fenster = hauptfenster();
+    if (!vorgemerkteDatei_.isEmpty())
+        fenster.DateiOeffnen(std::exchange(vorgemerkteDatei_, QString()));
     fenster.show();
     fenster.raise();
     fenster.activateWindow();
 }
-
-void HilfeZeigen() { Webbrowser::HilfeZeigen(); }
-
-} // namespace Programm

@@ -12,7 +12,6 @@
 #include "browser/Verzeichnisliste.h"
 #include "editor/EditorSeite.h"
 #include "editor/Editorbefehle.h"
-#include "link/Programmkanal.h"
 #include "link/Telefonkanal.h"
 #include "link/Telefonvorgang.h"
 #include "logo/DisplaybildSeite.h"
@@ -50,6 +49,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QShowEvent>
+#include <QSignalBlocker>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -64,8 +64,6 @@ using platform::benennen;
 using platform::platzieren;
 
 namespace {
-
-frmBmpMid *g_hauptfenster = nullptr;
 
 constexpr quint32 Blau = 0xFF0000;
 constexpr int StatusTakt = 40;
@@ -95,25 +93,11 @@ QPixmap hintergrundBild()
 
 } // namespace
 
-frmBmpMid &frmBmpMid::instanz()
-{
-    if (!g_hauptfenster)
-        g_hauptfenster = new frmBmpMid;
-    return *g_hauptfenster;
-}
-
-bool frmBmpMid::geladen() { return g_hauptfenster != nullptr; }
-
-void frmBmpMid::entladen()
-{
-    delete g_hauptfenster;
-    g_hauptfenster = nullptr;
-}
-
-frmBmpMid::frmBmpMid(QWidget *parent)
+frmBmpMid::frmBmpMid(Fensterprogramm &programm, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
-    , kanal_(vorgang::Programmkanal())
+    , programm_(programm)
+    , kanal_(programm.kanal())
 {
     setObjectName(QStringLiteral("frmBmpMid"));
     setFixedSize(platform::Pixel(10110), platform::Pixel(6660));
@@ -132,11 +116,7 @@ frmBmpMid::frmBmpMid(QWidget *parent)
     platform::FensterAufBildschirmHalten(*this);
 }
 
-frmBmpMid::~frmBmpMid()
-{
-    if (g_hauptfenster == this)
-        g_hauptfenster = nullptr;
-}
+frmBmpMid::~frmBmpMid() = default;
 
 void frmBmpMid::bauen()
 {
@@ -329,7 +309,8 @@ void frmBmpMid::modellEinrichten()
         if (!isVisible() || tabTag_ != TabKlingeltoene)
             return;
         Telefonvorgang abfrage(kanal_, this);
-        klingelstandAbfragen();
+        if (abfrage.gestartet())
+            klingelstandAbfragen();
     });
 }
 
@@ -340,6 +321,12 @@ void frmBmpMid::tabAufschlagen(const QString &tab)
     for (int i = 0; i < TabStr1_->count(); ++i)
         if (tabName(i) == tab)
             TabStr1_->setCurrentIndex(i);
+}
+
+void frmBmpMid::tabAufschlagenOhneWechsel(const QString &tab)
+{
+    const QSignalBlocker stumm(TabStr1_);
+    tabAufschlagen(tab);
 }
 
 bool frmBmpMid::DateiOeffenbar(const QString &pfad)
@@ -381,10 +368,16 @@ void frmBmpMid::vorgemerkteDateiOeffnen()
 
 void frmBmpMid::tabWechseln(int index)
 {
+    Telefonvorgang wechsel(kanal_, this);
+    if (!wechsel.gestartet()) {
+        // Switched by an event inside a running operation: the strip goes
+        // back to the tab that is shown.
+        tabAufschlagenOhneWechsel(tabTag_);
+        return;
+    }
     const QString neu = tabName(index);
     setzeAuswahlPfad(QString());
     klingeltoene_->AbspielerSchliessen();
-    Telefonvorgang wechsel(kanal_, this);
     if (neu == TabDisplaybild)
         zuDisplaybild();
     else if (neu == TabKlingeltoene)
@@ -459,7 +452,7 @@ void frmBmpMid::ordnerDesTabsZeigen(const QString &tab)
 
 void frmBmpMid::setupKlick()
 {
-    frmEinstellungen &dialog = frmEinstellungen::instanz();
+    frmEinstellungen &dialog = programm_.einstellungen();
     dialog.abbruchZeigen(true);
     QPointer<frmBmpMid> selbst(this);
     dialog.modalZeigen();
@@ -595,7 +588,7 @@ void frmBmpMid::schliessenSobaldFrei(Schliessen wie)
     if (nachVorgang_ != Schliessen::VomProgramm)
         nachVorgang_ = wie;
     if (!isEnabled() && kanal_.belegt()) {
-        Programm::VorgangZumEndeAbbrechen();
+        programm_.VorgangZumEndeAbbrechen();
         return;
     }
     // Not from inside whatever asked: the closing destroys what it ran in.

@@ -10,6 +10,7 @@
 class Dateiauswahl;
 class DisplaybildSeite;
 class EditorSeite;
+class Fensterprogramm;
 class KlingeltonSeite;
 class QLabel;
 class QProgressBar;
@@ -21,15 +22,13 @@ class Telefonkanal;
 // The main window: the tabs "Displaybild", "Bildeditor" and "Klingeltöne"
 // over a shared file browser, the phone's picture, Setup and Ende, and the
 // status line of phone operations. Loaded by the first successful search,
-// it lives until the program ends.
+// it lives as long as the window program that made it.
 class frmBmpMid final : public QWidget, public platform::Hauptfenster {
     Q_OBJECT
 public:
-    // The program's main window, loaded on first use.
-    static frmBmpMid &instanz();
-    static bool geladen();
-    // Destroys the window (tests; the next instanz() loads it afresh).
-    static void entladen();
+    // The main window of `programm`, on its channel; Setup shows its port dialog.
+    explicit frmBmpMid(Fensterprogramm &programm, QWidget *parent = nullptr);
+    ~frmBmpMid() override;
 
     // Closes the window as the user (with the exit screen) or the program
     // (without) closes it: at once, or, while a phone operation runs, once
@@ -102,9 +101,6 @@ protected:
     bool eventFilter(QObject *objekt, QEvent *ereignis) override;
 
 private:
-    explicit frmBmpMid(QWidget *parent = nullptr);
-    ~frmBmpMid() override;
-
     void bauen();
     void tabsVerbinden();
     void telefonBilderBauen();
@@ -114,6 +110,8 @@ private:
     void modellEinrichten();
     void vorgemerkteDateiOeffnen();
     void tabAufschlagen(const QString &tab);
+    // The strip shows the tab; nothing runs for the switch.
+    void tabAufschlagenOhneWechsel(const QString &tab);
 
     void senden();
     void tabWechseln(int index);
@@ -132,6 +130,7 @@ private:
     void endeKlick();
     void tmrStatusTimer();
 
+    Fensterprogramm &programm_;
     Telefonkanal &kanal_;
     QTabWidget *TabStr1_ = nullptr;
     Dateiauswahl *dateiauswahl_ = nullptr;

@@ -39,10 +39,10 @@ void platzieren(QWidget *w, int linksTwips, int obenTwips, int breiteTwips = 0, 
 
 frmStart *frmStart::geladenes() { return g_startfenster; }
 
-bool frmStart::ladenUndZeigen()
+bool frmStart::ladenUndZeigen(Fensterprogramm &programm)
 {
     entladen();
-    g_startfenster = new frmStart;
+    g_startfenster = new frmStart(programm);
     if (!g_startfenster->laden()) {
         entladen();
         return false;
@@ -64,8 +64,9 @@ void frmStart::entladen()
     f->deleteLater();
 }
 
-frmStart::frmStart(QWidget *parent)
+frmStart::frmStart(Fensterprogramm &programm, QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
+    , programm_(programm)
 {
     setObjectName(QStringLiteral("frmStart"));
     setWindowTitle(QCoreApplication::translate("frmStart", "suche Telefon"));
@@ -133,7 +134,7 @@ bool frmStart::laden()
     if (!QFile::exists(mdlMain::IniDatei()))
         portDialogZeigen();
 
-    mdlEinstellungen::EinstellungenLaden(frmEinstellungen::instanz());
+    mdlEinstellungen::EinstellungenLaden(programm_.einstellungen());
 
     if (mdlMain::IniLesen(QStringLiteral("frmEinstellungen"), QStringLiteral("Version")) != Programm::Version)
         portDialogZeigen();
@@ -144,7 +145,7 @@ bool frmStart::laden()
 
 void frmStart::portDialogZeigen()
 {
-    frmEinstellungen &dialog = frmEinstellungen::instanz();
+    frmEinstellungen &dialog = programm_.einstellungen();
     dialog.ersteWahlTreffen();
     versteckt_ = true;
     hide();
@@ -154,7 +155,7 @@ void frmStart::portDialogZeigen()
 void frmStart::tmrStartTimer()
 {
     tmrStart_->stop();
-    mdlInit::TelefonSuchen();
+    mdlInit::TelefonSuchen(programm_);
     if (g_startfenster == this)
         entladen();
 }

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class Fensterprogramm;
 class QLabel;
 class QProgressBar;
 class QTimer;
@@ -14,10 +15,10 @@ class frmStart final : public QWidget {
 public:
     // The loaded start window, or null.
     static frmStart *geladenes();
-    // Loads a fresh start window and runs its load sequence; it shows itself
-    // unless the sequence handed over to the port dialog. False when the
-    // program is to end (another instance runs).
-    static bool ladenUndZeigen();
+    // Loads a fresh start window for the program and runs its load
+    // sequence; it shows itself unless the sequence handed over to the port
+    // dialog. False when the program is to end (another instance runs).
+    static bool ladenUndZeigen(Fensterprogramm &programm);
     // Unloads the start window if one is loaded.
     static void entladen();
 
@@ -29,12 +30,13 @@ protected:
     void keyPressEvent(QKeyEvent *ev) override;
 
 private:
-    explicit frmStart(QWidget *parent = nullptr);
+    explicit frmStart(Fensterprogramm &programm, QWidget *parent = nullptr);
     ~frmStart() override;
     bool laden();
     void portDialogZeigen();
     void tmrStartTimer();
 
+    Fensterprogramm &programm_;
     QLabel *lblVersion_ = nullptr;
     QLabel *Label1_ = nullptr;
     QProgressBar *progbarStart_ = nullptr;

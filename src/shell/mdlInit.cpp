@@ -3,7 +3,6 @@
 #include "Programm.h"
 #include "frmStart.h"
 
-#include "link/Programmkanal.h"
 #include "link/Telefonkanal.h"
 #include "link/Telefonsuche.h"
 #include "link/Vorgangsmeldungen.h"
@@ -30,8 +29,6 @@ namespace {
 
 const QString Titel = QStringLiteral("zevizizaz");
 
-// The search runs on the window program's channel.
-Telefonkanal &kanal() { return vorgang::Programmkanal(); }
 QString titelProgrammstart() { return QCoreApplication::translate("mdlInit", "zevizizaz - Programmstart"); }
 
 // The port of the running search as the messages name it ("COM 1" or the
@@ -80,33 +77,33 @@ QString mitGeraet(const QString &text)
 
 // Asks whether to change the port. No ends the program; Yes hands over to the
 // port dialog. Either way the search is over.
-void PortFrage()
+void PortFrage(Fensterprogramm &programm)
 {
     StartTimerAnhalten();
     platform::Warten(0.3);
     const Antwort a =
         zeigen(QCoreApplication::translate("mdlInit", "Möchten Sie die Schnittstelleneinstellungen ändern ?"),
                Symbol::Frage, Knoepfe::JaNein, Titel, Antwort::Ja);
-    kanal().PortSchliessen();
+    programm.kanal().PortSchliessen();
     if (a != Antwort::Ja) {
         platform::ProgrammBeenden();
         return;
     }
     frmStart::entladen();
-    frmEinstellungen &dialog = frmEinstellungen::instanz();
+    frmEinstellungen &dialog = programm.einstellungen();
     dialog.zeigen();
     dialog.abbruchZeigen(false);
 }
 
 // `grund`: the device and why it could not be opened, a line under the text.
-void PortFehler(const QString &grund = {})
+void PortFehler(Fensterprogramm &programm, const QString &grund = {})
 {
     StartTimerAnhalten();
     platform::Warten(0.3);
     const QString text = telefonsuche::PortFehlerText(g_portName);
     zeigen(grund.isEmpty() ? text : text + QLatin1Char('\r') + grund, Symbol::Ausrufezeichen, Knoepfe::Ok,
            titelProgrammstart());
-    PortFrage();
+    PortFrage(programm);
 }
 
 bool ModemFrageWiederholen()
@@ -128,9 +125,9 @@ bool KeinTelefonFrageWiederholen()
     return zeigen(mitGeraet(text), Symbol::Frage, Knoepfe::JaNein, titelProgrammstart(), Antwort::Ja) == Antwort::Ja;
 }
 
-void NeuerDurchgangVorbereiten()
+void NeuerDurchgangVorbereiten(Telefonkanal &kanal)
 {
-    kanal().PortSchliessen();
+    kanal.PortSchliessen();
     platform::Warten(0.5);
 }
 
@@ -164,47 +161,47 @@ telefonsuche::Suchbegleitung startfensterBegleitung()
 // What the search tells the user, and whether it starts again.
 enum class Weiter { Fertig, Nochmal };
 
-Weiter sucheBeenden(const telefonsuche::Suchergebnis &suche)
+Weiter sucheBeenden(Fensterprogramm &programm, const telefonsuche::Suchergebnis &suche)
 {
     using Fehler = telefonsuche::Suchergebnis::Fehler;
     switch (suche.fehler) {
     case Fehler::PortNichtGeoeffnet:
     case Fehler::PortBelegt:
-        PortFehler(suche.grund);
+        PortFehler(programm, suche.grund);
         return Weiter::Fertig;
     case Fehler::KeinTelefon:
-        PortFrage();
+        PortFrage(programm);
         return Weiter::Fertig;
     case Fehler::Uebertragung:
         vorgang::UebertragungsfehlerZeigen(suche.befehl);
         // A failed model query counts as a device the table does not know,
         // a failed SIM query as no SIM card.
         if (suche.befehl == telefonsuche::ModellBefehl)
-            return sucheBeenden({Fehler::UnbekanntesModell, 0, {}});
-        return sucheBeenden({Fehler::KeineSim, suche.telefontyp, {}});
+            return sucheBeenden(programm, {Fehler::UnbekanntesModell, 0, {}});
+        return sucheBeenden(programm, {Fehler::KeineSim, suche.telefontyp, {}});
     case Fehler::UnbekanntesModell:
         if (!ModemFrageWiederholen()) {
-            PortFrage();
+            PortFrage(programm);
             return Weiter::Fertig;
         }
-        NeuerDurchgangVorbereiten();
+        NeuerDurchgangVorbereiten(programm.kanal());
         return Weiter::Nochmal;
     case Fehler::KeineSim:
         zeigen(platform::Uebersetzt(telefonsuche::Kontext, telefonsuche::KeineSimText), Symbol::Ausrufezeichen,
                Knoepfe::Ok, Titel);
-        NeuerDurchgangVorbereiten();
+        NeuerDurchgangVorbereiten(programm.kanal());
         return Weiter::Nochmal;
     case Fehler::Keiner:
         break;
     }
     SchriftWarnungZeigen();
-    Programm::HauptfensterZeigen();
+    programm.HauptfensterZeigen();
     return Weiter::Fertig;
 }
 
 } // namespace
 
-void TelefonSuchen()
+void TelefonSuchen(Fensterprogramm &programm)
 {
     for (;;) {
         // Escape counts only for the pass it is pressed in; one that closed the
@@ -213,13 +210,13 @@ void TelefonSuchen()
         FortschrittSetzen(0);
         const std::optional<settings::Portwahl> wahl = PortLesen();
         if (!wahl) {
-            PortFehler();
+            PortFehler(programm);
             return;
         }
         StartfensterBeschriften(*wahl);
         const telefonsuche::Suchergebnis suche =
-            telefonsuche::TelefonErkennen(kanal(), wahl->nummer, wahl->geraet, startfensterBegleitung());
-        if (sucheBeenden(suche) == Weiter::Fertig)
+            telefonsuche::TelefonErkennen(programm.kanal(), wahl->nummer, wahl->geraet, startfensterBegleitung());
+        if (sucheBeenden(programm, suche) == Weiter::Fertig)
             return;
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "E2eUmgebung.h"
+#include "Fensterumgebung.h"
 
 #include "browser/Dateiauswahl.h"
 #include "browser/Dateiliste.h"
@@ -30,16 +31,16 @@ inline bool programmGefunden(E2eUmgebung &u, const QString &ordner)
         qWarning("%s", qPrintable(u.fehler()));
         return false;
     }
-    mdlInit::TelefonSuchen();
-    if (!frmBmpMid::geladen() || !frmBmpMid::instanz().isVisible() || !u.meldungen().boxen().isEmpty())
+    mdlInit::TelefonSuchen(testprogramm());
+    if (!testprogramm().hauptfensterGeladen() || !testprogramm().hauptfenster().isVisible() || !u.meldungen().boxen().isEmpty())
         return false;
-    return frmBmpMid::instanz().dateiauswahl().dirVerzeichnis->setzePfad(ordner);
+    return testprogramm().hauptfenster().dateiauswahl().dirVerzeichnis->setzePfad(ordner);
 }
 
 // A click on the file `name` of the listed folder `ordner`: it becomes the selected path.
 inline void dateiWaehlen(const QString &ordner, const QString &name)
 {
-    frmBmpMid &fenster = frmBmpMid::instanz();
+    frmBmpMid &fenster = testprogramm().hauptfenster();
     Dateiliste *liste = fenster.dateiauswahl().filDateien;
     QListWidgetItem *eintrag = liste->findItems(name, Qt::MatchExactly).value(0);
     QVERIFY2(eintrag, qPrintable(name));
@@ -50,7 +51,7 @@ inline void dateiWaehlen(const QString &ordner, const QString &name)
 // After an operation: the main window usable again, its status line and bar hidden.
 inline bool fensterRuhig()
 {
-    const frmBmpMid &fenster = frmBmpMid::instanz();
+    const frmBmpMid &fenster = testprogramm().hauptfenster();
     return fenster.isEnabled() && !fenster.progbarStatus()->isVisible() && !fenster.lblStatus()->isVisible();
 }
 
@@ -60,7 +61,7 @@ inline bool fensterRuhig()
 // dialog lacks its controls.
 inline bool portWechseln(int nummer, const std::function<void()> &nachSpeichern = {})
 {
-    frmEinstellungen *dialog = &frmEinstellungen::instanz();
+    frmEinstellungen *dialog = &testprogramm().einstellungen();
     bool geklickt = false;
     QTimer::singleShot(0, dialog, [=, &geklickt] {
         auto *speichern = dialog->findChild<QAbstractButton *>("cmdOK");
@@ -75,6 +76,6 @@ inline bool portWechseln(int nummer, const std::function<void()> &nachSpeichern 
         if (nachSpeichern)
             nachSpeichern();
     });
-    frmBmpMid::instanz().Command3()->click();
+    testprogramm().hauptfenster().Command3()->click();
     return geklickt;
 }

@@ -82,7 +82,7 @@ class tst_e2e_dateinamen : public QObject {
 
     QTemporaryDir ordner_;
 
-    frmBmpMid &fenster() { return frmBmpMid::instanz(); }
+    frmBmpMid &fenster() { return testprogramm().hauptfenster(); }
     DisplaybildSeite &logoSeite() { return fenster().displaybild(); }
     KlingeltonSeite &klingeltonSeite() { return fenster().klingeltoene(); }
     Dateiauswahl &browser() { return fenster().dateiauswahl(); }
@@ -129,7 +129,7 @@ private slots:
         QVERIFY(dateiAnlegen(ordner_.filePath("unberuehrt/bleibt.bmp"), Bild));
     }
 
-    void init() { Programm::FensterVerbinden(); }
+    void init() { testprogramm(); }
 
     void cleanup() { alleFensterEntladen(); }
 

@@ -82,7 +82,7 @@ class tst_e2e_dauerlauf : public QObject {
 
     QTemporaryDir ordner_;
 
-    frmBmpMid &fenster() { return frmBmpMid::instanz(); }
+    frmBmpMid &fenster() { return testprogramm().hauptfenster(); }
     DisplaybildSeite &logoSeite() { return fenster().displaybild(); }
     KlingeltonSeite &klingeltonSeite() { return fenster().klingeltoene(); }
     QString ziel() const { return ordner_.filePath("gelesen.mid"); }
@@ -132,7 +132,7 @@ private slots:
         QVERIFY(dateiAnlegen(ordner_.filePath("melodie.mid"), klingeltonDatei(1400)));
     }
 
-    void init() { Programm::FensterVerbinden(); }
+    void init() { testprogramm(); }
 
     void cleanup() { alleFensterEntladen(); }
 

@@ -32,7 +32,7 @@ class tst_e2e_editor : public QObject {
 
     QTemporaryDir bilder_;
 
-    frmBmpMid &fenster() { return frmBmpMid::instanz(); }
+    frmBmpMid &fenster() { return testprogramm().hauptfenster(); }
     EditorSeite &editor() { return fenster().editor(); }
 
     // What the phone must receive for a drawing: the conversion of the
@@ -97,7 +97,7 @@ class tst_e2e_editor : public QObject {
 private slots:
     void initTestCase() { QVERIFY(bilder_.isValid()); }
 
-    void init() { Programm::FensterVerbinden(); }
+    void init() { testprogramm(); }
 
     void cleanup() { alleFensterEntladen(); }
 

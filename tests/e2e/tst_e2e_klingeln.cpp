@@ -40,7 +40,7 @@ const QList<QByteArray> MitKlingeloptionen{KrtcFrage, CalmFrage, KrtcFrage, Krtc
 class tst_e2e_klingeln : public QObject {
     Q_OBJECT
 
-    frmBmpMid &fenster() { return frmBmpMid::instanz(); }
+    frmBmpMid &fenster() { return testprogramm().hauptfenster(); }
     KlingeltonSeite &seite() { return fenster().klingeltoene(); }
 
     bool gefunden(E2eUmgebung &u)
@@ -49,8 +49,8 @@ class tst_e2e_klingeln : public QObject {
             qWarning("%s", qPrintable(u.fehler()));
             return false;
         }
-        mdlInit::TelefonSuchen();
-        return frmBmpMid::geladen() && fenster().isVisible() && u.meldungen().boxen().isEmpty();
+        mdlInit::TelefonSuchen(testprogramm());
+        return testprogramm().hauptfensterGeladen() && fenster().isVisible() && u.meldungen().boxen().isEmpty();
     }
 
     // Enters the ringtone tab; the commands it sent.
@@ -80,7 +80,7 @@ class tst_e2e_klingeln : public QObject {
     }
 
 private slots:
-    void init() { Programm::FensterVerbinden(); }
+    void init() { testprogramm(); }
     void cleanup() { alleFensterEntladen(); }
 
     // Every model shows the phone's type and volume; only models with

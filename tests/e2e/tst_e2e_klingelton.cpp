@@ -47,7 +47,7 @@ class tst_e2e_klingelton : public QObject {
 
     QTemporaryDir toene_;
 
-    frmBmpMid &fenster() { return frmBmpMid::instanz(); }
+    frmBmpMid &fenster() { return testprogramm().hauptfenster(); }
     KlingeltonSeite &seite() { return fenster().klingeltoene(); }
     QToolButton *senden() { return teil<QToolButton>(fenster().displaybild(), "cmdBmpSenden"); }
 
@@ -101,7 +101,7 @@ private slots:
         QVERIFY(dateiAnlegen(toene_.filePath("kaputt.imy"), "BEGIN:IMELODY\r\nMELODY:c2x\r\nEND:IMELODY\r\n"));
     }
 
-    void init() { Programm::FensterVerbinden(); }
+    void init() { testprogramm(); }
 
     void cleanup() { alleFensterEntladen(); }
 

@@ -105,7 +105,7 @@ class tst_e2e_lesepfad : public QObject {
     QString telefonLogo() const { return bilder_.filePath("vorher/telefon.bmp"); }
     QString verweis(const QString &name) const { return bilder_.filePath("geraete/" + name); }
 
-    frmBmpMid &fenster() { return frmBmpMid::instanz(); }
+    frmBmpMid &fenster() { return testprogramm().hauptfenster(); }
     DisplaybildSeite &seite() { return fenster().displaybild(); }
 
     // The program as a user starts it; the file list shows the test's files.
@@ -208,7 +208,7 @@ private slots:
         QVERIFY(dateiAnlegen(bilder_.filePath("grenze.bmp"), objekt(9999, 5)));
     }
 
-    void init() { Programm::FensterVerbinden(); }
+    void init() { testprogramm(); }
 
     void cleanup() { alleFensterEntladen(); }
 

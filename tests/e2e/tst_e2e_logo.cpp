@@ -69,7 +69,7 @@ class tst_e2e_logo : public QObject {
     // The logo a phone holds before a test, kept outside the listed folder.
     QString telefonLogo() const { return bilder_.filePath("vorher/telefon.bmp"); }
 
-    frmBmpMid &fenster() { return frmBmpMid::instanz(); }
+    frmBmpMid &fenster() { return testprogramm().hauptfenster(); }
     DisplaybildSeite &seite() { return fenster().displaybild(); }
 
     // The program as a user starts it; the file list shows the test's files.
@@ -98,7 +98,7 @@ private slots:
     }
 
     // Each test's E2eUmgebung records the file dialogs and the program's end.
-    void init() { Programm::FensterVerbinden(); }
+    void init() { testprogramm(); }
 
     void cleanup() { alleFensterEntladen(); }
 

@@ -51,7 +51,7 @@ class tst_e2e_modellwechsel : public QObject {
     // The texts of the message boxes shown so far.
     QString meldungen() { return u_->meldungen().texte().join('|'); }
 
-    frmBmpMid &fenster() { return frmBmpMid::instanz(); }
+    frmBmpMid &fenster() { return testprogramm().hauptfenster(); }
     KlingeltonSeite &klingeltoene() { return fenster().klingeltoene(); }
     DisplaybildSeite &displaybild() { return fenster().displaybild(); }
     QList<QRadioButton *> slots_()
@@ -138,7 +138,7 @@ private slots:
         QVERIFY(dateiAnlegen(dateien_.filePath("melodie.mid"), klingeltonDatei(600)));
     }
 
-    void init() { Programm::FensterVerbinden(); }
+    void init() { testprogramm(); }
 
     void cleanup()
     {

@@ -100,7 +100,7 @@ class tst_e2e_stoerfaelle : public QObject {
 
     QTemporaryDir ordner_;
 
-    frmBmpMid &fenster() { return frmBmpMid::instanz(); }
+    frmBmpMid &fenster() { return testprogramm().hauptfenster(); }
     DisplaybildSeite &logoSeite() { return fenster().displaybild(); }
     KlingeltonSeite &klingeltonSeite() { return fenster().klingeltoene(); }
     QString quellen() const { return ordner_.filePath("quellen"); }
@@ -257,7 +257,7 @@ private slots:
         QVERIFY(dateiAnlegen(ordner_.filePath("telefon/ringtone0.mid"), KlingeltonImTelefon));
     }
 
-    void init() { Programm::FensterVerbinden(); }
+    void init() { testprogramm(); }
 
     void cleanup() { alleFensterEntladen(); }
 

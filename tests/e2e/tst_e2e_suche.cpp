@@ -56,7 +56,7 @@ class tst_e2e_suche : public QObject {
 
 private slots:
     // Each test's E2eUmgebung starts at Telefontyp 0 and records the program's end.
-    void init() { Programm::FensterVerbinden(); }
+    void init() { testprogramm(); }
 
     void cleanup() { alleFensterEntladen(); }
 
@@ -77,11 +77,11 @@ private slots:
         E2eUmgebung u({"--model", modell});
         QVERIFY2(u.einrichten(), qPrintable(u.fehler()));
 
-        mdlInit::TelefonSuchen();
+        mdlInit::TelefonSuchen(testprogramm());
 
         QCOMPARE(testkanal().telefontyp(), index);
-        QVERIFY(frmBmpMid::geladen() && frmBmpMid::instanz().isVisible());
-        QVERIFY(frmBmpMid::instanz().telefonBilder()[index - 1]->isVisible());
+        QVERIFY(testprogramm().hauptfensterGeladen() && testprogramm().hauptfenster().isVisible());
+        QVERIFY(testprogramm().hauptfenster().telefonBilder()[index - 1]->isVisible());
         QVERIFY(u.meldungen().boxen().isEmpty());
         QVERIFY(u.port().isOpen());
         QVERIFY(!beendet(u));
@@ -102,7 +102,7 @@ private slots:
         u.meldungen().antworte(Antwort::Nein);
         u.meldungen().antworte(Antwort::Nein);
 
-        mdlInit::TelefonSuchen();
+        mdlInit::TelefonSuchen(testprogramm());
 
         const auto &boxen = u.meldungen().boxen();
         QCOMPARE(boxen.size(), 3);
@@ -130,7 +130,7 @@ private slots:
             return box.vorgabe;
         });
 
-        mdlInit::TelefonSuchen();
+        mdlInit::TelefonSuchen(testprogramm());
 
         QCOMPARE(u.meldungen().texte(), QStringList{mitGeraet(ModemFrage, u)});
         QCOMPARE(testkanal().telefontyp(), 5);
@@ -148,7 +148,7 @@ private slots:
             return box.vorgabe;
         });
 
-        mdlInit::TelefonSuchen();
+        mdlInit::TelefonSuchen(testprogramm());
 
         QCOMPARE(u.meldungen().texte(), (QStringList{OhneSim, OhneSim}));
         QCOMPARE(u.meldungen().boxen()[0].symbol, Symbol::Ausrufezeichen);
@@ -162,7 +162,7 @@ private slots:
         E2eUmgebung u;
         QVERIFY2(u.einrichten(), qPrintable(u.fehler()));
         QVERIFY(u.telefon().stoerung("silence on"));
-        QVERIFY(frmStart::ladenUndZeigen());
+        QVERIFY(frmStart::ladenUndZeigen(testprogramm()));
         frmStart::geladenes()->tmrStart()->stop();
         int fortschrittBeiFrage = -1;
         u.meldungen().setzeBeantworter([&](const MeldungsRecorder::Box &box) {
@@ -171,7 +171,7 @@ private slots:
             return Antwort::Nein;
         });
 
-        mdlInit::TelefonSuchen();
+        mdlInit::TelefonSuchen(testprogramm());
 
         QCOMPARE(u.meldungen().texte(), (QStringList{mitGeraet(KeinTelefon, u), PortFrage}));
         QVERIFY(beendet(u));
@@ -186,7 +186,7 @@ private slots:
         E2eUmgebung u;
         QVERIFY2(u.einrichten(), qPrintable(u.fehler()));
         QVERIFY(u.telefon().stoerung("silence on"));
-        QVERIFY(frmStart::ladenUndZeigen());
+        QVERIFY(frmStart::ladenUndZeigen(testprogramm()));
         frmStart *start = frmStart::geladenes();
         start->tmrStart()->stop();
         QList<int> fortschrittBeiFrage;
@@ -202,7 +202,7 @@ private slots:
         });
         QTimer::singleShot(300, start, [start] { QTest::keyClick(start, Qt::Key_Escape); });
 
-        mdlInit::TelefonSuchen();
+        mdlInit::TelefonSuchen(testprogramm());
 
         // Each press is seen at the start of the next probe pass (after four
         // steps, or eight on a machine slow enough to deliver the press late),
@@ -220,7 +220,7 @@ private slots:
         E2eUmgebung u({"--model", "P60a"});
         QVERIFY2(u.einrichten(), qPrintable(u.fehler()));
         QVERIFY(u.telefon().stoerung("silence on"));
-        QVERIFY(frmStart::ladenUndZeigen());
+        QVERIFY(frmStart::ladenUndZeigen(testprogramm()));
         frmStart::geladenes()->tmrStart()->stop();
         u.meldungen().setzeBeantworter([&](const MeldungsRecorder::Box &) {
             u.telefon().stoerung("silence off");
@@ -229,7 +229,7 @@ private slots:
         QTimer::singleShot(200, frmStart::geladenes(),
                            [] { QTest::keyClick(frmStart::geladenes(), Qt::Key_Escape); });
 
-        mdlInit::TelefonSuchen();
+        mdlInit::TelefonSuchen(testprogramm());
         QCOMPARE(u.meldungen().texte(), QStringList{mitGeraet(KeinTelefon, u)});
         QCOMPARE(testkanal().telefontyp(), 2);
     }
@@ -240,14 +240,14 @@ private slots:
     {
         E2eUmgebung u({"--model", "VX70"});
         QVERIFY2(u.einrichten(), qPrintable(u.fehler()));
-        mdlInit::TelefonSuchen();
-        QVERIFY(frmBmpMid::geladen() && frmBmpMid::instanz().isVisible());
+        mdlInit::TelefonSuchen(testprogramm());
+        QVERIFY(testprogramm().hauptfensterGeladen() && testprogramm().hauptfenster().isVisible());
         QFile ini(mdlMain::IniDatei());
         QVERIFY(ini.open(QIODevice::ReadOnly));
         const QByteArray vorher = ini.readAll();
         ini.close();
 
-        frmEinstellungen *dialog = &frmEinstellungen::instanz();
+        frmEinstellungen *dialog = &testprogramm().einstellungen();
         bool abbruchAngeboten = false;
         QTimer::singleShot(0, dialog, [dialog, &abbruchAngeboten] {
             auto *abbruch = dialog->findChild<QAbstractButton *>("cmdAbbruch");
@@ -260,14 +260,14 @@ private slots:
             com4->click();
             abbruch->click();
         });
-        frmBmpMid::instanz().Command3()->click();
+        testprogramm().hauptfenster().Command3()->click();
 
         QVERIFY(abbruchAngeboten);
         QVERIFY(!dialog->isVisible());
         QCOMPARE(dialog->gewaehlterPort(), 1);
         QVERIFY(ini.open(QIODevice::ReadOnly));
         QCOMPARE(ini.readAll(), vorher);
-        QVERIFY(frmBmpMid::instanz().isVisible());
+        QVERIFY(testprogramm().hauptfenster().isVisible());
         QVERIFY(u.port().isOpen());
         QVERIFY(u.meldungen().boxen().isEmpty());
     }
@@ -281,7 +281,7 @@ private slots:
         SimuliertesTelefon zweites({"--model", "R10"});
         QVERIFY2(zweites.starten(), qPrintable(zweites.fehler()));
         mdlMain::IniSchreiben("Schnittstellen", "COM4", zweites.geraet());
-        mdlInit::TelefonSuchen();
+        mdlInit::TelefonSuchen(testprogramm());
         QCOMPARE(testkanal().telefontyp(), 5);
 
         QStringList titel;
@@ -291,17 +291,17 @@ private slots:
                                  [&titel](const QString &t) { titel.append(t); });
         }));
 
-        QVERIFY(!frmEinstellungen::instanz().isVisible());
-        QVERIFY(!frmBmpMid::instanz().isVisible());
+        QVERIFY(!testprogramm().einstellungen().isVisible());
+        QVERIFY(!testprogramm().hauptfenster().isVisible());
         QVERIFY(!u.port().isOpen() || u.port().portName() == zweites.geraet());
         QCOMPARE(mdlMain::IniLesen("frmEinstellungen", "Comport"), QString("4"));
         QCOMPARE(mdlMain::IniLesen("frmEinstellungen", "Version"), QString("1.0.2"));
 
-        QTRY_VERIFY_WITH_TIMEOUT(frmBmpMid::instanz().isVisible(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(testprogramm().hauptfenster().isVisible(), 10000);
         QCOMPARE(testkanal().telefontyp(), 1);
         QCOMPARE(titel, QStringList{"Suche Mobile an COM 4"});
-        QVERIFY(frmBmpMid::instanz().telefonBilder()[0]->isVisible());
-        QVERIFY(!frmBmpMid::instanz().telefonBilder()[4]->isVisible());
+        QVERIFY(testprogramm().hauptfenster().telefonBilder()[0]->isVisible());
+        QVERIFY(!testprogramm().hauptfenster().telefonBilder()[4]->isVisible());
         QVERIFY(zweites.befehle().contains("AT+CGMM\r"));
         QVERIFY(u.meldungen().boxen().isEmpty());
     }

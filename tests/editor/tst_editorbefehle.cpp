@@ -70,7 +70,7 @@ class tst_editorbefehle : public QObject {
 
     std::optional<Fensterumgebung> umgebung_;
 
-    frmBmpMid &fenster() { return frmBmpMid::instanz(); }
+    frmBmpMid &fenster() { return testprogramm().hauptfenster(); }
     EditorSeite &editor() { return fenster().editor(); }
     Editordokument &dokument() { return editor().dokument(); }
     DisplaybildSeite &logoseite() { return fenster().displaybild(); }

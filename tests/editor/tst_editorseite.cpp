@@ -69,7 +69,7 @@ private slots:
         QFETCH(uint, malfarbe);
         Fensterumgebung umgebung(Testumgebung::Kanal::Keiner, modell);
         QVERIFY(umgebung.bereit());
-        frmBmpMid &f = frmBmpMid::instanz();
+        frmBmpMid &f = testprogramm().hauptfenster();
         f.show();
         EditorSeite &e = f.editor();
         const QSize logo = testkanal().modell()->logo;

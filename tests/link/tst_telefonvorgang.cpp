@@ -10,10 +10,17 @@
 #include "link/Vorgangshilfen.h"
 #include "link/Vorgangsmeldungen.h"
 
+#include "platform/Warten.h"
+
+#include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QLabel>
 #include <QProgressBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+
+#include <functional>
 
 using Anzeige = Telefonvorgang::Anzeige;
 using Dateifehler = vorgang::Dateiinhalt::Fehler;
@@ -29,7 +36,105 @@ class tst_telefonvorgang : public QObject {
         return f.isEnabled() && f.lblStatus()->isHidden() && f.progbarStatus()->isHidden() && !f.animationLaeuft();
     }
 
+    // Runs `zweiter` as an operation's own code does ("Aufruf"), or from an
+    // event handled inside a nested event loop ("Schleife") or inside
+    // EreignisseAbarbeiten ("Abarbeiten"), as a timer or a click during a wait.
+    static bool ausfuehren(const QString &herkunft, const std::function<void()> &zweiter)
+    {
+        if (herkunft == QLatin1String("Aufruf")) {
+            zweiter();
+            return true;
+        }
+        bool gelaufen = false;
+        if (herkunft == QLatin1String("Schleife")) {
+            QEventLoop schleife;
+            QTimer::singleShot(0, &schleife, [&] {
+                zweiter();
+                gelaufen = true;
+                schleife.quit();
+            });
+            schleife.exec();
+            return gelaufen;
+        }
+        QTimer::singleShot(0, [&] {
+            zweiter();
+            gelaufen = true;
+        });
+        const QDeadlineTimer frist(5000);
+        while (!gelaufen && !frist.hasExpired())
+            platform::EreignisseAbarbeiten();
+        return gelaufen;
+    }
+
 private slots:
+    // A second operation while one runs: started when the first one's code
+    // calls it (the ringer queries inside the tab switch), refused when it
+    // comes from an event inside the first one's waits. A refused one leaves
+    // the window, the status line and the channel as the first one has them,
+    // and KanalBereit ends it without a word.
+    void zweiterVorgang_data()
+    {
+        QTest::addColumn<QString>("herkunft");
+        QTest::addColumn<bool>("startet");
+        QTest::newRow("vom ersten aufgerufen") << "Aufruf" << true;
+        QTest::newRow("Ereignis in einer Ereignisschleife") << "Schleife" << false;
+        QTest::newRow("Ereignis in EreignisseAbarbeiten") << "Abarbeiten" << false;
+    }
+    void zweiterVorgang()
+    {
+        QFETCH(QString, herkunft);
+        QFETCH(bool, startet);
+        MeldungsRecorder meldungen;
+        TestHauptfenster f;
+        {
+            Telefonvorgang erster(testkanal(), &f, Anzeige::Lesen, "Bild wird eingelesen...");
+            bool gestartet = !startet;
+            const bool gelaufen = ausfuehren(herkunft, [&] {
+                Telefonvorgang zweiter(testkanal(), &f, Anzeige::Uebertragung, "Daten werden übertragen...");
+                gestartet = zweiter.gestartet();
+                if (gestartet)
+                    return;
+                QVERIFY(!vorgang::KanalBereit(zweiter));
+                QVERIFY(!zweiter.kanalOffen());
+                QCOMPARE(f.lblStatus()->text(), QStringLiteral("Bild wird eingelesen..."));
+                QVERIFY(f.animationLaeuft());
+            });
+            QVERIFY(gelaufen);
+            QCOMPARE(gestartet, startet);
+            QVERIFY2(meldungen.boxen().isEmpty(), qPrintable(meldungen.texte().join('|')));
+            QVERIFY2(!f.isEnabled(), "the second operation gave the window back while the first runs");
+            QVERIFY(testkanal().belegt());
+        }
+        QVERIFY(ruhig(f));
+        QVERIFY(!testkanal().belegt());
+    }
+
+    // Once the first has ended, an event starts an operation as the user would.
+    void nachDemEndeStartetJederVorgang_data()
+    {
+        QTest::addColumn<QString>("herkunft");
+        QTest::newRow("Ereignis in einer Ereignisschleife") << "Schleife";
+        QTest::newRow("Ereignis in EreignisseAbarbeiten") << "Abarbeiten";
+    }
+    void nachDemEndeStartetJederVorgang()
+    {
+        QFETCH(QString, herkunft);
+        TestHauptfenster f;
+        {
+            Telefonvorgang erster(testkanal(), &f, Anzeige::Lesen, "Bild wird eingelesen...");
+            erster.abschliessen();
+            bool gestartet = false;
+            QVERIFY(ausfuehren(herkunft, [&] {
+                Telefonvorgang zweiter(testkanal(), &f);
+                gestartet = zweiter.gestartet();
+                QVERIFY(!f.isEnabled());
+            }));
+            QVERIFY(gestartet);
+        }
+        QVERIFY(ruhig(f));
+        QVERIFY(!testkanal().belegt());
+    }
+
     void leseanzeigeLaeuftBisZumEnde()
     {
         TestHauptfenster f;

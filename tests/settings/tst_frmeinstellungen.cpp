@@ -25,6 +25,7 @@
 
 #include <fcntl.h>
 #include <optional>
+#include <utility>
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -82,7 +83,24 @@ class tst_frmEinstellungen : public QObject {
         QCOMPARE(datei.write(inhalt), inhalt.size());
     }
 
-    static frmEinstellungen &dialog() { return frmEinstellungen::instanz(); }
+    // The dialog on the test channel, as the window program makes it: made
+    // on first use, unloaded by entladen().
+    static QPointer<frmEinstellungen> &geladen()
+    {
+        static QPointer<frmEinstellungen> dialog;
+        return dialog;
+    }
+    static frmEinstellungen &dialog()
+    {
+        if (!geladen())
+            geladen() = new frmEinstellungen(testkanal());
+        return *geladen();
+    }
+    static void entladen()
+    {
+        if (frmEinstellungen *alt = std::exchange(geladen(), nullptr))
+            alt->entladen();
+    }
 
     template <typename T>
     static T *element(const char *name)
@@ -162,7 +180,7 @@ private slots:
 
     void cleanup()
     {
-        frmEinstellungen::entladen();
+        entladen();
         umgebung_.reset();
         QDir ordner(geraete_.path());
         for (const QString &name : ordner.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
@@ -346,7 +364,7 @@ private slots:
             QFont gross = vorher;
             gross.setPointSize(punkte);
             QApplication::setFont(gross);
-            frmEinstellungen::entladen();
+            entladen();
         }
         auto *frame = element<QGroupBox>("frameCom");
         QVERIFY(frame->minimumSizeHint().width() <= frame->width());
@@ -627,7 +645,7 @@ private slots:
         QPointer<frmEinstellungen> alt = &dialog();
         dialog().setzeNachSpeichern([&] {
             ++gespeichert_;
-            frmEinstellungen::entladen();
+            entladen();
         });
         dialog().zeigen();
         element<QAbstractButton>("cmdOK")->click();
@@ -715,13 +733,13 @@ private slots:
         QCOMPARE(settings::EingestelltePortwahl()->geraet, usb);
         QCOMPARE(settings::EingestelltePortwahl()->nummer, 0);
 
-        frmEinstellungen::entladen();
+        entladen();
         dialog().optionWaehlen(1);
         dialog().zeigen();
         QVERIFY(gewaehlte().isEmpty());
         QCOMPARE(dialog().gewaehltesGeraet(), usb);
 
-        frmEinstellungen::entladen();
+        entladen();
         QVERIFY(QFile::remove(usb));
         dialog().zeigen();
         QCOMPARE(gewaehltesGeraetGezeigt(), usb + QStringLiteral(" (nicht angeschlossen)"));

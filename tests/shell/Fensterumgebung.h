@@ -3,6 +3,7 @@
 #include "Testumgebung.h"
 
 #include "settings/frmEinstellungen.h"
+#include "shell/Programm.h"
 #include "shell/Webbrowser.h"
 #include "shell/frmBmpMid.h"
 #include "shell/frmEnde.h"
@@ -13,14 +14,33 @@
 #include <QList>
 #include <QUrl>
 
-// Unloads every window the shell may have made, and deletes what they left
-// for later, so that the next test starts without them.
+#include <memory>
+
+inline std::unique_ptr<Fensterprogramm> &laufendesTestprogramm()
+{
+    static std::unique_ptr<Fensterprogramm> programm;
+    return programm;
+}
+
+// The window program of the running test on the test channel, made on first
+// use with its port dialog; alleFensterEntladen() ends it.
+inline Fensterprogramm &testprogramm()
+{
+    std::unique_ptr<Fensterprogramm> &programm = laufendesTestprogramm();
+    if (!programm)
+        programm = std::make_unique<Fensterprogramm>(testkanal());
+    return *programm;
+}
+
+// Unloads every window the shell may have made, the window program with its
+// windows included, and deletes what they left for later, so that the next
+// test starts without them.
 inline void alleFensterEntladen()
 {
     frmEnde::entladen();
-    frmBmpMid::entladen();
+    // Before the program it searches for.
     frmStart::entladen();
-    frmEinstellungen::entladen();
+    laufendesTestprogramm().reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

@@ -86,7 +86,7 @@ class tst_frmbmpmid : public QObject {
 
     frmBmpMid &gezeigt()
     {
-        frmBmpMid &f = frmBmpMid::instanz();
+        frmBmpMid &f = testprogramm().hauptfenster();
         f.show();
         return f;
     }
@@ -332,9 +332,9 @@ private slots:
         bool abbruchSichtbar = false;
         // Runs inside the dialog's modal wait.
         QTimer::singleShot(0, &f, [&abbruchSichtbar] {
-            auto *abbruch = frmEinstellungen::instanz().findChild<QAbstractButton *>("cmdAbbruch");
+            auto *abbruch = testprogramm().einstellungen().findChild<QAbstractButton *>("cmdAbbruch");
             if (!abbruch) {
-                frmEinstellungen::instanz().hide(); // ends the modal wait; the test fails below
+                testprogramm().einstellungen().hide(); // ends the modal wait; the test fails below
                 return;
             }
             abbruchSichtbar = abbruch->isVisible();
@@ -343,7 +343,7 @@ private slots:
         QTest::mouseClick(f.Command3(), Qt::LeftButton);
 
         QVERIFY(abbruchSichtbar);
-        QVERIFY(!frmEinstellungen::instanz().isVisible());
+        QVERIFY(!testprogramm().einstellungen().isVisible());
         QCOMPARE(f.dateiauswahl().dirVerzeichnis->pfad(), bilder());
         QVERIFY(umgebung_->port().isOpen());
     }

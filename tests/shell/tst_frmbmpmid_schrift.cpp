@@ -40,7 +40,7 @@ private slots:
     void editorUndAnpassungAbgeschaltet()
     {
         testkanal().setzeTelefontyp(4);
-        frmBmpMid &f = frmBmpMid::instanz();
+        frmBmpMid &f = testprogramm().hauptfenster();
         f.show();
         EditorSeite &e = f.editor();
         for (QWidget *w : std::initializer_list<QWidget *>{

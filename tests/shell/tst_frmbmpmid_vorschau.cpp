@@ -40,7 +40,7 @@ class tst_frmbmpmid_vorschau : public QObject {
     {
         mdlMain::IniSchreiben("frmBmpMid", "DriveMidi", Laufwerksliste::laufwerkVon(toene()));
         mdlMain::IniSchreiben("frmBmpMid", "PathMidi", toene());
-        frmBmpMid &f = frmBmpMid::instanz();
+        frmBmpMid &f = testprogramm().hauptfenster();
         f.show();
         for (int i = 0; i < f.TabStr1()->count(); ++i)
             if (f.TabStr1()->tabText(i) == QStringLiteral("Klingeltöne"))

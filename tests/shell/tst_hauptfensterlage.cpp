@@ -69,7 +69,7 @@ class tst_hauptfensterlage : public QObject {
     // Shown and active, as the user finds it: the placing on showing is over.
     static frmBmpMid &gezeigt()
     {
-        frmBmpMid &f = frmBmpMid::instanz();
+        frmBmpMid &f = testprogramm().hauptfenster();
         f.show();
         if (!QTest::qWaitForWindowActive(&f))
             qWarning("the main window did not become active");

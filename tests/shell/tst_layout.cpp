@@ -54,7 +54,7 @@ class tst_layout : public QObject {
     frmBmpMid &gezeigtMitModell(qint32 modell)
     {
         testkanal().setzeTelefontyp(modell);
-        frmBmpMid &f = frmBmpMid::instanz();
+        frmBmpMid &f = testprogramm().hauptfenster();
         f.show();
         return f;
     }

@@ -71,7 +71,7 @@ int messen(int argc, char **argv)
     m.zeichenhoehe = platform::BildschirmZeichenhoehe().value_or(0);
     m.gewarnt = !umgebung.meldungen().boxen().isEmpty();
     testkanal().setzeTelefontyp(4);
-    frmBmpMid &f = frmBmpMid::instanz();
+    frmBmpMid &f = testprogramm().hauptfenster();
     f.show();
     EditorSeite &e = f.editor();
     m.editorAn = teil<Leinwand>(e, "picEdit")->isEnabled() && teil<QLabel>(e, "lblEditorWarnung")->isHidden();

@@ -60,7 +60,7 @@ class tst_ohnetelefon : public QObject {
 
     frmBmpMid &gezeigt()
     {
-        frmBmpMid &f = frmBmpMid::instanz();
+        frmBmpMid &f = testprogramm().hauptfenster();
         f.show();
         return f;
     }

@@ -52,10 +52,10 @@ private slots:
 
     void ersterStartFragtNachDemPort()
     {
-        QVERIFY(Programm::starten());
+        QVERIFY(testprogramm().starten());
         QVERIFY(QFileInfo(umgebung_->ordner() + "/config").isDir());
-        QVERIFY(frmEinstellungen::instanz().isVisible());
-        QCOMPARE(frmEinstellungen::instanz().gewaehlterPort(), 1);
+        QVERIFY(testprogramm().einstellungen().isVisible());
+        QCOMPARE(testprogramm().einstellungen().gewaehlterPort(), 1);
         QVERIFY(!startfensterSichtbar());
         QVERIFY(!frmStart::geladenes()->tmrStart()->isActive());
         QVERIFY(!umgebung_->seriellerPort().isOpen());
@@ -66,7 +66,7 @@ private slots:
     // the desktop matches them to the menu entry by its file name.
     void fensterTragenDasProgrammsymbol()
     {
-        QVERIFY(Programm::starten());
+        QVERIFY(testprogramm().starten());
         QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("example.zevizizaz.zevizizaz"));
         const QIcon symbol = QGuiApplication::windowIcon();
         QVERIFY(!symbol.isNull());
@@ -74,7 +74,7 @@ private slots:
         const QImage erwartet = QImage(QStringLiteral(":/bilder/programm.png")).convertToFormat(Format);
         QVERIFY(!erwartet.isNull());
         QCOMPARE(symbol.pixmap(erwartet.size()).toImage().convertToFormat(Format), erwartet);
-        QWidget *fenster[] = {&frmEinstellungen::instanz(), frmStart::geladenes()};
+        QWidget *fenster[] = {&testprogramm().einstellungen(), frmStart::geladenes()};
         for (QWidget *f : fenster)
             QCOMPARE(f->windowIcon().cacheKey(), symbol.cacheKey());
         QMessageBox box;
@@ -95,10 +95,10 @@ private slots:
         QFETCH(QString, version);
         QFETCH(bool, sucht);
         iniSchreiben("frmEinstellungen", "Version", version);
-        QVERIFY(frmStart::ladenUndZeigen());
+        QVERIFY(frmStart::ladenUndZeigen(testprogramm()));
         QCOMPARE(startfensterSichtbar(), sucht);
         QCOMPARE(frmStart::geladenes()->tmrStart()->isActive(), sucht);
-        QCOMPARE(frmEinstellungen::instanz().isVisible(), !sucht);
+        QCOMPARE(testprogramm().einstellungen().isVisible(), !sucht);
     }
 
     void bei96DpiKeineSchriftwarnung()
@@ -111,7 +111,7 @@ private slots:
     void startfensterGestalt()
     {
         iniSchreiben("frmEinstellungen", "Version", "1.0.2");
-        QVERIFY(frmStart::ladenUndZeigen());
+        QVERIFY(frmStart::ladenUndZeigen(testprogramm()));
         frmStart *f = frmStart::geladenes();
         f->tmrStart()->stop();
         QCOMPARE(f->windowTitle(), QString("suche Telefon"));
@@ -154,7 +154,7 @@ private slots:
         umgebung_->meldungen().antworte(Antwort::Ok);
         umgebung_->meldungen().antworte(aendern ? Antwort::Ja : Antwort::Nein);
 
-        QVERIFY(frmStart::ladenUndZeigen());
+        QVERIFY(frmStart::ladenUndZeigen(testprogramm()));
         QTRY_COMPARE_WITH_TIMEOUT(umgebung_->meldungen().boxen().size(), 2, 10000);
 
         const auto &boxen = umgebung_->meldungen().boxen();
@@ -176,9 +176,9 @@ private slots:
 
         QTRY_VERIFY_WITH_TIMEOUT(!frmStart::geladenes() || beendet(), 5000);
         QCOMPARE(beendet(), !aendern);
-        QCOMPARE(frmEinstellungen::instanz().isVisible(), aendern);
+        QCOMPARE(testprogramm().einstellungen().isVisible(), aendern);
         if (aendern) {
-            QVERIFY(!frmEinstellungen::instanz().findChild<QWidget *>("cmdAbbruch")->isVisible());
+            QVERIFY(!testprogramm().einstellungen().findChild<QWidget *>("cmdAbbruch")->isVisible());
             QVERIFY(!frmStart::geladenes());
         }
         QVERIFY(!umgebung_->seriellerPort().isOpen());

@@ -1,6 +1,5 @@
 #include "Testumgebung.h"
 
-#include "link/Programmkanal.h"
 #include "link/Telefonkanal.h"
 #include "platform/ProgrammOrdner.h"
 #include "platform/Programmende.h"
@@ -35,13 +34,17 @@ Testumgebung::Testumgebung(Kanal kanal, qint32 telefontyp, Konfig konfig)
     this->kanal().setzeTelefontyp(telefontyp);
 }
 
-Telefonkanal &testkanal() { return vorgang::Programmkanal(); }
+Telefonkanal &testkanal()
+{
+    static Telefonkanal kanal;
+    return kanal;
+}
 
 Telefonkanal &Testumgebung::kanal() { return testkanal(); }
 
 Testumgebung::~Testumgebung()
 {
-    vorgang::ProgrammendeZuruecknehmen();
+    kanal().setzeAbbruch(nullptr);
     kanal().setzeTelefontyp(0);
     kanal().setzePort(nullptr);
     platform::setzeProgrammendeAktion({});
