@@ -170,7 +170,7 @@ int main(int argc, char **argv)
             const QByteArray &befehl = befehle[i % 2];
             QByteArray antwort;
             kanal.BefehlSenden(befehl);
-            const bool ok = kanal.AntwortHolen(antwort, befehl, 1.0f);
+            const bool ok = static_cast<bool>(kanal.AntwortHolen(antwort, befehl, 1.0f));
             const qint64 zurueck = jetztNs();
             if (!ok || antwort != erwartet[i % 2])
                 ++fehler;
@@ -186,7 +186,7 @@ int main(int argc, char **argv)
         wand.start();
         QByteArray antwort;
         kanal.BefehlSenden("AT\r");
-        const bool ok = kanal.AntwortHolen(antwort, "AT\r", 1.0f);
+        const bool ok = static_cast<bool>(kanal.AntwortHolen(antwort, "AT\r", 1.0f));
         const double wandS = double(wand.nsecsElapsed()) / 1e9;
         const double selbst = cpuSekunden(RUSAGE_SELF) - selbstVorher;
         const double thread = cpuSekunden(RUSAGE_THREAD) - threadVorher;

@@ -43,7 +43,7 @@ bool logoLesen()
     const QByteArray befehl = mdlKommunikation::ObjektLeseBefehl("BMP", 0);
     testkanal().BefehlSenden(befehl);
     QByteArray antwort;
-    return testkanal().AntwortHolen(antwort, befehl, 3.5f, Telefonkanal::Antwortzeit::BisRuhe);
+    return static_cast<bool>(testkanal().AntwortHolen(antwort, befehl, 3.5f, Telefonkanal::Antwortzeit::BisRuhe));
 }
 
 void zeile(const char *was, const Messung &m)

@@ -1373,28 +1373,42 @@ the transfer.
   1  mehrere Ports mit Fehlern verschiedener Art
   2  falscher Aufruf (Befehl, Option oder Wert)
   3  kein Telefon (Port nicht zu öffnen, keine Antwort, unbekanntes Gerät)
-  4  Übertragungsfehler
+  4  Antwort des Telefons beschädigt, nach dem Zurückschreiben abweichend
   5  abgelehnt (Datei zu groß, nichts im Telefon gespeichert, Speicher oder
      Einstellung beim Modell nicht vorhanden, keine SIM-Karte)
   6  Dateifehler (nicht lesbar, kein Bild, nicht zu schreiben, Sicherung
      beschädigt oder Sicherungsordner nicht leer)
   7  Port wird von einem anderen Programm benutzt
   8  --timeout abgelaufen
+  9  das Telefon antwortet nicht auf einen Befehl
+  10  das Telefon verweigert einen Befehl (ERROR, +CME ERROR)
+  11  Verbindung zum Telefon verloren (aufgelegt, Gerät entfernt)
   130  --wait unterbrochen, während ein Telefon bedient wurde
+  143  beendet (SIGTERM), während ein Telefon bedient wurde
+Mit --json nennt &quot;reason&quot; den Grund eines Fehlers: usage, no-phone,
+bad-reply, rejected, file, port-busy, time-limit, timeout, refused (bei
++CME ERROR mit der Nummer in &quot;cme_error&quot;), port-lost, interrupted.
 </source>
         <translation>Exit codes:
   0  success
   1  several ports failed in different ways
   2  wrong command line (command, option or value)
   3  no phone (port cannot be opened, no answer, unknown device)
-  4  transfer failure
-  5  refused (file too large, nothing stored in the phone, slot or
+  4  damaged reply from the phone, differs after a restore
+  5  rejected (file too large, nothing stored in the phone, slot or
      setting the model lacks, no SIM card)
   6  file error (not readable, not a picture, cannot be written, backup
      damaged or backup folder not empty)
   7  port in use by another program
   8  --timeout ran out
+  9  the phone does not answer a command
+  10  the phone refuses a command (ERROR, +CME ERROR)
+  11  connection to the phone lost (hung up, device removed)
   130  --wait interrupted while a phone was being served
+  143  ended (SIGTERM) while a phone was being served
+With --json, &quot;reason&quot; names why it failed: usage, no-phone, bad-reply,
+rejected, file, port-busy, time-limit, timeout, refused (with +CME ERROR
+its number in &quot;cme_error&quot;), port-lost, interrupted.
 </translation>
     </message>
     <message>

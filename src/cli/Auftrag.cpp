@@ -471,14 +471,21 @@ QString ausgangText()
                "  1  mehrere Ports mit Fehlern verschiedener Art\n"
                "  2  falscher Aufruf (Befehl, Option oder Wert)\n"
                "  3  kein Telefon (Port nicht zu öffnen, keine Antwort, unbekanntes Gerät)\n"
-               "  4  Übertragungsfehler\n"
+               "  4  Antwort des Telefons beschädigt, nach dem Zurückschreiben abweichend\n"
                "  5  abgelehnt (Datei zu groß, nichts im Telefon gespeichert, Speicher oder\n"
                "     Einstellung beim Modell nicht vorhanden, keine SIM-Karte)\n"
                "  6  Dateifehler (nicht lesbar, kein Bild, nicht zu schreiben, Sicherung\n"
                "     beschädigt oder Sicherungsordner nicht leer)\n"
                "  7  Port wird von einem anderen Programm benutzt\n"
                "  8  --timeout abgelaufen\n"
-               "  130  --wait unterbrochen, während ein Telefon bedient wurde\n");
+               "  9  das Telefon antwortet nicht auf einen Befehl\n"
+               "  10  das Telefon verweigert einen Befehl (ERROR, +CME ERROR)\n"
+               "  11  Verbindung zum Telefon verloren (aufgelegt, Gerät entfernt)\n"
+               "  130  --wait unterbrochen, während ein Telefon bedient wurde\n"
+               "  143  beendet (SIGTERM), während ein Telefon bedient wurde\n"
+               "Mit --json nennt \"reason\" den Grund eines Fehlers: usage, no-phone,\n"
+               "bad-reply, rejected, file, port-busy, time-limit, timeout, refused (bei\n"
+               "+CME ERROR mit der Nummer in \"cme_error\"), port-lost, interrupted.\n");
 }
 
 } // namespace

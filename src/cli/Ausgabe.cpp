@@ -48,6 +48,10 @@ QString Jsonzeile(const Portergebnis &ergebnis, const QString &befehl)
     zeile.insert(QStringLiteral("ok"), ergebnis.code == Ausgang::Erfolg);
     zeile.insert(QStringLiteral("code"), alsZahl(ergebnis.code));
     zeile.insert(QStringLiteral("message"), ergebnis.meldung);
+    const char *grund = Grundwort(ergebnis.code);
+    zeile.insert(QStringLiteral("reason"), grund ? QJsonValue(QLatin1String(grund)) : QJsonValue());
+    if (ergebnis.code == Ausgang::Verweigert && ergebnis.cmeCode)
+        zeile.insert(QStringLiteral("cme_error"), *ergebnis.cmeCode);
     return kompakt(zeile);
 }
 

@@ -15,7 +15,8 @@ namespace cli {
 QString Textzeile(const Portergebnis &ergebnis);
 
 // One JSON object on one line: port, device, command, ok, code, message (the
-// message exactly), and what the command found.
+// message exactly), reason (Grundwort, null on success), cme_error with a
+// "+CME ERROR:" refusal, and what the command found.
 QString Jsonzeile(const Portergebnis &ergebnis, const QString &befehl);
 
 // The exit code of all ports: success when all succeeded, the code of the

@@ -43,6 +43,7 @@ struct Ergebnis {
     Ausgang code = Ausgang::Erfolg;
     QString meldung;
     QJsonObject daten;
+    std::optional<int> cmeCode = std::nullopt;
 };
 
 // The messages the window program shares, in the chosen language.
@@ -63,9 +64,41 @@ QString keinOrdnerText()
     return QCoreApplication::translate("cli", "Es konnte kein temporärer Ordner angelegt werden.");
 }
 
-Ergebnis uebertragungsfehler(const QByteArray &befehl)
+// The exit code of a command the phone did not take, by why it did not.
+Ausgang ausgangFuer(const Kanalergebnis &kanal)
 {
-    return fehler(Ausgang::Uebertragung, uebertragungsfehler::FuerBefehl(befehl));
+    using Grund = Kanalergebnis::Grund;
+    switch (kanal.grund) {
+    case Grund::KeineAntwort:
+        return Ausgang::KeineAntwort;
+    case Grund::Verweigert:
+        return Ausgang::Verweigert;
+    case Grund::PortVerloren:
+        return Ausgang::PortVerloren;
+    case Grund::Abgebrochen:
+        return Ausgang::Unterbrochen;
+    case Grund::Unverstaendlich:
+    case Grund::Keiner: // a failure whose command was taken: its reply
+        break;
+    }
+    return Ausgang::Uebertragung;
+}
+
+// A failed command with the program's message for it.
+Ergebnis kanalFehler(const Kanalergebnis &kanal, const QString &meldung)
+{
+    return {ausgangFuer(kanal), meldung, {}, kanal.cmeCode};
+}
+
+Ergebnis uebertragungsfehler(const QByteArray &befehl, const Kanalergebnis &kanal)
+{
+    return kanalFehler(kanal, uebertragungsfehler::FuerBefehl(befehl));
+}
+
+// The first command of the ringer frame that failed, or else `befehl`.
+Ergebnis rahmenFehler(const klingelablauf::DirekterRahmen &rahmen, const QByteArray &befehl)
+{
+    return uebertragungsfehler(rahmen.fehlgeschlagen().value_or(befehl), rahmen.grund());
 }
 
 QString antwortFehlerhaft()
@@ -149,7 +182,7 @@ Ergebnis Aktion::senden(const QByteArray &daten, const QByteArray &typ, int slot
 {
     const objektablauf::Ergebnis gesendet = objektablauf::Senden(kanal_, daten, typ, slot, fortschrittFuer(stand_));
     if (!gesendet)
-        return fehler(Ausgang::Uebertragung, gesendet.text + QLatin1Char(' ') + sendeRatschlag());
+        return kanalFehler(gesendet.kanal, gesendet.text + QLatin1Char(' ') + sendeRatschlag());
     return {Ausgang::Erfolg, {}, {{QStringLiteral("bytes"), daten.size()}}};
 }
 
@@ -162,6 +195,7 @@ Ergebnis Aktion::lesen(const QByteArray &typ, int slot, const QString &ziel, con
     case Art::Erfolg:
         break;
     case Art::Uebertragung:
+        return kanalFehler(gelesen.kanal, gelesen.text);
     case Art::AntwortFehlerhaft:
         return fehler(Ausgang::Uebertragung, gelesen.text);
     case Art::KeinObjekt:
@@ -194,7 +228,7 @@ Ergebnis Aktion::logoLesen(const QString &ziel)
 Ergebnis Aktion::loeschen(const QByteArray &typ, int slot, const QString &erfolg)
 {
     if (const objektablauf::Ergebnis geloescht = objektablauf::Loeschen(kanal_, typ, slot); !geloescht)
-        return fehler(Ausgang::Uebertragung, geloescht.text);
+        return kanalFehler(geloescht.kanal, geloescht.text);
     return {Ausgang::Erfolg, erfolg, {}};
 }
 
@@ -253,7 +287,7 @@ std::optional<Ergebnis> berichtFehler(const klingelablauf::DirekterRahmen &rahme
                                       const klingelablauf::Klingelbericht &bericht, const platform::Modell &modell)
 {
     if (rahmen.fehlgeschlagen())
-        return uebertragungsfehler(*rahmen.fehlgeschlagen());
+        return rahmenFehler(rahmen, {});
     const auto vollstaendig = [](const std::optional<klingelstand::Klingelstand> &stand) {
         return stand && stand->typ && stand->lautstaerke;
     };
@@ -390,21 +424,20 @@ Ergebnis Aktion::klingelSetzen(const Auftrag &auftrag)
     }
     klingelablauf::Alarmabfrage alarm;
     if (auftrag.alarmart && !klingelablauf::AlarmartSetzen(rahmen, &modell_, *auftrag.alarmart, alarm))
-        return uebertragungsfehler(direkt.fehlgeschlagen().value_or(klingelstand::AlarmartBefehl(*auftrag.alarmart)));
+        return rahmenFehler(direkt, klingelstand::AlarmartBefehl(*auftrag.alarmart));
     if (typOderLautstaerke) {
         const klingelstand::Klingelstand &stand = letzterStand(vorher);
         const int lautstaerke = auftrag.lautstaerke.value_or(*stand.lautstaerke);
         const QByteArray befehl = typ ? klingelstand::TypBefehl(*typ, lautstaerke)
                                               : klingelstand::LautstaerkeBefehl(*stand.typ, lautstaerke);
         if (!klingelablauf::KlingeltonSetzen(rahmen, befehl).gesetzt)
-            return uebertragungsfehler(direkt.fehlgeschlagen().value_or(befehl));
+            return rahmenFehler(direkt, befehl);
     }
     std::optional<bool> vibration;
     if (auftrag.vibration && !klingelablauf::VibrationSetzen(rahmen, &modell_, *auftrag.vibration != 0, vibration))
-        return uebertragungsfehler(
-            direkt.fehlgeschlagen().value_or(klingelstand::VibrationBefehl(*auftrag.vibration)));
+        return rahmenFehler(direkt, klingelstand::VibrationBefehl(*auftrag.vibration));
     if (direkt.fehlgeschlagen())
-        return uebertragungsfehler(*direkt.fehlgeschlagen());
+        return rahmenFehler(direkt, {});
     // What the phone reports now, as the page shows it after a change.
     return klingelZeigen();
 }
@@ -435,6 +468,7 @@ std::variant<QByteArray, Ergebnis> Aktion::objektHolen(const QByteArray &typ, in
     case Art::DateiFehler:
         return fehler(Ausgang::Datei, gelesen.text);
     case Art::Uebertragung:
+        return kanalFehler(gelesen.kanal, gelesen.text);
     case Art::AntwortFehlerhaft:
         return fehler(Ausgang::Uebertragung, gelesen.text);
     }
@@ -571,15 +605,15 @@ std::optional<Ergebnis> Aktion::klingelZurueckschreiben(const Klingelwerte &wert
     const klingelablauf::Befehlsrahmen rahmen = direkt.rahmen();
     klingelablauf::Alarmabfrage alarm;
     if (modell_.klingeloptionen && !klingelablauf::AlarmartSetzen(rahmen, &modell_, 0, alarm))
-        return uebertragungsfehler(direkt.fehlgeschlagen().value_or(klingelstand::AlarmartBefehl(0)));
+        return rahmenFehler(direkt, klingelstand::AlarmartBefehl(0));
     const QByteArray befehl = klingelstand::TypBefehl(werte.typ, werte.lautstaerke);
     if (!klingelablauf::KlingeltonSetzen(rahmen, befehl).gesetzt)
-        return uebertragungsfehler(direkt.fehlgeschlagen().value_or(befehl));
+        return rahmenFehler(direkt, befehl);
     if (werte.alarmart.value_or(0) != 0 && !klingelablauf::AlarmartSetzen(rahmen, &modell_, *werte.alarmart, alarm))
-        return uebertragungsfehler(direkt.fehlgeschlagen().value_or(klingelstand::AlarmartBefehl(*werte.alarmart)));
+        return rahmenFehler(direkt, klingelstand::AlarmartBefehl(*werte.alarmart));
     std::optional<bool> vibration;
     if (werte.vibration && !klingelablauf::VibrationSetzen(rahmen, &modell_, *werte.vibration, vibration))
-        return uebertragungsfehler(direkt.fehlgeschlagen().value_or(klingelstand::VibrationBefehl(*werte.vibration)));
+        return rahmenFehler(direkt, klingelstand::VibrationBefehl(*werte.vibration));
     auto jetzt = klingelwerteLesen();
     if (const Ergebnis *e = std::get_if<Ergebnis>(&jetzt))
         return *e;
@@ -663,12 +697,28 @@ Ergebnis Aktion::ausfuehren(const Auftrag &auftrag, const Vorbereitung &vorberei
     return fehler(Ausgang::Aufruf, QCoreApplication::translate("cli", "Dieser Befehl braucht kein Telefon."));
 }
 
-Ausgang suchAusgang(telefonsuche::Suchergebnis::Fehler fehler)
+// A command of the search that failed once the phone had answered the
+// probe tells why, as every other command does; only a device that refuses
+// the model query is no phone of these models (a modem), as before.
+Ausgang suchAusgang(const telefonsuche::Suchergebnis &suche)
 {
     using Fehler = telefonsuche::Suchergebnis::Fehler;
-    if (fehler == Fehler::KeineSim)
+    switch (suche.fehler) {
+    case Fehler::KeineSim:
         return Ausgang::Abgelehnt;
-    return fehler == Fehler::PortBelegt ? Ausgang::PortBelegt : Ausgang::KeinTelefon;
+    case Fehler::PortBelegt:
+        return Ausgang::PortBelegt;
+    case Fehler::Uebertragung:
+        if (suche.befehl == telefonsuche::ModellBefehl && suche.kanal.grund == Kanalergebnis::Grund::Verweigert)
+            return Ausgang::KeinTelefon;
+        return ausgangFuer(suche.kanal);
+    case Fehler::Keiner:
+    case Fehler::PortNichtGeoeffnet:
+    case Fehler::KeinTelefon:
+    case Fehler::UnbekanntesModell:
+        break;
+    }
+    return Ausgang::KeinTelefon;
 }
 
 // The channel of one action on a port of its own, closed at the end.
@@ -948,7 +998,8 @@ Portergebnis AktionAusfuehren(const Auftrag &auftrag, const Portangabe &port, co
         return ergebnis;
     }
     if (!suche) {
-        ergebnis.code = suchAusgang(suche.fehler);
+        ergebnis.code = suchAusgang(suche);
+        ergebnis.cmeCode = suche.kanal.cmeCode;
         ergebnis.meldung = telefonsuche::FehlerText(suche, port.anzeige());
         if (suche.fehler == telefonsuche::Suchergebnis::Fehler::PortNichtGeoeffnet)
             ergebnis.meldung += QStringLiteral(". ") + suche.grund;
@@ -964,6 +1015,7 @@ Portergebnis AktionAusfuehren(const Auftrag &auftrag, const Portangabe &port, co
     const Ergebnis aktion = Aktion(kanal, fortschritt, port.name).ausfuehren(auftrag, vorbereitung, zielDatei);
     ergebnis.code = aktion.code;
     ergebnis.meldung = aktion.meldung;
+    ergebnis.cmeCode = aktion.cmeCode;
     for (auto it = aktion.daten.begin(); it != aktion.daten.end(); ++it)
         ergebnis.daten.insert(it.key(), it.value());
     return ergebnis;

@@ -23,6 +23,8 @@ struct Portergebnis {
     QString meldung;
     // For --json: what was found or done (model, bytes, settings).
     QJsonObject daten;
+    // The number of the phone's "+CME ERROR:" refusal, where there is one.
+    std::optional<int> cmeCode = std::nullopt;
 };
 
 // The blocks of one port's transfer, read by the progress bar from another thread.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Kanalergebnis.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -23,7 +25,8 @@ QByteArray ObjektLeseBefehl(const QByteArray &typ, int slot);
 struct Objektanforderung {
     // The command as sent, CR included, for the transfer-error message.
     QByteArray befehl;
-    bool beantwortet = false;
+    // Answered, or why not.
+    Kanalergebnis beantwortet = {};
     // The reply text; empty when the phone holds no such object.
     QByteArray antwort;
 };

@@ -14,15 +14,15 @@ const QByteArray DatenFehlercode = QByteArrayLiteral("AT^KBNW=DATA");
 
 using Fehler = Sendeergebnis::Fehler;
 
-bool befehl(Telefonkanal &kanal, const QByteArray &text)
+Kanalergebnis befehl(Telefonkanal &kanal, const QByteArray &text)
 {
     QByteArray antwort;
     return kanal.BefehlAusfuehren(text, antwort, BlockTimeout);
 }
 
-Sendeergebnis blockFehler(Fehler fehler, const QByteArray &fehlercode)
+Sendeergebnis blockFehler(Fehler fehler, const QByteArray &fehlercode, const Kanalergebnis &kanal)
 {
-    return {fehler, uebertragungsfehler::FuerBlock(fehlercode)};
+    return {fehler, uebertragungsfehler::FuerBlock(fehlercode), kanal};
 }
 
 QByteArray blockKopf(const QByteArray &typ, int slot, int block, int anzahl)
@@ -34,18 +34,19 @@ QByteArray blockKopf(const QByteArray &typ, int slot, int block, int anzahl)
 // Header, then digits and Ctrl-Z in one write.
 Sendeergebnis blockSenden(Telefonkanal &kanal, const QByteArray &kopf, const QByteArray &ziffern)
 {
-    if (!befehl(kanal, kopf))
-        return blockFehler(Fehler::Blockkopf, kopf);
-    if (!befehl(kanal, ziffern + Telefonkanal::StrgZ))
-        return blockFehler(Fehler::Blockdaten, DatenFehlercode);
+    if (const Kanalergebnis angenommen = befehl(kanal, kopf); !angenommen)
+        return blockFehler(Fehler::Blockkopf, kopf, angenommen);
+    if (const Kanalergebnis angenommen = befehl(kanal, ziffern + Telefonkanal::StrgZ); !angenommen)
+        return blockFehler(Fehler::Blockdaten, DatenFehlercode, angenommen);
     return {};
 }
 
 Sendeergebnis fehlerberichteSchalten(Telefonkanal &kanal, const QByteArray &text)
 {
-    if (befehl(kanal, text))
+    const Kanalergebnis geschaltet = befehl(kanal, text);
+    if (geschaltet)
         return {};
-    return {Fehler::Fehlerberichte, uebertragungsfehler::FuerBefehl(text)};
+    return {Fehler::Fehlerberichte, uebertragungsfehler::FuerBefehl(text), geschaltet};
 }
 
 void melden(const std::function<void(int)> &ziel, int wert)
@@ -81,7 +82,7 @@ QByteArray ObjektLoeschBefehl(const QByteArray &typ, int slot)
     return "AT^KBNW=\"" + typ + "\"," + QByteArray::number(slot) + ",0\r";
 }
 
-bool ObjektLoeschen(Telefonkanal &kanal, const QByteArray &typ, int slot)
+Kanalergebnis ObjektLoeschen(Telefonkanal &kanal, const QByteArray &typ, int slot)
 {
     return befehl(kanal, ObjektLoeschBefehl(typ, slot));
 }

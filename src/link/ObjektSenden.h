@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Kanalergebnis.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -38,6 +40,8 @@ struct Sendeergebnis {
     };
     Fehler fehler = Fehler::Keiner;
     QString text;
+    // Why the failed command was not taken.
+    Kanalergebnis kanal = {};
 
     explicit operator bool() const { return fehler == Fehler::Keiner; }
 };
@@ -59,8 +63,7 @@ Sendeergebnis ObjektSenden(Telefonkanal &kanal, const QByteArray &hex, const QBy
 // AT^KBNW="BMP",0,0.
 QByteArray ObjektLoeschBefehl(const QByteArray &typ, int slot);
 
-// Sends the delete command and waits a second for the reply; true when the
-// phone took it.
-bool ObjektLoeschen(Telefonkanal &kanal, const QByteArray &typ, int slot);
+// Sends the delete command and waits a second for the reply: taken, or why not.
+Kanalergebnis ObjektLoeschen(Telefonkanal &kanal, const QByteArray &typ, int slot);
 
 } // namespace mdlKommunikation

@@ -10,9 +10,9 @@ namespace {
 
 using Art = Ergebnis::Art;
 
-Ergebnis befehlFehlgeschlagen(const QByteArray &befehl)
+Ergebnis befehlFehlgeschlagen(const QByteArray &befehl, const Kanalergebnis &kanal)
 {
-    return {Art::Uebertragung, uebertragungsfehler::FuerBefehl(befehl), befehl};
+    return {Art::Uebertragung, uebertragungsfehler::FuerBefehl(befehl), befehl, kanal};
 }
 
 bool istLogo(const QByteArray &typ) { return typ == objekttyp::Logo; }
@@ -32,7 +32,7 @@ Ergebnis Senden(Telefonkanal &kanal, const QByteArray &daten, const QByteArray &
     const mdlKommunikation::Sendeergebnis gesendet =
         mdlKommunikation::ObjektSenden(kanal, mdlKommunikation::TextZuHex(daten), typ, slot, fortschritt);
     if (!gesendet)
-        return {Art::Uebertragung, gesendet.text, {}};
+        return {Art::Uebertragung, gesendet.text, {}, gesendet.kanal};
     return {};
 }
 
@@ -42,7 +42,7 @@ Ergebnis Lesen(Telefonkanal &kanal, const QByteArray &typ, int slot, const QStri
     const float timeout = istLogo(typ) ? mdlKommunikation::BildLeseTimeout : mdlKommunikation::MidiLeseTimeout;
     const mdlKommunikation::Objektanforderung gelesen = mdlKommunikation::ObjektAnfordern(kanal, typ, slot, timeout);
     if (!gelesen.beantwortet)
-        return befehlFehlgeschlagen(gelesen.befehl);
+        return befehlFehlgeschlagen(gelesen.befehl, gelesen.beantwortet);
     if (gelesen.antwort.isEmpty())
         return {Art::KeinObjekt, {}, {}};
     const mdlKommunikation::SchreibErgebnis geschrieben = dateiSchreiben(gelesen.antwort, typ, slot, ziel);
@@ -59,9 +59,10 @@ Ergebnis Lesen(Telefonkanal &kanal, const QByteArray &typ, int slot, const QStri
 
 Ergebnis Loeschen(Telefonkanal &kanal, const QByteArray &typ, int slot)
 {
-    if (mdlKommunikation::ObjektLoeschen(kanal, typ, slot))
+    const Kanalergebnis geloescht = mdlKommunikation::ObjektLoeschen(kanal, typ, slot);
+    if (geloescht)
         return {};
-    return befehlFehlgeschlagen(mdlKommunikation::ObjektLoeschBefehl(typ, slot));
+    return befehlFehlgeschlagen(mdlKommunikation::ObjektLoeschBefehl(typ, slot), geloescht);
 }
 
 } // namespace objektablauf

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Kanalergebnis.h"
 #include "ObjektSenden.h"
 
 #include <QByteArray>
@@ -31,6 +32,8 @@ struct Ergebnis {
     // For the user, German; empty on success.
     QString text;
     QByteArray befehl;
+    // Uebertragung: why the command was not taken.
+    Kanalergebnis kanal = {};
 
     explicit operator bool() const { return art == Art::Erfolg; }
 };

@@ -137,6 +137,17 @@ QByteArray antwortAusschneiden(const QByteArray &gesammelt, qsizetype befehlsLae
     return ohneSchluss.sliced(echoLaenge);
 }
 
+// The number of the "+CME ERROR:" line at `ab`, once its line has ended;
+// none for a line without a number.
+std::optional<int> cmeCodeLesen(const QByteArray &gesammelt, qsizetype ab)
+{
+    const qsizetype zahlAb = ab + CmeFehler.size();
+    const qsizetype zeilenEnde = gesammelt.indexOf("\r\n", zahlAb);
+    bool gelesen = false;
+    const int code = gesammelt.sliced(zahlAb, zeilenEnde - zahlAb).trimmed().toInt(&gelesen);
+    return gelesen ? std::optional<int>(code) : std::nullopt;
+}
+
 // The time-out of one attempt. A block read's reply may take far longer on
 // the line than the wait for its start: while it keeps arriving, the time
 // counts from its last byte, up to what the longest reply needs.
@@ -201,11 +212,16 @@ void Telefonkanal::schlafen(qint64 millisekunden)
 
 // One attempt: gathers input pass by pass until a final result code, the
 // time-out, the size bound or a failing device ends it.
-Telefonkanal::Versuch Telefonkanal::versuchen(const QByteArray &befehl, qint64 grenzeNs, Antwortzeit art, QByteArray &gesammelt)
+Telefonkanal::Versuch Telefonkanal::versuchen(const QByteArray &befehl, qint64 grenzeNs, Antwortzeit art,
+                                               QByteArray &gesammelt, std::optional<int> &cmeCode)
 {
     Frist frist(grenzeNs, art);
     gesammelt.clear();
+    cmeCode.reset();
     bool echoVorn = art != Antwortzeit::BisRuhe;
+    // Where this command's "+CME ERROR:" begins, once seen: the refusal is
+    // final, and its number is read once its line has ended.
+    qsizetype cmeAb = -1;
     for (;;) {
         platform::EreignisseAbarbeiten();
         if (portGestoert())
@@ -218,7 +234,7 @@ Telefonkanal::Versuch Telefonkanal::versuchen(const QByteArray &befehl, qint64 g
             echoVorn = bisZumEchoAbtrennen(gesammelt, befehl);
             if (!echoVorn) {
                 if (frist.restNs() < 0)
-                    return Versuch::Wiederholen;
+                    return Versuch::KeineAntwort;
                 schlafen(frist.restNs() / 1'000'000 + 1);
                 continue;
             }
@@ -234,11 +250,15 @@ Telefonkanal::Versuch Telefonkanal::versuchen(const QByteArray &befehl, qint64 g
         // Only the new input (and the few characters before it) can hold a
         // new match; an unfinished late answer has none of this command's.
         const qsizetype suchAb = std::max<qsizetype>(0, bisher - (CmeFehler.size() - 1));
-        if (!vielleichtSpaeteAntwort(gesammelt, befehl) && gesammelt.indexOf(CmeFehler, suchAb) >= 0)
+        if (cmeAb < 0 && !vielleichtSpaeteAntwort(gesammelt, befehl))
+            cmeAb = gesammelt.indexOf(CmeFehler, suchAb);
+        if (cmeAb >= 0 && gesammelt.indexOf("\r\n", cmeAb) >= 0) {
+            cmeCode = cmeCodeLesen(gesammelt, cmeAb);
             return Versuch::CmeFehler;
+        }
         // A phone that streams without end is treated like an error reply.
         if (gesammelt.size() > MaxAntwortLaenge)
-            return Versuch::Wiederholen;
+            return cmeAb >= 0 ? Versuch::CmeFehler : Versuch::Uebergross;
         // The tail before the time: a reply that is in the driver when the
         // pass at the deadline looks counts, even where the program (on a
         // busy machine) did not get to run as it arrived.
@@ -246,13 +266,14 @@ Telefonkanal::Versuch Telefonkanal::versuchen(const QByteArray &befehl, qint64 g
         case Schluss::Erfolg:
             return Versuch::Erfolg;
         case Schluss::Fehler:
-            return Versuch::Wiederholen;
+            return Versuch::Fehlerantwort;
         case Schluss::Keiner:
             break;
         }
         const qint64 restNs = frist.restNs();
+        // A refusal whose line never ends is still a refusal, without its number.
         if (restNs < 0)
-            return Versuch::Wiederholen;
+            return cmeAb >= 0 ? Versuch::CmeFehler : Versuch::KeineAntwort;
         // Rounded up, so the wake-up lies past the deadline.
         schlafen(restNs / 1'000'000 + 1);
     }
@@ -264,14 +285,36 @@ void Telefonkanal::BefehlSenden(const QByteArray &text)
     schreiben(text);
 }
 
-bool Telefonkanal::BefehlAusfuehren(const QByteArray &befehl, QByteArray &antwort, float timeoutSekunden)
+Kanalergebnis Telefonkanal::BefehlAusfuehren(const QByteArray &befehl, QByteArray &antwort, float timeoutSekunden)
 {
     BefehlSenden(befehl);
     return AntwortHolen(antwort, befehl, timeoutSekunden);
 }
 
-bool Telefonkanal::AntwortHolen(QByteArray &antwort, const QByteArray &befehl, float timeoutSekunden,
-                                Antwortzeit art)
+// Why a call failed whose last attempt ended so. A port that is closed
+// now (or none) counts as lost: nothing could have answered on it.
+Kanalergebnis Telefonkanal::gescheitert(Versuch versuch) const
+{
+    using Grund = Kanalergebnis::Grund;
+    switch (versuch) {
+    case Versuch::Abgebrochen:
+        return {Grund::Abgebrochen, {}};
+    case Versuch::PortGestoert:
+        return {Grund::PortVerloren, {}};
+    case Versuch::Fehlerantwort:
+        return {Grund::Verweigert, {}};
+    case Versuch::Uebergross:
+        return {Grund::Unverstaendlich, {}};
+    case Versuch::KeineAntwort:
+    case Versuch::CmeFehler:
+    case Versuch::Erfolg:
+        break;
+    }
+    return {portOffen() ? Grund::KeineAntwort : Grund::PortVerloren, {}};
+}
+
+Kanalergebnis Telefonkanal::AntwortHolen(QByteArray &antwort, const QByteArray &befehl, float timeoutSekunden,
+                                         Antwortzeit art)
 {
     // The time-out counts from when the command's last character has left:
     // a data block takes a tenth of a second on the line before the phone
@@ -279,29 +322,33 @@ bool Telefonkanal::AntwortHolen(QByteArray &antwort, const QByteArray &befehl, f
     const qint64 grenzeNs =
         static_cast<qint64>(static_cast<double>(timeoutSekunden) * 1e9) + befehl.size() * ZeichenzeitNs;
     QByteArray gesammelt;
+    std::optional<int> cmeCode;
     for (int versuch = 1;; ++versuch) {
-        switch (versuchen(befehl, grenzeNs, art, gesammelt)) {
+        const Versuch ende = versuchen(befehl, grenzeNs, art, gesammelt, cmeCode);
+        switch (ende) {
         case Versuch::CmeFehler:
-            return false;
+            return {Kanalergebnis::Grund::Verweigert, cmeCode};
         case Versuch::Abgebrochen:
             // The command broken off may have been a block's header, its
             // prompt come or still coming.
             DateneingabeBeenden();
             antwort.clear();
-            return false;
+            return gescheitert(ende);
         case Versuch::PortGestoert:
             // No resend can reach a device that is gone.
             antwort.clear();
-            return false;
+            return gescheitert(ende);
         case Versuch::Erfolg:
             antwort = antwortAusschneiden(gesammelt, befehl.size());
-            return true;
-        case Versuch::Wiederholen:
+            return {};
+        case Versuch::KeineAntwort:
+        case Versuch::Fehlerantwort:
+        case Versuch::Uebergross:
             break;
         }
         if (versuch >= MaxVersuche) {
             antwort.clear();
-            return false;
+            return gescheitert(ende);
         }
         TelefonReset();
         BefehlSenden(befehl);

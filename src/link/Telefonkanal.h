@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Kanalergebnis.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
@@ -71,15 +73,16 @@ public:
     void BefehlSenden(const QByteArray &text);
 
     // Waits for the reply to `befehl`, which must be the very text just
-    // written with BefehlSenden. True: a success tail was seen and `antwort`
-    // holds the text between the echo and the result code. False: `antwort`
-    // is emptied, except after "+CME ERROR:", where it is left untouched. A
-    // device that fails meanwhile ends the wait at once, without a resend.
-    bool AntwortHolen(QByteArray &antwort, const QByteArray &befehl, float timeoutSekunden,
-                      Antwortzeit art = Antwortzeit::Fest);
+    // written with BefehlSenden. Taken (true): a success tail was seen and
+    // `antwort` holds the text between the echo and the result code. Else
+    // the reason, from the last attempt: `antwort` is emptied, except after
+    // "+CME ERROR:", where it is left untouched. A device that fails
+    // meanwhile ends the wait at once, without a resend.
+    Kanalergebnis AntwortHolen(QByteArray &antwort, const QByteArray &befehl, float timeoutSekunden,
+                               Antwortzeit art = Antwortzeit::Fest);
 
     // One command: BefehlSenden, then AntwortHolen with a fixed time-out.
-    bool BefehlAusfuehren(const QByteArray &befehl, QByteArray &antwort, float timeoutSekunden);
+    Kanalergebnis BefehlAusfuehren(const QByteArray &befehl, QByteArray &antwort, float timeoutSekunden);
 
     // Brings the phone back into command state (Ctrl-Z and ATZ, twice).
     void TelefonReset();
@@ -127,8 +130,12 @@ public:
 private:
     friend class Telefonvorgang;
 
-    enum class Versuch { Erfolg, Wiederholen, CmeFehler, PortGestoert, Abgebrochen };
-    Versuch versuchen(const QByteArray &befehl, qint64 grenzeNs, Antwortzeit art, QByteArray &gesammelt);
+    // How one attempt ended. The three retried ones keep apart why, so the
+    // last attempt names the reason of a call that fails.
+    enum class Versuch { Erfolg, KeineAntwort, Fehlerantwort, Uebergross, CmeFehler, PortGestoert, Abgebrochen };
+    Versuch versuchen(const QByteArray &befehl, qint64 grenzeNs, Antwortzeit art, QByteArray &gesammelt,
+                      std::optional<int> &cmeCode);
+    Kanalergebnis gescheitert(Versuch versuch) const;
 
     bool portOffen() const;
     bool portGestoert() const;

@@ -23,9 +23,16 @@ void melden(const std::function<void()> &schritt)
         schritt();
 }
 
-bool abfragen(Telefonkanal &kanal, const QByteArray &befehl, QByteArray &antwort)
+// The command's answer, or nothing when it failed (why, into *grund when given).
+std::optional<QByteArray> abfragen(Telefonkanal &kanal, const QByteArray &befehl, Kanalergebnis *grund = nullptr)
 {
-    return kanal.BefehlAusfuehren(befehl, antwort, Timeout);
+    QByteArray antwort;
+    const Kanalergebnis ergebnis = kanal.BefehlAusfuehren(befehl, antwort, Timeout);
+    if (grund)
+        *grund = ergebnis;
+    if (!ergebnis)
+        return std::nullopt;
+    return antwort;
 }
 
 } // namespace
@@ -54,27 +61,23 @@ bool ProbeDurchgang(Telefonkanal &kanal, const std::function<void()> &schritt)
     return antwort == ProbeAntwort;
 }
 
-std::optional<qint32> ModellAbfragen(Telefonkanal &kanal)
+std::optional<qint32> ModellAbfragen(Telefonkanal &kanal, Kanalergebnis *grund)
 {
-    QByteArray antwort;
-    if (!abfragen(kanal, ModellBefehl, antwort))
+    const std::optional<QByteArray> antwort = abfragen(kanal, ModellBefehl, grund);
+    if (!antwort)
         return std::nullopt;
-    return platform::ModellIndexFuerName(antwort);
+    return platform::ModellIndexFuerName(*antwort);
 }
 
-std::optional<bool> SimAbfragen(Telefonkanal &kanal)
+std::optional<bool> SimAbfragen(Telefonkanal &kanal, Kanalergebnis *grund)
 {
-    QByteArray antwort;
-    if (!abfragen(kanal, SimBefehl, antwort))
+    const std::optional<QByteArray> antwort = abfragen(kanal, SimBefehl, grund);
+    if (!antwort)
         return std::nullopt;
-    return !antwort.endsWith('0');
+    return !antwort->endsWith('0');
 }
 
-void KurzeFehlerEinschalten(Telefonkanal &kanal)
-{
-    QByteArray antwort;
-    abfragen(kanal, KurzeFehlerBefehl, antwort);
-}
+void KurzeFehlerEinschalten(Telefonkanal &kanal) { abfragen(kanal, KurzeFehlerBefehl); }
 
 namespace {
 
@@ -125,15 +128,16 @@ Suchergebnis TelefonErkennen(Telefonkanal &kanal, int nummer, const QString &ger
                 PortGrundText(kanal.port(), geraet)};
     if (!proben(kanal, begleitung))
         return {Fehler::KeinTelefon, 0, {}};
-    const std::optional<qint32> modell = ModellAbfragen(kanal);
+    Kanalergebnis abgefragt;
+    const std::optional<qint32> modell = ModellAbfragen(kanal, &abgefragt);
     if (!modell)
-        return {Fehler::Uebertragung, 0, ModellBefehl};
+        return {Fehler::Uebertragung, 0, ModellBefehl, {}, abgefragt};
     kanal.setzeTelefontyp(*modell);
     if (!kanal.modell())
         return {Fehler::UnbekanntesModell, *modell, {}};
-    const std::optional<bool> sim = SimAbfragen(kanal);
+    const std::optional<bool> sim = SimAbfragen(kanal, &abgefragt);
     if (!sim)
-        return {Fehler::Uebertragung, *modell, SimBefehl};
+        return {Fehler::Uebertragung, *modell, SimBefehl, {}, abgefragt};
     if (!*sim)
         return {Fehler::KeineSim, *modell, {}};
     KurzeFehlerEinschalten(kanal);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Kanalergebnis.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
@@ -36,12 +38,12 @@ inline constexpr int HoechsterFortschritt = 39;
 bool ProbeDurchgang(Telefonkanal &kanal, const std::function<void()> &schritt = {});
 
 // "AT+CGMM": the model index (0 for an answer not in the model table), or
-// nothing when the command failed.
-std::optional<qint32> ModellAbfragen(Telefonkanal &kanal);
+// nothing when the command failed (why, into *grund when given).
+std::optional<qint32> ModellAbfragen(Telefonkanal &kanal, Kanalergebnis *grund = nullptr);
 
 // "AT^KCKS?": whether a SIM card is present (an answer ending in "0" says
-// none), or nothing when the command failed.
-std::optional<bool> SimAbfragen(Telefonkanal &kanal);
+// none), or nothing when the command failed (why, into *grund when given).
+std::optional<bool> SimAbfragen(Telefonkanal &kanal, Kanalergebnis *grund = nullptr);
 
 // "AT+CMEE=0"; the outcome does not matter to the search.
 void KurzeFehlerEinschalten(Telefonkanal &kanal);
@@ -69,7 +71,9 @@ struct Suchergebnis {
     QByteArray befehl;
     // PortNichtGeoeffnet and PortBelegt: the device and why it could not be
     // opened, a line to go under the message (PortGrundText).
-    QString grund;
+    QString grund = {};
+    // Uebertragung: why the command was not taken.
+    Kanalergebnis kanal = {};
 
     explicit operator bool() const { return fehler == Fehler::Keiner; }
 };

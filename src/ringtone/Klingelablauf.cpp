@@ -35,7 +35,8 @@ Befehlsrahmen DirekterRahmen::rahmen()
     return [this](const QByteArray &befehl, QByteArray &antwort) {
         if (fehlgeschlagen_)
             return false;
-        if (Ausfuehren(kanal_, befehl, antwort))
+        grund_ = Ausfuehren(kanal_, befehl, antwort);
+        if (grund_)
             return true;
         fehlgeschlagen_ = befehl;
         return false;

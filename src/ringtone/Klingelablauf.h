@@ -2,6 +2,8 @@
 
 #include "Klingelstand.h"
 
+#include "link/Kanalergebnis.h"
+
 #include <QByteArray>
 
 #include <functional>
@@ -30,12 +32,14 @@ public:
     explicit DirekterRahmen(Telefonkanal &kanal) : kanal_(kanal) {}
 
     Befehlsrahmen rahmen();
-    // The command that failed first, if any.
+    // The command that failed first, if any, and why the phone did not take it.
     const std::optional<QByteArray> &fehlgeschlagen() const { return fehlgeschlagen_; }
+    const Kanalergebnis &grund() const { return grund_; }
 
 private:
     Telefonkanal &kanal_;
     std::optional<QByteArray> fehlgeschlagen_;
+    Kanalergebnis grund_ = {};
 };
 
 // "AT^KRTC?": type, volume and demo state; nothing when the command failed

@@ -96,7 +96,7 @@ QString LautstaerkeText(const platform::Modell *modell, int lautstaerke)
         : QString::number(lautstaerke);
 }
 
-bool Ausfuehren(Telefonkanal &kanal, const QByteArray &befehl, QByteArray &antwort)
+Kanalergebnis Ausfuehren(Telefonkanal &kanal, const QByteArray &befehl, QByteArray &antwort)
 {
     return kanal.BefehlAusfuehren(befehl, antwort, Timeout);
 }

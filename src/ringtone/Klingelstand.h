@@ -1,5 +1,7 @@
 #pragma once
 
+#include "link/Kanalergebnis.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -57,7 +59,8 @@ std::optional<int> IndividuellerTyp(const platform::Modell &modell, int nummer);
 // The volume as shown: "ansteigend" for the model's rising volume, else the number.
 QString LautstaerkeText(const platform::Modell *modell, int lautstaerke);
 
-// One ringer command on the channel, its reply awaited for a second.
-bool Ausfuehren(Telefonkanal &kanal, const QByteArray &befehl, QByteArray &antwort);
+// One ringer command on the channel, its reply awaited for a second: taken,
+// or why not.
+Kanalergebnis Ausfuehren(Telefonkanal &kanal, const QByteArray &befehl, QByteArray &antwort);
 
 } // namespace klingelstand

@@ -755,7 +755,7 @@ private slots:
         QTest::addColumn<QString>("meldung");
         QTest::newRow("kein Bild") << "kein-bild.jpg" << "" << 6 << "ist kein lesbares Bild";
         QTest::newRow("fehlt") << "fehlt.bmp" << "" << 6 << "konnte nicht gelesen werden";
-        QTest::newRow("abgewiesen") << "foto.jpg" << "cme AT^KBNW" << 4
+        QTest::newRow("abgewiesen") << "foto.jpg" << "cme AT^KBNW" << 10
                                     << "für das Telefon geeignet ist. Fehlercode: \"AT^KBNW=\"BMP\",0,1,";
     }
 
@@ -833,9 +833,69 @@ private slots:
         const QString ziel = datei("alt.bmp");
         QVERIFY(dateiAnlegen(ziel, "die alte Datei"));
         QVERIFY(telefon->stoerung(QStringLiteral("cme AT^KBNR")));
-        const QJsonObject zeile = einePort({"logo", "read", ziel}, *telefon, 4);
-        zeilePruefen(zeile, telefon->geraet(), "logo read", 4);
+        const QJsonObject zeile = einePort({"logo", "read", ziel}, *telefon, 10);
+        zeilePruefen(zeile, telefon->geraet(), "logo read", 10);
         QCOMPARE(dateiInhalt(ziel), QByteArray("die alte Datei"));
+    }
+
+    // Why a phone command failed, told apart by the exit code and the JSON
+    // reason: the phone silent, the phone refusing (with the number of a
+    // +CME ERROR), the port lost in the middle of a transfer. A reply in
+    // pieces is no failure; a device that refuses the model query is no
+    // phone, as a modem is.
+    void grundDesScheiterns_data()
+    {
+        QTest::addColumn<QStringList>("argumente");
+        QTest::addColumn<QStringList>("stoerungen");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("grund");
+        QTest::addColumn<int>("cmeCode"); // -1: none
+
+        const QStringList logoSenden{"logo", "send", datei("klein.bmp")};
+        const QStringList tonSenden{"ringtone", "send", datei("ton.mid"), "--slot", "1"};
+        const QStringList logoLesen{"logo", "read", datei("grund.bmp")};
+        const QStringList tonLesen{"ringtone", "read", datei("grund.mid"), "--slot", "0"};
+        QTest::newRow("Blockkopf unbeantwortet") << logoSenden << QStringList{"silence AT^KBNW"} << 9 << "timeout" << -1;
+        QTest::newRow("Blockdaten unbeantwortet") << tonSenden << QStringList{"silence DATA"} << 9 << "timeout" << -1;
+        QTest::newRow("Lesen unbeantwortet") << tonLesen << QStringList{"silence AT^KBNR"} << 9 << "timeout" << -1;
+        QTest::newRow("Klingel unbeantwortet") << QStringList{"ringer", "show"} << QStringList{"silence AT+CVIB?"} << 9
+                                               << "timeout" << -1;
+        QTest::newRow("SIM-Abfrage unbeantwortet") << QStringList{"identify"} << QStringList{"silence AT^KCKS?"} << 9
+                                                   << "timeout" << -1;
+        QTest::newRow("ERROR auf den Blockkopf") << logoSenden << QStringList{"error AT^KBNW"} << 10 << "refused" << -1;
+        QTest::newRow("CME auf den Blockkopf") << logoSenden << QStringList{"cme AT^KBNW"} << 10 << "refused" << 100;
+        QTest::newRow("CME auf die Blockdaten") << tonSenden << QStringList{"cme DATA 1"} << 10 << "refused" << 100;
+        QTest::newRow("CME beim Lesen") << tonLesen << QStringList{"cme AT^KBNR"} << 10 << "refused" << 100;
+        QTest::newRow("ERROR beim Löschen") << QStringList{"logo", "delete"} << QStringList{"error AT^KBNW"} << 10
+                                            << "refused" << -1;
+        QTest::newRow("CME auf die Alarmart") << QStringList{"ringer", "set", "--alert", "silent"}
+                                              << QStringList{"cme AT+CALM="} << 10 << "refused" << 100;
+        QTest::newRow("ERROR auf die SIM-Abfrage") << QStringList{"identify"} << QStringList{"error AT^KCKS?"} << 10
+                                                   << "refused" << -1;
+        QTest::newRow("Modellabfrage verweigert") << QStringList{"identify"} << QStringList{"error AT+CGMM"} << 3
+                                                  << "no-phone" << -1;
+        QTest::newRow("aufgelegt im Block") << logoSenden << QStringList{"hangup block 3 40"} << 11 << "port-lost" << -1;
+        QTest::newRow("aufgelegt im ersten Block") << tonSenden << QStringList{"hangup block 1 10"} << 11 << "port-lost"
+                                                   << -1;
+        QTest::newRow("Antworten in Stücken") << logoLesen << QStringList{"split 64 1"} << 0 << "" << -1;
+        QTest::newRow("leerer Speicher") << tonLesen << QStringList{} << 5 << "rejected" << -1;
+    }
+
+    void grundDesScheiterns()
+    {
+        QFETCH(QStringList, argumente);
+        QFETCH(QStringList, stoerungen);
+        QFETCH(int, code);
+        QFETCH(QString, grund);
+        QFETCH(int, cmeCode);
+        QStringList optionen = OhneTakt + QStringList{"--logo", datei("klein.bmp")};
+        for (const QString &stoerung : stoerungen)
+            optionen << "--fault" << stoerung;
+        auto telefon = telefonStarten(optionen);
+        const QJsonObject zeile = einePort(argumente, *telefon, code);
+        zeilePruefen(zeile, telefon->geraet(), argumente.mid(0, 2).join(' '), code);
+        QCOMPARE(zeile.value("reason"), grund.isEmpty() ? QJsonValue() : QJsonValue(grund));
+        QCOMPARE(zeile.value("cme_error"), cmeCode < 0 ? QJsonValue(QJsonValue::Undefined) : QJsonValue(cmeCode));
     }
 
     // A full disk: each file the program writes is refused, the exit code
@@ -1798,6 +1858,7 @@ private slots:
         const QList<QJsonObject> liste = zeilen(lauf);
         QCOMPARE(liste.size(), 1);
         QCOMPARE(liste.first().value("message").toString(), meldung);
+        QCOMPARE(liste.first().value("reason").toString(), "time-limit");
     }
 
     // --wait: the command waits for the phone to come and serves it once.

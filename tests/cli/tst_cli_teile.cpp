@@ -287,6 +287,38 @@ private slots:
         QCOMPARE(optionen, listenoptionen());
     }
 
+    // Every exit code and every JSON reason is documented where users look:
+    // the README, both manual pages and --help. `eintrag` is how a code's
+    // entry starts there.
+    void ausgaengeDokumentiert_data()
+    {
+        QTest::addColumn<QString>("datei");
+        QTest::addColumn<QString>("eintrag");
+        QTest::newRow("README") << QStringLiteral(ZEVIZIZAZ_README) << "\n| %1 |";
+        QTest::newRow("Handbuch deutsch") << QStringLiteral(ZEVIZIZAZ_PACKAGING "/zevizizaz-cli.1") << "\n.B %1\n";
+        QTest::newRow("Handbuch englisch") << QStringLiteral(ZEVIZIZAZ_PACKAGING "/zevizizaz-cli.en.1")
+                                           << "\n.B %1\n";
+        QTest::newRow("Hilfe") << QString() << "\n  %1  ";
+    }
+
+    void ausgaengeDokumentiert()
+    {
+        QFETCH(QString, datei);
+        QFETCH(QString, eintrag);
+        QString text = Hilfetext({});
+        if (!datei.isEmpty()) {
+            QFile f(datei);
+            QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(datei));
+            text = QString::fromUtf8(f.readAll()).replace(QLatin1String("\\-"), QLatin1String("-"));
+        }
+        for (const Ausgang ausgang : AlleAusgaenge) {
+            QVERIFY2(text.contains(eintrag.arg(alsZahl(ausgang))), qPrintable(QString::number(alsZahl(ausgang))));
+            if (const char *grund = Grundwort(ausgang))
+                QVERIFY2(text.contains(QLatin1String(grund)), grund);
+        }
+        QVERIFY(text.contains(QLatin1String("cme_error")));
+    }
+
     // A model's own slots are named as the window shows them, in either language.
     void individuellerTypBenannt_data()
     {
@@ -325,6 +357,11 @@ private slots:
         QTest::newRow("gleich") << QList<Ausgang>{Ausgang::KeinTelefon, Ausgang::Erfolg, Ausgang::KeinTelefon}
                                 << Ausgang::KeinTelefon;
         QTest::newRow("verschieden") << QList<Ausgang>{Ausgang::KeinTelefon, Ausgang::Abgelehnt} << Ausgang::Verschieden;
+        // Why a command failed counts: a silent phone and a refusing one differ.
+        QTest::newRow("stumm und verweigert") << QList<Ausgang>{Ausgang::KeineAntwort, Ausgang::Verweigert}
+                                              << Ausgang::Verschieden;
+        QTest::newRow("zweimal aufgelegt") << QList<Ausgang>{Ausgang::PortVerloren, Ausgang::Erfolg, Ausgang::PortVerloren}
+                                           << Ausgang::PortVerloren;
     }
 
     void gesamtAusgang()

@@ -187,8 +187,8 @@ class tst_e2e_lesepfad : public QObject {
         const QByteArray befehl = mdlKommunikation::ObjektLeseBefehl("MID", 1);
         testkanal().BefehlSenden(befehl);
         QByteArray antwort;
-        lesung.geholt =
-            testkanal().AntwortHolen(antwort, befehl, 2.0f, Telefonkanal::Antwortzeit::BisRuhe);
+        lesung.geholt = static_cast<bool>(
+            testkanal().AntwortHolen(antwort, befehl, 2.0f, Telefonkanal::Antwortzeit::BisRuhe));
         if (lesung.geholt && !antwort.isEmpty())
             lesung.ergebnis = mdlKommunikation::MidiDateiSchreiben(antwort, ziel, 1);
         lesung.datei = dateiInhalt(ziel);

@@ -38,7 +38,7 @@ bool objektLesen(const QByteArray &typ, int slot, QByteArray &antwort)
 {
     const QByteArray befehl = ObjektLeseBefehl(typ, slot);
     testkanal().BefehlSenden(befehl);
-    return testkanal().AntwortHolen(antwort, befehl, typ == "BMP" ? 3.5f : 2.0f);
+    return static_cast<bool>(testkanal().AntwortHolen(antwort, befehl, typ == "BMP" ? 3.5f : 2.0f));
 }
 
 } // namespace

@@ -193,7 +193,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
     QByteArray antwort = vorher;
     const qint64 startNs = leitung.nanosekunden();
     kanal.BefehlSenden(befehl);
-    const bool erfolg = kanal.AntwortHolen(antwort, befehl, timeout, art);
+    const bool erfolg = static_cast<bool>(kanal.AntwortHolen(antwort, befehl, timeout, art));
     const qint64 dauerNs = leitung.nanosekunden() - startNs;
 
     // Three attempts, each at most its time-out (a block read: plus the

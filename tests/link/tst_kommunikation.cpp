@@ -11,6 +11,10 @@
 
 using Antwort = ScriptedSerialPort::Antwort;
 using Art = ScriptedSerialPort::Art;
+using Grund = Kanalergebnis::Grund;
+
+Q_DECLARE_METATYPE(Kanalergebnis::Grund)
+Q_DECLARE_METATYPE(std::optional<int>)
 
 namespace {
 
@@ -38,7 +42,7 @@ class tst_Kommunikation : public QObject {
     std::optional<Testumgebung> umgebung_;
     ScriptedSerialPort *port_ = nullptr;
 
-    bool befehl(const QByteArray &text, QByteArray &antwort, float timeout)
+    Kanalergebnis befehl(const QByteArray &text, QByteArray &antwort, float timeout)
     {
         testkanal().BefehlSenden(text);
         return testkanal().AntwortHolen(antwort, text, timeout);
@@ -86,7 +90,8 @@ private slots:
                                          << QByteArray() << 1;
         QTest::newRow("CME am Ende") << BlockKopf << QList<QByteArray>{BlockKopf + "\r\n+CME ERROR: 4\r\n"} << 5.0f
                                      << false << vorher << 1;
-        QTest::newRow("CME ohne Zeilenende") << BlockKopf << QList<QByteArray>{"+CME ERROR: 4"} << 5.0f << false
+        // A refusal is final even when its line never ends (at the time-out).
+        QTest::newRow("CME ohne Zeilenende") << BlockKopf << QList<QByteArray>{"+CME ERROR: 4"} << 0.2f << false
                                              << vorher << 1;
         QTest::newRow("CME vor OK") << BlockKopf << QList<QByteArray>{"\r\n+CME ERROR: 4\r\n\r\nOK\r\n"} << 5.0f
                                     << false << vorher << 1;
@@ -138,11 +143,58 @@ private slots:
             regel.antworte(Antwort::text(a));
 
         QByteArray antwort = "unverändert";
-        QCOMPARE(befehl(befehlsText, antwort, timeout), erfolg);
+        QCOMPARE(static_cast<bool>(befehl(befehlsText, antwort, timeout)), erfolg);
         QCOMPARE(antwort, antwortText);
         QCOMPARE(port_->geschrieben(), schreibvorgaenge(befehlsText, versuche));
         // Every answer, the last resend's included, was awaited and read.
         QVERIFY(port_->allesGelesen());
+    }
+
+    // Why a call failed, as its last attempt ended: silence or a reply
+    // without a final result code is no answer, ERROR and its kin are a
+    // refusal, "+CME ERROR:" a refusal with its number.
+    void grundDesScheiterns_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("antworten");
+        QTest::addColumn<Grund>("grund");
+        QTest::addColumn<std::optional<int>>("cmeCode");
+
+        const QByteArray at = "AT\r";
+        const QByteArray fehler = at + "\r\nERROR\r\n";
+        QTest::newRow("Stille") << QList<QByteArray>{""} << Grund::KeineAntwort << std::optional<int>();
+        QTest::newRow("Rauschen ohne Ergebniscode")
+            << QList<QByteArray>{at + "\r\n#~x"} << Grund::KeineAntwort << std::optional<int>();
+        QTest::newRow("ERROR") << QList<QByteArray>{fehler} << Grund::Verweigert << std::optional<int>();
+        QTest::newRow("ORD") << QList<QByteArray>{at + "\r\nNO RECORD\r\n"} << Grund::Verweigert
+                             << std::optional<int>();
+        QTest::newRow("ERROR, zuletzt Stille")
+            << QList<QByteArray>{fehler, fehler, ""} << Grund::KeineAntwort << std::optional<int>();
+        QTest::newRow("Stille, zuletzt ERROR")
+            << QList<QByteArray>{"", "", fehler} << Grund::Verweigert << std::optional<int>();
+        QTest::newRow("CME") << QList<QByteArray>{at + "\r\n+CME ERROR: 100\r\n"} << Grund::Verweigert
+                             << std::optional<int>(100);
+        QTest::newRow("CME nach Stille")
+            << QList<QByteArray>{"", at + "\r\n+CME ERROR: 3\r\n"} << Grund::Verweigert << std::optional<int>(3);
+        QTest::newRow("CME ohne Zahl") << QList<QByteArray>{at + "\r\n+CME ERROR: SIM busy\r\n"}
+                                       << Grund::Verweigert << std::optional<int>();
+        QTest::newRow("CME ohne Zeilenende") << QList<QByteArray>{at + "\r\n+CME ERROR: 25"} << Grund::Verweigert
+                                             << std::optional<int>();
+    }
+
+    void grundDesScheiterns()
+    {
+        QFETCH(QList<QByteArray>, antworten);
+        QFETCH(Grund, grund);
+        QFETCH(std::optional<int>, cmeCode);
+        auto &regel = port_->wennGleich("AT\r");
+        for (const QByteArray &a : antworten)
+            regel.antworte(Antwort::text(a));
+
+        QByteArray antwort;
+        const Kanalergebnis ergebnis = befehl("AT\r", antwort, 0.1f);
+        QVERIFY(!ergebnis);
+        QCOMPARE(ergebnis.grund, grund);
+        QCOMPARE(ergebnis.cmeCode, cmeCode);
     }
 
     // The reply reaches the channel split at every possible byte position.
@@ -189,9 +241,13 @@ private slots:
         port_->wennGleich(befehlsText).antworte(geteilt);
 
         QByteArray antwort = "unverändert";
-        QCOMPARE(befehl(befehlsText, antwort, 5.0f), erfolg);
+        const Kanalergebnis ergebnis = befehl(befehlsText, antwort, 5.0f);
+        QCOMPARE(static_cast<bool>(ergebnis), erfolg);
         QCOMPARE(antwort, antwortText);
         QCOMPARE(port_->geschrieben(), QList<QByteArray>{befehlsText});
+        // However the refusal is cut, its number is read whole.
+        if (!erfolg)
+            QCOMPARE(ergebnis.cmeCode, std::optional<int>(21));
         if (erfolg) {
             // The channel really saw the pieces one by one.
             QList<QByteArray> stuecke;
@@ -321,7 +377,10 @@ private slots:
             port_->setzeSchreibenScheitert(true);
 
         QByteArray antwort = "unverändert";
-        QVERIFY(!befehl("AT\r", antwort, 0.05f));
+        const Kanalergebnis ergebnis = befehl("AT\r", antwort, 0.05f);
+        // Nothing can answer on a port that is not open; one that takes no
+        // write is open and just silent.
+        QCOMPARE(ergebnis.grund, zustand == "Schreiben scheitert" ? Grund::KeineAntwort : Grund::PortVerloren);
         QCOMPARE(antwort, QByteArray());
         QVERIFY(port_->geschrieben().isEmpty());
         if (zustand == "Schreiben scheitert") {
@@ -345,7 +404,7 @@ private slots:
         port_->wennGleich("AT\r").antworte(Antwort::endlos(chunk));
 
         QByteArray antwort = "unverändert";
-        QVERIFY(!befehl("AT\r", antwort, 10.0f));
+        QCOMPARE(befehl("AT\r", antwort, 10.0f).grund, Grund::Unverstaendlich);
         QCOMPARE(antwort, QByteArray());
         QCOMPARE(port_->geschrieben(), schreibvorgaenge("AT\r", 3));
         QVERIFY2(port_->geliefert() < 4 * Telefonkanal::MaxAntwortLaenge,
@@ -361,7 +420,7 @@ private slots:
         port_->stoerenNach(teil.size());
 
         QByteArray antwort = "alt";
-        QVERIFY(!befehl(BlockLesen, antwort, 60.0f));
+        QCOMPARE(befehl(BlockLesen, antwort, 60.0f).grund, Grund::PortVerloren);
 
         QVERIFY(antwort.isEmpty());
         QVERIFY(port_->istGestoert());
@@ -382,7 +441,7 @@ private slots:
         QTimer::singleShot(0, this, [&abbruch] { abbruch = true; });
 
         QByteArray antwort = "alt";
-        QVERIFY(!befehl(kopf, antwort, 5.0f));
+        QCOMPARE(befehl(kopf, antwort, 5.0f).grund, Grund::Abgebrochen);
         testkanal().setzeAbbruch(nullptr);
 
         QVERIFY(antwort.isEmpty());
@@ -426,9 +485,9 @@ private slots:
 
         QByteArray antwort;
         testkanal().BefehlSenden(BlockLesen);
-        const bool ok = testkanal().AntwortHolen(
+        const bool ok = static_cast<bool>(testkanal().AntwortHolen(
             antwort, BlockLesen, 0.4f,
-            bisRuhe ? Telefonkanal::Antwortzeit::BisRuhe : Telefonkanal::Antwortzeit::Fest);
+            bisRuhe ? Telefonkanal::Antwortzeit::BisRuhe : Telefonkanal::Antwortzeit::Fest));
 
         if (bisRuhe) {
             QVERIFY(ok);
@@ -488,7 +547,8 @@ private slots:
 
         QByteArray antwort = "unverändert";
         testkanal().BefehlSenden(BlockLesen);
-        QCOMPARE(testkanal().AntwortHolen(antwort, BlockLesen, 0.2f, Telefonkanal::Antwortzeit::BisRuhe),
+        QCOMPARE(static_cast<bool>(
+                     testkanal().AntwortHolen(antwort, BlockLesen, 0.2f, Telefonkanal::Antwortzeit::BisRuhe)),
                  erfolg);
         QCOMPARE(antwort, erfolg ? QByteArray("^KBNR: \"BMP\",0,1,1\r\n4243") : QByteArray());
         QCOMPARE(port_->geschrieben(), schreibvorgaenge(BlockLesen, versuche));

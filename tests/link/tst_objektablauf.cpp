@@ -79,6 +79,9 @@ private slots:
         if (art == Art::Uebertragung) {
             QCOMPARE(ergebnis.befehl, LeseBefehl);
             QVERIFY(ergebnis.text.endsWith(QString::fromLatin1(LeseBefehl)));
+            // The phone's refusal, carried with its number.
+            QCOMPARE(ergebnis.kanal.grund, Kanalergebnis::Grund::Verweigert);
+            QCOMPARE(ergebnis.kanal.cmeCode, std::optional<int>(3));
         }
         if (art == Art::DateiFehler)
             QVERIFY(!QFile::exists(pfad));
@@ -93,6 +96,8 @@ private slots:
         const objektablauf::Ergebnis ergebnis = objektablauf::Loeschen(*kanal_, objekttyp::Klingelton, 2);
         QCOMPARE(ergebnis.art, Art::Uebertragung);
         QCOMPARE(ergebnis.befehl, befehl);
+        QCOMPARE(ergebnis.kanal.grund, Kanalergebnis::Grund::Verweigert);
+        QCOMPARE(ergebnis.kanal.cmeCode, std::optional<int>(3));
         QCOMPARE(port_->geschrieben(), QList<QByteArray>{befehl});
     }
 };

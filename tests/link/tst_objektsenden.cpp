@@ -179,23 +179,25 @@ private slots:
         QTest::addColumn<QList<QByteArray>>("erwartet");
         QTest::addColumn<Sendefehler>("art");
         QTest::addColumn<QString>("meldung");
+        // Every row's phone refuses: the number of its +CME ERROR, -1 for ERROR.
+        QTest::addColumn<int>("cmeCode");
 
         const QByteArray kopf1 = "AT^KBNW=\"BMP\",0,1,3\r";
         const QByteArray kopf2 = "AT^KBNW=\"BMP\",0,2,3\r";
         const QByteArray daten1 = ziffern(220) + StrgZ;
         QTest::newRow("at+cmee=1 scheitert")
             << CmeeEin << Fehler << (QList<QByteArray>{CmeeEin} + wiederholungen(CmeeEin))
-            << Sendefehler::Fehlerberichte << Meldung1 + "at+cmee=1\r";
+            << Sendefehler::Fehlerberichte << Meldung1 + "at+cmee=1\r" << -1;
         QTest::newRow("Kopf 2 unbeantwortet")
             << kopf2 << Fehler << (QList<QByteArray>{CmeeEin, kopf1, daten1, kopf2} + wiederholungen(kopf2))
-            << Sendefehler::Blockkopf << Meldung2 + "\"" + QString::fromLatin1(kopf2);
+            << Sendefehler::Blockkopf << Meldung2 + "\"" + QString::fromLatin1(kopf2) << -1;
         QTest::newRow("Daten abgelehnt") << daten1 << CmeFehler << QList<QByteArray>{CmeeEin, kopf1, daten1}
-                                         << Sendefehler::Blockdaten << Meldung2 + "\"AT^KBNW=DATA";
+                                         << Sendefehler::Blockdaten << Meldung2 + "\"AT^KBNW=DATA" << 100;
         QTest::newRow("at+cmee=0 scheitert")
             << CmeeAus << CmeFehler
             << QList<QByteArray>{CmeeEin, kopf1, daten1, kopf2, ziffern(220, 220) + StrgZ, "AT^KBNW=\"BMP\",0,3,3\r",
                                  ziffern(60, 440) + StrgZ, CmeeAus}
-            << Sendefehler::Fehlerberichte << Meldung1 + "at+cmee=0\r";
+            << Sendefehler::Fehlerberichte << Meldung1 + "at+cmee=0\r" << 100;
     }
 
     void fehler()
@@ -205,6 +207,7 @@ private slots:
         QFETCH(QList<QByteArray>, erwartet);
         QFETCH(Sendefehler, art);
         QFETCH(QString, meldung);
+        QFETCH(int, cmeCode);
         port_->wennGleich(scheitertBei).antworte(fehlerAntwort);
         telefonEinrichten();
         const MeldungsRecorder &meldungen = umgebung_->meldungen();
@@ -215,6 +218,8 @@ private slots:
         QCOMPARE(port_->geschrieben(), erwartet);
         QCOMPARE(ergebnis.fehler, art);
         QCOMPARE(ergebnis.text, meldung);
+        QCOMPARE(ergebnis.kanal.grund, Kanalergebnis::Grund::Verweigert);
+        QCOMPARE(ergebnis.kanal.cmeCode, cmeCode < 0 ? std::nullopt : std::optional<int>(cmeCode));
         QVERIFY(meldungen.boxen().isEmpty());
     }
 

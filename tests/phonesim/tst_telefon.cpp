@@ -307,7 +307,9 @@ private slots:
         QTest::addColumn<QString>("befehl");
         QTest::addColumn<bool>("gueltig");
         QTest::newRow("silence on") << "silence on" << true;
-        QTest::newRow("silence maybe") << "silence maybe" << false;
+        QTest::newRow("silence for a command") << "silence AT+CGMM" << true;
+        QTest::newRow("silence without command") << "silence" << false;
+        QTest::newRow("silence count 0") << "silence AT+CGMM 0" << false;
         QTest::newRow("error for a command") << "error AT+CGMM" << true;
         QTest::newRow("error twice") << "error AT+CGMM 2" << true;
         QTest::newRow("error without command") << "error" << false;
@@ -369,6 +371,25 @@ private slots:
         QCOMPARE(s.ablehnungFuer(cgmm), std::optional<bool>());
         QCOMPARE(s.vorspannNehmen(), std::string("RING"));
         QCOMPARE(s.vorspannNehmen(), std::string());
+    }
+
+    // A silenced command gets no answer, counted like a refusal; "silence
+    // off" drops the rules with the silence of the whole line.
+    void stummerBefehl()
+    {
+        Stoerungen s;
+        QVERIFY(s.setzen("silence at^kbnw 2").empty());
+        QVERIFY(s.setzen("silence DATA").empty());
+        const Einheit kopf{Einheit::Art::Befehl, "AT^KBNW=\"BMP\",0,1,1"};
+        const Einheit daten{Einheit::Art::Daten, "424D"};
+        QVERIFY(!s.schweigenFuer({Einheit::Art::Befehl, "ATZ"}));
+        QVERIFY(s.schweigenFuer(kopf));
+        QVERIFY(s.schweigenFuer(kopf));
+        QVERIFY(!s.schweigenFuer(kopf));
+        QVERIFY(s.schweigenFuer(daten));
+        QCOMPARE(s.beschreibung(), std::string("silence DATA"));
+        QVERIFY(s.setzen("silence off").empty());
+        QVERIFY(!s.schweigenFuer(daten));
     }
 
     // Noise lands inside the answer at its offset, or at its end when the

@@ -157,9 +157,12 @@ private slots:
         klingelablauf::Alarmabfrage danach;
         QVERIFY(!klingelablauf::AlarmartSetzen(direkt_->rahmen(), VX70, 2, danach));
         QCOMPARE(direkt_->fehlgeschlagen(), QByteArray("AT+CALM=2\r"));
+        QCOMPARE(direkt_->grund().grund, Kanalergebnis::Grund::Verweigert);
+        QCOMPARE(direkt_->grund().cmeCode, std::optional<int>(3));
         QVERIFY(!danach.alarmart);
-        // Later workflows on the same frame send nothing.
+        // Later workflows on the same frame send nothing, and keep the reason.
         QVERIFY(!klingelablauf::KlingeltonAbfragen(direkt_->rahmen()));
+        QCOMPARE(direkt_->grund().grund, Kanalergebnis::Grund::Verweigert);
         QCOMPARE(port_->geschrieben(), (QList<QByteArray>{Krtc, "AT+CALM=2\r"}));
     }
 

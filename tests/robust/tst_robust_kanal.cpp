@@ -99,7 +99,7 @@ class tst_robust_kanal : public QObject {
         port_->wennGleich(Befehl).antworte(antwort);
         testkanal().BefehlSenden(Befehl);
         bool ok = false;
-        if (!ohneAusnahme([&] { ok = testkanal().AntwortHolen(ergebnis, Befehl, timeout); }))
+        if (!ohneAusnahme([&] { ok = static_cast<bool>(testkanal().AntwortHolen(ergebnis, Befehl, timeout)); }))
             qFatal("exception escaped from AntwortHolen");
         return ok;
     }

@@ -217,7 +217,7 @@ void Leitung::auflegenWennFaellig(double jetzt)
 
 void Leitung::behandeln(const Einheit &e, double jetzt)
 {
-    if (verstummt_)
+    if (verstummt_ || stoerungen_.schweigenFuer(e))
         return;
     std::string antwort;
     if (const auto alsCme = stoerungen_.ablehnungFuer(e))

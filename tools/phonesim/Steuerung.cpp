@@ -7,7 +7,7 @@
 namespace phonesim {
 
 const char *const SteuerungHilfe =
-    "fault silence on|off | fault error CMD [N] | fault cme CMD [N] | fault error off | fault cme off | "
+    "fault silence on|off | fault silence CMD [N] | fault error CMD [N] | fault cme CMD [N] | fault error off | fault cme off | "
     "fault unsolicited TEXT | fault unsolicited \"TEXT\" N | fault unsolicited off | fault split BYTES MS | "
     "fault split off | fault slow MS [N] | fault slow off | fault pause OFFSET MS [N] | fault pause off | fault noise OFFSET TEXT | fault noise OFFSET \"TEXT\" N | "
     "fault noise off | fault hangup N | fault hangup answer OFFSET | fault hangup block N OFFSET | "

@@ -93,6 +93,15 @@ std::string Stoerungen::setzen(std::string_view befehl)
     }
     if (art == "SILENCE" && (aus || gross(rest) == "ON")) {
         stille_ = !aus;
+        if (aus)
+            stumm_.clear();
+        return {};
+    }
+    if (art == "SILENCE") {
+        Regel regel;
+        if (std::string fehler = regelLesen(rest, regel); !fehler.empty())
+            return fehler;
+        stumm_.push_back(regel);
         return {};
     }
     if (art == "ERROR" || art == "CME") {
@@ -166,19 +175,29 @@ std::string Stoerungen::setzen(std::string_view befehl)
     return "unknown fault: " + std::string(befehl);
 }
 
-std::string Stoerungen::regelSetzen(bool cme, std::string_view argumente)
+// CMD [N]: the command's beginning and, for the next times only, their count.
+std::string Stoerungen::regelLesen(std::string_view argumente, Regel &regel)
 {
-    const std::string muster = gross(erstesWort(argumente));
-    if (muster.empty())
+    regel.muster = gross(erstesWort(argumente));
+    if (regel.muster.empty())
         return "which command?";
-    int anzahl = -1;
+    regel.rest = -1;
     if (!argumente.empty()) {
         const auto n = nichtNegativ(argumente);
         if (!n || *n < 1)
             return "the count must be a positive number";
-        anzahl = *n;
+        regel.rest = *n;
     }
-    regeln_.push_back({muster, cme, anzahl});
+    return {};
+}
+
+std::string Stoerungen::regelSetzen(bool cme, std::string_view argumente)
+{
+    Regel regel;
+    regel.cme = cme;
+    if (std::string fehler = regelLesen(argumente, regel); !fehler.empty())
+        return fehler;
+    regeln_.push_back(regel);
     return {};
 }
 
@@ -260,20 +279,30 @@ std::optional<Stoerungen::Pause> Stoerungen::pauseNehmen(std::size_t antwortLaen
     return Pause{std::min(pauseVersatz_, antwortLaenge), pauseMs_ / 1000.0};
 }
 
-std::optional<bool> Stoerungen::ablehnungFuer(const Einheit &e)
+// The first rule for this unit, used up when counted.
+std::optional<Stoerungen::Regel> Stoerungen::regelTreffen(std::vector<Regel> &regeln, const Einheit &e)
 {
     const std::string text = e.art == Einheit::Art::Daten ? "DATA" : gross(e.text);
-    for (auto it = regeln_.begin(); it != regeln_.end(); ++it) {
+    for (auto it = regeln.begin(); it != regeln.end(); ++it) {
         if (!text.starts_with(it->muster))
             continue;
-        const bool cme = it->cme;
+        const Regel regel = *it;
         verbrauchen(it->rest);
         if (it->rest == 0)
-            regeln_.erase(it);
-        return cme;
+            regeln.erase(it);
+        return regel;
     }
     return std::nullopt;
 }
+
+std::optional<bool> Stoerungen::ablehnungFuer(const Einheit &e)
+{
+    if (const std::optional<Regel> regel = regelTreffen(regeln_, e))
+        return regel->cme;
+    return std::nullopt;
+}
+
+bool Stoerungen::schweigenFuer(const Einheit &e) { return regelTreffen(stumm_, e).has_value(); }
 
 std::string Stoerungen::vorspannNehmen()
 {
@@ -329,6 +358,8 @@ std::string Stoerungen::beschreibung() const
     const auto anhaengen = [&text](const std::string &teil) { text += (text.empty() ? "" : "; ") + teil; };
     if (stille_)
         anhaengen("silence on");
+    for (const Regel &r : stumm_)
+        anhaengen("silence " + r.muster + (r.rest > 0 ? " " + std::to_string(r.rest) : ""));
     for (const Regel &r : regeln_)
         anhaengen(std::string(r.cme ? "cme " : "error ") + r.muster
                   + (r.rest > 0 ? " " + std::to_string(r.rest) : ""));

@@ -20,6 +20,8 @@ public:
     // Whether this unit is to be refused: nothing, or whether as +CME ERROR.
     // A counted rule is used up by this call.
     std::optional<bool> ablehnungFuer(const Einheit &e);
+    // Whether this unit goes unanswered (used up like a refusal rule).
+    bool schweigenFuer(const Einheit &e);
 
     // Text to send before the next answer (used up like a counted rule).
     std::string vorspannNehmen();
@@ -68,6 +70,8 @@ private:
         int rest = -1;
     };
 
+    static std::string regelLesen(std::string_view argumente, Regel &regel);
+    static std::optional<Regel> regelTreffen(std::vector<Regel> &regeln, const Einheit &e);
     std::string regelSetzen(bool cme, std::string_view argumente);
     std::string vorspannSetzen(std::string_view argumente);
     std::string rauschenSetzen(std::string_view argumente);
@@ -76,6 +80,8 @@ private:
 
     bool stille_ = false;
     std::vector<Regel> regeln_;
+    // Commands that get no answer at all.
+    std::vector<Regel> stumm_;
     std::string vorspann_;
     int vorspannRest_ = 0;
     std::size_t stueckGroesse_ = 0;
