@@ -15,6 +15,7 @@
 #include "platform/Programmende.h"
 #include "platform/QtSerialPort.h"
 #include "platform/Startuebergabe.h"
+#include "settings/Einstellungsfehler.h"
 #include "settings/frmEinstellungen.h"
 #include "settings/mdlEinstellungen.h"
 
@@ -133,6 +134,7 @@ bool starten(const Startwunsch &wunsch)
     if (!kanal.port())
         kanal.setzePort(new platform::QtSerialPort(QCoreApplication::instance()));
     FensterVerbinden();
+    settings::EinstellungsfehlerMelden();
     platform::SignaleBeobachten(aufSignal);
     if (wunsch.modell)
         return ohneTelefonStarten(*wunsch.modell);
