@@ -1340,14 +1340,16 @@ There is NO WARRANTY, to the extent permitted by law.
 
 Logo, Klingeltöne und Klingeleinstellungen der Korvane-Telefone über das
 Datenkabel, ohne Fenster. Jeder Befehl an ein Telefon sucht es zuerst wie das
-Programm zevizizaz (ATZ, Modell, SIM-Karte). Die Modelle: %1.
+Programm zevizizaz (ATZ, Modell, SIM-Karte).
+Modelle: %1.
 </source>
         <translation>Usage: zevizizaz-cli COMMAND [OPTIONS]
        zevizizaz-cli COMMAND --help
 
 Logo, ringtones and ringer settings of the Korvane phones over the data cable,
 without a window. Every command to a phone first finds it as the program
-zevizizaz does (ATZ, model, SIM card). The models: %1.
+zevizizaz does (ATZ, model, SIM card).
+Models: %1.
 </translation>
     </message>
     <message>

@@ -447,7 +447,8 @@ QString kopfText()
                "\n"
                "Logo, Klingeltöne und Klingeleinstellungen der Korvane-Telefone über das\n"
                "Datenkabel, ohne Fenster. Jeder Befehl an ein Telefon sucht es zuerst wie das\n"
-               "Programm zevizizaz (ATZ, Modell, SIM-Karte). Die Modelle: %1.\n")
+               "Programm zevizizaz (ATZ, Modell, SIM-Karte).\n"
+               "Modelle: %1.\n")
         .arg(platform::ModellNamen());
 }
 
