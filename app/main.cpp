@@ -1,11 +1,13 @@
 #include "link/Telefonkanal.h"
 #include "platform/EscTaste.h"
+#include "platform/Modelle.h"
 #include "platform/Programmende.h"
 #include "platform/Sprache.h"
 #include "shell/Programm.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QStringList>
 
 #include <algorithm>
 #include <cstdio>
@@ -22,16 +24,16 @@ const char Aufruf[] =
                       "Aufruf: zevizizaz [--modell MODELL] [DATEI]\n"
                       "       zevizizaz --help | --version\n"
                       "\n"
-                      "Logo, Klingeltöne und Klingeleinstellungen der Korvane-Telefone R10, P60a, N60a,\n"
-                      "T60a und VX70 über das Datenkabel, mit Fenstern. Dasselbe ohne Fenster, für das\n"
-                      "Terminal und für Skripte: zevizizaz-cli --help.\n"
+                      "Logo, Klingeltöne und Klingeleinstellungen der Korvane-Telefone über das\n"
+                      "Datenkabel, mit Fenstern. Dasselbe ohne Fenster, für das Terminal und für\n"
+                      "Skripte: zevizizaz-cli --help.\n"
                       "\n"
                       "DATEI, ein Bild oder ein Klingelton, wird auf seiner Registerkarte gewählt, sobald\n"
                       "das Hauptfenster offen ist; läuft das Programm schon, öffnet es die Datei dort.\n"
                       "\n"
                       "Optionen:\n"
                       "  --modell MODELL  das Hauptfenster für dieses Modell ohne Telefon öffnen\n"
-                      "                   (R10, P60a, N60a, T60a, VX70): Logo-Editor, Umwandlung,\n"
+                      "                   (%1): Logo-Editor, Umwandlung,\n"
                       "                   Vorschau und Klingeltöne am PC; Setup sucht das Telefon\n"
                       "  --help           diese Hilfe\n"
                       "  --version        Versionsnummer\n");
@@ -50,13 +52,16 @@ bool enthaelt(const auto &namen, std::string_view name)
 
 // The text in the desktop's language. A QCoreApplication, for the
 // translations, needs no display.
-void uebersetztAusgeben(int argc, char **argv, std::FILE *ziel, const char *text, const QString &wert = {})
+void uebersetztAusgeben(int argc, char **argv, std::FILE *ziel, const char *text, const QStringList &werte = {})
 {
     QCoreApplication app(argc, argv);
     platform::SpracheWaehlen(app);
     QString uebersetzt = QCoreApplication::translate("main", text);
-    if (!wert.isNull())
-        uebersetzt = uebersetzt.arg(wert);
+    // In one pass, so that a "%2" in what the user typed stays as it is.
+    if (werte.size() == 1)
+        uebersetzt = uebersetzt.arg(werte[0]);
+    else if (werte.size() == 2)
+        uebersetzt = uebersetzt.arg(werte[0], werte[1]);
     std::fputs(uebersetzt.toUtf8().constData(), ziel);
 }
 
@@ -117,7 +122,7 @@ QString lokal(std::string_view text) { return QString::fromLocal8Bit(text.data()
 // A command line the program cannot follow: the message and what it names.
 struct Einwand {
     const char *text;
-    QString wert;
+    QStringList werte;
 };
 
 // What the program was asked to open, or why it cannot be. Needs no
@@ -128,18 +133,18 @@ std::variant<Programm::Startwunsch, Einwand> startwunschPruefen(const Befehlszei
     if (aufruf.modell) {
         wunsch.modell = Programm::ModellVonName(lokal(*aufruf.modell));
         if (!wunsch.modell)
-            return Einwand{QT_TRANSLATE_NOOP("main", "zevizizaz: Unbekanntes Modell: %1 (bekannt: R10, P60a, N60a, "
-                                                     "T60a, VX70)\nHilfe: zevizizaz --help\n"),
-                           lokal(*aufruf.modell)};
+            return Einwand{QT_TRANSLATE_NOOP("main", "zevizizaz: Unbekanntes Modell: %1 (bekannt: %2)\n"
+                                                     "Hilfe: zevizizaz --help\n"),
+                           {lokal(*aufruf.modell), platform::ModellNamen()}};
     }
     // A desktop may hand several files: the first is opened.
     if (!aufruf.dateien.empty()) {
         const QString datei = lokal(aufruf.dateien.front());
         switch (Programm::DateiPruefen(datei)) {
         case Programm::Dateipruefung::Fehlt:
-            return Einwand{QT_TRANSLATE_NOOP("main", "zevizizaz: Datei nicht gefunden: %1\n"), datei};
+            return Einwand{QT_TRANSLATE_NOOP("main", "zevizizaz: Datei nicht gefunden: %1\n"), {datei}};
         case Programm::Dateipruefung::UnbekannteArt:
-            return Einwand{QT_TRANSLATE_NOOP("main", "zevizizaz: Weder Bild noch Klingelton: %1\n"), datei};
+            return Einwand{QT_TRANSLATE_NOOP("main", "zevizizaz: Weder Bild noch Klingelton: %1\n"), {datei}};
         case Programm::Dateipruefung::Ok:
             wunsch.datei = datei;
             break;
@@ -158,7 +163,7 @@ std::variant<int, Programm::Startwunsch> fragenBeantworten(int argc, char **argv
     if (aufruf.unbekannteOption) {
         uebersetztAusgeben(argc, argv, stderr,
                            QT_TRANSLATE_NOOP("main", "zevizizaz: Unbekannte Option: %1\nHilfe: zevizizaz --help\n"),
-                           lokal(*aufruf.unbekannteOption));
+                           {lokal(*aufruf.unbekannteOption)});
         return 2;
     }
     if (aufruf.frage == "--version") {
@@ -166,7 +171,7 @@ std::variant<int, Programm::Startwunsch> fragenBeantworten(int argc, char **argv
         return 0;
     }
     if (aufruf.frage) {
-        uebersetztAusgeben(argc, argv, stdout, Aufruf);
+        uebersetztAusgeben(argc, argv, stdout, Aufruf, {platform::ModellNamen()});
         return 0;
     }
     if (aufruf.modellOhneWert) {
@@ -176,7 +181,7 @@ std::variant<int, Programm::Startwunsch> fragenBeantworten(int argc, char **argv
     }
     std::variant<Programm::Startwunsch, Einwand> wunsch = startwunschPruefen(aufruf);
     if (const Einwand *einwand = std::get_if<Einwand>(&wunsch)) {
-        uebersetztAusgeben(argc, argv, stderr, einwand->text, einwand->wert);
+        uebersetztAusgeben(argc, argv, stderr, einwand->text, einwand->werte);
         return 2;
     }
     return std::get<Programm::Startwunsch>(std::move(wunsch));

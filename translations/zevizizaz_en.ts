@@ -274,6 +274,13 @@
     </message>
 </context>
 <context>
+    <name>Einstellungsfehler</name>
+    <message>
+        <source>Die Einstellungen können nicht gespeichert werden: Die Datei %1 lässt sich nicht schreiben (der Datenträger ist voll, oder der Ordner ist schreibgeschützt).<byte value="xd"/><byte value="xd"/>Das Programm arbeitet mit den gewählten Einstellungen weiter; nach dem Beenden sind sie verloren, wenn sich die Datei bis dahin nicht schreiben lässt.</source>
+        <translation>The settings cannot be saved: the file %1 cannot be written (the disk is full, or the folder is read-only).<byte value="xd"/><byte value="xd"/>The program goes on with the settings chosen; they are lost when it ends unless the file can be written by then.</translation>
+    </message>
+</context>
+<context>
     <name>FluidSynthAbspieler</name>
     <message>
         <source>FluidSynth nicht verfügbar</source>
@@ -1331,16 +1338,18 @@ There is NO WARRANTY, to the extent permitted by law.
         <source>Aufruf: zevizizaz-cli BEFEHL [OPTIONEN]
         zevizizaz-cli BEFEHL --help
 
-Logo, Klingeltöne und Klingeleinstellungen der Korvane-Telefone R10, P60a,
-N60a, T60a und VX70 über das Datenkabel, ohne Fenster. Jeder Befehl an ein
-Telefon sucht es zuerst wie das Programm zevizizaz (ATZ, Modell, SIM-Karte).
+Logo, Klingeltöne und Klingeleinstellungen der Korvane-Telefone über das
+Datenkabel, ohne Fenster. Jeder Befehl an ein Telefon sucht es zuerst wie das
+Programm zevizizaz (ATZ, Modell, SIM-Karte).
+Modelle: %1.
 </source>
         <translation>Usage: zevizizaz-cli COMMAND [OPTIONS]
        zevizizaz-cli COMMAND --help
 
-Logo, ringtones and ringer settings of the Korvane phones R10, P60a, N60a,
-T60a and VX70 over the data cable, without a window. Every command to a phone
-first finds it as the program zevizizaz does (ATZ, model, SIM card).
+Logo, ringtones and ringer settings of the Korvane phones over the data cable,
+without a window. Every command to a phone first finds it as the program
+zevizizaz does (ATZ, model, SIM card).
+Models: %1.
 </translation>
     </message>
     <message>
@@ -1622,16 +1631,16 @@ Help: zevizizaz --help
         <source>Aufruf: zevizizaz [--modell MODELL] [DATEI]
        zevizizaz --help | --version
 
-Logo, Klingeltöne und Klingeleinstellungen der Korvane-Telefone R10, P60a, N60a,
-T60a und VX70 über das Datenkabel, mit Fenstern. Dasselbe ohne Fenster, für das
-Terminal und für Skripte: zevizizaz-cli --help.
+Logo, Klingeltöne und Klingeleinstellungen der Korvane-Telefone über das
+Datenkabel, mit Fenstern. Dasselbe ohne Fenster, für das Terminal und für
+Skripte: zevizizaz-cli --help.
 
 DATEI, ein Bild oder ein Klingelton, wird auf seiner Registerkarte gewählt, sobald
 das Hauptfenster offen ist; läuft das Programm schon, öffnet es die Datei dort.
 
 Optionen:
   --modell MODELL  das Hauptfenster für dieses Modell ohne Telefon öffnen
-                   (R10, P60a, N60a, T60a, VX70): Logo-Editor, Umwandlung,
+                   (%1): Logo-Editor, Umwandlung,
                    Vorschau und Klingeltöne am PC; Setup sucht das Telefon
   --help           diese Hilfe
   --version        Versionsnummer
@@ -1639,26 +1648,26 @@ Optionen:
         <translation>Usage: zevizizaz [--modell MODEL] [FILE]
        zevizizaz --help | --version
 
-Logo, ringtones and ringer settings of the Korvane phones R10, P60a, N60a, T60a
-and VX70 over the data cable, with windows. The same without windows, for the
-terminal and for scripts: zevizizaz-cli --help.
+Logo, ringtones and ringer settings of the Korvane phones over the data cable,
+with windows. The same without windows, for the terminal and for scripts:
+zevizizaz-cli --help.
 
 FILE, a picture or a ringtone, is chosen on its tab once the main window is
 open; when the program runs already, the file is opened there.
 
 Options:
   --modell MODEL   open the main window for this model without a phone
-                   (R10, P60a, N60a, T60a, VX70): logo editor, conversion,
+                   (%1): logo editor, conversion,
                    preview and ringtones on the PC; Setup looks for the phone
   --help           this help
   --version        version number
 </translation>
     </message>
     <message>
-        <source>zevizizaz: Unbekanntes Modell: %1 (bekannt: R10, P60a, N60a, T60a, VX70)
+        <source>zevizizaz: Unbekanntes Modell: %1 (bekannt: %2)
 Hilfe: zevizizaz --help
 </source>
-        <translation>zevizizaz: Unknown model: %1 (known: R10, P60a, N60a, T60a, VX70)
+        <translation>zevizizaz: Unknown model: %1 (known: %2)
 Help: zevizizaz --help
 </translation>
     </message>

@@ -124,7 +124,7 @@ void Dateiauswahl::VorschauAktualisieren()
     }
 }
 
-void Dateiauswahl::modellAnwenden(const platform::Modell &modell)
+void Dateiauswahl::modellAnwenden(const platform::Modell &modell, const Masse &masse)
 {
     // A picture decoded for another model's size is read anew.
     if (modell.index != telefontyp_) {
@@ -132,7 +132,7 @@ void Dateiauswahl::modellAnwenden(const platform::Modell &modell)
         leinwaendeVergessen();
     }
     telefontyp_ = modell.index;
-    imgLaden->resize(modell.imgLaden.pixel());
+    imgLaden->resize(masse.imgLaden.pixel());
 }
 
 void Dateiauswahl::bildVorschau(const QString &pfad)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "logo/mdlKonverter.h"
+#include "platform/Twips.h"
 
 #include <QHash>
 #include <QImage>
@@ -52,9 +53,14 @@ public:
     // or sends the picture only then.
     void setzeSendenAngeboten(bool angeboten) { sendenAngeboten_ = angeboten; }
 
+    // The size of the hidden holder, which follows the model (the window
+    // program's layout table holds it for each model).
+    struct Masse {
+        platform::Twipsgroesse imgLaden;
+    };
     // The layout of the connected model: the size of the hidden holder
     // imgLaden; pictures are converted for this model from now on.
-    void modellAnwenden(const platform::Modell &modell);
+    void modellAnwenden(const platform::Modell &modell, const Masse &masse);
 
     // The selected path from the lists: the file list's folder, a separator
     // unless the folder ends with one, and the selected file's name (none

@@ -2,6 +2,8 @@
 
 #include "Befehlsliste.h"
 
+#include "platform/Modelle.h"
+
 #include <QCoreApplication>
 #include <QHash>
 #include <QRegularExpression>
@@ -443,9 +445,11 @@ QString kopfText()
         "cli", "Aufruf: zevizizaz-cli BEFEHL [OPTIONEN]\n"
                "        zevizizaz-cli BEFEHL --help\n"
                "\n"
-               "Logo, Klingeltöne und Klingeleinstellungen der Korvane-Telefone R10, P60a,\n"
-               "N60a, T60a und VX70 über das Datenkabel, ohne Fenster. Jeder Befehl an ein\n"
-               "Telefon sucht es zuerst wie das Programm zevizizaz (ATZ, Modell, SIM-Karte).\n");
+               "Logo, Klingeltöne und Klingeleinstellungen der Korvane-Telefone über das\n"
+               "Datenkabel, ohne Fenster. Jeder Befehl an ein Telefon sucht es zuerst wie das\n"
+               "Programm zevizizaz (ATZ, Modell, SIM-Karte).\n"
+               "Modelle: %1.\n")
+        .arg(platform::ModellNamen());
 }
 
 QString ausgabenText()

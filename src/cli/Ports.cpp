@@ -14,7 +14,6 @@ namespace cli {
 namespace {
 
 constexpr int HoechsterComPort = 8;
-const QString KeinWert = QStringLiteral("<no value>");
 
 QString comName(int nummer) { return QStringLiteral("COM%1").arg(nummer); }
 
@@ -60,8 +59,8 @@ QList<Zuordnung> Zuordnungen()
 {
     QList<Zuordnung> liste;
     for (int nummer = 1; nummer <= HoechsterComPort; ++nummer) {
-        const QString eingetragen = mdlMain::IniLesen(QStringLiteral("Schnittstellen"), comName(nummer));
-        liste.append({nummer, settings::GeraetFuerPort(nummer), !eingetragen.isEmpty() && eingetragen != KeinWert});
+        const auto eingetragen = mdlMain::IniLesen(QStringLiteral("Schnittstellen"), comName(nummer));
+        liste.append({nummer, settings::GeraetFuerPort(nummer), eingetragen && !eingetragen->isEmpty()});
     }
     return liste;
 }

@@ -153,7 +153,7 @@ void EditorSeite::zeigen(bool sichtbar)
 
 bool EditorSeite::sichtbar() const { return frameBmpEditor->isVisible(); }
 
-void EditorSeite::modellAnwenden(const platform::Modell *modell)
+void EditorSeite::modellAnwenden(const platform::Modell *modell, const Masse &masse)
 {
     // The brush square: 4·w + 1 pixels for the brush width w.
     const int seite = 4 * vscrlMalBreite->value() + 1;
@@ -170,8 +170,8 @@ void EditorSeite::modellAnwenden(const platform::Modell *modell)
     picEditKlein->modellAnwenden(modell);
     if (!modell)
         return;
-    picEdit->resize(modell->picEdit.pixel());
-    picEditKlein->resize(modell->picEditKlein.pixel());
+    picEdit->resize(masse.picEdit.pixel());
+    picEditKlein->resize(masse.picEditKlein.pixel());
     dokument_->picEditKlein().GroesseSetzen(modell->logo);
     farbenSetzen(*modell);
 }

@@ -5,6 +5,7 @@
 #include "Werkzeugkasten.h"
 
 #include "platform/Modelle.h"
+#include "platform/Twips.h"
 
 #include <QObject>
 
@@ -56,10 +57,18 @@ public:
     void zeigen(bool sichtbar);
     bool sichtbar() const;
 
+    // The sizes of the tab's controls that follow the model (the window
+    // program's layout table holds them for each model).
+    struct Masse {
+        platform::Twipsgroesse picEdit;
+        platform::Twipsgroesse picEditKlein;
+    };
+
     // The layout of a model: canvas and preview sizes, the drawing's size,
     // the grid and the colour buttons the model offers. Null (no model
-    // identified) sets only the brush square and the picture holders.
-    void modellAnwenden(const platform::Modell *modell);
+    // identified) sets only the brush square and the picture holders, and
+    // the sizes are not used.
+    void modellAnwenden(const platform::Modell *modell, const Masse &masse);
 
     // A screen that does not run at 96 dpi: the editor takes no input and
     // says why on its canvas.

@@ -29,7 +29,10 @@ const QString Abschnitt = QStringLiteral("frmBmpMid");
 const QString FehlerstreuungSchluessel = QStringLiteral("Fehlerstreuung");
 const QString SeitenverhaeltnisSchluessel = QStringLiteral("SeitenverhaeltnisBeibehalten");
 
-bool gespeichertAn(const QString &schluessel) { return mdlMain::IniLesen(Abschnitt, schluessel) == QLatin1String("1"); }
+bool gespeichertAn(const QString &schluessel)
+{
+    return mdlMain::IniLesen(Abschnitt, schluessel) == QStringLiteral("1");
+}
 
 // A picture box with the classic sunken 2-pixel border.
 QLabel *bildfeld(QWidget *eltern)
@@ -138,11 +141,11 @@ void DisplaybildSeite::sendenKlicken()
         cmdBmpSenden->click();
 }
 
-void DisplaybildSeite::modellAnwenden(const platform::Modell &modell)
+void DisplaybildSeite::modellAnwenden(const Masse &masse)
 {
-    pic2->resize(modell.pic2.pixel());
-    picLoad->resize(modell.picLoad.pixel());
-    imgVorschauUser->resize(modell.imgVorschauUser.pixel());
+    pic2->resize(masse.pic2.pixel());
+    picLoad->resize(masse.picLoad.pixel());
+    imgVorschauUser->resize(masse.imgVorschauUser.pixel());
 }
 
 void DisplaybildSeite::anpassungAbschalten()

@@ -2,6 +2,8 @@
 
 #include "mdlKonverter.h"
 
+#include "platform/Twips.h"
+
 #include <QImage>
 #include <QObject>
 
@@ -54,9 +56,16 @@ public:
     // stands for an empty phone display.
     void setzeHintergrund(QLabel *imgHintergrund) { imgHintergrund_ = imgHintergrund; }
 
+    // The sizes of the tab's pictures that follow the model (the window
+    // program's layout table holds them for each model).
+    struct Masse {
+        platform::Twipsgroesse pic2;
+        platform::Twipsgroesse picLoad;
+        platform::Twipsgroesse imgVorschauUser;
+    };
     // The layout of the connected model: the sizes of the converted picture,
     // the phone's logo and the preview.
-    void modellAnwenden(const platform::Modell &modell);
+    void modellAnwenden(const Masse &masse);
 
     // A screen that does not run at 96 dpi: the adjustment is cleared and
     // cannot be switched on.

@@ -10,10 +10,12 @@ namespace {
 // place but a damaged file.
 constexpr int GroessteKoordinate = 1000000;
 
-std::optional<int> koordinate(const QString &text)
+std::optional<int> koordinate(const std::optional<QString> &text)
 {
+    if (!text)
+        return std::nullopt;
     bool ok = false;
-    const int wert = text.trimmed().toInt(&ok);
+    const int wert = text->trimmed().toInt(&ok);
     if (!ok || wert < -GroessteKoordinate || wert > GroessteKoordinate)
         return std::nullopt;
     return wert;
@@ -36,13 +38,14 @@ qint64 ueberdeckung(const QRect &a, const QRect &b)
 
 } // namespace
 
-std::optional<GemerkteLage> GemerkteLageLesen(const QString &links, const QString &oben, const QString &bildschirm)
+std::optional<GemerkteLage> GemerkteLageLesen(const std::optional<QString> &links, const std::optional<QString> &oben,
+                                              const std::optional<QString> &bildschirm)
 {
     const auto x = koordinate(links);
     const auto y = koordinate(oben);
-    if (!x || !y || bildschirm.isEmpty() || bildschirm == QLatin1String("<no value>"))
+    if (!x || !y || !bildschirm || bildschirm->isEmpty())
         return std::nullopt;
-    return GemerkteLage{QPoint(*x, *y), bildschirm};
+    return GemerkteLage{QPoint(*x, *y), *bildschirm};
 }
 
 QPoint InFlaecheSchieben(QPoint ecke, QSize groesse, const QRect &flaeche)

@@ -26,9 +26,10 @@ struct GemerkteLage {
     QString bildschirm;
 };
 
-// The stored texts as a place; empty when any of them is missing
-// ("<no value>", empty) or not a whole number.
-std::optional<GemerkteLage> GemerkteLageLesen(const QString &links, const QString &oben, const QString &bildschirm);
+// The stored texts as a place; empty when any of them is missing or empty,
+// or a coordinate is not a whole number.
+std::optional<GemerkteLage> GemerkteLageLesen(const std::optional<QString> &links, const std::optional<QString> &oben,
+                                              const std::optional<QString> &bildschirm);
 
 // The top-left corner for a frame of `groesse` at `ecke`, moved just enough
 // that the whole frame lies within `flaeche`. A frame larger than the area

@@ -224,7 +224,7 @@ struct FluidSynthAbspieler::Fluid {
     }
 };
 
-FluidSynthAbspieler::FluidSynthAbspieler(std::function<QString()> soundfontEinstellung, Ausgabe ausgabe,
+FluidSynthAbspieler::FluidSynthAbspieler(std::function<std::optional<QString>()> soundfontEinstellung, Ausgabe ausgabe,
                                          QObject *parent)
     : MidiAbspieler(parent)
     , f_(std::make_unique<Fluid>())
@@ -253,10 +253,10 @@ FluidSynthAbspieler::~FluidSynthAbspieler()
         delete_fluid_settings(f_->einstellungen);
 }
 
-QString FluidSynthAbspieler::SoundfontWaehlen(const QString &eingestellt)
+QString FluidSynthAbspieler::SoundfontWaehlen(const std::optional<QString> &eingestellt)
 {
-    const QString gesetzt = eingestellt.trimmed();
-    if (gesetzt != QLatin1String("<no value>") && istDatei(gesetzt))
+    const QString gesetzt = eingestellt.value_or(QString()).trimmed();
+    if (!gesetzt.isEmpty() && istDatei(gesetzt))
         return gesetzt;
     stilleLogs();
     QStringList kandidaten;
@@ -306,7 +306,7 @@ bool FluidSynthAbspieler::synthBereit()
         f.ausgabeFehler = QCoreApplication::translate("FluidSynthAbspieler", "FluidSynth nicht verfügbar");
         return false;
     }
-    f.soundfont = SoundfontWaehlen(soundfontEinstellung_ ? soundfontEinstellung_() : QString());
+    f.soundfont = SoundfontWaehlen(soundfontEinstellung_ ? soundfontEinstellung_() : std::nullopt);
     if (f.soundfont.isEmpty()
         || fluid_synth_sfload(f.synth, QFile::encodeName(f.soundfont).constData(), 1) == FLUID_FAILED) {
         f.ausgabeFehler =

@@ -21,9 +21,9 @@ class FluidSynthAbspieler final : public MidiAbspieler {
 public:
     enum class Ausgabe { System, Keine };
 
-    // `soundfontEinstellung` gives the configured sound font (empty or
-    // "<no value>" when none is set); it is asked at the first "Open".
-    explicit FluidSynthAbspieler(std::function<QString()> soundfontEinstellung = {},
+    // `soundfontEinstellung` gives the configured sound font (none, or empty,
+    // when none is set); it is asked at the first "Open".
+    explicit FluidSynthAbspieler(std::function<std::optional<QString>()> soundfontEinstellung = {},
                                  Ausgabe ausgabe = Ausgabe::System, QObject *parent = nullptr);
     ~FluidSynthAbspieler() override;
 
@@ -51,7 +51,7 @@ public:
 
     // The configured font when it exists, else the system's default GM
     // font, else the one scripts/bootstrap installs. Empty when none exists.
-    static QString SoundfontWaehlen(const QString &eingestellt);
+    static QString SoundfontWaehlen(const std::optional<QString> &eingestellt);
 
     // Whether `daten` is a Standard MIDI File that FluidSynth reads as this
     // player does (the one check of "Open"); its length in ms when it is.
@@ -65,7 +65,7 @@ private:
 
     struct Fluid;
     std::unique_ptr<Fluid> f_;
-    std::function<QString()> soundfontEinstellung_;
+    std::function<std::optional<QString>()> soundfontEinstellung_;
     Ausgabe ausgabe_;
     QTimer *takt_;
 };

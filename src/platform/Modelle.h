@@ -1,5 +1,7 @@
 #pragma once
 
+// The model table: one row for each phone model the program speaks to.
+
 #include <QByteArrayView>
 #include <QSize>
 #include <QString>
@@ -11,15 +13,6 @@
 
 namespace platform {
 
-// A size as the windows are designed: height × width in twips.
-struct Twipsgroesse {
-    int hoehe = 0;
-    int breite = 0;
-
-    // The size in pixels (width × height).
-    QSize pixel() const;
-};
-
 // The colours of the editor's colour buttons.
 enum class Farbe { Schwarz, Weiss, Rot, Gruen, Blau };
 
@@ -30,8 +23,10 @@ struct Klingeltonspeicher {
     bool waehlbar;
 };
 
-// Everything that depends on the phone model. The model index (1 to 5, the
-// channel's telefontyp) is the index.
+// What a phone model speaks and offers, free of any window: the command-line
+// program links it too. How the window program lays a model out is its own
+// table (shell/Modellansicht). The model index (1 for the first row, the
+// channel's telefontyp) is the key of both.
 struct Modell {
     qint32 index;
     // The phone's answer to "AT+CGMM", compared exactly.
@@ -39,21 +34,6 @@ struct Modell {
     // The logo in pixels as the editor shows it (width × height). The
     // conversion draws into a rectangle one pixel larger each way.
     QSize logo;
-
-    // The phone's picture on the main window: control name, resource file,
-    // width × height in twips.
-    const char *bildName;
-    const char *bildDatei;
-    int bildBreite;
-    int bildHoehe;
-
-    // The main window's pictures, sized per model.
-    Twipsgroesse picEdit;
-    Twipsgroesse picEditKlein;
-    Twipsgroesse imgLaden;
-    Twipsgroesse pic2;
-    Twipsgroesse picLoad;
-    Twipsgroesse imgVorschauUser;
 
     // The colour buttons offered besides white, and the colour selected
     // whenever the layout is applied (none: the selection stays).
@@ -91,8 +71,11 @@ std::span<const Modell> Modelle();
 // The model with this index, or null (0 and any unknown index).
 const Modell *ModellFuer(qint32 telefontyp);
 
-
 // The index of the model that answers "AT+CGMM" with this text; 0 for any other.
 qint32 ModellIndexFuerName(QByteArrayView name);
+
+// The models' names in the table's order, as help texts list them:
+// "R10, P60a, N60a, T60a, VX70".
+QString ModellNamen();
 
 } // namespace platform

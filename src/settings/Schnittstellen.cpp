@@ -9,20 +9,23 @@ namespace settings {
 
 namespace {
 
+// What a missing key reads as where the design shows the value as it stands.
+const QString KeinWert = QStringLiteral("<no value>");
+
 QString comportWert()
 {
-    return mdlMain::IniLesen(QStringLiteral("frmEinstellungen"), QStringLiteral("Comport"));
+    return mdlMain::IniLesen(QStringLiteral("frmEinstellungen"), QStringLiteral("Comport")).value_or(QString());
 }
 
 } // namespace
 
 QString GeraetFuerPort(int portNummer)
 {
-    const QString eingetragen =
+    const auto eingetragen =
         mdlMain::IniLesen(QStringLiteral("Schnittstellen"), QStringLiteral("COM%1").arg(portNummer));
-    if (eingetragen.isEmpty() || eingetragen == QLatin1String("<no value>"))
+    if (!eingetragen || eingetragen->isEmpty())
         return platform::standardGeraetFuerPort(portNummer);
-    return eingetragen;
+    return *eingetragen;
 }
 
 bool IstGeraetepfad(const QString &wert) { return !wert.isEmpty() && QDir::isAbsolutePath(wert); }
@@ -39,6 +42,15 @@ std::optional<Portwahl> EingestelltePortwahl()
     if (!ok || nummer < 1 || nummer > 8)
         return std::nullopt;
     return Portwahl{nummer, GeraetFuerPort(nummer)};
+}
+
+QString EingestellterPortname()
+{
+    const QString wert =
+        mdlMain::IniLesen(QStringLiteral("frmEinstellungen"), QStringLiteral("Comport")).value_or(KeinWert);
+    bool ok = false;
+    const int nummer = wert.trimmed().toInt(&ok);
+    return QStringLiteral("COM ") + (ok ? QString::number(nummer) : wert);
 }
 
 QString EingestelltesGeraet()

@@ -26,6 +26,11 @@ struct Portwahl {
 };
 std::optional<Portwahl> EingestelltePortwahl();
 
+// The port as the search names it when the settings choose none it knows:
+// "COM " and frmEinstellungen/Comport read as a whole number, or as it stands
+// ("COM <no value>" when the key is missing).
+QString EingestellterPortname();
+
 // The device frmEinstellungen/Comport names, or empty for a COM number or none.
 QString EingestelltesGeraet();
 

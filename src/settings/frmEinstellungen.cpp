@@ -215,7 +215,7 @@ QString frmEinstellungen::gewaehltesGeraet() const
 void frmEinstellungen::ersteWahlTreffen()
 {
     geraeteAuffrischen();
-    const bool nichtsGespeichert = mdlMain::IniLesen(Abschnitt, QStringLiteral("Comport")) == QLatin1String("<no value>");
+    const bool nichtsGespeichert = !mdlMain::IniLesen(Abschnitt, QStringLiteral("Comport"));
     const bool einAdapter = adapter_.size() == 1 && angebot_.size() == 1;
     if (nichtsGespeichert && einAdapter)
         optGeraete_.first()->setChecked(true);

@@ -32,7 +32,9 @@ qint64 FuehrendeZahl(const QString &text)
 void EinstellungenLaden(frmEinstellungen &dialog)
 {
     try {
-        const QString wert = mdlMain::IniLesen(QStringLiteral("frmEinstellungen"), QStringLiteral("Comport"));
+        // A missing key counts as 0, as text without a leading number does.
+        const QString wert =
+            mdlMain::IniLesen(QStringLiteral("frmEinstellungen"), QStringLiteral("Comport")).value_or(QString());
         if (settings::IstGeraetepfad(wert)) {
             dialog.geraetWaehlen(wert);
             return;

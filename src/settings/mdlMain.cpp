@@ -13,9 +13,9 @@
 
 namespace mdlMain {
 
-namespace {
+QString IniDatei() { return platform::KonfigOrdner() + QStringLiteral("/zevizizaz.ini"); }
 
-const QString KeinWert = QStringLiteral("<no value>");
+namespace {
 
 // Reads give back what a 256-character buffer holds.
 constexpr qsizetype MaxWertLaenge = 255;
@@ -184,58 +184,129 @@ QByteArray mitWert(QByteArray text, const QString &abschnitt, const QString &sch
     return text + '[' + abschnitt.toUtf8() + ']' + umbruch + schluesselZeile + umbruch;
 }
 
-void schreiben(const QString &abschnitt, const QString &schluessel, const QString &wert)
+// A value this run wrote that the file has not taken yet.
+struct OffenerWert {
+    QString abschnitt;
+    QString schluessel;
+    QString wert;
+
+    bool gleicherSchluessel(const QString &a, const QString &s) const
+    {
+        return abschnitt.trimmed().compare(a.trimmed(), Qt::CaseInsensitive) == 0
+            && schluessel.trimmed().compare(s.trimmed(), Qt::CaseInsensitive) == 0;
+    }
+};
+
+// The values the file refused, in the order they were written; they go into
+// the file with the next write that succeeds. They belong to one file: when
+// the program folder moves (tests), they go.
+QList<OffenerWert> &offeneWerte()
+{
+    static QString datei;
+    static QList<OffenerWert> werte;
+    if (datei != IniDatei()) {
+        datei = IniDatei();
+        werte.clear();
+    }
+    return werte;
+}
+
+struct Fehlermeldung {
+    std::function<void(const QString &)> melden;
+    // Told since the last good write: the user hears of it once.
+    bool gemeldet = false;
+};
+
+Fehlermeldung &fehlermeldung()
+{
+    static Fehlermeldung meldung;
+    return meldung;
+}
+
+void vormerken(const QString &abschnitt, const QString &schluessel, const QString &wert)
+{
+    QList<OffenerWert> &offen = offeneWerte();
+    offen.removeIf([&](const OffenerWert &o) { return o.gleicherSchluessel(abschnitt, schluessel); });
+    offen.append({abschnitt, schluessel, wert});
+}
+
+// The file with every open value set. False when the file is not one to
+// write (not a regular file, too large, unreadable).
+bool schreiben(const QList<OffenerWert> &werte)
 {
     const QString pfad = IniDatei();
     QByteArray text;
     const QFileInfo info(pfad);
     if (info.exists() || info.isSymLink()) {
         if (!info.isFile() || info.size() > MaxDateiGroesse)
-            return;
+            return false;
         const auto gelesen = dateiLesen(pfad, MaxDateiGroesse);
         if (!gelesen)
-            return;
+            return false;
         text = *gelesen;
     }
-    const QByteArray neu = mitWert(text, abschnitt, schluessel, wert);
+    for (const OffenerWert &o : werte)
+        text = mitWert(text, o.abschnitt, o.schluessel, o.wert);
     // Reads see only the first MaxDateiGroesse bytes: a value written beyond
     // them would come back cut or not at all.
-    if (neu.size() > MaxDateiGroesse)
-        return;
+    if (text.size() > MaxDateiGroesse)
+        return false;
 
     // A refused or broken write leaves the old file complete, except where
     // only an in-place write is possible (see DateiSchreiben).
-    platform::DateiSchreiben(pfad, neu);
+    return platform::DateiSchreiben(pfad, text);
+}
+
+std::optional<QString> ausDatei(const QString &abschnitt, const QString &schluessel)
+{
+    const auto text = dateiLesen(IniDatei(), MaxDateiGroesse);
+    if (!text)
+        return std::nullopt;
+    const QList<Zeile> zeilen = zeilenZerlegen(*text);
+    const Fundstelle f = suchen(*text, zeilen, abschnitt, schluessel);
+    if (f.schluessel < 0)
+        return std::nullopt;
+    const QByteArrayView zeile = inhalt(*text, zeilen[f.schluessel]);
+    return alsText(zeile.sliced(zeile.indexOf('=') + 1)).trimmed();
 }
 
 } // namespace
 
-QString IniDatei() { return platform::KonfigOrdner() + QStringLiteral("/zevizizaz.ini"); }
-
-QString IniLesen(const QString &abschnitt, const QString &schluessel)
+std::optional<QString> IniLesen(const QString &abschnitt, const QString &schluessel)
 {
-    const auto text = dateiLesen(IniDatei(), MaxDateiGroesse);
-    if (!text)
-        return KeinWert;
-    const QList<Zeile> zeilen = zeilenZerlegen(*text);
-    const Fundstelle f = suchen(*text, zeilen, abschnitt, schluessel);
-    if (f.schluessel < 0)
-        return KeinWert;
-
-    const QByteArrayView zeile = inhalt(*text, zeilen[f.schluessel]);
-    QString wert = alsText(zeile.sliced(zeile.indexOf('=') + 1)).trimmed();
-    if (wert.size() > MaxWertLaenge) {
-        wert.truncate(MaxWertLaenge);
-        if (wert.back().isHighSurrogate())
-            wert.chop(1);
+    std::optional<QString> wert;
+    for (const OffenerWert &o : offeneWerte())
+        if (o.gleicherSchluessel(abschnitt, schluessel))
+            wert = ersteZeile(o.wert).trimmed();
+    if (!wert)
+        wert = ausDatei(abschnitt, schluessel);
+    if (wert && wert->size() > MaxWertLaenge) {
+        wert->truncate(MaxWertLaenge);
+        if (wert->back().isHighSurrogate())
+            wert->chop(1);
     }
     return wert;
 }
 
-QString IniSchreiben(const QString &abschnitt, const QString &schluessel, const QString &wert)
+bool IniSchreiben(const QString &abschnitt, const QString &schluessel, const QString &wert)
 {
-    schreiben(abschnitt, schluessel, wert);
-    return QStringLiteral("Ok");
+    vormerken(abschnitt, schluessel, wert);
+    Fehlermeldung &meldung = fehlermeldung();
+    if (schreiben(offeneWerte())) {
+        offeneWerte().clear();
+        meldung.gemeldet = false;
+        return true;
+    }
+    if (!meldung.gemeldet && meldung.melden) {
+        meldung.gemeldet = true;
+        meldung.melden(IniDatei());
+    }
+    return false;
+}
+
+void IniFehlerMelden(std::function<void(const QString &datei)> melden)
+{
+    fehlermeldung() = {std::move(melden), false};
 }
 
 } // namespace mdlMain

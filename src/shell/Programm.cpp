@@ -14,6 +14,7 @@
 #include "platform/Programmende.h"
 #include "platform/QtSerialPort.h"
 #include "platform/Startuebergabe.h"
+#include "settings/Einstellungsfehler.h"
 #include "settings/frmEinstellungen.h"
 #include "settings/mdlEinstellungen.h"
 
@@ -157,6 +158,7 @@ bool Fensterprogramm::starten(const Programm::Startwunsch &wunsch)
     vorgemerkteDatei_ = datei;
     if (!kanal_.port())
         kanal_.setzePort(new platform::QtSerialPort(QCoreApplication::instance()));
+    settings::EinstellungsfehlerMelden();
     // Signals are watched for the process: a program gone meanwhile (tests)
     // leaves only the end.
     platform::SignaleBeobachten([programm = QPointer<Fensterprogramm>(this)](int) {

@@ -84,8 +84,9 @@ void setzeOeffner(std::function<bool(const QUrl &)> o) { oeffner() = std::move(o
 QUrl Produktseite()
 {
     // Only a web address: the setting must not make the link start a program or open a local file.
-    const QUrl eingetragen(mdlMain::IniLesen(QStringLiteral("frmEnde"), QStringLiteral("Webseite")).trimmed(),
-                           QUrl::StrictMode);
+    const QString webseite =
+        mdlMain::IniLesen(QStringLiteral("frmEnde"), QStringLiteral("Webseite")).value_or(QString());
+    const QUrl eingetragen(webseite.trimmed(), QUrl::StrictMode);
     const QString schema = eingetragen.scheme().toLower();
     if (eingetragen.isValid() && !eingetragen.host().isEmpty()
         && (schema == QLatin1String("https") || schema == QLatin1String("http")))

@@ -1,5 +1,6 @@
 #include "frmBmpMid.h"
 
+#include "Modellansicht.h"
 #include "Programm.h"
 #include "Webbrowser.h"
 #include "frmEnde.h"
@@ -211,12 +212,13 @@ void frmBmpMid::senden()
 
 void frmBmpMid::telefonBilderBauen()
 {
-    for (const platform::Modell &modell : platform::Modelle()) {
+    for (const Modellansicht &ansicht : Modellansichten()) {
+        const platform::Modell *modell = platform::ModellFuer(ansicht.index);
         auto *bild = new QLabel(this);
-        benennen(bild, QString::fromLatin1(modell.bildName), QString::fromLatin1(modell.name));
-        bild->setPixmap(platform::ProgrammBild(QStringLiteral(":/bilder/") + QString::fromLatin1(modell.bildDatei)));
+        benennen(bild, QString::fromLatin1(ansicht.bildName), modell ? QString::fromLatin1(modell->name) : QString());
+        bild->setPixmap(platform::ProgrammBild(QStringLiteral(":/bilder/") + QString::fromLatin1(ansicht.bildDatei)));
         bild->setScaledContents(true);
-        platzieren(bild, 9120, 120, modell.bildBreite, modell.bildHoehe);
+        platzieren(bild, 9120, 120, ansicht.bildBreite, ansicht.bildHoehe);
         bild->hide();
         telefonBilder_.push_back(bild);
     }

@@ -64,7 +64,7 @@ public:
     KlingeltonSeite &klingeltoene() { return *klingeltoene_; }
     EditorSeite &editor() { return *editor_; }
     QTabWidget *TabStr1() const { return TabStr1_; }
-    // imgR10, imgP60, imgN60, imgT60, imgVX70: model 1 first.
+    // imgR10, imgP60, imgN60, imgT60, imgVX70: in the order of the layout table.
     const std::vector<QLabel *> &telefonBilder() const { return telefonBilder_; }
     QToolButton *Command3() const { return Command3_; }
     QToolButton *cmdEnde() const { return cmdEnde_; }

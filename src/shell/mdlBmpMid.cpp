@@ -1,5 +1,6 @@
 #include "mdlBmpMid.h"
 
+#include "Modellansicht.h"
 #include "frmBmpMid.h"
 
 #include "browser/Dateiauswahl.h"
@@ -41,14 +42,18 @@ std::optional<OrdnerSchluessel> ordnerSchluessel(const QString &tab)
 void LayoutSetzen(frmBmpMid &fenster)
 {
     const platform::Modell *modell = fenster.kanal().modell();
-    fenster.editor().modellAnwenden(modell);
+    const Modellansicht *ansicht = modell ? ModellansichtFuer(modell->index) : nullptr;
+    // Every model has its layout row (a test holds the two tables together);
+    // one without would be laid out as no model rather than at size zero.
+    if (!ansicht)
+        modell = nullptr;
+    fenster.editor().modellAnwenden(modell, ansicht ? ansicht->editor : EditorSeite::Masse{});
     for (QLabel *telefon : fenster.telefonBilder())
-        telefon->hide();
+        telefon->setVisible(ansicht && telefon->objectName() == QLatin1String(ansicht->bildName));
     if (!modell)
         return;
-    fenster.telefonBilder()[std::size_t(modell->index - 1)]->show();
-    fenster.dateiauswahl().modellAnwenden(*modell);
-    fenster.displaybild().modellAnwenden(*modell);
+    fenster.dateiauswahl().modellAnwenden(*modell, ansicht->dateiauswahl);
+    fenster.displaybild().modellAnwenden(ansicht->displaybild);
 }
 
 void PfadSichern(frmBmpMid &fenster, const QString &tab)
@@ -67,8 +72,9 @@ bool PfadLaden(frmBmpMid &fenster, const QString &tab)
     if (!schluessel)
         return true;
     Dateiauswahl &liste = fenster.dateiauswahl();
-    return liste.drvPlatte->setzeLaufwerk(mdlMain::IniLesen(Abschnitt, schluessel->laufwerk))
-        && liste.dirVerzeichnis->setzePfad(mdlMain::IniLesen(Abschnitt, schluessel->pfad));
+    // A missing key selects nothing, as an empty one does.
+    return liste.drvPlatte->setzeLaufwerk(mdlMain::IniLesen(Abschnitt, schluessel->laufwerk).value_or(QString()))
+        && liste.dirVerzeichnis->setzePfad(mdlMain::IniLesen(Abschnitt, schluessel->pfad).value_or(QString()));
 }
 
 void LageSichern(const platform::GemerkteLage &lage)

@@ -53,10 +53,7 @@ void StartTimerAnhalten()
 // (1 to 8 are the ports the program knows) or the device chosen by its path.
 std::optional<settings::Portwahl> PortLesen()
 {
-    const QString wert = mdlMain::IniLesen(QStringLiteral("frmEinstellungen"), QStringLiteral("Comport"));
-    bool ok = false;
-    const int nummer = wert.trimmed().toInt(&ok);
-    g_portName = QStringLiteral("COM ") + (ok ? QString::number(nummer) : wert);
+    g_portName = settings::EingestellterPortname();
     g_geraet.clear();
     const std::optional<settings::Portwahl> wahl = settings::EingestelltePortwahl();
     if (wahl) {
@@ -231,8 +228,7 @@ void SchriftWarnungZeigen()
 {
     if (SchriftPruefen())
         return;
-    if (mdlMain::IniLesen(QStringLiteral("frmEinstellungen"), QStringLiteral("SchriftWarnung"))
-        != QLatin1String("<no value>"))
+    if (mdlMain::IniLesen(QStringLiteral("frmEinstellungen"), QStringLiteral("SchriftWarnung")))
         return;
     const QString text = QCoreApplication::translate(
         "mdlInit",

@@ -153,7 +153,8 @@ private slots:
         QVERIFY(dateiAnlegen(bild("lied.mid"), "MThd"));
 
         fenster_.emplace();
-        fenster_->browser.modellAnwenden(*platform::ModellFuer(5));
+        // The VX70 as the window program lays it out.
+        fenster_->browser.modellAnwenden(*platform::ModellFuer(5), {.imgLaden = {750, 1575}});
         fenster().show();
         QVERIFY(browser().dirVerzeichnis->setzePfad(bilder()));
         vorschauLaeufe_ = 0;

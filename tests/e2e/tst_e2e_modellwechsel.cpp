@@ -19,6 +19,7 @@
 #include "platform/Modelle.h"
 #include "ringtone/KlingeltonSeite.h"
 #include "settings/mdlMain.h"
+#include "shell/Modellansicht.h"
 #include "shell/Programm.h"
 
 #include <QCheckBox>
@@ -168,10 +169,12 @@ private slots:
         const platform::Modell *modell = testkanal().modell();
         QVERIFY(modell);
         QCOMPARE(QString::fromLatin1(modell->name), zweites);
+        const Modellansicht *ansicht = ModellansichtFuer(modell->index);
+        QVERIFY(ansicht);
         for (QLabel *bild : fenster().telefonBilder())
-            QCOMPARE(bild->isVisible(), bild == fenster().telefonBilder()[std::size_t(modell->index - 1)]);
+            QCOMPARE(bild->isVisible(), bild->objectName() == QLatin1String(ansicht->bildName));
         EditorSeite &editor = fenster().editor();
-        QCOMPARE(teil<Leinwand>(editor, "picEdit")->size(), modell->picEdit.pixel());
+        QCOMPARE(teil<Leinwand>(editor, "picEdit")->size(), ansicht->editor.picEdit.pixel());
         QCOMPARE(editor.dokument().picEditKlein().bild().size(), modell->logo);
         QCOMPARE(!teil<QToolButton>(editor, "optFarbeSchwarz")->isHidden(), modell->schwarz);
         QCOMPARE(!teil<QToolButton>(editor, "optFarbeRot")->isHidden(), modell->bunt);

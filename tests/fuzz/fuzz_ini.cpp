@@ -4,8 +4,8 @@
 // Input: section, key and value of the write and the file's text, the first
 // three ended by a byte 0x01.
 //
-// Properties: a read gives "<no value>" or at most 255 characters of one
-// line; a write of a key with a sound name reads back as written (its first
+// Properties: a read gives no value or at most 255 characters of one
+// line; a write succeeds; a write of a key with a sound name reads back as written (its first
 // line, without surrounding blanks, cut at 255 characters); every other key
 // reads as before; a port number is the value's leading number.
 
@@ -20,11 +20,11 @@
 #include <QList>
 #include <QRegularExpression>
 
+#include <optional>
+
 #include <utility>
 
 namespace {
-
-const QString KeinWert = QStringLiteral("<no value>");
 
 using Schluessel = std::pair<QString, QString>;
 
@@ -87,9 +87,9 @@ bool fuehrendeZahlPasst(const QString &text)
     return gelesen == (negativ ? -betrag : betrag);
 }
 
-void lesbarPruefen(const QString &wert)
+void lesbarPruefen(const std::optional<QString> &wert)
 {
-    PRUEFEN(wert == KeinWert || (wert.size() <= 255 && !wert.contains(u'\r') && !wert.contains(u'\n')),
+    PRUEFEN(!wert || (wert->size() <= 255 && !wert->contains(u'\r') && !wert->contains(u'\n')),
             "ein gelesener Wert ist zu lang oder mehrzeilig");
 }
 
@@ -118,14 +118,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
         PRUEFEN(platform::DateiSchreiben(mdlMain::IniDatei(), text), "die Einstellungsdatei lässt sich nicht anlegen");
 
     const QList<Schluessel> alle = schluesselIn(text);
-    QList<QString> vorher;
+    QList<std::optional<QString>> vorher;
     for (const auto &[a, s] : alle) {
         vorher.append(mdlMain::IniLesen(a, s));
         lesbarPruefen(vorher.last());
     }
 
-    PRUEFEN(mdlMain::IniSchreiben(abschnitt, schluessel, wert) == u"Ok", "IniSchreiben gibt nicht Ok");
-    const QString gelesen = mdlMain::IniLesen(abschnitt, schluessel);
+    PRUEFEN(mdlMain::IniSchreiben(abschnitt, schluessel, wert), "IniSchreiben meldet einen Fehler");
+    const std::optional<QString> gelesen = mdlMain::IniLesen(abschnitt, schluessel);
     lesbarPruefen(gelesen);
     if (tragbar(abschnitt, schluessel)) {
         PRUEFEN(gelesen == gelesenAls(wert), "ein geschriebener Wert liest sich anders zurück");
@@ -135,6 +135,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
                 PRUEFEN(mdlMain::IniLesen(a, s) == vorher[i], "ein anderer Schlüssel hat sich verändert");
         }
     }
-    PRUEFEN(fuehrendeZahlPasst(gelesen) && fuehrendeZahlPasst(wert), "die führende Zahl ist falsch");
+    PRUEFEN(fuehrendeZahlPasst(gelesen.value_or(QString())) && fuehrendeZahlPasst(wert),
+            "die führende Zahl ist falsch");
     return 0;
 }

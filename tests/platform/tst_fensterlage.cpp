@@ -40,6 +40,9 @@ void imSichtbaren(QPoint ecke, const QList<Bildschirmflaeche> &alle)
             }));
 }
 
+// A stored text as the settings read it: a null text stands for a missing key.
+std::optional<QString> alsWert(const QString &text) { return text.isNull() ? std::nullopt : std::optional(text); }
+
 } // namespace
 
 class tst_fensterlage : public QObject {
@@ -57,10 +60,10 @@ private slots:
         QTest::newRow("Zahlen") << "100" << "200" << "DP-1" << true << QPoint(100, 200);
         QTest::newRow("links vom primären") << "-1280" << "-30" << "DP-2" << true << QPoint(-1280, -30);
         QTest::newRow("mit Leerzeichen") << " 15 " << "7" << "DP-1" << true << QPoint(15, 7);
-        QTest::newRow("fehlt") << "<no value>" << "<no value>" << "<no value>" << false << QPoint();
-        QTest::newRow("nur der Bildschirm fehlt") << "100" << "200" << "<no value>" << false << QPoint();
+        QTest::newRow("fehlt") << QString() << QString() << QString() << false << QPoint();
+        QTest::newRow("nur der Bildschirm fehlt") << "100" << "200" << QString() << false << QPoint();
         QTest::newRow("Bildschirm leer") << "100" << "200" << "" << false << QPoint();
-        QTest::newRow("oben fehlt") << "100" << "<no value>" << "DP-1" << false << QPoint();
+        QTest::newRow("oben fehlt") << "100" << QString() << "DP-1" << false << QPoint();
         QTest::newRow("Buchstaben") << "abc" << "200" << "DP-1" << false << QPoint();
         QTest::newRow("Zahl mit Einheit") << "100px" << "200" << "DP-1" << false << QPoint();
         QTest::newRow("Bruch") << "100" << "20.5" << "DP-1" << false << QPoint();
@@ -75,7 +78,7 @@ private slots:
         QFETCH(QString, bildschirm);
         QFETCH(bool, gueltig);
         QFETCH(QPoint, ecke);
-        const auto lage = platform::GemerkteLageLesen(links, oben, bildschirm);
+        const auto lage = platform::GemerkteLageLesen(alsWert(links), alsWert(oben), alsWert(bildschirm));
         QCOMPARE(lage.has_value(), gueltig);
         if (lage) {
             QCOMPARE(lage->ecke, ecke);
@@ -94,7 +97,7 @@ private slots:
         QTest::addColumn<QSize>("groesse");
         QTest::addColumn<QStringList>("gespeichert");
         QTest::addColumn<QPoint>("ziel");
-        const QStringList nichts{"<no value>", "<no value>", "<no value>"};
+        const QStringList nichts{QString(), QString(), QString()};
         const QPoint jetzt(5, 5);
         // (1920 − 678) / 2, (1040 − 472) / 2
         const QPoint mitte(621, 284);
@@ -135,7 +138,8 @@ private slots:
         QFETCH(QSize, groesse);
         QFETCH(QStringList, gespeichert);
         QFETCH(QPoint, ziel);
-        const auto gemerkt = platform::GemerkteLageLesen(gespeichert[0], gespeichert[1], gespeichert[2]);
+        const auto gemerkt =
+            platform::GemerkteLageLesen(alsWert(gespeichert[0]), alsWert(gespeichert[1]), alsWert(gespeichert[2]));
         const QPoint ecke = platform::FensterlageBestimmen(QRect(jetzt, groesse), bildschirme(schirme), gemerkt);
         QCOMPARE(ecke, ziel);
         imSichtbaren(ecke, bildschirme(schirme));

@@ -32,17 +32,22 @@ private slots:
         QCOMPARE(platform::ModellIndexFuerName(antwort), index);
     }
 
+    // The rows are numbered from 1 in their order, each found by its index
+    // and its name; no other index finds one.
     void modellNachIndex()
     {
-        for (qint32 index = 1; index <= 5; ++index) {
-            const platform::Modell *modell = platform::ModellFuer(index);
-            QVERIFY(modell);
-            QCOMPARE(modell->index, index);
-            QCOMPARE(platform::ModellIndexFuerName(modell->name), index);
+        const auto modelle = platform::Modelle();
+        QVERIFY(!modelle.empty());
+        for (std::size_t i = 0; i < modelle.size(); ++i) {
+            const qint32 index = qint32(i + 1);
+            QCOMPARE(modelle[i].index, index);
+            QCOMPARE(platform::ModellFuer(index), &modelle[i]);
+            QCOMPARE(platform::ModellIndexFuerName(modelle[i].name), index);
         }
-        for (qint32 index : {0, -1, 6, 1000})
+        for (qint32 index : {0, -1, qint32(modelle.size()) + 1, 1000})
             QVERIFY(!platform::ModellFuer(index));
     }
+
 
     // A channel's model is the table row of the index the search set.
     void kanalmodellFolgtTelefontyp()
@@ -56,11 +61,22 @@ private slots:
     }
 
     // The conversion draws one pixel beyond the logo each way.
+    void zeichenrechteck_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QSize>("rechteck");
+        QTest::newRow("R10") << 1 << QSize(98, 27);
+        QTest::newRow("P60a") << 2 << QSize(102, 22);
+        QTest::newRow("N60a") << 3 << QSize(102, 22);
+        QTest::newRow("T60a") << 4 << QSize(102, 44);
+        QTest::newRow("VX70") << 5 << QSize(102, 47);
+    }
     void zeichenrechteck()
     {
-        const QList<QSize> erwartet = {{98, 27}, {102, 22}, {102, 22}, {102, 44}, {102, 47}};
-        for (const platform::Modell &modell : platform::Modelle())
-            QCOMPARE(modell.zeichenrechteck(), erwartet.at(modell.index - 1));
+        QFETCH(int, index);
+        const platform::Modell *modell = platform::ModellFuer(index);
+        QVERIFY(modell);
+        QTEST(modell->zeichenrechteck(), "rechteck");
     }
 };
 

@@ -229,7 +229,7 @@ private slots:
     {
         const QString standard = FluidSynthAbspieler::SoundfontWaehlen(QString());
         QVERIFY(!standard.isEmpty());
-        QCOMPARE(FluidSynthAbspieler::SoundfontWaehlen(QStringLiteral("<no value>")), standard);
+        QCOMPARE(FluidSynthAbspieler::SoundfontWaehlen(std::nullopt), standard);
         QCOMPARE(FluidSynthAbspieler::SoundfontWaehlen(umgebung().datei(QStringLiteral("fehlt.sf2"))), standard);
         const QString eigener = umgebung().datei(QStringLiteral("eigen.sf2"));
         QVERIFY(QFile::copy(standard, eigener));

@@ -139,7 +139,10 @@ class tst_robust_ini : public QObject {
     static QString lesen(const Schluessel &s)
     {
         QString wert;
-        if (!ohneAusnahme([&] { wert = mdlMain::IniLesen(s.abschnitt, s.name); }))
+        const auto einmalLesen = [&] {
+            wert = mdlMain::IniLesen(s.abschnitt, s.name).value_or(QStringLiteral("(kein Wert)"));
+        };
+        if (!ohneAusnahme(einmalLesen))
             qFatal("exception escaped from IniLesen");
         return wert;
     }

@@ -1,7 +1,10 @@
+#include "Einstellungswert.h"
+#include "MeldungsRecorder.h"
 #include "Testumgebung.h"
 
 #include "link/Telefonkanal.h"
 #include "platform/QtSerialPort.h"
+#include "settings/Einstellungsfehler.h"
 #include "settings/Schnittstellen.h"
 #include "settings/frmEinstellungen.h"
 #include "settings/mdlEinstellungen.h"
@@ -12,6 +15,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHideEvent>
 #include <QPointer>
@@ -484,8 +488,37 @@ private slots:
         QCOMPARE(dialog().gewaehlterPort(), 0);
         QTest::mouseClick(element<QAbstractButton>("cmdOK"), Qt::LeftButton);
         QCOMPARE(mdlMain::IniLesen("frmEinstellungen", "Version"), QStringLiteral("1.0.2"));
-        QCOMPARE(mdlMain::IniLesen("frmEinstellungen", "Comport"), QStringLiteral("<no value>"));
+        QCOMPARE(mdlMain::IniLesen("frmEinstellungen", "Comport"), std::nullopt);
         QCOMPARE(gespeichert_, 1);
+    }
+
+    // A settings file that cannot be written: Speichern tells the user once
+    // for both keys, closes as ever, and the port chosen holds for the run.
+    void speichernOhneSchreibbareDatei()
+    {
+        MeldungsRecorder meldungen;
+        settings::EinstellungsfehlerMelden();
+        const auto aufraeumen = qScopeGuard([] { mdlMain::IniFehlerMelden({}); });
+        QVERIFY(QDir().mkpath(ini()));
+        zeigenUndAktivieren();
+        QTest::mouseClick(option(7), Qt::LeftButton);
+        QTest::mouseClick(element<QAbstractButton>("cmdOK"), Qt::LeftButton);
+
+        QCOMPARE(meldungen.texte(), QStringList{settings::EinstellungsfehlerText(ini())});
+        QCOMPARE(meldungen.boxen().first().symbol, platform::Meldung::Symbol::Ausrufezeichen);
+        QVERIFY(dialog().isHidden());
+        QCOMPARE(gespeichert_, 1);
+        QCOMPARE(mdlMain::IniLesen("frmEinstellungen", "Version"), QStringLiteral("1.0.2"));
+        const auto wahl = settings::EingestelltePortwahl();
+        QVERIFY(wahl);
+        QCOMPARE(wahl->nummer, 7);
+
+        // Saved again while the file still refuses: nothing new to tell.
+        zeigenUndAktivieren();
+        QCOMPARE(gewaehlte(), QList<int>{7});
+        QTest::mouseClick(element<QAbstractButton>("cmdOK"), Qt::LeftButton);
+        QCOMPARE(meldungen.boxen().size(), 1);
+        QVERIFY(QFileInfo(ini()).isDir());
     }
 
     void abbruchStelltGespeichertenPortWiederHer()

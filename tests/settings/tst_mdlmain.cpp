@@ -1,3 +1,4 @@
+#include "Dateien.h"
 #include "Kindprozess.h"
 #include "Testumgebung.h"
 
@@ -7,16 +8,22 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <optional>
 
-using mdlMain::IniLesen;
 using mdlMain::IniSchreiben;
 
 namespace {
 
-const QString KeinWert = QStringLiteral("<no value>");
+// What the tests read for a missing key.
+const QString KeinWert = QStringLiteral("(kein Wert)");
+
+QString IniLesen(const QString &abschnitt, const QString &schluessel)
+{
+    return mdlMain::IniLesen(abschnitt, schluessel).value_or(KeinWert);
+}
 
 // Bytes of a literal, NULs included.
 template <qsizetype N>
@@ -66,7 +73,7 @@ private slots:
     void dateiLiegtImKonfigOrdner()
     {
         QCOMPARE(mdlMain::IniDatei(), ini());
-        QCOMPARE(IniSchreiben("frmEinstellungen", "Version", "1.0.2"), QStringLiteral("Ok"));
+        QVERIFY(IniSchreiben("frmEinstellungen", "Version", "1.0.2"));
         QVERIFY(QFileInfo(ini()).isFile());
     }
 
@@ -122,10 +129,10 @@ private slots:
 
     void geschriebenWirdGelesen()
     {
-        QCOMPARE(IniSchreiben("frmEinstellungen", "Version", "1.0.2"), QStringLiteral("Ok"));
-        QCOMPARE(IniSchreiben("frmEinstellungen", "Comport", "4"), QStringLiteral("Ok"));
-        QCOMPARE(IniSchreiben("frmBmpMid", "PathBmp", "/home/jörg/Übergröße"), QStringLiteral("Ok"));
-        QCOMPARE(IniSchreiben("frmEinstellungen", "comport", "5"), QStringLiteral("Ok"));
+        QVERIFY(IniSchreiben("frmEinstellungen", "Version", "1.0.2"));
+        QVERIFY(IniSchreiben("frmEinstellungen", "Comport", "4"));
+        QVERIFY(IniSchreiben("frmBmpMid", "PathBmp", "/home/jörg/Übergröße"));
+        QVERIFY(IniSchreiben("frmEinstellungen", "comport", "5"));
 
         QCOMPARE(IniLesen("frmEinstellungen", "Version"), QStringLiteral("1.0.2"));
         QCOMPARE(IniLesen("frmEinstellungen", "Comport"), QStringLiteral("5"));
@@ -138,9 +145,9 @@ private slots:
     void zeichenFeffAmAnfangBleibt()
     {
         const QString feff(QChar(0xFEFF));
-        QCOMPARE(IniSchreiben("n" + feff + "[a", "k", feff + feff + "[a"), QStringLiteral("Ok"));
+        QVERIFY(IniSchreiben("n" + feff + "[a", "k", feff + feff + "[a"));
         QCOMPARE(IniLesen("n" + feff + "[a", "k"), feff + feff + "[a");
-        QCOMPARE(IniSchreiben(feff + "b", feff + "k", feff + "1"), QStringLiteral("Ok"));
+        QVERIFY(IniSchreiben(feff + "b", feff + "k", feff + "1"));
         QCOMPARE(IniLesen(feff + "b", feff + "k"), feff + "1");
         QCOMPARE(IniLesen("b", "k"), KeinWert);
     }
@@ -202,7 +209,7 @@ private slots:
         QFETCH(QByteArray, nachher);
         if (!vorher.isNull())
             dateiSchreiben(vorher);
-        QCOMPARE(IniSchreiben(abschnitt, schluessel, wert), QStringLiteral("Ok"));
+        QVERIFY(IniSchreiben(abschnitt, schluessel, wert));
         QCOMPARE(dateiInhalt(), nachher);
     }
 
@@ -244,6 +251,8 @@ private slots:
         QVERIFY(!gelesen.back().isHighSurrogate());
     }
 
+    // Where the file cannot be: the write says so, nothing is made, and the
+    // value holds for this run.
     void konfigIstEineDatei()
     {
         QVERIFY(QDir(konfig()).removeRecursively());
@@ -252,25 +261,103 @@ private slots:
         datei.write("kein Ordner");
         datei.close();
 
-        QCOMPARE(IniSchreiben("frmEinstellungen", "Version", "1.0.2"), QStringLiteral("Ok"));
-        QCOMPARE(IniLesen("frmEinstellungen", "Version"), KeinWert);
+        QVERIFY(!IniSchreiben("frmEinstellungen", "Version", "1.0.2"));
+        QCOMPARE(IniLesen("frmEinstellungen", "Version"), QStringLiteral("1.0.2"));
         QVERIFY(QFileInfo(konfig()).isFile());
     }
 
     void konfigFehlt()
     {
         QVERIFY(QDir(konfig()).removeRecursively());
-        QCOMPARE(IniSchreiben("frmEinstellungen", "Version", "1.0.2"), QStringLiteral("Ok"));
-        QCOMPARE(IniLesen("frmEinstellungen", "Version"), KeinWert);
+        QVERIFY(!IniSchreiben("frmEinstellungen", "Version", "1.0.2"));
+        QCOMPARE(IniLesen("frmEinstellungen", "Version"), QStringLiteral("1.0.2"));
         QVERIFY(!QFileInfo::exists(konfig())); // the start-up sequence creates it, not a write
     }
 
     void iniIstEinOrdner()
     {
         QVERIFY(QDir().mkpath(ini()));
-        QCOMPARE(IniSchreiben("frmEinstellungen", "Version", "1.0.2"), QStringLiteral("Ok"));
-        QCOMPARE(IniLesen("frmEinstellungen", "Version"), KeinWert);
+        QVERIFY(!IniSchreiben("frmEinstellungen", "Version", "1.0.2"));
+        QCOMPARE(IniLesen("frmEinstellungen", "Version"), QStringLiteral("1.0.2"));
         QVERIFY(QFileInfo(ini()).isDir());
+    }
+
+    // A file that cannot be written is told once, not once per key; what
+    // was chosen holds for the run and goes into the file with the first
+    // write that succeeds, after which a new failure is told again.
+    void schreibfehlerEinmalGemeldet()
+    {
+        QStringList gemeldet;
+        mdlMain::IniFehlerMelden([&gemeldet](const QString &datei) { gemeldet << datei; });
+        const auto aufraeumen = qScopeGuard([] { mdlMain::IniFehlerMelden({}); });
+        dateiSchreiben("[frmEinstellungen]\nComport=2\n");
+        QVERIFY(QFile::rename(ini(), ini() + ".weg"));
+        QVERIFY(QDir().mkpath(ini()));
+
+        QVERIFY(!IniSchreiben("frmEinstellungen", "Version", "1.0.2"));
+        QVERIFY(!IniSchreiben("frmEinstellungen", "Comport", "7"));
+        QVERIFY(!IniSchreiben("frmBmpMid", "PathBmp", "/home"));
+        QVERIFY(!IniSchreiben("FRMEINSTELLUNGEN", "comport", "8"));
+        QCOMPARE(gemeldet, QStringList{ini()});
+        QCOMPARE(IniLesen("frmEinstellungen", "Comport"), QStringLiteral("8"));
+        QCOMPARE(IniLesen("frmbmpmid", "pathbmp"), QStringLiteral("/home"));
+        QCOMPARE(IniLesen("frmEinstellungen", "SchriftWarnung"), KeinWert);
+
+        QVERIFY(QDir().rmdir(ini()));
+        QVERIFY(QFile::rename(ini() + ".weg", ini()));
+        QVERIFY(IniSchreiben("frmEinstellungen", "SchriftWarnung", "0"));
+        QCOMPARE(dateiInhalt(), QByteArray("[frmEinstellungen]\nComport=8\nVersion=1.0.2\nSchriftWarnung=0\n"
+                                           "[frmBmpMid]\nPathBmp=/home\n"));
+        QCOMPARE(gemeldet.size(), 1);
+
+        QVERIFY(QFile::remove(ini()));
+        QVERIFY(QDir().mkpath(ini()));
+        QVERIFY(!IniSchreiben("frmEinstellungen", "Version", "1.0.3"));
+        QCOMPARE(gemeldet.size(), 2);
+    }
+
+    // A file system that refuses the write: mounted read-only, or full. The
+    // write says so, the file keeps every byte, and the value holds for the
+    // run. Each runs in a child with a small tmpfs of its own over `config`.
+    void dateisystemVerweigert_data()
+    {
+        QTest::addColumn<bool>("voll");
+        QTest::newRow("schreibgeschützt") << false;
+        QTest::newRow("voll") << true;
+    }
+
+    void dateisystemVerweigert()
+    {
+        QFETCH(bool, voll);
+        const QString ordner = konfig();
+        const QByteArray vorher = "[frmEinstellungen]\nVersion=1.0.2\nComport=2\n";
+        enum Ergebnis { Verweigert, Geschrieben, AlteDateiFehlt, DateiVeraendert, WertVerloren, Vorbereitung };
+        const KindErgebnis e = imKindprozess(
+            [&] {
+                QString grund = eigenesTmpfs(ordner, 64 * 1024);
+                if (grund.isEmpty() && !dateiAnlegen(ordner + "/zevizizaz.ini", vorher))
+                    grund = QStringLiteral("cannot write the old file on the tmpfs");
+                if (grund.isEmpty())
+                    grund = voll ? dateisystemFuellen(ordner) : nurLesbarMachen(ordner);
+                return grund;
+            },
+            [&] {
+                if (IniSchreiben("frmEinstellungen", "Comport", "7"))
+                    return int(Geschrieben);
+                QFile datei(ordner + "/zevizizaz.ini");
+                if (!datei.open(QIODevice::ReadOnly))
+                    return int(AlteDateiFehlt);
+                if (datei.readAll() != vorher)
+                    return int(DateiVeraendert);
+                if (IniLesen("frmEinstellungen", "Comport") != QLatin1String("7"))
+                    return int(WertVerloren);
+                return int(Verweigert);
+            });
+        if (!e.code)
+            QSKIP(qPrintable(e.grund));
+        QCOMPARE(*e.code, int(Verweigert));
+        // The tmpfs was the child's alone: here the folder is as it was.
+        QVERIFY(!QFileInfo::exists(ini()));
     }
 
     // A `config` folder the user may not write. A settings file the user may
@@ -310,13 +397,14 @@ private slots:
                 return grund.isEmpty() ? ordnerVerweigertNeueDateien(ordner) : grund;
             },
             [] {
-                const bool ok = IniSchreiben("frmEinstellungen", "Comport", "7") == QStringLiteral("Ok")
-                    && IniSchreiben("frmEinstellungen", "Version", "1.0.2") == QStringLiteral("Ok");
+                const bool ok = IniSchreiben("frmEinstellungen", "Comport", "7")
+                    && IniSchreiben("frmEinstellungen", "Version", "1.0.2");
                 return ok ? 0 : 1;
             });
         if (!e.code)
             QSKIP(qPrintable(e.grund));
-        QCOMPARE(*e.code, 0);
+        // A write that leaves the file as it was says so.
+        QCOMPARE(*e.code, dateiBeschreibbar ? 0 : 1);
 
         if (dateiBeschreibbar) {
             QCOMPARE(IniLesen("frmEinstellungen", "Comport"), QStringLiteral("7"));

@@ -126,6 +126,8 @@ private slots:
                            "Hilfe: zevizizaz --help\n");
         QTest::newRow("unbekanntes Modell") << QStringList{"--modell", "X99"} << QString() << 2 << modell.arg("X99");
         QTest::newRow("Modell mit =") << QStringList{"--modell=VX7"} << "offscreen" << 2 << modell.arg("VX7");
+        QTest::newRow("Modell mit Platzhalter")
+            << QStringList{"--modell", "X%2"} << QString() << 2 << modell.arg("X%2");
         QTest::newRow("Modell ohne Wert") << QStringList{"--modell"} << QString() << 2
                                           << "zevizizaz: --modell braucht ein Modell\nHilfe: zevizizaz --help\n";
         const QString fehlt = ordner_.filePath("fehlt.jpg");

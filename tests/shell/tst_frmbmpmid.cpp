@@ -41,7 +41,7 @@ namespace {
 
 const QString Abschnitt = QStringLiteral("frmBmpMid");
 
-QString ini(const QString &schluessel) { return mdlMain::IniLesen(Abschnitt, schluessel); }
+QString ini(const QString &schluessel) { return mdlMain::IniLesen(Abschnitt, schluessel).value_or(QString()); }
 
 void dateiAnlegen(const QString &pfad)
 {

@@ -50,7 +50,7 @@ bool zweiBildschirme()
     return bildschirmeSetzen({bildschirm("LINKS", Links), bildschirm("RECHTS", Rechts)});
 }
 
-QString ini(const QString &schluessel) { return mdlMain::IniLesen(Abschnitt, schluessel); }
+QString ini(const QString &schluessel) { return mdlMain::IniLesen(Abschnitt, schluessel).value_or(QString()); }
 
 } // namespace
 
@@ -108,14 +108,14 @@ private slots:
             << QStringList{"-500", "-20", "LINKS"} << "LINKS" << QPoint(0, 0);
         QTest::newRow("Bildschirm fort") << QStringList{"900", "100", "HDMI-9"} << "LINKS" << Mitte;
         QTest::newRow("Müll") << QStringList{"neun", "1e9", "RECHTS"} << "LINKS" << Mitte;
-        QTest::newRow("nichts") << QStringList{"<no value>", "<no value>", "<no value>"} << "LINKS" << Mitte;
+        QTest::newRow("nichts") << QStringList() << "LINKS" << Mitte;
     }
     void gezeigtAn()
     {
         QFETCH(QStringList, gespeichert);
         QFETCH(QString, bildschirm);
         QFETCH(QPoint, ecke);
-        if (gespeichert.first() != QLatin1String("<no value>"))
+        if (!gespeichert.isEmpty())
             lageEintragen(gespeichert[0], gespeichert[1], gespeichert[2]);
         frmBmpMid &f = gezeigt();
         const QRect flaeche = bildschirm == QLatin1String("RECHTS") ? Rechts : Links;

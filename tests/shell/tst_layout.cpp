@@ -8,6 +8,8 @@
 #include "editor/EditorSeite.h"
 #include "link/Telefonkanal.h"
 #include "logo/DisplaybildSeite.h"
+#include "platform/Modelle.h"
+#include "shell/Modellansicht.h"
 #include "shell/frmBmpMid.h"
 
 #include <QGroupBox>
@@ -127,6 +129,21 @@ private slots:
         // The drawing area inside the 2-pixel border holds 5 × the logo.
         QCOMPARE(teil<Leinwand>(e, "picEdit")->contentsRect().size(),
                  teil<Leinwand>(e, "picEdit")->size() - QSize(4, 4));
+    }
+
+    // A model the program speaks to is shown with its own layout, and the
+    // layout table has no row for a model that does not exist: the two
+    // tables are one row each per model, in the same order.
+    void jedesModellHatSeineAnsicht()
+    {
+        const auto modelle = platform::Modelle();
+        const auto ansichten = Modellansichten();
+        QCOMPARE(ansichten.size(), modelle.size());
+        for (std::size_t i = 0; i < modelle.size(); ++i) {
+            QCOMPARE(ansichten[i].index, modelle[i].index);
+            QCOMPARE(ModellansichtFuer(modelle[i].index), &ansichten[i]);
+        }
+        QVERIFY(!ModellansichtFuer(0));
     }
 
     void telefonbilderAmRechtenRand()

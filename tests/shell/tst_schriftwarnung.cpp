@@ -33,7 +33,11 @@ class tst_schriftwarnung : public QObject {
 
     std::optional<Testumgebung> umgebung_;
 
-    QString schriftWarnung() const { return mdlMain::IniLesen("frmEinstellungen", "SchriftWarnung"); }
+    // The key's value, "(kein Wert)" while it is missing.
+    QString schriftWarnung() const
+    {
+        return mdlMain::IniLesen("frmEinstellungen", "SchriftWarnung").value_or(QStringLiteral("(kein Wert)"));
+    }
 
 private slots:
     void init()
@@ -54,7 +58,7 @@ private slots:
         QTest::addColumn<Antwort>("antwort");
         QTest::addColumn<QString>("danach");
         QTest::newRow("Nein schaltet ab") << Antwort::Nein << "0";
-        QTest::newRow("Ja schreibt nichts") << Antwort::Ja << "<no value>";
+        QTest::newRow("Ja schreibt nichts") << Antwort::Ja << "(kein Wert)";
     }
     void warnungUndFrage()
     {

@@ -7,12 +7,16 @@
 #include <functional>
 #include <optional>
 
+#ifdef Q_OS_LINUX
+#include <sched.h>
+#endif
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <grp.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -137,5 +141,79 @@ inline QString dateiGroesseBegrenzen(qint64 bytes)
 #else
     Q_UNUSED(bytes);
     return QStringLiteral("no file size limit on this system");
+#endif
+}
+
+// The child gets a mount namespace of its own (in a user namespace of its
+// own where it is not privileged) with a tmpfs of `bytes` over `ordner`,
+// which no other process sees.
+inline QString eigenesTmpfs(const QString &ordner, qint64 bytes)
+{
+#ifdef Q_OS_LINUX
+    const auto fehler = [](const char *was) {
+        return QString::fromLatin1(was) + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno));
+    };
+    const uid_t nutzer = ::geteuid();
+    const gid_t gruppe = ::getegid();
+    if (::unshare(CLONE_NEWNS) != 0) {
+        if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
+            return fehler("unshare");
+        // This user is root inside, so that it may mount there.
+        const auto schreiben = [](const char *datei, const QByteArray &text) {
+            QFile f(QString::fromLatin1(datei));
+            return f.open(QIODevice::WriteOnly) && f.write(text) == text.size();
+        };
+        if (!schreiben("/proc/self/setgroups", "deny")
+            || !schreiben("/proc/self/uid_map", "0 " + QByteArray::number(nutzer) + " 1")
+            || !schreiben("/proc/self/gid_map", "0 " + QByteArray::number(gruppe) + " 1"))
+            return QStringLiteral("cannot map the user into its namespace");
+    }
+    // Nothing mounted here may reach the other namespaces.
+    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        return fehler("mount --make-rprivate /");
+    const QByteArray optionen = "size=" + QByteArray::number(bytes);
+    if (::mount("tmpfs", QFile::encodeName(ordner).constData(), "tmpfs", 0, optionen.constData()) != 0)
+        return fehler("mount tmpfs");
+    return {};
+#else
+    Q_UNUSED(ordner);
+    Q_UNUSED(bytes);
+    return QStringLiteral("no mount namespaces on this system");
+#endif
+}
+
+// The tmpfs over `ordner` (eigenesTmpfs) mounted read-only: it refuses
+// every write, whoever asks.
+inline QString nurLesbarMachen(const QString &ordner)
+{
+#ifdef Q_OS_LINUX
+    if (::mount(nullptr, QFile::encodeName(ordner).constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0)
+        return QStringLiteral("remount read-only: ") + QString::fromLocal8Bit(std::strerror(errno));
+    return {};
+#else
+    Q_UNUSED(ordner);
+    return QStringLiteral("no read-only remount on this system");
+#endif
+}
+
+// Fills the file system of `ordner` (a small tmpfs) to the last byte with a
+// file of its own.
+inline QString dateisystemFuellen(const QString &ordner)
+{
+#ifdef Q_OS_UNIX
+    const QByteArray name = QFile::encodeName(ordner + QStringLiteral("/fuellung"));
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (fd < 0)
+        return QStringLiteral("cannot create the filling: ") + QString::fromLocal8Bit(std::strerror(errno));
+    const QByteArray block(4096, '\0');
+    for (qsizetype stueck = block.size(); stueck > 0;) {
+        if (::write(fd, block.constData(), size_t(stueck)) < 0)
+            stueck /= 2; // ENOSPC: the rest in smaller pieces
+    }
+    ::close(fd);
+    return {};
+#else
+    Q_UNUSED(ordner);
+    return QStringLiteral("no way to fill a file system here");
 #endif
 }

@@ -1,19 +1,28 @@
 #include "Modell.h"
 
+#include "platform/Modelle.h"
+
+#include <algorithm>
+
 namespace phonesim {
 
 Modell modellFuer(const std::string &name)
 {
-    // name, known, slots, type range, volume range, alert and vibration
-    if (name == "R10")
-        return {name, true, 1, 1, 42, 0, 4, false};
-    if (name == "P60a" || name == "N60a")
-        return {name, true, 1, 1, 21, 0, 4, true};
-    if (name == "T60a")
-        return {name, true, 1, 1, 42, 0, 4, true};
-    if (name == "VX70")
-        return {name, true, 3, 1, 42, 1, 5, true};
-    return {name, false, 0, 0, 0, 0, 0, false};
+    const platform::Modell *modell = platform::ModellFuer(platform::ModellIndexFuerName(QByteArrayView(name)));
+    if (!modell)
+        return {name, false, 0, 0, 0, 0, 0, false};
+    // The phone has the slots the program may choose; its ringer types run from 1.
+    const auto waehlbar = std::ranges::count_if(modell->speicher, &platform::Klingeltonspeicher::waehlbar);
+    return {name,
+            true,
+            int(waehlbar),
+            1,
+            modell->typBis,
+            modell->lautstaerkeVon,
+            modell->lautstaerkeBis,
+            modell->klingeloptionen};
 }
+
+std::string modellNamen() { return platform::ModellNamen().toStdString(); }
 
 } // namespace phonesim

@@ -30,8 +30,12 @@ inline constexpr std::size_t LogoLeseBlock = 1111;
 // Bytes per block of the block write (220 hex digits).
 inline constexpr std::size_t SchreibBlock = 110;
 
-// The model that answers AT+CGMM with `name`; any name not of the five is an
-// unknown device that knows only the basic commands.
+// The model that answers AT+CGMM with `name`, as the program's model table
+// has it; any other name is an unknown device that knows only the basic
+// commands.
 Modell modellFuer(const std::string &name);
+
+// The models' names for the help: "R10, P60a, N60a, T60a, VX70".
+std::string modellNamen();
 
 } // namespace phonesim

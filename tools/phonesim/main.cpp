@@ -29,8 +29,11 @@ Serves a simulated phone on a new pseudo-terminal and prints its device path
 as the first line on standard output. Control commands are read from standard
 input, one a line; each is answered by one line on standard output.
 
-  --model NAME        R10, P60a, N60a, T60a, VX70 (default) or any other
-                      text for an unknown phone or modem
+  --model NAME        one of the models (default VX70) or any other text
+                      for an unknown phone or modem; the models: )";
+
+// The help's rest, after the list of models.
+const char *const HilfeRest = R"(
   --no-sim            no SIM card
   --no-pacing         answer at once instead of at 19200 baud
   --store DIR         load the store from DIR at start, save it there at exit
@@ -194,7 +197,7 @@ int main(int argc, char **argv)
     Optionen optionen;
     std::string fehler;
     if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
-        std::printf("%s%s\n", Hilfe, SteuerungHilfe);
+        std::printf("%s%s%s%s\n", Hilfe, modellNamen().c_str(), HilfeRest, SteuerungHilfe);
         return 0;
     }
     if (!optionenLesen(argc, argv, optionen, fehler)) {
