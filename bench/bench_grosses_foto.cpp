@@ -95,10 +95,11 @@ struct Schritt {
 const std::vector<Schritt> &schritte()
 {
     static const std::vector<Schritt> liste = {
-        {"LogoErzeugen", [](const QString &pfad) { return mdlKonverter::LogoErzeugen(pfad, Modell).has_value(); }},
+        {"LogoErzeugen", [](const QString &pfad) { return mdlKonverter::LogoErzeugen(pfad, Modell).geladen(); }},
         {"LogoErzeugen, Fehlerstreuung",
          [](const QString &pfad) {
-             return mdlKonverter::LogoErzeugen(pfad, Modell, mdlKonverter::Farbreduktion::Fehlerstreuung).has_value();
+             return mdlKonverter::LogoErzeugen(pfad, Modell, {.reduktion = mdlKonverter::Farbreduktion::Fehlerstreuung})
+                 .geladen();
          }},
         {"full-size decode", [](const QString &pfad) { return platform::BildLaden(pfad).geladen(); }},
     };

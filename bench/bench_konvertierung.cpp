@@ -1,6 +1,7 @@
 // How long picking a 12-megapixel JPEG takes on the logo side: LogoAnpassen
-// (decode, stretch into the model's canvas, save convpre.tmp), the preview
-// scaled from the picture it hands back, and LogoUmwandeln at send time.
+// (decode, stretch into the model's canvas, reduce to the logo file, save
+// convpre.tmp), the preview scaled from the picture it hands back, and
+// LogoUmwandeln at send time (conv.bmp written).
 // For comparison it also times a full-size decode and a conversion from it.
 
 #include "Kurzlauf.h"
@@ -103,13 +104,14 @@ int main(int argc, char **argv)
                    umgewandelt = mdlKonverter::LogoAnpassen(foto, modell).geladen() && umgewandelt;
                }));
         zeigen("  LogoAnpassen + preview from the returned picture", messen([&] {
-                   const platform::Bild bild = mdlKonverter::LogoAnpassen(foto, modell);
+                   const mdlKonverter::Logo logo = mdlKonverter::LogoAnpassen(foto, modell);
                    const QImage vorschau =
-                       bild.pixel.scaled(vorschauBox, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                       logo.bild.pixel.scaled(vorschauBox, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
                    Q_UNUSED(vorschau);
                }));
-        zeigen("  LogoUmwandeln (convpre.tmp to conv.bmp)", messen([&] {
-                   umgewandelt = mdlKonverter::LogoUmwandeln() && umgewandelt;
+        const mdlKonverter::Logo logo = mdlKonverter::LogoAnpassen(foto, modell);
+        zeigen("  LogoUmwandeln (conv.bmp written)", messen([&] {
+                   umgewandelt = mdlKonverter::LogoUmwandeln(logo) && umgewandelt;
                }));
     }
 

@@ -1575,6 +1575,10 @@ its number in &quot;cme_error&quot;), port-lost, interrupted.
         <translation>The file &quot;%1&quot; is empty and was not sent.</translation>
     </message>
     <message>
+        <source>Die Datei &quot;%1&quot; ist keine gültige MIDI-Datei und für das Telefon nicht geeignet.</source>
+        <translation>The file &quot;%1&quot; is not a valid MIDI file and not suitable for the phone.</translation>
+    </message>
+    <message>
         <source>Die Datei &quot;%1&quot; ist größer als %2 Bytes und kein Klingelton.</source>
         <translation>The file &quot;%1&quot; is larger than %2 bytes and not a ringtone.</translation>
     </message>
@@ -1772,16 +1776,8 @@ Help: zevizizaz --help
 <context>
     <name>mdlKonverter</name>
     <message>
-        <source>Das angepasste Bild konnte nicht gelesen werden.</source>
-        <translation>The fitted picture could not be read.</translation>
-    </message>
-    <message>
         <source>Das angepasste Bild konnte nicht umgewandelt werden.</source>
         <translation>The fitted picture could not be converted.</translation>
-    </message>
-    <message>
-        <source>Die Datei %1 konnte nicht geschrieben werden: %2</source>
-        <translation>The file %1 could not be written: %2</translation>
     </message>
 </context>
 <context>

@@ -127,84 +127,59 @@ void Dateiauswahl::VorschauAktualisieren()
 void Dateiauswahl::modellAnwenden(const platform::Modell &modell, const Masse &masse)
 {
     // A picture decoded for another model's size is read anew.
-    if (modell.index != telefontyp_) {
-        bildPfad_.clear();
-        leinwaendeVergessen();
-    }
+    if (modell.index != telefontyp_)
+        logo_ = andererSchnitt_ = {};
     telefontyp_ = modell.index;
     imgLaden->resize(masse.imgLaden.pixel());
 }
 
 void Dateiauswahl::bildVorschau(const QString &pfad)
 {
-    // The conversion hands back the decoded picture, so the file is read once.
-    bild_ = mdlKonverter::LogoAnpassen(pfad, telefontyp_, logooptionen_);
-    bildPfad_ = pfad;
-    leinwaendeVergessen();
-    leinwaende_[logooptionen_.seitenverhaeltnisBeibehalten] = mdlKonverter::Leinwand().bild();
-    logoVorschau();
+    logo_ = mdlKonverter::LogoAnpassen(pfad, telefontyp_, logooptionen_);
+    andererSchnitt_ = {};
+    logoZeigen();
     emit sendenFreigeben(true);
-    // The other cut is drawn once the pick has been shown, so that the
+    // The other cut is made once the pick has been shown, so that the
     // first tick of the box finds it ready.
-    QTimer::singleShot(0, this, &Dateiauswahl::andereLeinwandVorbereiten);
+    QTimer::singleShot(0, this, &Dateiauswahl::andererSchnittVorbereiten);
 }
 
 void Dateiauswahl::LogooptionenAnwenden(const mdlKonverter::Logooptionen &optionen)
 {
-    // The reduction acts on the canvas at send time: only the cut changes it.
-    const bool neuZeichnen = optionen.seitenverhaeltnisBeibehalten != logooptionen_.seitenverhaeltnisBeibehalten;
     logooptionen_ = optionen;
     const QString pfad = hauptfenster_.auswahlPfad();
-    if (pfad != bildPfad_ || platform::DateiartVon(pfad) != platform::Dateiart::Bild) {
+    if (logo_.leer() || pfad != logo_.pfad || platform::DateiartVon(pfad) != platform::Dateiart::Bild) {
         VorschauAktualisieren();
         return;
     }
-    if (neuZeichnen) {
-        QImage &leinwand = leinwaende_[optionen.seitenverhaeltnisBeibehalten];
-        if (leinwand.isNull()) {
-            mdlKonverter::LogoAnpassen(bild_, telefontyp_, logooptionen_);
-            leinwand = mdlKonverter::Leinwand().bild();
-        } else {
-            mdlKonverter::LeinwandZuruecksetzen(leinwand);
-        }
-    }
-    logoVorschau();
+    const QImage leinwandVorher = logo_.leinwand;
+    if (!andererSchnitt_.leer()
+        && andererSchnitt_.optionen.seitenverhaeltnisBeibehalten == optionen.seitenverhaeltnisBeibehalten)
+        std::swap(logo_, andererSchnitt_);
+    logo_ = mdlKonverter::LogoErzeugen(logo_, optionen);
+    // A tick of "Fehlerstreuung" leaves the canvas and convpre.tmp as they are.
+    if (logo_.leinwand != leinwandVorher)
+        mdlKonverter::LeinwandZeigen(logo_);
+    logoZeigen();
 }
 
-void Dateiauswahl::leinwaendeVergessen() { leinwaende_ = {}; }
-
-void Dateiauswahl::andereLeinwandVorbereiten()
+void Dateiauswahl::andererSchnittVorbereiten()
 {
-    QImage &andere = leinwaende_[!logooptionen_.seitenverhaeltnisBeibehalten];
-    if (!bild_.geladen() || !andere.isNull() || leinwaende_[logooptionen_.seitenverhaeltnisBeibehalten].isNull())
+    if (logo_.leer() || !logo_.geladen() || !andererSchnitt_.leer())
         return;
-    mdlKonverter::Logooptionen optionen = logooptionen_;
+    mdlKonverter::Logooptionen optionen = logo_.optionen;
     optionen.seitenverhaeltnisBeibehalten = !optionen.seitenverhaeltnisBeibehalten;
-    platform::Raster leinwand;
-    mdlKonverter::LogoZeichnen(leinwand, bild_, telefontyp_, optionen);
-    andere = leinwand.bild();
+    andererSchnitt_ = mdlKonverter::LogoErzeugen(logo_, optionen);
 }
 
-// The logo is made of the canvas just drawn, by the chain the send runs on
-// convpre.tmp, so the preview shows what the phone will get.
-void Dateiauswahl::logoVorschau()
-{
-    // A file that is no picture leaves the preview as it was; the canvas has
-    // the white rectangle, which is what the send would deliver.
-    if (!bild_.geladen())
-        return;
-    const std::optional<QByteArray> logo =
-        mdlKonverter::LogoAusLeinwand(mdlKonverter::Leinwand().bild(), logooptionen_.reduktion);
-    emit vorschauBild(bild_.pixel, logo ? QImage::fromData(*logo, "BMP") : QImage());
-}
+// The preview shows what the phone will get: the logo the send takes.
+void Dateiauswahl::logoZeigen() { emit vorschauBild(logo_); }
 
 void Dateiauswahl::vorschauLeeren()
 {
     const QPixmap grau = Bildanzeige::Hintergrund(imgHintergrund_);
     mdlKonverter::Leinwand().BildSetzen(grau.toImage());
-    bildPfad_.clear();
-    bild_ = {};
-    leinwaendeVergessen();
+    logo_ = andererSchnitt_ = {};
     emit sendenFreigeben(false);
     // Nothing to send: the preview shows no picture either.
     emit vorschauGeleert();

@@ -4,11 +4,8 @@
 #include "platform/Twips.h"
 
 #include <QHash>
-#include <QImage>
 #include <QObject>
 #include <QString>
-
-#include <array>
 
 class Dateiliste;
 class Laufwerksliste;
@@ -45,8 +42,8 @@ public:
     void setzeHintergrund(QLabel *imgHintergrund) { imgHintergrund_ = imgHintergrund; }
     // How pictures become the logo from now on, as the logo tab's boxes say.
     void setzeLogooptionen(const mdlKonverter::Logooptionen &optionen) { logooptionen_ = optionen; }
-    // The same, and the picked picture converted anew at once: drawn from
-    // the picture decoded when it was picked, so a large photo is not read
+    // The same, and the picked picture's logo made anew at once from the
+    // picture decoded when it was picked, so a large photo is not read
     // again for a tick of a box.
     void LogooptionenAnwenden(const mdlKonverter::Logooptionen &optionen);
     // The send button is offered: Enter in the file list plays the ringtone
@@ -71,9 +68,10 @@ public:
     // previews it as a click does.
     void DateiZeigen(const QString &pfad);
 
-    // Runs on every change of the selected path: a picture is drawn into
-    // the conversion canvas (convpre.tmp) and shown, a ringtone goes to the
-    // player, and the send button follows.
+    // Runs on every change of the selected path: a picture is made into
+    // the logo (mdlKonverter::LogoAnpassen: the conversion canvas and
+    // convpre.tmp show it) and previewed, a ringtone goes to the player, and
+    // the send button follows.
     void VorschauAktualisieren();
 
     static QString AuswahlPfad(const QString &ordner, const QString &dateiname);
@@ -84,10 +82,10 @@ signals:
     void vorschauSchliessen();
     void klingeltonGewaehlt(const QString &pfad);
     void klingeltonAbspielen();
-    // For the logo tab: the picked picture and the logo made of it as the
-    // phone gets it (conv.bmp's pixels, at most 16 colours) to preview, or
-    // none (the preview blanked), and whether the send button is offered.
-    void vorschauBild(const QImage &bild, const QImage &logo);
+    // For the logo tab: the logo made of the picked picture, which it
+    // previews and sends, or none (the preview blanked), and whether the
+    // send button is offered.
+    void vorschauBild(const mdlKonverter::Logo &logo);
     void vorschauGeleert();
     void sendenFreigeben(bool frei);
     // Enter in the file list on the logo tab, while sending is offered.
@@ -102,9 +100,8 @@ private:
     bool klingeltonSeite() const;
     void laufwerkNichtVerfuegbar();
     void bildVorschau(const QString &pfad);
-    void logoVorschau();
-    void leinwaendeVergessen();
-    void andereLeinwandVorbereiten();
+    void logoZeigen();
+    void andererSchnittVorbereiten();
     void vorschauLeeren();
 
     platform::Hauptfenster &hauptfenster_;
@@ -112,13 +109,12 @@ private:
     // The model pictures are converted for (0 before one is applied).
     qint32 telefontyp_ = 0;
     mdlKonverter::Logooptionen logooptionen_;
-    // The picture picked last as decoded for the conversion, and its path.
-    platform::Bild bild_;
-    QString bildPfad_;
-    // The canvas of that picture drawn whole [0] and as its centre [1]
-    // (seitenverhaeltnisBeibehalten), where drawn already: a tick of
-    // "Seitenverhältnis beibehalten" need not paint a large photo again.
-    std::array<QImage, 2> leinwaende_;
+    // The logo of the picture picked last, and the same made with the other
+    // cut (seitenverhaeltnisBeibehalten) once the pick has been shown, so
+    // that a tick of "Seitenverhältnis beibehalten" need not paint a large
+    // photo again.
+    mdlKonverter::Logo logo_;
+    mdlKonverter::Logo andererSchnitt_;
     bool sendenAngeboten_ = false;
     QLabel *imgHintergrund_ = nullptr;
     // The folder last shown on each drive, where a change of drive returns to.

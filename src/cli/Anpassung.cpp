@@ -80,6 +80,11 @@ int ausgeben(const Auftrag &auftrag, const Anpassungsergebnis &ergebnis, bool au
 
 } // namespace
 
+QString AnpassungsfehlerText(const QString &datei, const QString &grund)
+{
+    return QStringLiteral("\"%1\": %2").arg(QDir::toNativeSeparators(datei), grund);
+}
+
 Anpassungsergebnis KlingeltonAnpassen(const QString &datei, qint64 grenze)
 {
     const klingeltondatei::Klingelton ton = klingeltondatei::Lesen(datei, true);
@@ -87,7 +92,7 @@ Anpassungsergebnis KlingeltonAnpassen(const QString &datei, qint64 grenze)
         return {leseAusgang(ton.fehler), ton.text, {}, {}};
     const klingeltonanpassung::Ergebnis angepasst = klingeltonanpassung::Anpassen(ton.midi, grenze);
     if (!angepasst)
-        return {Ausgang::Abgelehnt, QStringLiteral("\"%1\": %2").arg(QDir::toNativeSeparators(datei), angepasst.fehler), {}, {}};
+        return {Ausgang::Abgelehnt, AnpassungsfehlerText(datei, angepasst.fehler), {}, {}};
     return {Ausgang::Erfolg,
             QCoreApplication::translate("cli", "%1 Bytes, %2").arg(angepasst.midi.size()).arg(beschreibung(angepasst)),
             angepasst.midi, daten(angepasst)};

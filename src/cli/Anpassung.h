@@ -21,6 +21,9 @@ struct Anpassungsergebnis {
     QJsonObject daten;
 };
 
+// Why the ringtone file `datei` could not be fitted, for the user.
+QString AnpassungsfehlerText(const QString &datei, const QString &grund);
+
 // The ringtone file read (MIDI, RTTTL, iMelody) and fitted into `grenze` bytes.
 Anpassungsergebnis KlingeltonAnpassen(const QString &datei, qint64 grenze);
 

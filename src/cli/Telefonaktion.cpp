@@ -19,6 +19,7 @@
 #include "ringtone/Klingelstand.h"
 #include "ringtone/Klingeltondatei.h"
 #include "ringtone/Klingeltonobjekt.h"
+#include "ringtone/Klingeltonvorbereitung.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -243,14 +244,15 @@ Ergebnis Aktion::logoSenden(const Auftrag &auftrag)
         .reduktion = auftrag.fehlerstreuung ? mdlKonverter::Farbreduktion::Fehlerstreuung
                                             : mdlKonverter::Farbreduktion::Naechste,
         .seitenverhaeltnisBeibehalten = auftrag.seitenverhaeltnis};
-    const std::optional<QByteArray> logo = mdlKonverter::LogoErzeugen(auftrag.datei, modell_.index, optionen);
-    if (!logo)
+    // The window program's send makes its logo by the same call.
+    const mdlKonverter::Logo logo = mdlKonverter::LogoErzeugen(auftrag.datei, modell_.index, optionen);
+    if (!logo.geladen() || logo.datei.isEmpty())
         return fehler(Ausgang::Datei, keinBildText(auftrag.datei));
-    if (logo->size() > vorgang::LogoGrenze)
+    if (logo.datei.size() > vorgang::LogoGrenze)
         return fehler(Ausgang::Abgelehnt, logoZuGrossText());
-    Ergebnis ergebnis = senden(*logo, logoobjekt::Typ, logoobjekt::Slot);
+    Ergebnis ergebnis = senden(logo.datei, logoobjekt::Typ, logoobjekt::Slot);
     if (ergebnis.code == Ausgang::Erfolg)
-        ergebnis.meldung = QCoreApplication::translate("cli", "Logo übertragen (%1 Bytes)").arg(logo->size());
+        ergebnis.meldung = QCoreApplication::translate("cli", "Logo übertragen (%1 Bytes)").arg(logo.datei.size());
     return ergebnis;
 }
 
@@ -776,26 +778,27 @@ std::optional<Vorabfehler> zieleAbgelehnt(const QStringList &ziele, const QList<
     return std::nullopt;
 }
 
-// The bytes a ringtone send takes: a MIDI file as it is, a text ringtone as
-// MIDI; with --fit, one too large fitted into the phone. Anything else is
-// refused before a phone is asked.
+// The bytes a ringtone send takes, prepared as the window program prepares
+// them: a MIDI file as it is, a text ringtone as MIDI; with --fit, one too
+// large fitted into the phone. Anything else is refused before a phone is asked.
 std::variant<QByteArray, Vorabfehler> klingeltonVorbereiten(const Auftrag &auftrag)
 {
-    const klingeltondatei::Klingelton ton = klingeltondatei::Lesen(auftrag.datei, true);
-    using Fehler = klingeltondatei::Klingelton::Fehler;
-    if (ton.fehler != Fehler::Keiner)
-        return Vorabfehler{ton.fehler == Fehler::Leer ? Ausgang::Abgelehnt : Ausgang::Datei, ton.text};
-    if (ton.midi.size() <= vorgang::KlingeltonGrenze)
-        return ton.midi;
-    const qint64 groesse = ton.art == klingeltondatei::Art::Midi ? QFileInfo(auftrag.datei).size() : ton.midi.size();
+    namespace vorbereitung = klingeltonvorbereitung;
+    const vorbereitung::Ergebnis vorbereitet = vorbereitung::Vorbereiten(auftrag.datei, vorgang::KlingeltonGrenze);
+    if (const auto *fehlschlag = std::get_if<vorbereitung::Fehlschlag>(&vorbereitet)) {
+        const bool leer = fehlschlag->art == klingeltondatei::Klingelton::Fehler::Leer;
+        return Vorabfehler{leer ? Ausgang::Abgelehnt : Ausgang::Datei, fehlschlag->grund};
+    }
+    if (const auto *bereit = std::get_if<vorbereitung::Bereit>(&vorbereitet))
+        return bereit->daten;
+    const vorbereitung::ZuGross &zuGross = std::get<vorbereitung::ZuGross>(vorbereitet);
     if (!auftrag.anpassen)
         return Vorabfehler{Ausgang::Abgelehnt,
-                           klingeltonobjekt::ZuGrossText(groesse) +
+                           klingeltonobjekt::ZuGrossText(zuGross.groesse) +
                                QCoreApplication::translate("cli", " Mit --fit wird eine gekürzte Fassung gesendet.")};
-    const Anpassungsergebnis angepasst = KlingeltonAnpassen(auftrag.datei, vorgang::KlingeltonGrenze);
-    if (angepasst.code != Ausgang::Erfolg)
-        return Vorabfehler{angepasst.code, angepasst.meldung};
-    return angepasst.midi;
+    if (!zuGross.angebot)
+        return Vorabfehler{Ausgang::Abgelehnt, AnpassungsfehlerText(auftrag.datei, zuGross.angebot.fehler)};
+    return zuGross.annehmen().daten;
 }
 
 // --slot all: the files of every slot a model may have, for each port.

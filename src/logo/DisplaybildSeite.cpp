@@ -108,11 +108,31 @@ bool DisplaybildSeite::bilderAnpassen() const { return chkBmpKonv->isChecked(); 
 
 void DisplaybildSeite::anpassungEinschalten() { chkBmpKonv->setChecked(true); }
 
-void DisplaybildSeite::vorschauZeigen(const QImage &bild, const QImage &logo)
+void DisplaybildSeite::vorschauZeigen(const mdlKonverter::Logo &logo)
 {
-    vorschauBild_ = bild;
-    vorschauLogo_ = logo;
+    logo_ = logo;
+    // A file that is no picture leaves the preview as it was; the logo is
+    // then the white rectangle, which is what the send delivers.
+    if (!logo.geladen())
+        return;
+    vorschauBild_ = logo.bild.pixel;
+    vorschauLogo_ = QImage::fromData(logo.datei, "BMP");
     vorschauNeuZeigen();
+}
+
+mdlKonverter::Logo DisplaybildSeite::logoFuer(const QString &pfad, qint32 telefontyp)
+{
+    const bool anderesBild = logo_.leer() || logo_.pfad != pfad || logo_.telefontyp != telefontyp;
+    if (!anderesBild && logo_.optionen == logooptionen())
+        return logo_;
+    // Not previewed so (another model since the pick, or no file browser
+    // beside the tab): made now, as the pick makes it.
+    const QImage leinwandVorher = logo_.leinwand;
+    logo_ = anderesBild ? mdlKonverter::LogoErzeugen(pfad, telefontyp, logooptionen())
+                        : mdlKonverter::LogoErzeugen(logo_, logooptionen());
+    if (logo_.leinwand != leinwandVorher)
+        mdlKonverter::LeinwandZeigen(logo_);
+    return logo_;
 }
 
 void DisplaybildSeite::vorschauNeuZeigen()
@@ -124,6 +144,7 @@ void DisplaybildSeite::vorschauNeuZeigen()
 
 void DisplaybildSeite::vorschauLeeren()
 {
+    logo_ = {};
     vorschauBild_ = {};
     vorschauLogo_ = {};
     imgVorschauUser->setPixmap(Bildanzeige::Hintergrund(imgHintergrund_));

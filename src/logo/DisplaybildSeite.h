@@ -43,11 +43,17 @@ public:
     void anpassungEinschalten();
     // How a picture becomes the logo, as the boxes say.
     mdlKonverter::Logooptionen logooptionen() const;
-    // The preview shows the picked picture, or while "Bilder anpassen" is
-    // ticked the logo made of it as the phone gets it; or the light-grey
-    // imgHintergrund.
-    void vorschauZeigen(const QImage &bild, const QImage &logo);
+    // The logo made of the picked picture (mdlKonverter::LogoErzeugen),
+    // which a send with "Bilder anpassen" takes. The preview shows the
+    // picture, or while "Bilder anpassen" is ticked the logo as the phone
+    // gets it; a file that is no picture leaves it as it was.
+    void vorschauZeigen(const mdlKonverter::Logo &logo);
+    // No picture picked: the preview shows the light-grey imgHintergrund.
     void vorschauLeeren();
+    // The logo of the picture at `pfad` for model `telefontyp` as the boxes
+    // say, as the send takes it: the one previewed where it was made for
+    // these, else made anew (and shown on the conversion canvas).
+    mdlKonverter::Logo logoFuer(const QString &pfad, qint32 telefontyp);
     // The shared send button offered or not; clicked by the program (Enter
     // in the file list) while the tab shows it.
     void sendenFreigeben(bool frei);
@@ -91,8 +97,9 @@ private:
 
     QGroupBox *frameBmpVorschau;
     QLabel *imgVorschauUser;
-    // What the preview shows, kept so that a change of "Bilder anpassen"
-    // switches between them.
+    // The logo previewed, and what the preview shows of it, kept so that a
+    // change of "Bilder anpassen" switches between them.
+    mdlKonverter::Logo logo_;
     QImage vorschauBild_;
     QImage vorschauLogo_;
     QCheckBox *chkBmpKonv;

@@ -165,35 +165,53 @@ void Logobefehle::Senden()
     if (!vorgang::KanalBereit(ablauf))
         return;
 
-    const bool anpassen = seite_.chkBmpKonv->isChecked();
-    QString fehlertext;
-    if (anpassen && !mdlKonverter::LogoUmwandeln(&fehlertext, seite_.logooptionen().reduktion)) {
-        ablauf.abschliessen();
-        Fehler(fehlertext);
+    const std::optional<QByteArray> daten = zuSendendeDaten(ablauf);
+    if (!daten)
         return;
-    }
-    const QString datei = anpassen ? mdlKonverter::LogoDatei() : fenster_.auswahlPfad();
-    const vorgang::Dateiinhalt inhalt = vorgang::DateiLesen(datei, vorgang::LogoGrenze);
-    if (inhalt.fehler != vorgang::Dateiinhalt::Fehler::Keiner) {
-        ablauf.abschliessen();
-        Fehler(vorgang::DateiFehlerText(inhalt.fehler, datei));
-        return;
-    }
-    if (inhalt.laenger) {
-        ablauf.abschliessen();
-        Hinweis(platform::Uebersetzt(logoobjekt::Kontext, logoobjekt::ZuGrossText));
-        return;
-    }
     QFile::remove(mdlKonverter::LogoDatei());
-    if (!vorgang::Uebertragen(ablauf, inhalt.daten, logoobjekt::Typ, logoobjekt::Slot))
+    if (!vorgang::Uebertragen(ablauf, *daten, logoobjekt::Typ, logoobjekt::Slot))
         return;
     // "aktuell" shows the logo as it went to the phone (conv.bmp's pixels
     // when adjusted), not the picture as picked.
-    const QImage gesendet = QImage::fromData(inhalt.daten);
+    const QImage gesendet = QImage::fromData(*daten);
     if (gesendet.isNull())
         leeresDisplayZeigen();
     else
         Bildanzeige::Zeigen(seite_.picLoad, gesendet);
+}
+
+std::optional<QByteArray> Logobefehle::zuSendendeDaten(Telefonvorgang &ablauf)
+{
+    const auto abbrechen = [&ablauf](const QString &text, bool fehler) -> std::optional<QByteArray> {
+        ablauf.abschliessen();
+        if (fehler)
+            Fehler(text);
+        else
+            Hinweis(text);
+        return std::nullopt;
+    };
+    QByteArray daten;
+    if (seite_.chkBmpKonv->isChecked()) {
+        // The logo previewed, made by the conversion both programs share;
+        // conv.bmp is written as the work file it has always been.
+        const mdlKonverter::Logo logo = seite_.logoFuer(fenster_.auswahlPfad(), kanal_.telefontyp());
+        QString fehlertext;
+        if (!mdlKonverter::LogoUmwandeln(logo, &fehlertext))
+            return abbrechen(fehlertext, true);
+        daten = logo.datei;
+    } else {
+        const QString datei = fenster_.auswahlPfad();
+        const vorgang::Dateiinhalt inhalt = vorgang::DateiLesen(datei, vorgang::LogoGrenze);
+        if (inhalt.fehler != vorgang::Dateiinhalt::Fehler::Keiner)
+            return abbrechen(vorgang::DateiFehlerText(inhalt.fehler, datei), true);
+        if (inhalt.laenger)
+            return abbrechen(platform::Uebersetzt(logoobjekt::Kontext, logoobjekt::ZuGrossText), false);
+        daten = inhalt.daten;
+    }
+    // Nothing is sent, and conv.bmp stays, for a file too large.
+    if (daten.size() > vorgang::LogoGrenze)
+        return abbrechen(platform::Uebersetzt(logoobjekt::Kontext, logoobjekt::ZuGrossText), false);
+    return daten;
 }
 
 void Logobefehle::LogoVergessen()

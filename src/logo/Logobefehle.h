@@ -4,9 +4,11 @@
 #include <QObject>
 #include <QString>
 
+#include <optional>
 
 class DisplaybildSeite;
 class Telefonkanal;
+class Telefonvorgang;
 
 namespace platform {
 class Hauptfenster;
@@ -54,6 +56,10 @@ signals:
 
 private:
     void leeresDisplayZeigen();
+    // The bytes a logo send takes: the logo of the chosen picture (written
+    // as conv.bmp too) with "Bilder anpassen", else the chosen file as it
+    // is; or nothing after telling the user why, the operation ended.
+    std::optional<QByteArray> zuSendendeDaten(Telefonvorgang &ablauf);
 
     DisplaybildSeite &seite_;
     platform::Hauptfenster &fenster_;

@@ -4,12 +4,13 @@
 #include "cDIBSectionSave.h"
 #include "Fehlerstreuung.h"
 
+#include "link/ObjektLesen.h"
+#include "platform/Datei.h"
 #include "platform/Modelle.h"
 #include "platform/ProgrammOrdner.h"
 #include "platform/Raster.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 
 namespace mdlKonverter {
@@ -29,14 +30,6 @@ QImage platzhalter()
 // least as large as the largest preview box (2363 × 1178 twips), so the
 // picture handed back also serves the preview unblurred.
 QSize decodierGroesse(QSize rechteck) { return platform::DecodierGroesseFuer(rechteck).expandedTo(QSize(158, 79)); }
-
-// convpre.tmp from the canvas. A canvas that could not be saved must not
-// leave the previous picture behind to be sent in its place.
-void leinwandSichern()
-{
-    if (!Leinwand().Speichern(VorschauDatei()))
-        QFile::remove(VorschauDatei());
-}
 
 } // namespace
 
@@ -104,75 +97,78 @@ void LogoZeichnen(platform::Raster &leinwand, const platform::Bild &bild, qint32
     }
 }
 
-platform::Bild LogoAnpassen(const QString &pfad, qint32 telefontyp, const Logooptionen &optionen)
-{
-    const platform::Bild bild = LogoBildLaden(pfad, telefontyp);
-    LogoAnpassen(bild, telefontyp, optionen);
-    return bild;
-}
-
-void LogoAnpassen(const platform::Bild &bild, qint32 telefontyp, const Logooptionen &optionen)
-{
-    LogoZeichnen(Leinwand(), bild, telefontyp, optionen);
-    leinwandSichern();
-}
-
-void LeinwandZuruecksetzen(const QImage &leinwand)
-{
-    Leinwand().GroesseSetzen(leinwand.size());
-    Leinwand().BildSetzen(leinwand);
-    leinwandSichern();
-}
-
-std::optional<QByteArray> LogoAusLeinwand(const QImage &leinwand, Farbreduktion reduktion)
+QByteArray LogoAusLeinwand(const QImage &leinwand, Farbreduktion reduktion)
 {
     cDIBSection oberflaeche;
     oberflaeche.CreateFromPicture(reduktion == Farbreduktion::Fehlerstreuung ? FehlerStreuen(leinwand) : leinwand);
-    const QByteArray daten = cDIBSectionSave::Daten16(oberflaeche, cDIBSectionSave::ReduktionZurueck);
-    if (daten.isEmpty())
-        return std::nullopt;
-    return daten;
+    return cDIBSectionSave::Daten16(oberflaeche, cDIBSectionSave::ReduktionZurueck);
 }
 
-std::optional<QByteArray> LogoErzeugen(const QString &pfad, qint32 telefontyp, const Logooptionen &optionen)
+namespace {
+
+Logo ausBild(Logo logo)
 {
-    const platform::Bild bild = LogoBildLaden(pfad, telefontyp);
-    if (!bild.geladen())
-        return std::nullopt;
     // A canvas of its own: several phones may be served at once.
     platform::Raster leinwand;
-    LogoZeichnen(leinwand, bild, telefontyp, optionen);
-    return LogoAusLeinwand(leinwand.bild(), optionen.reduktion);
+    LogoZeichnen(leinwand, logo.bild, logo.telefontyp, logo.optionen);
+    logo.leinwand = leinwand.bild();
+    logo.datei = LogoAusLeinwand(logo.leinwand, logo.optionen.reduktion);
+    return logo;
 }
 
-std::optional<QByteArray> LogoErzeugen(const QString &pfad, qint32 telefontyp, Farbreduktion reduktion)
+} // namespace
+
+Logo LogoErzeugen(const QString &pfad, qint32 telefontyp, const Logooptionen &optionen)
 {
-    return LogoErzeugen(pfad, telefontyp, Logooptionen{.reduktion = reduktion});
+    return ausBild({.pfad = pfad,
+                    .telefontyp = telefontyp,
+                    .optionen = optionen,
+                    .bild = LogoBildLaden(pfad, telefontyp),
+                    .leinwand = {},
+                    .datei = {}});
 }
 
-bool LogoUmwandeln(QString *fehlertext, Farbreduktion reduktion)
+Logo LogoErzeugen(const Logo &vorher, const Logooptionen &optionen)
+{
+    Logo logo = vorher;
+    logo.optionen = optionen;
+    if (vorher.leer() || optionen.seitenverhaeltnisBeibehalten != vorher.optionen.seitenverhaeltnisBeibehalten)
+        return ausBild(std::move(logo));
+    if (optionen.reduktion != vorher.optionen.reduktion)
+        logo.datei = LogoAusLeinwand(logo.leinwand, optionen.reduktion);
+    return logo;
+}
+
+Logo LogoAnpassen(const QString &pfad, qint32 telefontyp, const Logooptionen &optionen)
+{
+    Logo logo = LogoErzeugen(pfad, telefontyp, optionen);
+    LeinwandZeigen(logo);
+    return logo;
+}
+
+void LeinwandZeigen(const Logo &logo)
+{
+    Leinwand().GroesseSetzen(logo.leinwand.size());
+    Leinwand().BildSetzen(logo.leinwand);
+    // A canvas that could not be saved must not leave the previous picture
+    // behind to be taken for this one.
+    if (!Leinwand().Speichern(VorschauDatei()))
+        QFile::remove(VorschauDatei());
+}
+
+bool LogoUmwandeln(const Logo &logo, QString *fehlertext)
 {
     const auto melden = [&](const QString &text) {
         if (fehlertext)
             *fehlertext = text;
         return false;
     };
-    const platform::Bild vorschau = platform::BildLaden(VorschauDatei());
-    if (!vorschau.geladen())
-        return melden(QCoreApplication::translate("mdlKonverter", "Das angepasste Bild konnte nicht gelesen werden."));
-
-    cDIBSection oberflaeche;
-    oberflaeche.CreateFromPicture(reduktion == Farbreduktion::Fehlerstreuung ? FehlerStreuen(vorschau.pixel)
-                                                                             : vorschau.pixel);
-    if (!oberflaeche.DIBSectionBitsPtr())
+    if (logo.datei.isEmpty())
         return melden(
             QCoreApplication::translate("mdlKonverter", "Das angepasste Bild konnte nicht umgewandelt werden."));
-
-    const cDIBSectionSave::Fehler fehler = cDIBSectionSave().Save(
-        LogoDatei(), oberflaeche, nullptr, cDIBSectionSave::Farbtiefe16, cDIBSectionSave::ReduktionZurueck);
-    if (fehler)
-        return melden(QCoreApplication::translate("mdlKonverter", "Die Datei %1 konnte nicht geschrieben werden: %2")
-                          .arg(QDir::toNativeSeparators(LogoDatei()), fehler.Beschreibung));
+    if (!platform::DateiSchreiben(LogoDatei(), logo.datei))
+        return melden(
+            mdlKommunikation::SchreibFehlerText(mdlKommunikation::SchreibErgebnis::DateiFehler, LogoDatei()));
     return true;
 }
 

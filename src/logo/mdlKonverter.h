@@ -8,15 +8,15 @@
 #include <QSize>
 #include <QString>
 
-#include <optional>
-
 namespace platform {
 class Raster;
 }
 
-// Turns a chosen picture into the connected model's logo: first drawn to the
-// model's size on the conversion canvas (saved as convpre.tmp), then, at send
-// time, reduced to the 16-colour BMP conv.bmp.
+// Turns a chosen picture into the connected model's logo, in one function
+// for both programs (LogoErzeugen): drawn to the model's size on a canvas and
+// reduced to the 16-colour BMP the phone gets. The window program shows the
+// result on its conversion canvas and keeps the design's work files:
+// convpre.tmp (the canvas) at each pick, conv.bmp (the file) at each send.
 namespace mdlKonverter {
 
 // The drawing rectangle of a model (Telefontyp): the logo plus one pixel
@@ -46,34 +46,54 @@ enum class Farbreduktion {
 // How a picture becomes a logo. The defaults give the logo the window
 // program has always made.
 struct Logooptionen {
-    // Taken by LogoErzeugen, which makes the file; LogoAnpassen leaves the
-    // reduction to LogoUmwandeln at send time.
     Farbreduktion reduktion = Farbreduktion::Naechste;
     // Fill the drawing rectangle with the picture's centre, cut to the
     // rectangle's aspect ratio, instead of stretching the whole picture: a
     // wide photo loses its left and right edges, a tall one its top and
     // bottom, and nothing in it is squeezed.
     bool seitenverhaeltnisBeibehalten = false;
+
+    bool operator==(const Logooptionen &) const = default;
 };
 
-// Draws the picture file into the canvas of model `telefontyp`, stretched
-// to its drawing rectangle from the source origin (-1, -1), and saves the
-// whole canvas as convpre.tmp. A file that cannot be read gives a white
-// drawing rectangle. Returns the decoded picture (at a reduced resolution for
-// a large JPEG or PNG; not geladen() when unreadable) so that a preview need
-// not decode the file again.
-platform::Bild LogoAnpassen(const QString &pfad, qint32 telefontyp, const Logooptionen &optionen = {});
-// The same for a picture already decoded by LogoBildLaden: a change of the
-// options draws the picked picture anew without reading its file again.
-void LogoAnpassen(const platform::Bild &bild, qint32 telefontyp, const Logooptionen &optionen);
-// Puts a canvas drawn before by LogoZeichnen (for the same picture and
-// model) back as the conversion canvas and saves it as convpre.tmp.
-void LeinwandZuruecksetzen(const QImage &leinwand);
+// One picture made into the logo of one model: what both programs send and
+// what the window program shows. Only LogoErzeugen makes one.
+struct Logo {
+    // What it was made of and for.
+    QString pfad;
+    qint32 telefontyp = 0;
+    Logooptionen optionen;
+    // The picture as decoded (at a reduced resolution for a large JPEG or
+    // PNG); not geladen() when the file could not be read as a picture.
+    platform::Bild bild;
+    // The conversion canvas: the model's canvas with the picture drawn into
+    // its drawing rectangle, or the white rectangle for a file that could
+    // not be read. convpre.tmp holds these pixels.
+    QImage leinwand;
+    // The 16-colour BMP file the phone gets, made of the canvas (conv.bmp's
+    // bytes); empty when the canvas could not be converted.
+    QByteArray datei;
 
-// Loads the picture file as LogoAnpassen does for the model `telefontyp`.
+    // The file was read as a picture.
+    bool geladen() const { return bild.geladen(); }
+    // Nothing has been made.
+    bool leer() const { return leinwand.isNull(); }
+};
+
+// The logo of the picture file for model `telefontyp`, in memory and
+// without work files: the canvas drawn (the picture stretched from the
+// source origin (-1, -1), or its centre, see Logooptionen) and the file
+// made of it. The one conversion both programs send.
+Logo LogoErzeugen(const QString &pfad, qint32 telefontyp, const Logooptionen &optionen = {});
+// The same picture made anew with other options, without reading its file
+// again: the canvas is kept where the cut stays, and the file where the
+// reduction stays too.
+Logo LogoErzeugen(const Logo &vorher, const Logooptionen &optionen);
+
+// Loads the picture file as LogoErzeugen does for the model `telefontyp`.
 platform::Bild LogoBildLaden(const QString &pfad, qint32 telefontyp);
 
-// Draws the picture into `leinwand` as LogoAnpassen does: the canvas of the
+// Draws the picture into `leinwand` as LogoErzeugen does: the canvas of the
 // model's size in the background colour, the white corner, the picture
 // stretched (or its centre, see Logooptionen) from the source origin
 // (-1, -1), or the white rectangle for a picture that is not geladen().
@@ -85,23 +105,20 @@ void LogoZeichnen(platform::Raster &leinwand, const platform::Bild &bild, qint32
 // its centre cut to the rectangle's aspect ratio.
 QRect Bildausschnitt(QSize bildGroesse, QSize rechteck, const Logooptionen &optionen);
 
-// The logo file for model `telefontyp` in memory, without work files: with
-// the default options byte for byte what LogoAnpassen and LogoUmwandeln
-// write as conv.bmp. Nothing when the file cannot be read as a picture.
-std::optional<QByteArray> LogoErzeugen(const QString &pfad, qint32 telefontyp, const Logooptionen &optionen);
-// The same with the default options but the reduction.
-std::optional<QByteArray> LogoErzeugen(const QString &pfad, qint32 telefontyp,
-                                       Farbreduktion reduktion = Farbreduktion::Naechste);
+// The logo file made of a canvas, reduced as `reduktion` says: the last
+// step of LogoErzeugen. Empty when the canvas cannot be converted.
+QByteArray LogoAusLeinwand(const QImage &leinwand, Farbreduktion reduktion);
 
-// The logo file made of a canvas (convpre.tmp's pixels), reduced as
-// `reduktion` says: what LogoUmwandeln writes as conv.bmp from that canvas.
-// Nothing when the canvas cannot be converted.
-std::optional<QByteArray> LogoAusLeinwand(const QImage &leinwand, Farbreduktion reduktion);
+// The window program's pick of a picture: the logo made (LogoErzeugen) and
+// shown on the conversion canvas, which is saved as convpre.tmp.
+Logo LogoAnpassen(const QString &pfad, qint32 telefontyp, const Logooptionen &optionen = {});
+// Shows a logo's canvas on the conversion canvas and saves it as
+// convpre.tmp; a canvas that cannot be saved leaves no convpre.tmp behind.
+void LeinwandZeigen(const Logo &logo);
 
-// Reads convpre.tmp and writes it as the 16-colour conv.bmp, reduced as
-// `reduktion` says (what LogoErzeugen makes of the same picture). False when
-// convpre.tmp cannot be read or conv.bmp cannot be written, with a German
-// description for the user in *fehlertext.
-bool LogoUmwandeln(QString *fehlertext = nullptr, Farbreduktion reduktion = Farbreduktion::Naechste);
+// The send's work file: the logo's file written as conv.bmp. False when
+// there is no file or it cannot be written, with a German description for
+// the user in *fehlertext.
+bool LogoUmwandeln(const Logo &logo, QString *fehlertext = nullptr);
 
 } // namespace mdlKonverter

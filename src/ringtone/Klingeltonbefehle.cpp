@@ -2,9 +2,9 @@
 
 #include "Klingeleinstellungen.h"
 #include "KlingeltonSeite.h"
-#include "Klingeltonanpassung.h"
 #include "Klingeltondatei.h"
 #include "Klingeltonobjekt.h"
+#include "Klingeltonvorbereitung.h"
 
 #include "link/Objektablauf.h"
 #include "link/Telefonkanal.h"
@@ -94,49 +94,30 @@ std::optional<Klingeltonbefehle::Klingeltonsendung> Klingeltonbefehle::klingelto
         Hinweis(QCoreApplication::translate("Klingeltonbefehle", "Bitte wählen Sie zuerst einen Klingelton aus."));
         return std::nullopt;
     }
-    const std::optional<klingeltondatei::Art> art = klingeltondatei::ArtVonName(pfad);
-    if (art && *art != klingeltondatei::Art::Midi)
-        return textklingeltonLesen(pfad);
-    const vorgang::Dateiinhalt inhalt = vorgang::DateiLesen(pfad, vorgang::KlingeltonGrenze);
-    if (inhalt.fehler != vorgang::Dateiinhalt::Fehler::Keiner) {
-        Fehler(vorgang::DateiFehlerText(inhalt.fehler, pfad));
+    // Read and checked as the command line does it.
+    const klingeltonvorbereitung::Ergebnis vorbereitet =
+        klingeltonvorbereitung::Vorbereiten(pfad, vorgang::KlingeltonGrenze);
+    if (const auto *fehlschlag = std::get_if<klingeltonvorbereitung::Fehlschlag>(&vorbereitet)) {
+        Fehler(fehlschlag->grund);
         return std::nullopt;
     }
-    // A cut MIDI file would be stored as a damaged ringtone.
-    if (inhalt.laenger) {
-        Hinweis(klingeltonobjekt::ZuGrossText(QFileInfo(pfad).size()));
-        const klingeltondatei::Klingelton ganz = klingeltondatei::Lesen(pfad, false);
-        return gekuerztAnbieten(ganz.midi);
-    }
-    return Klingeltonsendung{inhalt.daten, slot()};
+    if (const auto *zuGross = std::get_if<klingeltonvorbereitung::ZuGross>(&vorbereitet))
+        return gekuerztAnbieten(*zuGross);
+    return Klingeltonsendung{std::get<klingeltonvorbereitung::Bereit>(vorbereitet).daten, slot()};
 }
 
-std::optional<Klingeltonbefehle::Klingeltonsendung> Klingeltonbefehle::textklingeltonLesen(const QString &pfad) const
+std::optional<Klingeltonbefehle::Klingeltonsendung>
+Klingeltonbefehle::gekuerztAnbieten(const klingeltonvorbereitung::ZuGross &zuGross) const
 {
-    const klingeltondatei::Klingelton ton = klingeltondatei::Lesen(pfad, false);
-    if (ton.fehler != klingeltondatei::Klingelton::Fehler::Keiner) {
-        Fehler(ton.text);
+    Hinweis(klingeltonobjekt::ZuGrossText(zuGross.groesse));
+    // Nothing to offer for a piece without notes: the refusal has said enough.
+    if (!zuGross.angebot)
         return std::nullopt;
-    }
-    if (ton.midi.size() > vorgang::KlingeltonGrenze) {
-        Hinweis(klingeltonobjekt::ZuGrossText(ton.midi.size()));
-        return gekuerztAnbieten(ton.midi);
-    }
-    return Klingeltonsendung{ton.midi, slot()};
-}
-
-std::optional<Klingeltonbefehle::Klingeltonsendung> Klingeltonbefehle::gekuerztAnbieten(const QByteArray &midi) const
-{
-    // Nothing to offer for a file that is no MIDI file, has no notes, or
-    // could not be read whole: the refusal has said enough.
-    const klingeltonanpassung::Ergebnis angepasst = klingeltonanpassung::Anpassen(midi, vorgang::KlingeltonGrenze);
-    if (midi.isEmpty() || !angepasst)
-        return std::nullopt;
-    if (zeigen(klingeltondatei::KuerzenFrage(angepasst.sekunden), Symbol::Frage, Knoepfe::JaNein, vorgang::Titel,
-               Antwort::Ja)
+    if (zeigen(klingeltondatei::KuerzenFrage(zuGross.angebot.sekunden), Symbol::Frage, Knoepfe::JaNein,
+               vorgang::Titel, Antwort::Ja)
         != Antwort::Ja)
         return std::nullopt;
-    return Klingeltonsendung{angepasst.midi, slot()};
+    return Klingeltonsendung{zuGross.annehmen().daten, slot()};
 }
 
 void Klingeltonbefehle::Senden()

@@ -7,6 +7,10 @@
 #include <optional>
 
 class KlingeltonSeite;
+
+namespace klingeltonvorbereitung {
+struct ZuGross;
+}
 class Telefonkanal;
 
 namespace platform {
@@ -38,9 +42,10 @@ public:
     };
 
     // The chosen file whole (at most 1,470 bytes) and the slot, or nothing
-    // after telling the user why. A text ringtone is sent as MIDI; for a
-    // file too large the refusal is followed by the question whether to send
-    // the version fitted into the phone.
+    // after telling the user why (klingeltonvorbereitung: a MIDI file that
+    // is not a whole, readable one is refused). A text ringtone is sent as
+    // MIDI; for a file too large the refusal is followed by the question
+    // whether to send the version fitted into the phone.
     std::optional<Klingeltonsendung> klingeltonLesen() const;
 
     // cmdBmpSenden on the ringtone tab: the chosen file into the selected slot.
@@ -52,8 +57,7 @@ public:
     void MidLoeschen();
 
 private:
-    std::optional<Klingeltonsendung> textklingeltonLesen(const QString &pfad) const;
-    std::optional<Klingeltonsendung> gekuerztAnbieten(const QByteArray &midi) const;
+    std::optional<Klingeltonsendung> gekuerztAnbieten(const klingeltonvorbereitung::ZuGross &zuGross) const;
     KlingeltonSeite &seite_;
     platform::Hauptfenster &fenster_;
     Telefonkanal &kanal_;

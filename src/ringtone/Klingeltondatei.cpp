@@ -4,6 +4,7 @@
 
 #include "platform/Datei.h"
 #include "platform/Dateiarten.h"
+#include "platform/MidiEreignis.h"
 #include "platform/Spieldauer.h"
 
 #include <QCoreApplication>
@@ -46,6 +47,62 @@ std::optional<Art> ArtVonName(const QString &pfad)
 
 bool IstMidi(const QByteArray &inhalt) { return inhalt.startsWith("MThd"); }
 
+namespace {
+
+// The header chunk: where the first chunk after it starts, and how many
+// tracks it counts; nothing for a header no reader can take.
+std::optional<std::pair<qsizetype, quint32>> midiKopf(const QByteArray &d)
+{
+    if (d.size() < 14 || !IstMidi(d))
+        return std::nullopt;
+    const quint32 kopfLaenge = platform::GrossEndig(d, 4, 4);
+    const quint32 format = platform::GrossEndig(d, 8, 2);
+    const quint32 spurzahl = platform::GrossEndig(d, 10, 2);
+    const quint32 teilung = platform::GrossEndig(d, 12, 2);
+    if (kopfLaenge < 6 || kopfLaenge > quint32(d.size() - 8) || format > 2 || spurzahl == 0 || teilung == 0)
+        return std::nullopt;
+    // SMPTE time: a negative frame rate and ticks per frame.
+    if ((teilung & 0x8000) && (-qint8(teilung >> 8) <= 0 || (teilung & 0xFF) == 0))
+        return std::nullopt;
+    return std::pair{qsizetype(8 + kopfLaenge), spurzahl};
+}
+
+// Every event of the track decodes, up to the track's end.
+bool spurLesbar(const QByteArray &d, qsizetype von, qsizetype bis)
+{
+    platform::MidiSpurleser spur(d, von, bis);
+    platform::MidiEreignis ereignis;
+    while (!spur.amEnde()) {
+        if (spur.lesen(ereignis) != platform::MidiEreignis::Stand::Gelesen)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool IstGueltigeMidi(const QByteArray &inhalt)
+{
+    const auto kopf = midiKopf(inhalt);
+    if (!kopf)
+        return false;
+    auto [pos, spuren] = *kopf;
+    while (spuren > 0) {
+        if (pos + 8 > inhalt.size())
+            return false;
+        const qint64 ende = pos + 8 + qint64(platform::GrossEndig(inhalt, pos + 4, 4));
+        if (ende > inhalt.size())
+            return false;
+        if (inhalt.mid(pos, 4) == "MTrk") {
+            if (!spurLesbar(inhalt, pos + 8, qsizetype(ende)))
+                return false;
+            --spuren;
+        }
+        pos = qsizetype(ende);
+    }
+    return true;
+}
+
 std::optional<Art> ArtVonInhalt(const QByteArray &inhalt)
 {
     if (IstMidi(inhalt))
@@ -77,7 +134,7 @@ Klingelton Lesen(const QString &pfad, bool inhaltPruefen)
                           .arg(name(pfad))
                           .arg(GroessteDatei));
     std::optional<Art> art = ArtVonName(pfad);
-    if (!art || (inhaltPruefen && *art == Art::Midi && !IstMidi(datei.daten)))
+    if (!art)
         art = ArtVonInhalt(datei.daten);
     if (!art)
         return fehler(Fehler::UnbekannteArt,
@@ -86,6 +143,12 @@ Klingelton Lesen(const QString &pfad, bool inhaltPruefen)
                           .arg(name(pfad)));
     if (*art != Art::Midi)
         return textUmwandeln(*art, datei.daten, pfad);
+    if (inhaltPruefen && !IstGueltigeMidi(datei.daten))
+        return fehler(Fehler::KeineMidi,
+                      QCoreApplication::translate("klingeltondatei",
+                                                  "Die Datei \"%1\" ist keine gültige MIDI-Datei und für das "
+                                                  "Telefon nicht geeignet.")
+                          .arg(name(pfad)));
     return {Fehler::Keiner, {}, Art::Midi, datei.daten};
 }
 

@@ -21,6 +21,13 @@ std::optional<Art> ArtVonName(const QString &pfad);
 // "MThd". What a ringtone send checks a file named as MIDI for.
 bool IstMidi(const QByteArray &inhalt);
 
+// Whether the bytes are a whole, readable standard MIDI file: a header of
+// format 0, 1 or 2 with its tracks and time division, then each track it
+// counts complete in the file, every event of it decoded to the track's end
+// (chunks of other kinds between them are skipped, as the format allows).
+// What a ringtone send checks a MIDI file for before the phone gets it.
+bool IstGueltigeMidi(const QByteArray &inhalt);
+
 // The kind the content shows: a MIDI file (IstMidi), an iMelody text
 // starting with "BEGIN:IMELODY"; a text an RTTTL reader takes is RTTTL.
 // None for anything else.
@@ -39,6 +46,8 @@ struct Klingelton {
         UnbekannteArt,
         // A text ringtone with a mistake; the text names line and position.
         Fehlerhaft,
+        // Named as MIDI, but no whole, readable MIDI file (IstGueltigeMidi).
+        KeineMidi,
     };
     Fehler fehler = Fehler::Keiner;
     // For the user, German; empty on success.
@@ -49,8 +58,8 @@ struct Klingelton {
 };
 
 // Reads the file. Its kind is the one its name says; a name of no known
-// kind is taken by its content. With `inhaltPruefen`, a file named as MIDI
-// must be one too.
+// kind is taken by its content. With `inhaltPruefen`, a MIDI file must be a
+// whole, readable one (IstGueltigeMidi), as the phone is to get it.
 Klingelton Lesen(const QString &pfad, bool inhaltPruefen);
 
 // The question after the refusal of a file too large: whether to send the

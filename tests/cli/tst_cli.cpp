@@ -58,8 +58,7 @@ const QStringList OhneTakt{"--no-pacing"};
 QByteArray fensterLogo(const QString &bild, qint32 telefontyp, const mdlKonverter::Logooptionen &optionen = {})
 {
     Testumgebung umgebung(Testumgebung::Kanal::Keiner, telefontyp);
-    mdlKonverter::LogoAnpassen(bild, telefontyp, optionen);
-    if (!mdlKonverter::LogoUmwandeln())
+    if (!mdlKonverter::LogoUmwandeln(mdlKonverter::LogoAnpassen(bild, telefontyp, optionen)))
         return "<nicht umgewandelt>";
     return dateiInhalt(mdlKonverter::LogoDatei());
 }
@@ -1232,7 +1231,9 @@ private slots:
             << QString();
         QTest::newRow("Text") << "notiz.txt" << QByteArray("Einkaufsliste: Milch") << 6 << "ist kein Klingelton";
         QTest::newRow("Text als .mid") << "falsch.mid" << QByteArray("kein MIDI, nur Text") << 6
-                                       << "ist kein Klingelton";
+                                       << "ist keine gültige MIDI-Datei";
+        QTest::newRow("RTTTL als .mid") << "lied.mid" << QByteArray("Lied:d=4,o=5,b=120:c,e,g") << 6
+                                        << "ist keine gültige MIDI-Datei";
         QTest::newRow("RTTTL mit Fehler") << "kaputt.rtttl" << QByteArray("Lied:d=4,o=5,b=120:c,x,g") << 6
                                           << "lässt sich nicht lesen";
     }

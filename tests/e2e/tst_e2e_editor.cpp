@@ -40,8 +40,10 @@ class tst_e2e_editor : public QObject {
     QByteArray umgewandelt(const platform::Raster &zeichnung)
     {
         const QString datei = bilder_.filePath("zeichnung.bmp");
-        if (!zeichnung.Speichern(datei) || !mdlKonverter::LogoAnpassen(datei, testkanal().telefontyp()).geladen()
-            || !mdlKonverter::LogoUmwandeln())
+        if (!zeichnung.Speichern(datei))
+            return {};
+        const mdlKonverter::Logo logo = mdlKonverter::LogoAnpassen(datei, testkanal().telefontyp());
+        if (!logo.geladen() || !mdlKonverter::LogoUmwandeln(logo))
             return {};
         const QByteArray bytes = dateiInhalt(mdlKonverter::LogoDatei());
         QFile::remove(mdlKonverter::LogoDatei());

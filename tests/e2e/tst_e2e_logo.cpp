@@ -124,11 +124,12 @@ private slots:
 
         waehlen("urlaub.jpg");
         QVERIFY(teil<QToolButton>(seite(), "cmdBmpSenden")->isEnabled());
-        // What the send must deliver: conv.bmp made from this pick.
-        QVERIFY(mdlKonverter::LogoUmwandeln());
-        const QByteArray erwartet = dateiInhalt(mdlKonverter::LogoDatei());
+        // What the send must deliver: the file made of this pick's canvas,
+        // which convpre.tmp holds.
+        const QByteArray erwartet = mdlKonverter::LogoAusLeinwand(QImage(mdlKonverter::VorschauDatei()),
+                                                                  mdlKonverter::Farbreduktion::Naechste);
         QCOMPARE(erwartet.size(), groesse);
-        QVERIFY(QFile::remove(mdlKonverter::LogoDatei()));
+        QVERIFY(!QFile::exists(mdlKonverter::LogoDatei()));
 
         klicken(teil<QToolButton>(seite(), "cmdBmpSenden"));
 
@@ -205,10 +206,10 @@ private slots:
             .reduktion = gestreutVorher ? mdlKonverter::Farbreduktion::Fehlerstreuung
                                         : mdlKonverter::Farbreduktion::Naechste,
             .seitenverhaeltnisBeibehalten = seitenverhaeltnis};
-        const std::optional<QByteArray> logoVorher =
+        const mdlKonverter::Logo logoVorher =
             mdlKonverter::LogoErzeugen(bilder_.filePath("urlaub.jpg"), telefontyp, optionenVorher);
-        QVERIFY(logoVorher);
-        QCOMPARE(vorher, imFeld(QImage::fromData(*logoVorher), vorschau));
+        QVERIFY(logoVorher.geladen());
+        QCOMPARE(vorher, imFeld(QImage::fromData(logoVorher.datei), vorschau));
 
         QTest::mouseClick(streuung, Qt::LeftButton);
         QCOMPARE(streuung->isChecked(), !gestreutVorher);

@@ -254,8 +254,8 @@ private slots:
         QVERIFY(fensterRuhig());
         QVERIFY2(meldungen().isEmpty(), qPrintable(meldungen()));
         // What a pick on this phone delivers.
-        mdlKonverter::LogoAnpassen(dateien_.filePath("bild.bmp"), testkanal().telefontyp());
-        QVERIFY(mdlKonverter::LogoUmwandeln());
+        QVERIFY(mdlKonverter::LogoUmwandeln(
+            mdlKonverter::LogoAnpassen(dateien_.filePath("bild.bmp"), testkanal().telefontyp())));
         const QByteArray erwartet = dateiInhalt(mdlKonverter::LogoDatei());
         QCOMPARE(QImage::fromData(erwartet).height(), mdlKonverter::LeinwandGroesse(testkanal().telefontyp()).height());
         QCOMPARE(zweites_->gespeichert("logo.bmp"), erwartet);

@@ -1,6 +1,7 @@
-// Picture files through loading (BildLaden) and both logo conversions:
-// stretched into the model's canvas (LogoAnpassen, convpre.tmp) and reduced
-// to the 16-colour BMP for the phone (LogoUmwandeln, conv.bmp).
+// Picture files through loading (BildLaden) and the logo conversion with
+// its work files: stretched into the model's canvas and reduced to the
+// 16-colour BMP for the phone (LogoAnpassen, convpre.tmp), that file written
+// as the send writes it (LogoUmwandeln, conv.bmp).
 //
 // Input: the picture file; the model is the file's size modulo 6 (0: none).
 //
@@ -68,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
         PRUEFEN(bild.pixel.size() == bild.groesse, "ein ganz geladenes Bild hat nicht seine Größe");
     }
 
-    const platform::Bild angepasst = mdlKonverter::LogoAnpassen(pfad, telefontyp);
+    const mdlKonverter::Logo angepasst = mdlKonverter::LogoAnpassen(pfad, telefontyp);
     PRUEFEN(angepasst.geladen() == bild.geladen(), "Anpassen und Laden sind sich uneins");
     const QSize leinwand = mdlKonverter::LeinwandGroesse(telefontyp);
     const QImage vorschau(mdlKonverter::VorschauDatei());
@@ -81,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
     }
 
     QString fehler;
-    PRUEFEN(mdlKonverter::LogoUmwandeln(&fehler), "LogoUmwandeln scheitert");
+    PRUEFEN(mdlKonverter::LogoUmwandeln(angepasst, &fehler), "LogoUmwandeln scheitert");
     logoPruefen(leinwand);
     return 0;
 }

@@ -81,8 +81,11 @@ public:
         : seite(this, *this, testkanal())
     {
         beiPfadwechsel = [this] {
-            if (!auswahlPfad().isEmpty())
-                mdlKonverter::LogoAnpassen(auswahlPfad(), testkanal().telefontyp());
+            if (auswahlPfad().isEmpty())
+                seite.vorschauLeeren();
+            else
+                seite.vorschauZeigen(
+                    mdlKonverter::LogoAnpassen(auswahlPfad(), testkanal().telefontyp(), seite.logooptionen()));
         };
         QObject::connect(seite.befehle, &Logobefehle::dateimusterGeaendert, this,
                          [this](const QString &neu) { muster = neu; });
@@ -635,14 +638,15 @@ private slots:
 
         befehle().Senden();
 
-        const std::optional<QByteArray> erwartet = mdlKonverter::LogoErzeugen(
-            datei("foto.jpg"), testkanal().telefontyp(), mdlKonverter::Farbreduktion::Fehlerstreuung);
-        QVERIFY(erwartet);
+        const QByteArray erwartet =
+            mdlKonverter::LogoErzeugen(datei("foto.jpg"), testkanal().telefontyp(),
+                                       {.reduktion = mdlKonverter::Farbreduktion::Fehlerstreuung})
+                .datei;
         QByteArray ziffern;
         for (const QByteArray &geschrieben : port()->geschrieben())
             if (geschrieben.endsWith('\x1a') && geschrieben.size() > 1)
                 ziffern += geschrieben.chopped(1);
-        QCOMPARE(ziffern, erwartet->toHex().toUpper());
+        QCOMPARE(ziffern, erwartet.toHex().toUpper());
     }
 };
 

@@ -236,18 +236,20 @@ private slots:
         QCOMPARE(vorschau().pixel(50, 13), Weiss);
     }
 
-    // conv.bmp from a given convpre.tmp, checked against bytes built here from
+    // conv.bmp from a given canvas, checked against bytes built here from
     // the layout: colour bands of the 16 file colours, black column, bottom row first.
-    void convBmpAusConvpre()
+    void convBmpAusLeinwand()
     {
         QImage leinwand(99, 28, QImage::Format_RGB32);
         for (int y = 0; y < 28; ++y)
             for (int x = 0; x < 99; ++x)
                 leinwand.setPixel(x, y, DateiFarben[(x / 7 + y) % 16]);
-        QVERIFY(leinwand.save(mdlKonverter::VorschauDatei(), "BMP"));
+        mdlKonverter::Logo logo;
+        logo.leinwand = leinwand;
+        logo.datei = mdlKonverter::LogoAusLeinwand(leinwand, mdlKonverter::Farbreduktion::Naechste);
 
         QString fehler;
-        QVERIFY2(mdlKonverter::LogoUmwandeln(&fehler), qPrintable(fehler));
+        QVERIFY2(mdlKonverter::LogoUmwandeln(logo, &fehler), qPrintable(fehler));
 
         QByteArray erwartet = QByteArray::fromHex("424d" "26060000" "00000000" "76000000" "28000000"
                                                   "64000000" "1c000000" "0100" "0400" "00000000"
@@ -282,8 +284,7 @@ private slots:
         QFETCH(qint64, groesse);
         testkanal().setzeTelefontyp(modell);
         QVERIFY(verlauf({320, 200}).save(datei("foto.jpg"), "JPEG"));
-        mdlKonverter::LogoAnpassen(datei("foto.jpg"), testkanal().telefontyp());
-        QVERIFY(mdlKonverter::LogoUmwandeln());
+        QVERIFY(mdlKonverter::LogoUmwandeln(mdlKonverter::LogoAnpassen(datei("foto.jpg"), testkanal().telefontyp())));
         QCOMPARE(QFileInfo(mdlKonverter::LogoDatei()).size(), groesse);
     }
 
@@ -453,9 +454,11 @@ private slots:
         QCOMPARE(gestreckt.pixel(hinten), qRgb(0, 0, 255));
     }
 
-    // The file made in memory is byte for byte what LogoAnpassen and
-    // LogoUmwandeln write, with the options and without.
-    void logoErzeugenWieConvBmp_data()
+    // The window program's work files hold the logo made in memory: the
+    // pick's convpre.tmp its canvas, the send's conv.bmp its file; and a
+    // logo made anew with other options from the picked picture is the one
+    // made from the file with those options, whichever options came before.
+    void arbeitsdateienHaltenDasLogo_data()
     {
         QTest::addColumn<bool>("seitenverhaeltnis");
         QTest::addColumn<bool>("fehlerstreuung");
@@ -464,40 +467,69 @@ private slots:
         QTest::newRow("Fehlerstreuung") << false << true;
         QTest::newRow("beides") << true << true;
     }
-    void logoErzeugenWieConvBmp()
+    void arbeitsdateienHaltenDasLogo()
     {
         QFETCH(bool, seitenverhaeltnis);
         QFETCH(bool, fehlerstreuung);
         QVERIFY(verlauf({640, 200}).save(datei("foto.jpg"), "JPEG"));
-        const auto reduktion =
-            fehlerstreuung ? mdlKonverter::Farbreduktion::Fehlerstreuung : mdlKonverter::Farbreduktion::Naechste;
-        const mdlKonverter::Logooptionen optionen{.reduktion = reduktion,
-                                                  .seitenverhaeltnisBeibehalten = seitenverhaeltnis};
-        mdlKonverter::LogoAnpassen(datei("foto.jpg"), 4, optionen);
-        QVERIFY(mdlKonverter::LogoUmwandeln(nullptr, reduktion));
-        const std::optional<QByteArray> logo = mdlKonverter::LogoErzeugen(datei("foto.jpg"), 4, optionen);
-        QVERIFY(logo);
-        QCOMPARE(*logo, dateiInhalt(mdlKonverter::LogoDatei()));
-        if (!seitenverhaeltnis && !fehlerstreuung)
-            QCOMPARE(*mdlKonverter::LogoErzeugen(datei("foto.jpg"), 4), *logo);
+        const mdlKonverter::Logooptionen optionen{
+            .reduktion =
+                fehlerstreuung ? mdlKonverter::Farbreduktion::Fehlerstreuung : mdlKonverter::Farbreduktion::Naechste,
+            .seitenverhaeltnisBeibehalten = seitenverhaeltnis};
+        const mdlKonverter::Logo logo = mdlKonverter::LogoErzeugen(datei("foto.jpg"), 4, optionen);
+        QVERIFY(logo.geladen());
+        QCOMPARE(logo.leinwand.size(), mdlKonverter::LeinwandGroesse(4));
+        QCOMPARE(QImage::fromData(logo.datei, "BMP").size(), mdlKonverter::LeinwandGroesse(4) + QSize(1, 0));
+
+        const mdlKonverter::Logo gewaehlt = mdlKonverter::LogoAnpassen(datei("foto.jpg"), 4, optionen);
+        QCOMPARE(gewaehlt.datei, logo.datei);
+        QCOMPARE(vorschau(), logo.leinwand.convertToFormat(QImage::Format_RGB32));
+        QVERIFY(mdlKonverter::LogoUmwandeln(gewaehlt));
+        QCOMPARE(dateiInhalt(mdlKonverter::LogoDatei()), logo.datei);
+
+        for (const bool vorherSeitenverhaeltnis : {false, true})
+            for (const auto vorherReduktion :
+                 {mdlKonverter::Farbreduktion::Naechste, mdlKonverter::Farbreduktion::Fehlerstreuung}) {
+                const mdlKonverter::Logo vorher = mdlKonverter::LogoErzeugen(
+                    datei("foto.jpg"), 4,
+                    {.reduktion = vorherReduktion, .seitenverhaeltnisBeibehalten = vorherSeitenverhaeltnis});
+                const mdlKonverter::Logo neu = mdlKonverter::LogoErzeugen(vorher, optionen);
+                QVERIFY(neu.optionen == optionen);
+                QCOMPARE(neu.leinwand, logo.leinwand);
+                QCOMPARE(neu.datei, logo.datei);
+            }
         if (fehlerstreuung)
-            QVERIFY(*logo != *mdlKonverter::LogoErzeugen(datei("foto.jpg"), 4, {.seitenverhaeltnisBeibehalten = seitenverhaeltnis}));
+            QVERIFY(logo.datei
+                    != mdlKonverter::LogoErzeugen(datei("foto.jpg"), 4, {.seitenverhaeltnisBeibehalten = seitenverhaeltnis})
+                           .datei);
     }
 
-    void umwandelnOhneVorschauScheitert()
+    // A file that is no picture still gives a logo, the white rectangle,
+    // which the window program sends; it says that the picture was not read.
+    void unlesbaresBildGibtWeissesLogo()
+    {
+        QVERIFY(schreiben(datei("text.jpg"), "kein Bild"));
+        const mdlKonverter::Logo logo = mdlKonverter::LogoErzeugen(datei("text.jpg"), 1);
+        QVERIFY(!logo.geladen());
+        QCOMPARE(logo.leinwand.pixel(50, 13), Weiss);
+        QCOMPARE(QImage::fromData(logo.datei, "BMP").pixel(50, 13), Weiss);
+    }
+
+    void umwandelnOhneLogoScheitert()
     {
         QString fehler;
-        QVERIFY(!mdlKonverter::LogoUmwandeln(&fehler));
+        QVERIFY(!mdlKonverter::LogoUmwandeln(mdlKonverter::Logo{}, &fehler));
         QVERIFY(!fehler.isEmpty());
         QVERIFY(!QFileInfo::exists(mdlKonverter::LogoDatei()));
     }
 
     void umwandelnOhneSchreibbaresZiel()
     {
-        QVERIFY(QImage(muster({99, 28})).save(mdlKonverter::VorschauDatei(), "BMP"));
+        QVERIFY(muster({98, 27}).save(datei("bild.bmp")));
+        const mdlKonverter::Logo logo = mdlKonverter::LogoErzeugen(datei("bild.bmp"), 1);
         QVERIFY(QDir().mkpath(mdlKonverter::LogoDatei())); // a folder where the file belongs
         QString fehler;
-        QVERIFY(!mdlKonverter::LogoUmwandeln(&fehler));
+        QVERIFY(!mdlKonverter::LogoUmwandeln(logo, &fehler));
         QVERIFY2(fehler.contains(QStringLiteral("conv.bmp")), qPrintable(fehler));
         QVERIFY(QDir().rmdir(mdlKonverter::LogoDatei()));
     }

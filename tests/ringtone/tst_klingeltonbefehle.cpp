@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMap>
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -197,7 +198,7 @@ private slots:
     {
         QTest::addColumn<int>("groesse");
         QTest::addColumn<int>("slot");
-        QTest::newRow("ein Byte, Slot 0") << 1 << 0;
+        QTest::newRow("klein, Slot 0") << 30 << 0;
         QTest::newRow("kurz, Slot 1") << 300 << 1;
         QTest::newRow("1470 Bytes, Slot 2") << 1470 << 2;
     }
@@ -205,7 +206,7 @@ private slots:
     {
         QFETCH(int, groesse);
         QFETCH(int, slot);
-        const QByteArray inhalt = groesse >= 30 ? klingeltonDatei(groesse) : QByteArray(groesse, '\x4d');
+        const QByteArray inhalt = klingeltonDatei(groesse);
         QCOMPARE(inhalt.size(), groesse);
         QVERIFY(dateiAnlegen(datei("ton.mid"), inhalt));
         fenster_->setzeAuswahlPfad(datei("ton.mid"));
@@ -234,6 +235,12 @@ private slots:
         QTest::newRow("3000 Bytes") << "ton.srt" << 3000 << zuGross.arg(3000) << info;
         QTest::newRow("leer") << "leer.mid" << 0 << "Die Datei \"%1\" ist leer und wurde nicht übertragen." << warnung;
         QTest::newRow("fehlt") << "fehlt.mid" << -1 << "Die Datei \"%1\" konnte nicht gelesen werden." << warnung;
+        // Named MIDI, but none the phone could take: refused before it goes.
+        const QString keineMidi =
+            QStringLiteral("Die Datei \"%1\" ist keine gültige MIDI-Datei und für das Telefon nicht geeignet.");
+        QTest::newRow("ein Byte") << "ein.mid" << -2 << keineMidi << warnung;
+        QTest::newRow("Kopf ohne Spur") << "kopf.mid" << -3 << keineMidi << warnung;
+        QTest::newRow("Spur abgeschnitten") << "kurz.mid" << -4 << keineMidi << warnung;
         QTest::newRow("nichts gewählt") << "" << -1 << "Bitte wählen Sie zuerst einen Klingelton aus." << info;
         QTest::newRow("ein Ordner") << "." << -1 << "Bitte wählen Sie zuerst einen Klingelton aus." << info;
     }
@@ -244,8 +251,14 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, symbol);
         const QString pfad = name.isEmpty() ? QString() : QDir::cleanPath(datei(name));
+        // Negative sizes stand for damaged files.
+        const QMap<int, QByteArray> beschaedigt{{-2, QByteArray(1, 'M')},
+                                                {-3, klingeltonDatei(100).left(14)},
+                                                {-4, klingeltonDatei(100).chopped(1)}};
         if (groesse >= 0)
             QVERIFY(dateiAnlegen(pfad, groesse >= 30 ? klingeltonDatei(groesse) : QByteArray()));
+        else if (beschaedigt.contains(groesse))
+            QVERIFY(dateiAnlegen(pfad, beschaedigt.value(groesse)));
         fenster_->setzeAuswahlPfad(pfad);
         slotWaehlen(2);
 

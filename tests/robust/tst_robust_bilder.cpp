@@ -220,12 +220,13 @@ class tst_robust_bilder : public QObject {
         platform::Bild bild;
         QVERIFY(ohneAusnahme([&] { bild = platform::BildLaden(pfad()); }));
         QVERIFY(!bild.geladen() || !bild.pixel.isNull());
-        QVERIFY(ohneAusnahme([&] { bild = mdlKonverter::LogoAnpassen(pfad(), testkanal().telefontyp()); }));
-        QVERIFY(!bild.geladen() || !bild.pixel.isNull());
+        mdlKonverter::Logo logo;
+        QVERIFY(ohneAusnahme([&] { logo = mdlKonverter::LogoAnpassen(pfad(), testkanal().telefontyp()); }));
+        QVERIFY(!logo.geladen() || !logo.bild.pixel.isNull());
         QCOMPARE(QImage(mdlKonverter::VorschauDatei()).size(), mdlKonverter::LeinwandGroesse(testkanal().telefontyp()));
         if (!umwandeln)
             return;
-        QVERIFY(mdlKonverter::LogoUmwandeln());
+        QVERIFY(mdlKonverter::LogoUmwandeln(logo));
         QCOMPARE(QFile(mdlKonverter::LogoDatei()).size(), LogoBytes[testkanal().telefontyp()]);
     }
 
@@ -437,26 +438,24 @@ private slots:
             pruefen(z.eines(anfaenge) + z.bytes(z.zahl(0, 2000)), i % 10 == 0);
     }
 
-    // A damaged convpre.tmp: the send conversion reports it or writes a logo
-    // of the damaged picture's size.
-    void verdorbeneVorschau()
+    // Whatever a damaged picture decodes to, of any size, the file writer
+    // turns into a logo of that size with its black column, or into nothing.
+    void verdorbeneLeinwand()
     {
         Zufall z(74);
         for (int i = 0; i < 400 && !QTest::currentTestFailed(); ++i) {
             const Vorlage &v = vorlagen_.at(i % vorlagen_.size());
             const QByteArray d = i % 2 ? z.verderben(v.daten, 4) : kopfLuege(z, v);
-            QVERIFY(dateiAnlegen(mdlKonverter::VorschauDatei(), d));
-            QFile::remove(mdlKonverter::LogoDatei());
-            QString fehler;
-            bool ok = false;
-            QVERIFY(ohneAusnahme([&] { ok = mdlKonverter::LogoUmwandeln(&fehler); }));
-            if (!ok) {
-                QVERIFY(!fehler.isEmpty());
+            // Decoded as the program decodes, with its own size check.
+            const QImage bild = platform::BildAusDaten(d).pixel;
+            if (bild.isNull() || qint64(bild.width()) * bild.height() > 4'000'000)
                 continue;
-            }
-            const QImage bild = QImage::fromData(d);
-            const QImage logo(mdlKonverter::LogoDatei());
-            QCOMPARE(logo.size(), bild.size() + QSize(1, 0));
+            QByteArray datei;
+            QVERIFY(ohneAusnahme([&] {
+                datei = mdlKonverter::LogoAusLeinwand(bild, mdlKonverter::Farbreduktion::Naechste);
+            }));
+            if (!datei.isEmpty())
+                QCOMPARE(QImage::fromData(datei, "BMP").size(), bild.size() + QSize(1, 0));
         }
     }
 
