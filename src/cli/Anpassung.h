@@ -21,8 +21,9 @@ struct Anpassungsergebnis {
     QJsonObject daten;
 };
 
-// The ringtone file read (MIDI, RTTTL, iMelody) and fitted into `grenze` bytes.
-Anpassungsergebnis KlingeltonAnpassen(const QString &datei, qint64 grenze);
+// The ringtone file read (MIDI, RTTTL, iMelody) and fitted into `grenze`
+// bytes; with `nurMelodie` its melody line alone.
+Anpassungsergebnis KlingeltonAnpassen(const QString &datei, qint64 grenze, bool nurMelodie = false);
 
 // The whole command: fitted, written, one result line (text or JSON). The exit code.
 int AnpassungAusfuehren(const Auftrag &auftrag);

@@ -742,7 +742,8 @@ std::variant<QByteArray, Vorabfehler> klingeltonVorbereiten(const Auftrag &auftr
         return Vorabfehler{Ausgang::Abgelehnt,
                            klingeltonobjekt::ZuGrossText(groesse) +
                                QCoreApplication::translate("cli", " Mit --fit wird eine gekürzte Fassung gesendet.")};
-    const Anpassungsergebnis angepasst = KlingeltonAnpassen(auftrag.datei, vorgang::KlingeltonGrenze);
+    const Anpassungsergebnis angepasst =
+        KlingeltonAnpassen(auftrag.datei, vorgang::KlingeltonGrenze, auftrag.nurMelodie);
     if (angepasst.code != Ausgang::Erfolg)
         return Vorabfehler{angepasst.code, angepasst.meldung};
     return angepasst.midi;
