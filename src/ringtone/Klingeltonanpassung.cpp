@@ -200,9 +200,8 @@ Stueck vergroebern(const Stueck &s, int teilung)
 // The channels with notes in the order they are left out: the drums first,
 // then the one with the fewest notes (of two alike, the lower one); the
 // melody's channel last, whatever its notes.
-std::vector<int> weglassReihenfolge(const Stueck &s)
+std::vector<int> weglassReihenfolge(const Stueck &s, int melodie)
 {
-    const int melodie = MelodieKanal(s);
     std::array<qint64, 16> noten{}, tastenSumme{};
     for (const Ereignis &e : s.ereignisse) {
         if (e.art != Ereignis::Art::NoteAn)
@@ -393,9 +392,9 @@ Ergebnis ergebnisAus(const Stueck &stueck, const Fassung &f, double ganzeSekunde
 // The channels are left out one by one (the drums first) until the piece
 // fits whole or keeps at least MindestSekunden; failing that, the choice
 // that keeps the longest.
-std::optional<Fassung> besteFassung(const Stueck &s, qint64 grenze)
+std::optional<Fassung> besteFassung(const Stueck &s, qint64 grenze, int melodie)
 {
-    const std::vector<int> reihenfolge = weglassReihenfolge(s);
+    const std::vector<int> reihenfolge = weglassReihenfolge(s, melodie);
     const bool schlagzeug = !reihenfolge.empty() && reihenfolge.front() == Schlagzeugkanal;
     Stueck arbeit;
     std::optional<Fassung> laengste;
@@ -442,8 +441,8 @@ std::optional<Stueck> lesen(const QByteArray &datei, Ergebnis &fehler)
 }
 
 // The piece written anew into `grenze` bytes: first everything, then with
-// less of what is not the melody each time.
-Ergebnis stueckAnpassen(const Stueck &gelesen, qint64 grenze, double ganzeSekunden)
+// less of what is not the melody (on channel `melodie`) each time.
+Ergebnis stueckAnpassen(const Stueck &gelesen, qint64 grenze, double ganzeSekunden, int melodie)
 {
     // (Built in place: a copy of a large piece costs more than the rest.)
     std::vector<Stueck> stufen;
@@ -458,7 +457,7 @@ Ergebnis stueckAnpassen(const Stueck &gelesen, qint64 grenze, double ganzeSekund
             return ergebnisAus(stufe, Fassung{std::nullopt, ganzeSekunden, ganzeSekunden, {}}, ganzeSekunden);
     }
 
-    const std::optional<Fassung> f = besteFassung(stufen.back(), grenze);
+    const std::optional<Fassung> f = besteFassung(stufen.back(), grenze, melodie);
     if (!f)
         return fehlschlag(QCoreApplication::translate(
                               "klingeltonanpassung",
@@ -656,7 +655,7 @@ Ergebnis gekuerzt(const QByteArray &datei, const Gelesen &g, qint64 grenze)
         e.sekunden = e.ganzeSekunden = g.ganzeSekunden;
         e.unveraendert = true;
     } else {
-        e = stueckAnpassen(g.stueck, grenze, g.ganzeSekunden);
+        e = stueckAnpassen(g.stueck, grenze, g.ganzeSekunden, g.melodie);
     }
     e.melodieKanal = g.melodie + 1;
     return e;
@@ -667,7 +666,7 @@ Ergebnis nurMelodie(const Gelesen &g, qint64 grenze)
     if (g.melodie < 0)
         return fehlschlag(QCoreApplication::translate("klingeltonanpassung",
                                                       "Die Datei enthält keine Melodie, nur Schlagzeug."));
-    Ergebnis e = stueckAnpassen(melodieLinie(g.stueck, g.melodie), grenze, g.ganzeSekunden);
+    Ergebnis e = stueckAnpassen(melodieLinie(g.stueck, g.melodie), grenze, g.ganzeSekunden, g.melodie);
     if (!e)
         return e;
     e.melodieKanal = g.melodie + 1;
