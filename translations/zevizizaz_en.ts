@@ -283,6 +283,10 @@
 <context>
     <name>FluidSynthAbspieler</name>
     <message>
+        <source>Die MIDI-Datei enthält ein fehlerhaftes Ereignis (etwa eine Tempo- oder Taktangabe falscher Länge); FluidSynth kann sie nicht abspielen.</source>
+        <translation>The MIDI file contains a faulty event (such as a tempo or time signature of the wrong length); FluidSynth cannot play it.</translation>
+    </message>
+    <message>
         <source>FluidSynth nicht verfügbar</source>
         <translation>FluidSynth not available</translation>
     </message>
@@ -671,12 +675,16 @@ There is NO WARRANTY, to the extent permitted by law.
 </translation>
     </message>
     <message>
-        <source>passt unverändert</source>
-        <translation>fits unchanged</translation>
+        <source>passt unverändert (Format %1, %2 Spuren)</source>
+        <translation>fits unchanged (format %1, %2 tracks)</translation>
     </message>
     <message>
         <source>spielt %1 von %2 Sekunden</source>
         <translation>plays %1 of %2 seconds</translation>
+    </message>
+    <message>
+        <source>nur die Melodie (Kanal %1), </source>
+        <translation>the melody alone (channel %1), </translation>
     </message>
     <message>
         <source>, Kanäle %1 weggelassen</source>
@@ -1165,39 +1173,49 @@ There is NO WARRANTY, to the extent permitted by law.
 </translation>
     </message>
     <message>
-        <source>  ringtone send DATEI --slot N [--fit]
+        <source>  ringtone send DATEI --slot N [--fit[=melodie]]
                                 Klingelton in Speicher N senden (0, 1, 2;
                                 1 und 2 nur VX70): MIDI (MID, SRT) oder
                                 Text-Klingelton (RTTTL, iMelody, als MIDI
                                 gesendet); das Telefon nimmt höchstens 1470
                                 Bytes, mit --fit geht eine größere Datei
-                                gekürzt ins Telefon (wie ringtone fit)
+                                gekürzt ins Telefon (wie ringtone fit), mit
+                                --fit=melodie nur ihre Melodie
 </source>
-        <translation>  ringtone send FILE --slot N [--fit]
+        <translation>  ringtone send FILE --slot N [--fit[=melodie]]
                                 send a ringtone into slot N (0, 1, 2; 1 and 2
                                 VX70 only): MIDI (MID, SRT) or a text ringtone
                                 (RTTTL, iMelody, sent as MIDI); the phone takes
                                 at most 1470 bytes, with --fit a larger file
                                 goes into the phone shortened (as ringtone
-                                fit does)
+                                fit does), with --fit=melodie its melody
+                                alone
 </translation>
     </message>
     <message>
-        <source>  ringtone fit DATEI ZIEL [--max BYTES]
+        <source>  ringtone fit DATEI ZIEL [--max BYTES] [--melodie]
                                 Klingelton in höchstens BYTES (1470) passend
                                 machen und als MIDI-Datei ZIEL schreiben, ohne
                                 Telefon: eine Spur, nur was zu hören ist,
                                 gröberes Zeitraster, Schlagzeug und leise
-                                Kanäle zuerst weggelassen, dann nach dem
-                                letzten ganzen Takt gekürzt, der passt
+                                Kanäle zuerst weggelassen, der Kanal der
+                                Melodie zuletzt, dann nach dem letzten ganzen
+                                Takt gekürzt, der passt; eine Datei, die
+                                passt, bleibt, wie sie ist; --melodie: nur die
+                                Melodie, einstimmig mit ihrem Instrument, so
+                                klingt meist viel mehr vom Lied
 </source>
-        <translation>  ringtone fit FILE TARGET [--max BYTES]
+        <translation>  ringtone fit FILE TARGET [--max BYTES] [--melodie]
                                 fit a ringtone into at most BYTES (1470) and
                                 write it as the MIDI file TARGET, without a
                                 phone: one track, only what is heard, a coarser
                                 time grid, drums and quiet channels left out
-                                first, then cut after the last whole bar that
-                                fits
+                                first, the melody's channel last, then cut
+                                after the last whole bar that fits; a file
+                                that fits stays as it is; --melodie: the
+                                melody alone, one voice on its own
+                                instrument, which mostly keeps far more of
+                                the song
 </translation>
     </message>
     <message>
@@ -1547,6 +1565,10 @@ its number in &quot;cme_error&quot;), port-lost, interrupted.
 </context>
 <context>
     <name>klingeltonanpassung</name>
+    <message>
+        <source>Die Datei enthält keine Melodie, nur Schlagzeug.</source>
+        <translation>The file contains no melody, only drums.</translation>
+    </message>
     <message>
         <source>Die Datei enthält keine Noten.</source>
         <translation>The file contains no notes.</translation>

@@ -6,6 +6,7 @@
 #include "link/ObjektLesen.h"
 #include "link/Vorgangshilfen.h"
 #include "platform/Datei.h"
+#include "platform/MidiLeser.h"
 #include "platform/Spieldauer.h"
 #include "ringtone/Klingeltonanpassung.h"
 #include "ringtone/Klingeltondatei.h"
@@ -28,13 +29,32 @@ Ausgang leseAusgang(klingeltondatei::Klingelton::Fehler fehler)
     return fehler == klingeltondatei::Klingelton::Fehler::Leer ? Ausgang::Abgelehnt : Ausgang::Datei;
 }
 
+// What the header of the file sent says: its format and its tracks.
+struct Kopf {
+    int format = 0;
+    int spuren = 1;
+};
+
+Kopf kopf(const QByteArray &midi)
+{
+    if (midi.size() < 14)
+        return {};
+    return {int(platform::GrossEndig(midi, 8, 2)), int(platform::GrossEndig(midi, 10, 2))};
+}
+
 QString beschreibung(const klingeltonanpassung::Ergebnis &angepasst)
 {
-    if (angepasst.unveraendert)
-        return QCoreApplication::translate("cli", "passt unverändert");
+    if (angepasst.unveraendert) {
+        const Kopf k = kopf(angepasst.midi);
+        return QCoreApplication::translate("cli", "passt unverändert (Format %1, %2 Spuren)")
+            .arg(k.format)
+            .arg(k.spuren);
+    }
     QString text = QCoreApplication::translate("cli", "spielt %1 von %2 Sekunden")
                        .arg(sekunden(angepasst.sekunden), sekunden(angepasst.ganzeSekunden));
-    if (!angepasst.weggelasseneKanaele.empty()) {
+    if (angepasst.nurMelodie)
+        text = QCoreApplication::translate("cli", "nur die Melodie (Kanal %1), ").arg(angepasst.melodieKanal) + text;
+    else if (!angepasst.weggelasseneKanaele.empty()) {
         QStringList kanaele;
         for (int kanal : angepasst.weggelasseneKanaele)
             kanaele << QString::number(kanal);
@@ -48,11 +68,18 @@ QJsonObject daten(const klingeltonanpassung::Ergebnis &angepasst)
     QJsonArray kanaele;
     for (int kanal : angepasst.weggelasseneKanaele)
         kanaele.append(kanal);
+    const Kopf k = kopf(angepasst.midi);
     return {{QStringLiteral("bytes"), angepasst.midi.size()},
             {QStringLiteral("seconds"), platform::SekundenAufMs(angepasst.sekunden)},
             {QStringLiteral("whole_seconds"), platform::SekundenAufMs(angepasst.ganzeSekunden)},
             {QStringLiteral("shortened"), angepasst.gekuerzt},
-            {QStringLiteral("dropped_channels"), kanaele}};
+            {QStringLiteral("dropped_channels"), kanaele},
+            {QStringLiteral("unchanged"), angepasst.unveraendert},
+            {QStringLiteral("format"), k.format},
+            {QStringLiteral("tracks"), k.spuren},
+            {QStringLiteral("melody_only"), angepasst.nurMelodie},
+            {QStringLiteral("melody_channel"), angepasst.melodieKanal > 0 ? QJsonValue(angepasst.melodieKanal)
+                                                                          : QJsonValue()}};
 }
 
 // One result line (text or JSON): results on standard output, failures on
@@ -85,12 +112,13 @@ QString AnpassungsfehlerText(const QString &datei, const QString &grund)
     return QStringLiteral("\"%1\": %2").arg(QDir::toNativeSeparators(datei), grund);
 }
 
-Anpassungsergebnis KlingeltonAnpassen(const QString &datei, qint64 grenze)
+Anpassungsergebnis KlingeltonAnpassen(const QString &datei, qint64 grenze, bool nurMelodie)
 {
     const klingeltondatei::Klingelton ton = klingeltondatei::Lesen(datei, true);
     if (ton.fehler != klingeltondatei::Klingelton::Fehler::Keiner)
         return {leseAusgang(ton.fehler), ton.text, {}, {}};
-    const klingeltonanpassung::Ergebnis angepasst = klingeltonanpassung::Anpassen(ton.midi, grenze);
+    const klingeltonanpassung::Ergebnis angepasst = nurMelodie ? klingeltonanpassung::MelodieAnpassen(ton.midi, grenze)
+                                                               : klingeltonanpassung::Anpassen(ton.midi, grenze);
     if (!angepasst)
         return {Ausgang::Abgelehnt, AnpassungsfehlerText(datei, angepasst.fehler), {}, {}};
     return {Ausgang::Erfolg,
@@ -119,7 +147,7 @@ int AnpassungAusfuehren(const Auftrag &gegeben)
     if (aufAusgabe)
         auftrag.ziel = ausgabe.pfad();
 
-    Anpassungsergebnis ergebnis = KlingeltonAnpassen(auftrag.datei, auftrag.grenze);
+    Anpassungsergebnis ergebnis = KlingeltonAnpassen(auftrag.datei, auftrag.grenze, auftrag.nurMelodie);
     ergebnis.meldung = eingabe.ohnePfad(ergebnis.meldung);
     if (ergebnis.code == Ausgang::Erfolg) {
         const platform::Zielart art = platform::ZielPruefen(auftrag.ziel);

@@ -24,8 +24,9 @@ struct Anpassungsergebnis {
 // Why the ringtone file `datei` could not be fitted, for the user.
 QString AnpassungsfehlerText(const QString &datei, const QString &grund);
 
-// The ringtone file read (MIDI, RTTTL, iMelody) and fitted into `grenze` bytes.
-Anpassungsergebnis KlingeltonAnpassen(const QString &datei, qint64 grenze);
+// The ringtone file read (MIDI, RTTTL, iMelody) and fitted into `grenze`
+// bytes; with `nurMelodie` its melody line alone.
+Anpassungsergebnis KlingeltonAnpassen(const QString &datei, qint64 grenze, bool nurMelodie = false);
 
 // The whole command: fitted, written, one result line (text or JSON). The exit code.
 int AnpassungAusfuehren(const Auftrag &auftrag);

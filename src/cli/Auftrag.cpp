@@ -83,9 +83,9 @@ std::variant<Zerlegt, Aufruffehler> zerlegen(const QStringList &argumente)
         // A short form counts as its long name from here on.
         const QString lang = QLatin1String(option->name);
         if (!option->wert) {
-            if (gleich >= 0)
+            if (gleich >= 0 && !option->gleichwerte)
                 return Aufruffehler{QCoreApplication::translate("cli", "Die Option %1 nimmt keinen Wert.").arg(name)};
-            z.optionen.append({lang, {}});
+            z.optionen.append({lang, gleich >= 0 ? arg.mid(gleich + 1) : QString()});
         } else if (gleich >= 0) {
             z.optionen.append({lang, arg.mid(gleich + 1)});
         } else if (i + 1 < argumente.size()) {
@@ -212,7 +212,12 @@ std::optional<Aufruffehler> wertUebernehmen(Auftrag &auftrag, const Option &opti
     } else if (option.name == QLatin1String("--dither")) {
         auftrag.fehlerstreuung = true;
     } else if (option.name == QLatin1String("--fit")) {
+        if (!option.wert.isEmpty() && option.wert != QLatin1String("melodie"))
+            return falsch(QStringLiteral("melodie"));
         auftrag.anpassen = true;
+        auftrag.nurMelodie = !option.wert.isEmpty();
+    } else if (option.name == QLatin1String("--melodie")) {
+        auftrag.nurMelodie = true;
     } else if (option.name == QLatin1String("--max")) {
         const std::optional<int> grenze = zahl(option.wert);
         if (!grenze || *grenze < KleinsteGrenze || *grenze > 1470)

@@ -37,6 +37,8 @@ struct Auftrag {
     QString ziel;
     // ringtone send --fit: a file too large goes fitted into the phone.
     bool anpassen = false;
+    // ringtone fit --melodie, ringtone send --fit=melodie: only the melody line.
+    bool nurMelodie = false;
     // ringtone fit --max: the limit in bytes.
     qint64 grenze = 1470;
     bool fehlerstreuung = false;

@@ -39,23 +39,29 @@ const QList<Befehlsform> &Befehlsformen()
         {"ringtone send", Befehl::KlingeltonSenden, Argument::Datei, false,
          {QStringLiteral("--slot"), QStringLiteral("--fit")},
          "Klingelton in einen Speicher senden",
-         QT_TRANSLATE_NOOP("cli", "  ringtone send DATEI --slot N [--fit]\n"
+         QT_TRANSLATE_NOOP("cli", "  ringtone send DATEI --slot N [--fit[=melodie]]\n"
                                   "                                Klingelton in Speicher N senden (0, 1, 2;\n"
                                   "                                1 und 2 nur VX70): MIDI (MID, SRT) oder\n"
                                   "                                Text-Klingelton (RTTTL, iMelody, als MIDI\n"
                                   "                                gesendet); das Telefon nimmt höchstens 1470\n"
                                   "                                Bytes, mit --fit geht eine größere Datei\n"
-                                  "                                gekürzt ins Telefon (wie ringtone fit)\n"),
+                                  "                                gekürzt ins Telefon (wie ringtone fit), mit\n"
+                                  "                                --fit=melodie nur ihre Melodie\n"),
          "zevizizaz-cli ringtone send song.mid --slot 0 --fit"},
-        {"ringtone fit", Befehl::KlingeltonAnpassen, Argument::Datei, true, {QStringLiteral("--max")},
+        {"ringtone fit", Befehl::KlingeltonAnpassen, Argument::Datei, true,
+         {QStringLiteral("--max"), QStringLiteral("--melodie")},
          "Klingelton passend machen, ohne Telefon",
-         QT_TRANSLATE_NOOP("cli", "  ringtone fit DATEI ZIEL [--max BYTES]\n"
+         QT_TRANSLATE_NOOP("cli", "  ringtone fit DATEI ZIEL [--max BYTES] [--melodie]\n"
                                   "                                Klingelton in höchstens BYTES (1470) passend\n"
                                   "                                machen und als MIDI-Datei ZIEL schreiben, ohne\n"
                                   "                                Telefon: eine Spur, nur was zu hören ist,\n"
                                   "                                gröberes Zeitraster, Schlagzeug und leise\n"
-                                  "                                Kanäle zuerst weggelassen, dann nach dem\n"
-                                  "                                letzten ganzen Takt gekürzt, der passt\n"),
+                                  "                                Kanäle zuerst weggelassen, der Kanal der\n"
+                                  "                                Melodie zuletzt, dann nach dem letzten ganzen\n"
+                                  "                                Takt gekürzt, der passt; eine Datei, die\n"
+                                  "                                passt, bleibt, wie sie ist; --melodie: nur die\n"
+                                  "                                Melodie, einstimmig mit ihrem Instrument, so\n"
+                                  "                                klingt meist viel mehr vom Lied\n"),
          "zevizizaz-cli ringtone fit song.mid short.mid"},
         {"ringtone read", Befehl::KlingeltonLesen, Argument::Datei, false, {QStringLiteral("--slot")},
          "Klingelton als MIDI-Datei speichern",
@@ -134,7 +140,9 @@ const QList<Optionsform> &Optionsformen()
         {"--version", nullptr, Geltung::Allein, false, false, nullptr, "Versionsnummer",
          QT_TRANSLATE_NOOP("cli", "  --version           Versionsnummer\n")},
         {"--slot", nullptr, Geltung::Befehl, true, false, nullptr, "Klingeltonspeicher", nullptr},
-        {"--fit", nullptr, Geltung::Befehl, false, false, nullptr, "zu große Klingeltöne gekürzt senden", nullptr},
+        {"--fit", nullptr, Geltung::Befehl, false, false, nullptr, "zu große Klingeltöne gekürzt senden", nullptr,
+         "melodie"},
+        {"--melodie", nullptr, Geltung::Befehl, false, false, nullptr, "nur die Melodie", nullptr, nullptr},
         {"--max", nullptr, Geltung::Befehl, true, false, nullptr, "höchstens so viele Bytes", nullptr},
         {"--dither", nullptr, Geltung::Befehl, false, false, nullptr, "Fehlerstreuung", nullptr},
         {"--keep-aspect", nullptr, Geltung::Befehl, false, false, nullptr, "Seitenverhältnis beibehalten", nullptr},

@@ -43,6 +43,9 @@ struct Optionsform {
     // Its entry in --help, names left, wrapped to 80 columns (translated in
     // context "cli"); nullptr where the entries of its commands explain it.
     const char *hilfe;
+    // Values it takes only after "=" (--fit=melodie), separated by spaces;
+    // without one it stays a switch. nullptr for none.
+    const char *gleichwerte = nullptr;
 
     bool trenner() const { return qstrcmp(name, "--") == 0; }
 };

@@ -796,6 +796,12 @@ std::variant<QByteArray, Vorabfehler> klingeltonVorbereiten(const Auftrag &auftr
         return Vorabfehler{Ausgang::Abgelehnt,
                            klingeltonobjekt::ZuGrossText(zuGross.groesse) +
                                QCoreApplication::translate("cli", " Mit --fit wird eine gekürzte Fassung gesendet.")};
+    if (auftrag.nurMelodie) {
+        const Anpassungsergebnis melodie = KlingeltonAnpassen(auftrag.datei, vorgang::KlingeltonGrenze, true);
+        if (melodie.code != Ausgang::Erfolg)
+            return Vorabfehler{melodie.code, melodie.meldung};
+        return melodie.midi;
+    }
     if (!zuGross.angebot)
         return Vorabfehler{Ausgang::Abgelehnt, AnpassungsfehlerText(auftrag.datei, zuGross.angebot.fehler)};
     return zuGross.annehmen().daten;

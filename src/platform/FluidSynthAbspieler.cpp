@@ -39,6 +39,8 @@ struct Zeitplan {
     double smpteTicksProSek = 0; // > 0 for SMPTE time division
     std::map<long, int> tempi;   // tick -> microseconds per quarter note
     long endTick = 0;
+    // FluidSynth refuses the whole file and would play nothing of it.
+    bool verworfen = false;
 
     double msBeiTick(long tick) const
     {
@@ -93,12 +95,17 @@ bool spurLesen(const QByteArray &d, qsizetype von, qsizetype bis, Zeitplan &plan
         // A damaged event: FluidSynth refuses the whole file and plays nothing.
         case Stand::ZahlKaputt:
         case Stand::Undefiniert:
+            plan.verworfen = true;
             return true;
         case Stand::Abgeschnitten:
             // At the end of the file FluidSynth stops too.
             return bis == d.size();
         case Stand::OhneStatus:
             return false;
+        }
+        if (FluidSynthVerwirft(e)) {
+            plan.verworfen = true;
+            return true;
         }
         tick += long(e.luecke);
         if (e.art == MidiEreignis::Art::SysEx)
@@ -278,9 +285,11 @@ QString FluidSynthAbspieler::SoundfontWaehlen(const std::optional<QString> &eing
 bool FluidSynthAbspieler::MidiPruefen(const QByteArray &daten, int *laengeMs)
 {
     const auto plan = zeitplanLesen(daten);
-    if (plan && laengeMs)
+    if (!plan || plan->verworfen)
+        return false;
+    if (laengeMs)
         *laengeMs = ganzeMs(plan->msBeiTick(plan->endTick));
-    return plan.has_value();
+    return true;
 }
 
 bool FluidSynthAbspieler::synthBereit()
@@ -362,6 +371,13 @@ bool FluidSynthAbspieler::oeffnen(const QString &pfad)
     const auto plan = zeitplanLesen(daten);
     if (!plan) {
         f.fehler = QCoreApplication::translate("FluidSynthAbspieler", "Die Datei ist keine MIDI-Datei.");
+        return false;
+    }
+    // It would play nothing at all: better said than a silent blink.
+    if (plan->verworfen) {
+        f.fehler = QCoreApplication::translate(
+            "FluidSynthAbspieler", "Die MIDI-Datei enthält ein fehlerhaftes Ereignis (etwa eine Tempo- oder "
+                                   "Taktangabe falscher Länge); FluidSynth kann sie nicht abspielen.");
         return false;
     }
     if (!synthBereit()) {

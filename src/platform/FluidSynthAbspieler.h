@@ -54,7 +54,8 @@ public:
     static QString SoundfontWaehlen(const std::optional<QString> &eingestellt);
 
     // Whether `daten` is a Standard MIDI File that FluidSynth reads as this
-    // player does (the one check of "Open"); its length in ms when it is.
+    // player does and plays (the one check of "Open"); its length in ms when
+    // it is.
     static bool MidiPruefen(const QByteArray &daten, int *laengeMs = nullptr);
 
 private:

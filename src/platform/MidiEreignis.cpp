@@ -2,6 +2,28 @@
 
 namespace platform {
 
+bool FluidSynthVerwirft(const MidiEreignis &e)
+{
+    if (e.art == MidiEreignis::Art::SysEx)
+        return e.status == 0xF7;
+    if (e.art != MidiEreignis::Art::Meta)
+        return false;
+    switch (e.metaArt) {
+    case 0x2F:
+        return e.laenge != 0;
+    case 0x51:
+        return e.laenge != 3;
+    case 0x54:
+        return e.laenge != 5;
+    case 0x58:
+        return e.laenge != 4;
+    case 0x59:
+        return e.laenge != 2;
+    default:
+        return false;
+    }
+}
+
 MidiEreignis::Stand MidiSpurleser::lesen(MidiEreignis &e)
 {
     using Stand = MidiEreignis::Stand;

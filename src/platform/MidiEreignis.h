@@ -65,6 +65,13 @@ struct MidiEreignis {
     bool spurende() const { return art == Art::Meta && metaArt == 0x2F; }
 };
 
+// FluidSynth's reader checks the length of the meta events it uses or knows
+// the size of (end of track 0, tempo 3, SMPTE offset 5, time signature 4, key
+// signature 2) and refuses the whole file at one of another length: the file
+// then plays nothing. A status byte of 0xF1 to 0xFE (or 0xF7 in the place of a
+// status) it refuses the same way.
+bool FluidSynthVerwirft(const MidiEreignis &e);
+
 // One track's bytes, event by event.
 class MidiSpurleser {
 public:

@@ -71,6 +71,8 @@ void filtern(const Stueck &s, Bedingung behalten, Stueck &ziel)
     ziel.smpteTicksProSekunde = s.smpteTicksProSekunde;
     ziel.taktarten = s.taktarten;
     ziel.endeTick = s.endeTick;
+    ziel.melodieName = s.melodieName;
+    ziel.verworfen = s.verworfen;
     ziel.ereignisse.clear();
     ziel.ereignisse.reserve(s.ereignisse.size());
     std::copy_if(s.ereignisse.begin(), s.ereignisse.end(), std::back_inserter(ziel.ereignisse), behalten);
@@ -196,8 +198,9 @@ Stueck vergroebern(const Stueck &s, int teilung)
 }
 
 // The channels with notes in the order they are left out: the drums first,
-// then the one with the fewest notes (of two alike, the lower one).
-std::vector<int> weglassReihenfolge(const Stueck &s)
+// then the one with the fewest notes (of two alike, the lower one); the
+// melody's channel last, whatever its notes.
+std::vector<int> weglassReihenfolge(const Stueck &s, int melodie)
 {
     std::array<qint64, 16> noten{}, tastenSumme{};
     for (const Ereignis &e : s.ereignisse) {
@@ -213,6 +216,8 @@ std::vector<int> weglassReihenfolge(const Stueck &s)
     std::stable_sort(kanaele.begin(), kanaele.end(), [&](int a, int b) {
         if ((a == Schlagzeugkanal) != (b == Schlagzeugkanal))
             return a == Schlagzeugkanal;
+        if ((a == melodie) != (b == melodie))
+            return b == melodie;
         if (noten[a] != noten[b])
             return noten[a] < noten[b];
         // Mean key, compared without division.
@@ -387,9 +392,9 @@ Ergebnis ergebnisAus(const Stueck &stueck, const Fassung &f, double ganzeSekunde
 // The channels are left out one by one (the drums first) until the piece
 // fits whole or keeps at least MindestSekunden; failing that, the choice
 // that keeps the longest.
-std::optional<Fassung> besteFassung(const Stueck &s, qint64 grenze)
+std::optional<Fassung> besteFassung(const Stueck &s, qint64 grenze, int melodie)
 {
-    const std::vector<int> reihenfolge = weglassReihenfolge(s);
+    const std::vector<int> reihenfolge = weglassReihenfolge(s, melodie);
     const bool schlagzeug = !reihenfolge.empty() && reihenfolge.front() == Schlagzeugkanal;
     Stueck arbeit;
     std::optional<Fassung> laengste;
@@ -410,36 +415,39 @@ std::optional<Fassung> besteFassung(const Stueck &s, qint64 grenze)
     return laengste;
 }
 
-} // namespace
-
-Ergebnis Anpassen(const QByteArray &datei, qint64 grenze)
+// What a piece needs to be fitted at all: readable, not too many events,
+// notes. Nothing with the reason in `fehler`.
+std::optional<Stueck> lesen(const QByteArray &datei, Ergebnis &fehler)
 {
-    QString fehler;
-    const std::optional<Stueck> gelesen = midi::Lesen(datei, &fehler);
-    if (!gelesen)
-        return fehlschlag(fehler);
-    if (qsizetype(gelesen->ereignisse.size()) > GroessteEreigniszahl)
-        return fehlschlag(QCoreApplication::translate("klingeltonanpassung",
-                                                      "Der Klingelton ist zu umfangreich zum Anpassen: %1 Ereignisse, "
-                                                      "höchstens %2.")
-                              .arg(gelesen->ereignisse.size())
-                              .arg(GroessteEreigniszahl));
-    if (!hatNoten(*gelesen))
-        return fehlschlag(QCoreApplication::translate("klingeltonanpassung", "Die Datei enthält keine Noten."));
-    const double ganzeSekunden = midi::Sekunden(*gelesen, gelesen->endeTick);
-    if (datei.size() <= grenze) {
-        Ergebnis e;
-        e.midi = datei;
-        e.sekunden = e.ganzeSekunden = ganzeSekunden;
-        e.unveraendert = true;
-        return e;
+    QString text;
+    std::optional<Stueck> gelesen = midi::Lesen(datei, &text);
+    if (!gelesen) {
+        fehler = fehlschlag(text);
+        return std::nullopt;
     }
+    if (qsizetype(gelesen->ereignisse.size()) > GroessteEreigniszahl) {
+        fehler = fehlschlag(QCoreApplication::translate("klingeltonanpassung",
+                                                        "Der Klingelton ist zu umfangreich zum Anpassen: %1 "
+                                                        "Ereignisse, höchstens %2.")
+                                .arg(gelesen->ereignisse.size())
+                                .arg(GroessteEreigniszahl));
+        return std::nullopt;
+    }
+    if (!hatNoten(*gelesen)) {
+        fehler = fehlschlag(QCoreApplication::translate("klingeltonanpassung", "Die Datei enthält keine Noten."));
+        return std::nullopt;
+    }
+    return gelesen;
+}
 
-    // First everything, with less of what is not the melody each time.
+// The piece written anew into `grenze` bytes: first everything, then with
+// less of what is not the melody (on channel `melodie`) each time.
+Ergebnis stueckAnpassen(const Stueck &gelesen, qint64 grenze, double ganzeSekunden, int melodie)
+{
     // (Built in place: a copy of a large piece costs more than the rest.)
     std::vector<Stueck> stufen;
     stufen.reserve(3);
-    stufen.push_back(nurHoerbares(*gelesen));
+    stufen.push_back(nurHoerbares(gelesen));
     stufen.push_back(ohneRegler(stufen.front()));
     if (!stufen.front().smpte && stufen.front().teilung > GrobeTeilung)
         stufen.push_back(vergroebern(stufen.back(), GrobeTeilung));
@@ -449,7 +457,7 @@ Ergebnis Anpassen(const QByteArray &datei, qint64 grenze)
             return ergebnisAus(stufe, Fassung{std::nullopt, ganzeSekunden, ganzeSekunden, {}}, ganzeSekunden);
     }
 
-    const std::optional<Fassung> f = besteFassung(stufen.back(), grenze);
+    const std::optional<Fassung> f = besteFassung(stufen.back(), grenze, melodie);
     if (!f)
         return fehlschlag(QCoreApplication::translate(
                               "klingeltonanpassung",
@@ -458,6 +466,238 @@ Ergebnis Anpassen(const QByteArray &datei, qint64 grenze)
     Stueck gefasst;
     fassungBilden(stufen.back(), f->weggelassen, gefasst);
     return ergebnisAus(gefasst, *f, ganzeSekunden);
+}
+
+struct Melodienote {
+    qint64 start = 0;
+    // -1 while no note-off has ended it.
+    qint64 ende = -1;
+    quint8 taste = 0;
+    quint8 staerke = 0;
+};
+
+// The notes of `kanal`, each paired with its note-off (the earliest note of
+// a key ends first).
+std::vector<Melodienote> notenDesKanals(const Stueck &s, int kanal)
+{
+    std::vector<Melodienote> noten;
+    std::array<std::deque<std::size_t>, 128> offen;
+    for (const Ereignis &e : s.ereignisse) {
+        if (e.art == Ereignis::Art::Tempo || e.kanal() != kanal)
+            continue;
+        auto &taste = offen[std::size_t(e.daten1 & 0x7F)];
+        if (e.art == Ereignis::Art::NoteAn) {
+            taste.push_back(noten.size());
+            noten.push_back({e.tick, -1, e.daten1, e.daten2});
+        } else if (e.art == Ereignis::Art::NoteAus && !taste.empty()) {
+            noten[taste.front()].ende = e.tick;
+            taste.pop_front();
+        }
+    }
+    return noten;
+}
+
+// One voice of `kanal`: of the notes that start together the highest, each
+// ended where the next begins (a note never ended, there or at the piece's
+// end).
+std::vector<Melodienote> eineStimme(std::vector<Melodienote> noten, qint64 endeTick)
+{
+    std::stable_sort(noten.begin(), noten.end(), [](const Melodienote &a, const Melodienote &b) {
+        return a.start != b.start ? a.start < b.start : a.taste > b.taste;
+    });
+    noten.erase(std::unique(noten.begin(), noten.end(),
+                            [](const Melodienote &a, const Melodienote &b) { return a.start == b.start; }),
+                noten.end());
+    for (std::size_t i = 0; i < noten.size(); ++i) {
+        Melodienote &n = noten[i];
+        const qint64 naechste = i + 1 < noten.size() ? noten[i + 1].start : std::max(endeTick, n.start + 1);
+        n.ende = n.ende < 0 ? naechste : std::min(n.ende, naechste);
+        // A note of no length would end before it begins.
+        n.ende = std::max(n.ende, n.start + 1);
+    }
+    return noten;
+}
+
+// The melody line of the piece: tempo, the channel's own messages (its
+// instrument) and its one voice.
+Stueck melodieLinie(const Stueck &s, int kanal)
+{
+    Stueck linie = gefiltert(s, [kanal](const Ereignis &e) {
+        return e.art == Ereignis::Art::Tempo || (e.art == Ereignis::Art::Kanal && e.kanal() == kanal);
+    });
+    qint64 ende = 0;
+    for (const Melodienote &n : eineStimme(notenDesKanals(s, kanal), s.endeTick)) {
+        Ereignis an;
+        an.tick = n.start;
+        an.art = Ereignis::Art::NoteAn;
+        an.status = quint8(0x90 | kanal);
+        an.daten1 = n.taste;
+        an.daten2 = n.staerke;
+        Ereignis aus = an;
+        aus.tick = n.ende;
+        aus.art = Ereignis::Art::NoteAus;
+        aus.daten2 = 0;
+        linie.ereignisse.push_back(an);
+        linie.ereignisse.push_back(aus);
+        ende = std::max(ende, n.ende);
+    }
+    midi::Ordnen(linie.ereignisse);
+    // Nothing after the melody's last note is heard.
+    linie.endeTick = ende;
+    return linie;
+}
+
+// The channels with notes but `kanal`, numbered 1 to 16.
+std::vector<int> andereKanaele(const Stueck &s, int kanal)
+{
+    std::array<bool, 16> mitNoten{};
+    for (const Ereignis &e : s.ereignisse)
+        if (e.art == Ereignis::Art::NoteAn)
+            mitNoten[std::size_t(e.kanal())] = true;
+    std::vector<int> andere;
+    for (int k = 0; k < 16; ++k)
+        if (mitNoten[std::size_t(k)] && k != kanal)
+            andere.push_back(k + 1);
+    return andere;
+}
+
+} // namespace
+
+std::array<qint64, 16> Oberstimme(const Stueck &s)
+{
+    std::array<qint64, 16> anteile{};
+    // Sounding notes per channel and key, and per key of all channels.
+    std::vector<int> klingend(16 * 128, 0);
+    std::array<int, 128> proTaste{};
+    const auto werten = [&] {
+        for (int taste = 127; taste >= 0; --taste) {
+            if (proTaste[std::size_t(taste)] == 0)
+                continue;
+            for (int k = 0; k < 16; ++k)
+                if (klingend[std::size_t(k * 128 + taste)] > 0)
+                    ++anteile[std::size_t(k)];
+            return;
+        }
+    };
+    for (std::size_t i = 0; i < s.ereignisse.size();) {
+        const qint64 tick = s.ereignisse[i].tick;
+        bool anschlag = false;
+        for (; i < s.ereignisse.size() && s.ereignisse[i].tick == tick; ++i) {
+            const Ereignis &e = s.ereignisse[i];
+            const bool note = e.art == Ereignis::Art::NoteAn || e.art == Ereignis::Art::NoteAus;
+            if (!note || e.kanal() == Schlagzeugkanal)
+                continue;
+            const int taste = e.daten1 & 0x7F;
+            int &n = klingend[std::size_t(e.kanal() * 128 + taste)];
+            if (e.art == Ereignis::Art::NoteAn) {
+                ++n;
+                ++proTaste[std::size_t(taste)];
+                anschlag = true;
+            } else if (n > 0) {
+                --n;
+                --proTaste[std::size_t(taste)];
+            }
+        }
+        if (anschlag)
+            werten();
+    }
+    return anteile;
+}
+
+int MelodieKanal(const Stueck &s)
+{
+    const std::array<qint64, 16> anteile = Oberstimme(s);
+    std::array<qint64, 16> noten{};
+    for (const Ereignis &e : s.ereignisse)
+        if (e.art == Ereignis::Art::NoteAn)
+            ++noten[std::size_t(e.kanal())];
+    int bester = -1;
+    qint64 besterWert = 0;
+    for (int k = 0; k < 16; ++k) {
+        if (k == Schlagzeugkanal || noten[std::size_t(k)] == 0)
+            continue;
+        // A name helps a channel that carries the top line, never one that does not.
+        const qint64 wert = anteile[std::size_t(k)] * (s.melodieName[std::size_t(k)] ? 5 : 4);
+        const bool mehrNoten = bester >= 0 && noten[std::size_t(k)] > noten[std::size_t(bester)];
+        if (bester < 0 || wert > besterWert || (wert == besterWert && mehrNoten)) {
+            bester = k;
+            besterWert = wert;
+        }
+    }
+    return bester;
+}
+
+namespace {
+
+// A piece read by lesen(), with what both versions need of it.
+struct Gelesen {
+    Stueck stueck;
+    double ganzeSekunden = 0;
+    int melodie = -1;
+};
+
+std::optional<Gelesen> gelesen(const QByteArray &datei, Ergebnis &fehler)
+{
+    std::optional<Stueck> stueck = lesen(datei, fehler);
+    if (!stueck)
+        return std::nullopt;
+    const double ganzeSekunden = midi::Sekunden(*stueck, stueck->endeTick);
+    const int melodie = MelodieKanal(*stueck);
+    return Gelesen{std::move(*stueck), ganzeSekunden, melodie};
+}
+
+Ergebnis gekuerzt(const QByteArray &datei, const Gelesen &g, qint64 grenze)
+{
+    Ergebnis e;
+    // What FluidSynth would refuse is written anew even where it fits.
+    if (datei.size() <= grenze && !g.stueck.verworfen) {
+        e.midi = datei;
+        e.sekunden = e.ganzeSekunden = g.ganzeSekunden;
+        e.unveraendert = true;
+    } else {
+        e = stueckAnpassen(g.stueck, grenze, g.ganzeSekunden, g.melodie);
+    }
+    e.melodieKanal = g.melodie + 1;
+    return e;
+}
+
+Ergebnis nurMelodie(const Gelesen &g, qint64 grenze)
+{
+    if (g.melodie < 0)
+        return fehlschlag(QCoreApplication::translate("klingeltonanpassung",
+                                                      "Die Datei enthält keine Melodie, nur Schlagzeug."));
+    Ergebnis e = stueckAnpassen(melodieLinie(g.stueck, g.melodie), grenze, g.ganzeSekunden, g.melodie);
+    if (!e)
+        return e;
+    e.melodieKanal = g.melodie + 1;
+    e.nurMelodie = true;
+    e.weggelasseneKanaele = andereKanaele(g.stueck, g.melodie);
+    return e;
+}
+
+} // namespace
+
+Ergebnis Anpassen(const QByteArray &datei, qint64 grenze)
+{
+    Ergebnis fehler;
+    const std::optional<Gelesen> g = gelesen(datei, fehler);
+    return g ? gekuerzt(datei, *g, grenze) : fehler;
+}
+
+Ergebnis MelodieAnpassen(const QByteArray &datei, qint64 grenze)
+{
+    Ergebnis fehler;
+    const std::optional<Gelesen> g = gelesen(datei, fehler);
+    return g ? nurMelodie(*g, grenze) : fehler;
+}
+
+Fassungen BeideAnpassen(const QByteArray &datei, qint64 grenze)
+{
+    Ergebnis fehler;
+    const std::optional<Gelesen> g = gelesen(datei, fehler);
+    if (!g)
+        return {fehler, fehler};
+    return {gekuerzt(datei, *g, grenze), nurMelodie(*g, grenze)};
 }
 
 } // namespace klingeltonanpassung

@@ -4,12 +4,19 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <array>
 #include <vector>
+
+namespace midi {
+struct Stueck;
+}
 
 // Fits a MIDI file into what the phone takes: one track with running status
 // and only what is heard; where that is still too large, a coarser time grid,
-// the drums and the channels with the fewest notes left out, and then the
-// piece ended after the last whole bar that fits, every note ended there.
+// the drums and the channels with the fewest notes left out (the melody's
+// channel last of all), and then the piece ended after the last whole bar
+// that fits, every note ended there. Or the melody alone: one voice on its
+// own channel's instrument, fitted the same way.
 namespace klingeltonanpassung {
 
 struct Ergebnis {
@@ -26,6 +33,10 @@ struct Ergebnis {
     bool gekuerzt = false;
     // Channels left out, numbered 1 to 16 as musicians count them.
     std::vector<int> weggelasseneKanaele;
+    // The channel that carries the melody (1 to 16; 0 for a piece of drums).
+    int melodieKanal = 0;
+    // Only the melody line is kept.
+    bool nurMelodie = false;
 
     explicit operator bool() const { return fehler.isEmpty(); }
 };
@@ -45,7 +56,31 @@ inline constexpr int MindestTeilung = 24;
 // grows with the events, so that this bounds its time.
 inline constexpr qsizetype GroessteEreigniszahl = 512 * 1024;
 
-// `datei` fitted into `grenze` bytes.
+// `datei` fitted into `grenze` bytes. A file that fits is returned as it is,
+// unless FluidSynth would refuse it (platform::FluidSynthVerwirft): then it
+// is written anew like one that does not fit.
 Ergebnis Anpassen(const QByteArray &datei, qint64 grenze);
+
+// The melody line of `datei` fitted into `grenze` bytes: the top line of the
+// channel that carries the piece's top line most (the highest note sounding
+// at each onset, drums aside), one note at a time, a note ended where the
+// next begins; on that channel, with its program changes, in one track.
+Ergebnis MelodieAnpassen(const QByteArray &datei, qint64 grenze);
+
+// Both versions a user can choose between, each with its seconds.
+struct Fassungen {
+    Ergebnis gekuerzt;
+    Ergebnis melodie;
+};
+Fassungen BeideAnpassen(const QByteArray &datei, qint64 grenze);
+
+// Per channel (0 to 15) how many onsets it carries the top line at: at each
+// tick where a note starts, the highest note then sounding, drums aside.
+std::array<qint64, 16> Oberstimme(const midi::Stueck &stueck);
+
+// The channel (0 to 15) that carries the melody: the one that carries the
+// top line most, a name such as "Melody" counting for a quarter more; -1
+// where there are only drums.
+int MelodieKanal(const midi::Stueck &stueck);
 
 } // namespace klingeltonanpassung

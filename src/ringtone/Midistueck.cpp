@@ -3,6 +3,7 @@
 #include "platform/MidiEreignis.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <bit>
@@ -28,6 +29,16 @@ int zahlLaenge(qint64 wert)
 QString keinMidiText() { return QCoreApplication::translate("midi", "Die Datei ist keine MIDI-Datei."); }
 
 using platform::GrossEndig;
+
+// A track or instrument name that calls it the melody.
+bool melodieName(const QByteArray &name)
+{
+    static const QRegularExpression muster(
+        QStringLiteral("melod|lead|solo|vocal|voice|gesang"),
+        QRegularExpression::CaseInsensitiveOption);
+    return muster.match(QString::fromLatin1(name)).hasMatch();
+}
+
 void metaLesen(const platform::MidiEreignis &m, const QByteArray &d, qint64 tick, Stueck &s)
 {
     if (m.metaArt == 0x51 && m.laenge == 3) {
@@ -74,31 +85,49 @@ void spurLesen(const QByteArray &d, qsizetype von, qsizetype bis, Stueck &s)
 {
     platform::MidiSpurleser leser(d, von, bis);
     qint64 tick = 0;
+    // A name counts for the channels of the notes of its track.
+    bool benannt = false;
+    const qsizetype ersteNote = qsizetype(s.ereignisse.size());
+    const auto namenVergeben = [&] {
+        if (!benannt)
+            return;
+        for (qsizetype i = ersteNote; i < qsizetype(s.ereignisse.size()); ++i)
+            if (s.ereignisse[std::size_t(i)].art == Ereignis::Art::NoteAn)
+                s.melodieName[std::size_t(s.ereignisse[std::size_t(i)].kanal())] = true;
+    };
     while (!leser.amEnde()) {
         platform::MidiEreignis m;
         const platform::MidiEreignis::Stand stand = leser.lesen(m);
+        if (stand == platform::MidiEreignis::Stand::ZahlKaputt || stand == platform::MidiEreignis::Stand::Undefiniert
+            || (stand == platform::MidiEreignis::Stand::Gelesen && platform::FluidSynthVerwirft(m)))
+            s.verworfen = true;
         if (!m.begonnen)
-            return;
+            break;
         tick += m.luecke;
         s.endeTick = std::max(s.endeTick, tick);
         if (stand != platform::MidiEreignis::Stand::Gelesen)
-            return;
+            break;
         switch (m.art) {
         case platform::MidiEreignis::Art::Meta:
             metaLesen(m, d, tick, s);
-            if (m.spurende())
-                return;
+            if ((m.metaArt == 0x03 || m.metaArt == 0x04) && melodieName(d.mid(m.von, qsizetype(m.laenge))))
+                benannt = true;
             break;
         case platform::MidiEreignis::Art::SysEx:
             break;
         case platform::MidiEreignis::Art::Kanal:
             // A status byte where a data byte belongs: the track is damaged.
-            if (m.daten1 >= 0x80 || m.daten2 >= 0x80)
+            if (m.daten1 >= 0x80 || m.daten2 >= 0x80) {
+                namenVergeben();
                 return;
+            }
             kanalLesen(m, tick, s);
             break;
         }
+        if (m.spurende())
+            break;
     }
+    namenVergeben();
 }
 
 bool kopfLesen(const QByteArray &d, Stueck &s, int &format, int &spurzahl, qsizetype &erstesStueck)

@@ -55,6 +55,12 @@ struct Stueck {
     std::vector<Taktart> taktarten;
     // Where the piece ends: its last event or the latest end-of-track.
     qint64 endeTick = 0;
+    // Channels whose track is named as a melody ("Melody", "Lead", "Solo",
+    // "Vocal", "Voice", "Gesang").
+    std::array<bool, 16> melodieName{};
+    // The file holds what FluidSynth refuses the whole file for
+    // (platform::FluidSynthVerwirft): it plays nothing there as it stands.
+    bool verworfen = false;
 };
 
 // Reads what can be read: a track cut off or broken ends there, the rest of

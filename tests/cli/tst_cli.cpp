@@ -1212,6 +1212,31 @@ private slots:
 
         lauf = starten({"ringtone", "fit", datei("lang.mid"), datei("x.mid"), "--max", "1471"});
         QCOMPARE(lauf.code, 2);
+
+        // The melody alone, written and sent alike, and what JSON says of it.
+        lauf = starten({"ringtone", "fit", datei("lang.mid"), datei("melodie.mid"), "--melodie", "--json"});
+        QCOMPARE(lauf.code, 0);
+        const QJsonObject melodie = zeilen(lauf).value(0);
+        QVERIFY(melodie.value("melody_only").toBool());
+        QCOMPARE(melodie.value("melody_channel").toInt(), 1);
+        QCOMPARE(melodie.value("format").toInt(), 0);
+        QCOMPARE(melodie.value("tracks").toInt(), 1);
+        QVERIFY(!melodie.value("unchanged").toBool());
+        zeile = einePort({"ringtone", "send", datei("lang.mid"), "--slot", "0", "--fit=melodie"}, *telefon, 0);
+        zeilePruefen(zeile, telefon->geraet(), "ringtone send", 0);
+        QCOMPARE(telefon->gespeichert("ringtone0.mid"), dateiInhalt(datei("melodie.mid")));
+
+        // A file that fits goes as it is, in its own format and tracks.
+        const QByteArray zweiSpuren = QByteArray::fromHex("4D546864000000060001000200604D54726B0000000400FF2F00"
+                                                          "4D54726B0000000C00903C6460803C0000FF2F00");
+        QVERIFY(dateiAnlegen(datei("zwei.mid"), zweiSpuren));
+        lauf = starten({"ringtone", "fit", datei("zwei.mid"), datei("zwei-passend.mid"), "--json"});
+        QCOMPARE(lauf.code, 0);
+        const QJsonObject unveraendert = zeilen(lauf).value(0);
+        QVERIFY(unveraendert.value("unchanged").toBool());
+        QCOMPARE(unveraendert.value("format").toInt(), 1);
+        QCOMPARE(unveraendert.value("tracks").toInt(), 2);
+        QCOMPARE(dateiInhalt(datei("zwei-passend.mid")), zweiSpuren);
     }
 
     // What a ringtone send takes besides MIDI: text ringtones, sent as MIDI;

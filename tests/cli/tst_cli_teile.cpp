@@ -234,6 +234,46 @@ private slots:
         QCOMPARE(std::get<Auftrag>(hilfe).hilfeZu, argumente.first() == "-q" ? "logo delete" : "ringtone fit");
     }
 
+    // Which version of a ringtone too large goes: --fit the shortened one,
+    // --fit=melodie (send) and --melodie (fit) the melody alone; --fit takes
+    // no other value, and each only where its command takes it.
+    void klingeltonFassung_data()
+    {
+        QTest::addColumn<QStringList>("argumente");
+        QTest::addColumn<bool>("anpassen");
+        QTest::addColumn<bool>("nurMelodie");
+        QTest::addColumn<QString>("fehler");
+        const QStringList senden{"ringtone", "send", "a.mid", "--slot", "0"};
+        QTest::newRow("--fit") << senden + QStringList{"--fit"} << true << false << QString();
+        QTest::newRow("--fit=melodie") << senden + QStringList{"--fit=melodie"} << true << true << QString();
+        QTest::newRow("--fit= wie --fit") << senden + QStringList{"--fit="} << true << false << QString();
+        QTest::newRow("--fit=alles") << senden + QStringList{"--fit=alles"} << false << false
+                                     << "Ungültiger Wert für --fit: „alles“ (erwartet: melodie).";
+        QTest::newRow("fit --melodie") << QStringList{"ringtone", "fit", "a.mid", "b.mid", "--melodie"} << false
+                                       << true << QString();
+        QTest::newRow("send --melodie") << senden + QStringList{"--melodie"} << false << false
+                                        << "Die Option --melodie gilt nicht für „ringtone send“.";
+        QTest::newRow("ein anderer Schalter nimmt keinen Wert")
+            << QStringList{"logo", "delete", "--quiet=ja"} << false << false << "Die Option --quiet nimmt keinen Wert.";
+    }
+
+    void klingeltonFassung()
+    {
+        QFETCH(QStringList, argumente);
+        QFETCH(bool, anpassen);
+        QFETCH(bool, nurMelodie);
+        QFETCH(QString, fehler);
+        const auto gelesen = BefehlszeileLesen(argumente);
+        if (!fehler.isEmpty()) {
+            QVERIFY(std::holds_alternative<Aufruffehler>(gelesen));
+            QCOMPARE(std::get<Aufruffehler>(gelesen).text.section(QLatin1Char('\n'), 0, 0), fehler);
+            return;
+        }
+        QVERIFY(std::holds_alternative<Auftrag>(gelesen));
+        QCOMPARE(std::get<Auftrag>(gelesen).anpassen, anpassen);
+        QCOMPARE(std::get<Auftrag>(gelesen).nurMelodie, nurMelodie);
+    }
+
     // Both manual pages describe exactly the commands and options of the list:
     // each command has its entry, and every option (long and short) is named,
     // none that the program does not take.

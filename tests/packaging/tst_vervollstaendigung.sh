@@ -3,8 +3,8 @@
 # bash and fish, run for real, offer every command of the list, after each
 # command exactly the options it takes (the short forms too), its files or
 # folders, and the values of options (--port: COM names and serial devices,
-# never a virtual console; --slot: all only where the command takes it); the
-# zsh file parses and names every command and option.
+# never a virtual console; --slot: all only where the command takes it; the
+# value after --fit=); the zsh file parses and names every command and option.
 # Usage: tst_vervollstaendigung.sh COMPLETIONS_DIR GENERATOR
 # (GENERATOR: zevizizaz-vervollstaendigung, which prints the list.)
 set -euo pipefail
@@ -112,7 +112,7 @@ while IFS='|' read -r worte argument optionen; do
         grep -q "^ *$1) .*'$2:" "$ordner/_zevizizaz-cli" || falsch "zsh: no subcommand '$worte'"
     fi
     for option in $optionen; do
-        grep -qE -- "[{,'*)]$option[],}[]" "$ordner/_zevizizaz-cli" || falsch "zsh: no option $option"
+        grep -qE -- "[{,'*)]$option[],}=[]" "$ordner/_zevizizaz-cli" || falsch "zsh: no option $option"
     done
 done <"$liste"
 
@@ -129,7 +129,8 @@ while IFS='|' read -r worte argument optionen; do
     if [ $# -eq 2 ]; then
         gleich "$(fish_bietet "zevizizaz-cli $1 ")" "$(zweite_worte "$1")" || falsch "fish: the subcommands of $1"
     fi
-    gleich "$(fish_bietet "zevizizaz-cli $worte -")" "$optionen" \
+    # fish offers an option with a value after "=" (--fit=) besides the option.
+    gleich "$(fish_bietet "zevizizaz-cli $worte -" | tr ' ' '\n' | grep -v '=$' || true)" "$optionen" \
         || falsch "fish: the options of '$worte': $(fish_bietet "zevizizaz-cli $worte -")"
     case $argument in
         file) gleich "$(fish_bietet "zevizizaz-cli $worte ")" "datei.mid ordner/" || falsch "fish: the file of '$worte'" ;;
@@ -143,5 +144,14 @@ done
 [ "$(fish_bietet 'zevizizaz-cli ringtone send x.mid --slot ')" = "0 1 2" ] || falsch "fish: --slot for a send"
 [ "$(fish_bietet 'zevizizaz-cli ringtone read x.mid --slot ')" = "0 1 2 all" ] || falsch "fish: --slot for a read"
 gleich "$(fish_bietet 'zevizizaz-cli ringer set --vibration ')" "on off" || falsch "fish: --vibration"
+# (fish offers the command's files there too.)
+fish_bietet 'zevizizaz-cli ringtone send x.mid --slot 0 --fit=' | tr ' ' '\n' | grep -qx -- '--fit=melodie' \
+    || falsch "fish: --fit="
+
+echo "== values after ="
+# bash splits "--fit=" into "--fit" and "=".
+[ "$(vervollstaendigt zevizizaz-cli ringtone send x.mid --fit = '')" = "melodie" ] || falsch "bash: --fit="
+[ "$(vervollstaendigt zevizizaz-cli ringtone send x.mid --fit = melodie --s)" = "--slot" ] \
+    || falsch "bash: the options after --fit=melodie"
 
 exit $fehler

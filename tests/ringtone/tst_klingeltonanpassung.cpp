@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 #include <tuple>
 
 namespace {
@@ -127,6 +128,84 @@ bool alleBeendet(const midi::Stueck &s)
     return std::all_of(klingend.begin(), klingend.end(), [](const auto &k) { return k.second == 0; });
 }
 
+// A track of notes given as (start, length, key) in ticks on one channel,
+// with a name and a program.
+struct Notenfolge {
+    int kanal;
+    QByteArray name;
+    int programm;
+    std::vector<std::tuple<int, int, int>> noten;
+};
+
+QByteArray spurAus(const Notenfolge &f)
+{
+    // Note-ons and note-offs by tick, note-offs first.
+    std::vector<std::tuple<int, int, int>> ereignisse; // tick, 0 off / 1 on, key
+    for (const auto &[start, laenge, taste] : f.noten) {
+        ereignisse.emplace_back(start, 1, taste);
+        ereignisse.emplace_back(start + laenge, 0, taste);
+    }
+    std::sort(ereignisse.begin(), ereignisse.end());
+    Spur s;
+    if (!f.name.isEmpty())
+        s(0, bytes({0xFF, 0x03, int(f.name.size())}) + f.name);
+    s(0, bytes({0xC0 | f.kanal, f.programm}));
+    int zuletzt = 0;
+    for (const auto &[tick, art, taste] : ereignisse) {
+        s(quint32(tick - zuletzt), art ? an(f.kanal, taste) : aus(f.kanal, taste));
+        zuletzt = tick;
+    }
+    return s.chunk();
+}
+
+// `takte` bars of 4/4 at 480 ticks a quarter: a melody of quarter notes high
+// up, and below it chords of three notes in eighths.
+Notenfolge melodieInVierteln(int kanal, int takte, const QByteArray &name = "Floete")
+{
+    Notenfolge f{kanal, name, 73, {}};
+    for (int i = 0; i < takte * 4; ++i)
+        f.noten.emplace_back(i * 480, 480, 72 + (i * 5) % 12);
+    return f;
+}
+
+Notenfolge akkordeInAchteln(int kanal, int takte, const QByteArray &name = "Klavier")
+{
+    Notenfolge f{kanal, name, 0, {}};
+    for (int i = 0; i < takte * 8; ++i)
+        for (int taste : {48, 52, 55})
+            f.noten.emplace_back(i * 240, 240, taste + (i / 8) % 5);
+    return f;
+}
+
+Notenfolge schlagzeugHoch(int takte)
+{
+    // Open triangle, far above every other key.
+    Notenfolge f{9, "Drums", 0, {}};
+    for (int i = 0; i < takte * 8; ++i)
+        f.noten.emplace_back(i * 240, 120, 81);
+    return f;
+}
+
+QByteArray liedAus(const QList<Notenfolge> &folgen)
+{
+    Spur kopf;
+    kopf(0, tempo(500000))(0, taktart(4, 2));
+    QList<QByteArray> spuren{kopf.chunk()};
+    for (const Notenfolge &f : folgen)
+        spuren << spurAus(f);
+    return datei(1, 480, spuren);
+}
+
+// The channels that have notes.
+std::set<int> kanaeleMitNoten(const midi::Stueck &s)
+{
+    std::set<int> k;
+    for (const midi::Ereignis &e : s.ereignisse)
+        if (e.art == midi::Ereignis::Art::NoteAn)
+            k.insert(e.kanal());
+    return k;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(SchwereMidi)
@@ -163,6 +242,114 @@ private slots:
         QVERIFY(!e.gekuerzt);
         QVERIFY(e.weggelasseneKanaele.empty());
         QCOMPARE(e.sekunden, 1.0);
+    }
+
+
+    // The channel that carries the top line is the melody and is kept when
+    // the others go: fewer notes than the chords, a name that says nothing,
+    // drums above it, or an accompaniment named "Melody" beside it.
+    void kanalWahl_data()
+    {
+        QTest::addColumn<QByteArray>("quelle");
+        QTest::addColumn<int>("melodie");
+        const int takte = 40;
+        QTest::newRow("Melodie mit weniger Noten als die Akkorde")
+            << liedAus({akkordeInAchteln(0, takte), melodieInVierteln(1, takte)}) << 1;
+        QTest::newRow("Begleitung heißt Melody")
+            << liedAus({melodieInVierteln(0, takte, "Strings"), akkordeInAchteln(1, takte, "Melody")}) << 0;
+        QTest::newRow("Schlagzeug über der Melodie")
+            << liedAus({schlagzeugHoch(takte), akkordeInAchteln(2, takte), melodieInVierteln(3, takte)}) << 3;
+        // Alike in the top line, the name decides between them.
+        Notenfolge zweite = melodieInVierteln(5, takte, "Lead");
+        QTest::newRow("gleich oben, der Name entscheidet")
+            << liedAus({melodieInVierteln(4, takte, "Oboe"), zweite}) << 5;
+    }
+    void kanalWahl()
+    {
+        QFETCH(QByteArray, quelle);
+        QFETCH(int, melodie);
+        const std::optional<midi::Stueck> stueck = midi::Lesen(quelle);
+        QVERIFY(stueck);
+        QCOMPARE(klingeltonanpassung::MelodieKanal(*stueck), melodie);
+
+        // So small that one channel is all that stays.
+        const klingeltonanpassung::Ergebnis e = klingeltonanpassung::Anpassen(quelle, 400);
+        QVERIFY2(e, qPrintable(e.fehler));
+        QCOMPARE(e.melodieKanal, melodie + 1);
+        const std::optional<midi::Stueck> angepasst = midi::Lesen(e.midi);
+        QVERIFY(angepasst);
+        QCOMPARE(kanaeleMitNoten(*angepasst), std::set<int>{melodie});
+    }
+
+    // The melody alone: one voice of the melody's channel (of notes that
+    // start together the highest, a note overlapping the next ended where
+    // that begins), with its instrument, as a format-0 file that plays far
+    // at least as long as the arrangement fitted into the same size.
+    void melodieLinie()
+    {
+        Notenfolge melodie{0, "Melodie", 73, {}};
+        for (int i = 0; i < 160; ++i) {
+            // Legato: each note sounds half a beat into the next.
+            melodie.noten.emplace_back(i * 480, 720, 72 + (i * 7) % 12);
+            // Every fourth beat a second, lower note with it.
+            if (i % 4 == 0)
+                melodie.noten.emplace_back(i * 480, 480, 65);
+        }
+        const QByteArray quelle = liedAus({melodie, akkordeInAchteln(1, 40), schlagzeugHoch(40)});
+        QVERIFY(quelle.size() > Grenze);
+
+        const klingeltonanpassung::Ergebnis e = klingeltonanpassung::MelodieAnpassen(quelle, Grenze);
+
+        QVERIFY2(e, qPrintable(e.fehler));
+        QVERIFY(e.nurMelodie);
+        QCOMPARE(e.melodieKanal, 1);
+        QCOMPARE(e.weggelasseneKanaele, (std::vector<int>{2, 10}));
+        QVERIFY(e.midi.size() <= Grenze);
+        QCOMPARE(e.midi.left(12), QByteArray("MThd\0\0\0\x06\0\0\0\x01", 12));
+        QCOMPARE(e.midi.count("MTrk"), 1);
+        const std::optional<midi::Stueck> linie = midi::Lesen(e.midi);
+        QVERIFY(linie);
+        QVERIFY(alleBeendet(*linie));
+        QCOMPARE(kanaeleMitNoten(*linie), std::set<int>{0});
+
+        // The instrument, then one note at a time, each the melody's.
+        bool programm = false;
+        int klingend = 0;
+        std::vector<int> tasten;
+        for (const midi::Ereignis &ev : linie->ereignisse) {
+            if (ev.art == midi::Ereignis::Art::Kanal && ev.typ() == 0xC0)
+                programm = ev.daten1 == 73 && tasten.empty();
+            if (ev.art == midi::Ereignis::Art::NoteAn) {
+                QCOMPARE(klingend, 0);
+                ++klingend;
+                tasten.push_back(ev.daten1);
+            } else if (ev.art == midi::Ereignis::Art::NoteAus) {
+                --klingend;
+            }
+        }
+        QVERIFY(programm);
+        QVERIFY(tasten.size() > 20);
+        for (std::size_t i = 0; i < tasten.size(); ++i)
+            QCOMPARE(tasten[i], 72 + int(i * 7) % 12);
+
+        const klingeltonanpassung::Ergebnis alle = klingeltonanpassung::Anpassen(quelle, Grenze);
+        QVERIFY(alle);
+        QCOMPARE_GE(e.sekunden, alle.sekunden);
+
+        // Both versions at once, as a window asks for them.
+        const klingeltonanpassung::Fassungen beide = klingeltonanpassung::BeideAnpassen(quelle, Grenze);
+        QCOMPARE(beide.gekuerzt.sekunden, alle.sekunden);
+        QCOMPARE(beide.melodie.sekunden, e.sekunden);
+        QCOMPARE(beide.melodie.midi, e.midi);
+    }
+
+    // Drums alone have no melody.
+    void melodieOhneMelodie()
+    {
+        const klingeltonanpassung::Ergebnis e =
+            klingeltonanpassung::MelodieAnpassen(liedAus({schlagzeugHoch(4)}), Grenze);
+        QVERIFY(!e);
+        QCOMPARE(e.fehler, QStringLiteral("Die Datei enthält keine Melodie, nur Schlagzeug."));
     }
 
     // A file that fits stays byte for byte as it is.

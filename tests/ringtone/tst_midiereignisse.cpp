@@ -197,7 +197,8 @@ private slots:
     // as another meta or System Exclusive event, so the player's check
     // refuses the file. The fitting reads the message with the running
     // status, as its writer meant it. With the status written again both
-    // take the file and read the same.
+    // take the file and read the same; but after an F7 event, which
+    // FluidSynth refuses the file for wherever it stands.
     void laufstatusNachMetaUndSysEx_data()
     {
         QTest::addColumn<int>("status");
@@ -250,15 +251,20 @@ private slots:
             QCOMPARE(stueck->endeTick, 96);
         }
         QVERIFY(!FluidSynthAbspieler::MidiPruefen(MidiDateiMitSpur(ohneStatus)));
+        // FluidSynth takes an F7 in the place of a status for a channel
+        // message it does not know and refuses the whole file.
+        const bool f7 = zwischen.startsWith('\xF7');
         int laengeMs = -1;
-        QVERIFY(FluidSynthAbspieler::MidiPruefen(MidiDateiMitSpur(mitStatus), &laengeMs));
-        QCOMPARE(laengeMs, 500);
+        QCOMPARE(FluidSynthAbspieler::MidiPruefen(MidiDateiMitSpur(mitStatus), &laengeMs), !f7);
+        if (!f7)
+            QCOMPARE(laengeMs, 500);
     }
 
     // Where a track goes wrong, the decoder says how, and each reader keeps
     // its own rule: the fitting keeps what came before in every case; the
-    // player's check refuses what FluidSynth would read otherwise and takes
-    // the rest (a damaged event ends FluidSynth's reading of the file too).
+    // player's check refuses what FluidSynth would read otherwise, and a
+    // damaged event, at which FluidSynth refuses the whole file; it takes
+    // the rest.
     void kaputteSpuren_data()
     {
         QTest::addColumn<QByteArray>("spur");
@@ -275,10 +281,11 @@ private slots:
                                                 << standName(MidiEreignis::Stand::Abgeschnitten) << 1 << true;
         QTest::newRow("Meta länger als die Spur") << QByteArray::fromHex("00903C64" "00FF0110414243")
                                                   << standName(MidiEreignis::Stand::Abgeschnitten) << 1 << true;
+        // FluidSynth refuses the whole file at these and plays nothing of it.
         QTest::newRow("Zeit über vier Bytes") << QByteArray::fromHex("00903C64" "FFFFFFFF7F903C00")
-                                              << standName(MidiEreignis::Stand::ZahlKaputt) << 1 << true;
+                                              << standName(MidiEreignis::Stand::ZahlKaputt) << 1 << false;
         QTest::newRow("Status F4") << QByteArray::fromHex("00903C64" "00F4" "003C00")
-                                   << standName(MidiEreignis::Stand::Undefiniert) << 1 << true;
+                                   << standName(MidiEreignis::Stand::Undefiniert) << 1 << false;
         // The decoder gives the bytes as they are: the fitting stops at a
         // status byte in a message's data, FluidSynth takes it as data.
         QTest::newRow("Status als Datenbyte") << QByteArray::fromHex("00903C64" "00903C90" "00FF2F00")

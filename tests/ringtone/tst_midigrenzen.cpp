@@ -1,19 +1,23 @@
 // Hostile MIDI files at the preview's player, rendered by FluidSynth to
 // memory: a file FluidSynth would read into an endless loop is refused at
 // "Open", every file taken plays to its end, a file larger than the limit is
-// refused unread, and a FIFO or device is refused without waiting.
+// refused unread, and a FIFO or device is refused without waiting. A file
+// FluidSynth refuses whole (and would play nothing of) is refused with its
+// reason, and the fitting writes it anew so that it plays whole.
 
 #include "Dateien.h"
 #include "Fifo.h"
 #include "MidiTestdatei.h"
 
 #include "platform/FluidSynthAbspieler.h"
+#include "ringtone/Klingeltonanpassung.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
 
+#include <cmath>
 #include <vector>
 
 using platform::FluidSynthAbspieler;
@@ -58,6 +62,26 @@ class tst_MidiGrenzen : public QObject {
     {
         const QString pfad = ordner_.filePath(name);
         return dateiAnlegen(pfad, inhalt) ? pfad : QString();
+    }
+
+    // Plays the file to its end with the real synth into memory: until
+    // where sound came out, in ms (-1 where it does not open).
+    static int klingendeMs(const QString &pfad)
+    {
+        FluidSynthAbspieler spieler({}, FluidSynthAbspieler::Ausgabe::Keine);
+        if (!spieler.oeffnen(pfad) || !spieler.abspielen())
+            return -1;
+        std::vector<float> links(512), rechts(512);
+        qint64 frames = 0, bisKlang = 0;
+        const qint64 hoechstens = qint64(spieler.laengeMs() + 3000) * FluidSynthAbspieler::Abtastrate / 1000;
+        while (spieler.spielt() && frames < hoechstens) {
+            spieler.rendern(links.data(), rechts.data(), int(links.size()));
+            frames += qint64(links.size());
+            for (std::size_t i = 0; i < links.size(); ++i)
+                if (std::abs(links[i]) > 1e-4f || std::abs(rechts[i]) > 1e-4f)
+                    bisKlang = frames - qint64(links.size()) + qint64(i) + 1;
+        }
+        return int(bisKlang * 1000 / FluidSynthAbspieler::Abtastrate);
     }
 
     // Renders blocks of the sound output's size while the piece plays, for
@@ -171,6 +195,52 @@ private slots:
         if (!offen)
             QCOMPARE(spieler.fehler(), platform::MidiAbspieler::ZuGrossText(groesse));
         QVERIFY(QFile::remove(pfad));
+    }
+
+    // FluidSynth's reader checks the length of the meta events it knows the
+    // size of and refuses the whole file at one of another length, as at a
+    // status it does not know: it would play nothing. The preview says why;
+    // the fitting writes the file anew without it, and the real synth plays
+    // that to its end.
+    void verworfeneDateien_data()
+    {
+        QTest::addColumn<QByteArray>("ereignis");
+        QTest::newRow("leere Taktart") << QByteArray::fromHex("00FF5800");
+        QTest::newRow("leere Tonart") << QByteArray::fromHex("00FF5900");
+        QTest::newRow("Tempo mit zwei Bytes") << QByteArray::fromHex("00FF51020710");
+        QTest::newRow("SMPTE-Versatz mit vier Bytes") << QByteArray::fromHex("00FF540400000000");
+        QTest::newRow("Spurende mit einem Byte") << QByteArray::fromHex("00FF2F0100");
+        QTest::newRow("F7 an Stelle eines Status") << QByteArray::fromHex("00F70100");
+    }
+    void verworfeneDateien()
+    {
+        QFETCH(QByteArray, ereignis);
+        // Eight half-second notes, the event after the first.
+        QByteArray spur = QByteArray::fromHex("00FF510307A120" "00C000" "00903C64" "60803C00") + ereignis;
+        for (int i = 1; i < 8; ++i)
+            spur += QByteArray::fromHex("0090") + char(60 + i) + QByteArray::fromHex("64" "6080") + char(60 + i) + '\0';
+        spur += QByteArray::fromHex("00FF2F00");
+        const QByteArray inhalt = MidiDateiMitSpur(spur);
+        QVERIFY(inhalt.size() < 1470);
+
+        QVERIFY(!FluidSynthAbspieler::MidiPruefen(inhalt));
+        FluidSynthAbspieler spieler({}, FluidSynthAbspieler::Ausgabe::Keine);
+        QVERIFY(!spieler.oeffnen(datei(QStringLiteral("verworfen.mid"), inhalt)));
+        QCOMPARE(spieler.fehler(),
+                 QStringLiteral("Die MIDI-Datei enthält ein fehlerhaftes Ereignis (etwa eine Tempo- oder Taktangabe "
+                                "falscher Länge); FluidSynth kann sie nicht abspielen."));
+
+        const klingeltonanpassung::Ergebnis angepasst = klingeltonanpassung::Anpassen(inhalt, 1470);
+        QVERIFY2(angepasst, qPrintable(angepasst.fehler));
+        QVERIFY(!angepasst.unveraendert);
+        // An end of track with data ends the track there for both readers.
+        const bool ganz = !ereignis.startsWith(QByteArray::fromHex("00FF2F"));
+        const double sekunden = ganz ? 4.0 : 0.5;
+        QCOMPARE(angepasst.sekunden, sekunden);
+        int laengeMs = 0;
+        QVERIFY(FluidSynthAbspieler::MidiPruefen(angepasst.midi, &laengeMs));
+        QCOMPARE(laengeMs, int(sekunden * 1000));
+        QCOMPARE_GE(klingendeMs(datei(QStringLiteral("angepasst.mid"), angepasst.midi)), laengeMs - 100);
     }
 
     // A FIFO would block "Open" until a writer comes, /dev/zero never ends.

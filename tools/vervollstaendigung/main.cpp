@@ -130,6 +130,13 @@ QHash<QString, QString> bash()
                          .arg(namen(option).join(QLatin1String(" | ")), utf8(option.werte));
     }
     teile[QStringLiteral("WERTE")] = werte;
+    QString gleichwerte;
+    for (const Optionsform &option : Optionsformen()) {
+        if (option.gleichwerte)
+            gleichwerte += QStringLiteral("            %1) COMPREPLY=($(compgen -W \"%2\" -- \"$cur\")) ;;\n")
+                               .arg(utf8(option.name), utf8(option.gleichwerte));
+    }
+    teile[QStringLiteral("GLEICHWERTE")] = gleichwerte;
     teile[QStringLiteral("ERSTE_WORTE")] = (ersteWorte() + optionsnamen(nullptr)).join(QLatin1Char(' '));
     QString zweite;
     for (const QString &wort : ersteWorte()) {
@@ -170,7 +177,10 @@ QHash<QString, QString> zsh()
             : n.size() > 1                                      ? QStringLiteral("(%1)").arg(n.join(QLatin1Char(' ')))
                                                                 : QString();
         QString beschrieben = QStringLiteral("[%1]").arg(utf8(option.beschreibung));
-        if (option.wert) {
+        if (option.gleichwerte) {
+            // "--fit=-": a value may follow, after "=" only.
+            beschrieben = QStringLiteral("=-[%1]:%1:(%2)").arg(utf8(option.beschreibung), utf8(option.gleichwerte));
+        } else if (option.wert) {
             // Fixed values are offered here; the others by the state of the
             // option's name, where the script has one (--port, --slot).
             const QString aktion = option.werte ? QStringLiteral("(%1)").arg(utf8(option.werte))
@@ -259,6 +269,8 @@ QHash<QString, QString> fish()
         // of values (--port, --slot).
         if (option.werte)
             zeile += QStringLiteral(" -a \"%1\"").arg(utf8(option.werte));
+        else if (option.gleichwerte)
+            zeile += QStringLiteral(" -a \"%1\"").arg(utf8(option.gleichwerte));
         else if (option.wert)
             zeile += QStringLiteral(" -a \"(__zevizizaz_cli_werte %1)\"").arg(utf8(option.name).mid(2));
         // An option of every command goes without a condition.
