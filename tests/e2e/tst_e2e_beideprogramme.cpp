@@ -246,7 +246,7 @@ private slots:
         QVERIFY(dateiAnlegen(toene_.filePath("ohnenoten.mid"), klingeltonDatei(1471)));
     }
 
-    void init() { Programm::FensterVerbinden(); }
+    void init() { testprogramm(); }
 
     void cleanup() { alleFensterEntladen(); }
 
